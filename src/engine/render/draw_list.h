@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace Engine {
+
+class Material;
+class Mesh;
+
+// Where a picture is taken from, and with what lens.
+struct Viewpoint {
+  Vec3 Position{0};
+  Vec3 Right{1, 0, 0};
+  Vec3 Up{0, 1, 0};
+  Vec3 Forward{0, 0, 1};
+  Mat4 WorldToClip{1};
+};
+
+// What the renderers hand to a camera for one picture.
+class DrawList {
+ public:
+  struct Item {
+    std::shared_ptr<Mesh> Shape;
+    std::shared_ptr<Material> Look;
+    Mat4 World{1};
+    Vec4 Tint{1};
+    bool CastsShadow = false;
+  };
+  // Draws with its own program, among the transparent things. It finds the depth test and blending
+  // on and depth writes and face culling off, and leaves them so.
+  struct Custom {
+    Vec3 Position;
+    std::function<void(const Viewpoint&)> Draw;
+  };
+
+  void Add(Item item) { Items.push_back(std::move(item)); }
+  void Add(Custom custom) { Customs.push_back(std::move(custom)); }
+
+  Viewpoint View;
+  std::vector<Item> Items;
+  std::vector<Custom> Customs;
+};
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/bounds.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+class Mesh;
+
+// Draws meshes with one material: a single rigid one, or a jointed body with a part on each joint.
+class MeshRenderer : public Renderer {
+ public:
+  struct Part {
+    std::shared_ptr<Mesh> Shape;
+    Ref<Node> Joint;                 // Where it stands; it hides while this node is inactive.
+    std::shared_ptr<Material> Look;  // In place of the renderer's material, when set.
+  };
+
+  static void Describe(Fields<MeshRenderer>& fields);
+
+  // One part, on the renderer's own node.
+  void SetMesh(std::shared_ptr<Mesh> mesh);
+  void AddPart(Part part) { _parts.push_back(std::move(part)); }
+  void ClearParts() { _parts.clear(); }
+  const std::vector<Part>& Parts() const { return _parts; }
+
+  Bounds WorldBounds() const;
+  void Submit(DrawList& list) override;
+
+  Vec4 Tint{1};  // Multiplies its colours, and costs no draw call of its own.
+  bool CastsShadow = true;
+
+ private:
+  std::vector<Part> _parts;
+};
+
+}  // namespace Engine
