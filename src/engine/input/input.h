@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/base/event.h"
+#include "engine/base/math.h"
 
 namespace Engine {
 
@@ -50,8 +51,8 @@ class Input {
   static void CancelTouches();
 
   // For the event system
-  // Makes what was fed the state of the frame that begins.
-  static void BeginFrame();
+  // Raised once a frame, as soon as what was fed has become the frame's state.
+  static Event<>& OnFrame();
   // Plays two touches around the pointer that move apart by `pixels`, or together when negative.
   static void PlayPinch(float pixels);
 };

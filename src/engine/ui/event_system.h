@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core.h"
+
+// Turns each frame's touches into the events of pointer.h, before the frame's updates.
+namespace Engine::EventSystem {
+
+// The touchable nodes of the interface under a screen point, the topmost first.
+std::vector<Ref<Node>> InterfaceHits(Vec2 screenPoint);
+// The topmost of them, or else the nearest collider; false when there is neither.
+Ref<Node> TopHit(Vec2 screenPoint);
+// The node whose click handlers a tap on `hit` reaches.
+Ref<Node> ClickTarget(const Ref<Node>& hit);
+
+// Every canvas calls this; without one, call it for touches on colliders.
+void EnsureRunning();
+
+}  // namespace Engine::EventSystem

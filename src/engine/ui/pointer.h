@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core.h"
+
+// A component takes touches by also deriving from these handlers. An event goes to the nearest node, from
+// the touched graphic or collider upwards, that has an enabled handler for it, and there to every one.
+namespace Engine {
+
+// Positions are screen pixels from the bottom left.
+struct PointerEvent {
+  int TouchId = 0;
+  Vec2 Position{0};
+  Vec2 PressPosition{0};
+  Vec2 Delta{0};  // Since the last frame.
+  Ref<Node> Hit;  // What is under the pointer now.
+};
+
+// A press and release on the same node with no drag between.
+class ClickHandler {
+ public:
+  virtual ~ClickHandler() = default;
+  virtual void OnPointerClick(const PointerEvent& event) = 0;
+};
+
+// The up comes wherever the touch ends, or as soon as another node drags with it.
+class PressHandler {
+ public:
+  virtual ~PressHandler() = default;
+  virtual void OnPointerDown(const PointerEvent& /*event*/) {}
+  virtual void OnPointerUp(const PointerEvent& /*event*/) {}
+};
+
+// A touch coming onto, or leaving, the node or anything below it. These reach every such ancestor.
+class HoverHandler {
+ public:
+  virtual ~HoverHandler() = default;
+  virtual void OnPointerEnter(const PointerEvent& /*event*/) {}
+  virtual void OnPointerExit(const PointerEvent& /*event*/) {}
+};
+
+// A touch that has moved beyond a small threshold.
+class DragHandler {
+ public:
+  virtual ~DragHandler() = default;
+  // A touch has landed that may become its drag.
+  virtual void OnDragPossible(const PointerEvent& /*event*/) {}
+  // False leaves a drag that sets out this way to a handler further up, if one takes it.
+  virtual bool TakesDrag(Vec2 /*direction*/) const { return true; }
+  virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
+  virtual void OnDrag(const PointerEvent& /*event*/) {}
+  virtual void OnEndDrag(const PointerEvent& /*event*/) {}
+};
+
+// Where no such handler is under the pointer, the wheel plays a pinch.
+class WheelHandler {
+ public:
+  virtual ~WheelHandler() = default;
+  virtual void OnWheel(float notches) = 0;
+};
+
+}  // namespace Engine
