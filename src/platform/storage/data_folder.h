@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Platform {
+
+// The folder that holds everything one player's copy of the game stores. It stays locked while this object
+// lives, because two copies saving into one folder would overwrite each other's progress.
+class DataFolder {
+ public:
+  // Creates the folder when it is missing. Throws StorageError when it is unusable or already in use.
+  explicit DataFolder(std::filesystem::path path);
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+  ~DataFolder();
+
+  // $XDG_DATA_HOME/<appName>, or ~/.local/share/<appName>.
+  static std::filesystem::path DefaultPath(std::string_view appName);
+
+  const std::filesystem::path& Path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+  int _lock = -1;
+};
+
+}  // namespace Platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// A file or folder could not be read or written; the message names it and says why.
+class StorageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The whole content of a file, or nothing when there is no such file. Throws StorageError.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Replaces a file so that a crash or a full disk at any moment leaves either the old content or the new:
+// the bytes go to "<name>.tmp", are flushed to disk and then renamed. Throws StorageError.
+void WriteFileDurably(const std::filesystem::path& path, std::string_view content);
+
+// Renames a damaged file to "<name>.unreadable" (numbered when that is taken) and returns the new path, so
+// that nothing overwrites what may still be rescued by hand. Throws StorageError.
+std::filesystem::path MoveAside(const std::filesystem::path& path);
+
+// False for a text that could lead out of a folder when used as a file name.
+bool IsPlainFileName(std::string_view name);
+
+}  // namespace Platform

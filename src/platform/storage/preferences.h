@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// Small values that belong to the device rather than the player, in "preferences.json". A change is written
+// at once; a failed write is logged. A missing value, or one of another type, reads as the fallback.
+namespace Platform::Preferences {
+
+bool Has(const std::string& key);
+
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetText(const std::string& key, const std::string& fallback = {});
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetText(const std::string& key, const std::string& value);
+
+void Delete(const std::string& key);
+void DeleteAll();
+
+}  // namespace Platform::Preferences

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/data/codecs.h"
+
+namespace Platform {
+
+// A path inside this launch's data folder.
+std::filesystem::path DataPath(const std::filesystem::path& relative);
+
+// Values by key, held in memory and written on request to "<name>.json" in the data folder.
+class SaveFile {
+ public:
+  // An empty store for that name; the file is not read.
+  explicit SaveFile(const std::string& name);
+
+  // Reads the file, if there is one, and lets `load` take its values. When either fails, an error is logged,
+  // the file is moved aside, and `load` runs on an empty store.
+  static SaveFile Open(const std::string& name, const std::function<void(const SaveFile&)>& load = {});
+
+  // Null when the key is absent.
+  const Engine::Value* Find(const std::string& key) const { return _values.Find(key); }
+  // Throws DataError for a value that is no T.
+  template <class T>
+  T Load(const std::string& key, T fallback = {}) const {
+    const Engine::Value* stored = Find(key);
+    return stored ? Engine::FromValue<T>(*stored, Engine::Reader::Mode::Stored, key) : fallback;
+  }
+
+  // These change memory only.
+  template <class T>
+  void Save(const std::string& key, const T& value) {
+    _values[key] = Engine::ToValue(value, Engine::Writer::Mode::Full);
+  }
+  void Delete(const std::string& key) { _values.erase(key); }
+  void DeleteAll() { _values.clear(); }
+
+  // Replaces the file by what is in memory. Throws StorageError, and then the file is as it was.
+  void Synchronise() const;
+
+ private:
+  void MoveUnreadableAside(const std::string& reason);
+
+  std::filesystem::path _path;
+  Engine::Value::Object _values;
+};
+
+}  // namespace Platform
