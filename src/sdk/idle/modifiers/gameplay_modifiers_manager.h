@@ -16,12 +16,10 @@ class GameplayModifiersManager : public Singleton<GameplayModifiersManager> {
   // Applying. The same object may be applied any number of times; null entries of a list are skipped.
   void ApplyGameplayModifier(const std::shared_ptr<GameplayModifierModel>& modifier);
   void ApplyGameplayModifiers(const GameplayModifiers& modifiers);
-  void ApplyGameplayModifiers(const std::optional<GameplayModifiers>& modifiers);
 
   // Removing. Only what the registry holds is undone.
   void RemoveGameplayModifier(const std::shared_ptr<GameplayModifierModel>& modifier);
   void RemoveGameplayModifiers(const GameplayModifiers& modifiers);
-  void RemoveGameplayModifiers(const std::optional<GameplayModifiers>& modifiers);
   void RemoveGameplayModifiersWithTag(std::string_view tag);
   void RemoveAllGameplayModifiers();
 
