@@ -1,0 +1,19 @@
+#include "sdk/core/helpers/json_helper.h"
+
+#include "sdk/core/helpers/log_helper.h"
+
+namespace KolbrinSdk {
+
+std::string JsonHelper::WrapJsonList(std::string_view json) {
+  return fmt::format("{{ \"items\": {}}}", json);
+}
+
+void JsonHelper::TryParse(std::string_view json, const Action& parse) {
+  try {
+    parse();
+  } catch (const DataError& error) {
+    LogHelper::LogError(fmt::format("Error '{}' while deserializing Json '{}'", error.what(), json));
+  }
+}
+
+}  // namespace KolbrinSdk

@@ -1,0 +1,59 @@
+#include "sdk/core/helpers/time_helper.h"
+
+namespace KolbrinSdk {
+namespace {
+
+// The end of the year 9999. Anything later is no time, and would overflow the sums made of it.
+constexpr int64_t LATEST_SERVER_TIME = 253402300799;
+
+struct ServerClock {
+  std::optional<int64_t> Anchor;
+  // The real time at which the anchor was true.
+  std::optional<double> StoredAt;
+};
+
+std::optional<int64_t> ServerTimeInTitleData() {
+  // TODO: call TitleManager::GetFromTitleData("server_time")
+  const std::optional<int64_t> time = Text::ToInt64("");
+  return time && *time >= 0 && *time <= LATEST_SERVER_TIME ? time : std::nullopt;
+}
+
+const ServerClock& AnchoredClock() {
+  ServerClock& clock = LaunchState<ServerClock>();
+  if (clock.Anchor) return clock;
+  const std::optional<int64_t> serverTime = ServerTimeInTitleData();
+  if (!serverTime || !clock.StoredAt) clock.StoredAt = Time::Real();
+  clock.Anchor = serverTime.value_or(Time::UnixSeconds());
+  return clock;
+}
+
+int64_t TimeTravel() {
+  // TODO: call PlayerManager::GetTimer(TimersConstants::TIME_TRAVEL, GameModeConstants::MAIN_GAME, 0)
+  return 0;
+}
+
+}  // namespace
+
+int64_t TimeHelper::GetTimeInServer() {
+  const ServerClock& clock = AnchoredClock();
+  return *clock.Anchor + TimeTravel() + static_cast<int64_t>(Time::Real() - *clock.StoredAt);
+}
+
+DateTime TimeHelper::GetTimeInServerDateTime() { return FromUnixTime(GetTimeInServer()); }
+
+int64_t TimeHelper::GetTimeElapsedSinceEvent(int64_t eventTime) { return GetTimeInServer() - eventTime; }
+
+int64_t TimeHelper::GetTimeRemainingUntilEvent(int64_t eventTime) { return eventTime - GetTimeInServer(); }
+
+DateTime TimeHelper::FromUnixTime(int64_t unixTime) { return DateTime::Utc(unixTime); }
+
+int64_t TimeHelper::ToUnixTime(const DateTime& dateTime) { return dateTime.ToUnix(); }
+
+DateTime TimeHelper::ToLocal(const DateTime& utcTime) { return DateTime::Local(utcTime.ToUnix()); }
+
+void TimeHelper::ServerTimeStored() {
+  ServerClock& clock = LaunchState<ServerClock>();
+  if (!clock.Anchor) clock.StoredAt = Time::Real();
+}
+
+}  // namespace KolbrinSdk
