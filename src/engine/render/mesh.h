@@ -41,6 +41,8 @@ class Mesh {
   const MeshData& Data() const { return _data; }
   const Bounds& GetBounds() const { return _bounds; }
   void SetData(MeshData data);
+  // Differs between meshes and changes with their data; it rises in the order they were made.
+  uint64_t Stamp() const { return _stamp; }
 
   // Makes its vertex array the current one. Needs a context.
   void Bind();
@@ -48,6 +50,7 @@ class Mesh {
  private:
   MeshData _data;
   Bounds _bounds;
+  uint64_t _stamp = 0;
   bool _uploaded = false;
   GpuObject _array{GpuObject::Kind::VertexArray};
   GpuObject _vertices{GpuObject::Kind::Buffer};

@@ -24,6 +24,8 @@ class Texture {
 
  protected:
   Texture(int width, int height) : _width(width), _height(height) {}
+  // Smooth sampling for the texture that is bound.
+  static void SetSampling(bool repeat, bool mipmaps);
 
   int _width;
   int _height;

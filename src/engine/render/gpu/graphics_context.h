@@ -30,6 +30,7 @@ class GraphicsContext {
 
  private:
   GraphicsContext(SDL_Window* window, bool ownsWindow);
+  void Open();
 
   SDL_Window* _window;
   bool _ownsWindow;
