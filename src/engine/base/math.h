@@ -10,7 +10,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 namespace Engine {
 
@@ -44,14 +46,25 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-// A box along the axes.
+// A box along the axes. It starts empty.
 struct Bounds {
-  Vec3 Min{0};
-  Vec3 Max{0};
+  Vec3 Min{std::numeric_limits<float>::max()};
+  Vec3 Max{std::numeric_limits<float>::lowest()};
 
-  Vec3 Size() const { return Max - Min; }
+  static Bounds Around(Vec3 center, Vec3 size) { return {center - size * 0.5f, center + size * 0.5f}; }
+
+  bool IsEmpty() const { return Min.x > Max.x; }
+  Vec3 Size() const { return IsEmpty() ? Vec3(0) : Max - Min; }
   Vec3 Center() const { return (Min + Max) * 0.5f; }
   bool Contains(Vec3 point) const;
+  // Corners 0 to 7.
+  Vec3 Corner(int index) const;
+  Bounds Transformed(const Mat4& transform) const;
+  // How far along the ray the box begins, in lengths of its direction; 0 from inside.
+  std::optional<float> Hit(Vec3 origin, Vec3 direction) const;
+
+  void Include(Vec3 point);
+  void Include(const Bounds& other);
 };
 
 struct Ray {

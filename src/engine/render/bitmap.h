@@ -17,6 +17,9 @@ struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {});
 
+  // A picture file of any usual format, SVG included. Throws when it cannot be read.
+  static Bitmap Load(const std::filesystem::path& file);
+
   Pixel& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
   Pixel At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
 

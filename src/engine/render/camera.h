@@ -10,6 +10,7 @@ namespace Engine {
 
 class Camera;
 class RenderTexture;
+class ScenePainter;
 
 // Something flat that a camera draws over its scene: a canvas. Particle systems below a component
 // that is an overlay leave their drawing to it.
@@ -68,12 +69,18 @@ class Camera final : public Component {
   std::vector<int> Layers;  // Empty for all of them.
   Color BackgroundColor{0, 0, 0, 1};
   int Order = 0;           // Among the cameras that draw to the screen, lower ones first.
-  Vec2 TextureSize{0, 0};  // Above zero for a camera that draws to a texture.
+  // Above zero for a camera that draws to a texture: its size on a screen 1080 pixels wide. On other
+  // screens it is scaled along, so that it has the pixels that are shown and no more.
+  Vec2 TextureSize{0, 0};
 
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OnLateUpdate() override;
+  void RequestPicture();
+  void DrawScene(RenderTexture& target, bool clear);
 
+  std::shared_ptr<ScenePainter> _painter;
   std::shared_ptr<RenderTexture> _target;
   std::vector<CameraOverlay*> _overlays;
 };

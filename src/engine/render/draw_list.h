@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 
 namespace Engine {
 
@@ -13,6 +13,8 @@ class Mesh;
 
 // Where a picture is taken from, and with what lens.
 struct Viewpoint {
+  static Viewpoint From(Vec3 position, Quat rotation, const Mat4& lens);
+
   Vec3 Position{0};
   Vec3 Right{1, 0, 0};
   Vec3 Up{0, 1, 0};

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <glm/matrix.hpp>
 #include <utility>
 
 namespace Engine {
@@ -62,6 +63,15 @@ Bounds MeshData::GetBounds() const {
 }
 
 Mesh::Mesh(MeshData data) { SetData(std::move(data)); }
+
+const std::shared_ptr<Mesh>& Mesh::Refill(std::shared_ptr<Mesh>& mesh, MeshData data) {
+  if (mesh.use_count() == 1) {
+    mesh->SetData(std::move(data));
+  } else {
+    mesh = std::make_shared<Mesh>(std::move(data));
+  }
+  return mesh;
+}
 
 void Mesh::SetData(MeshData data) {
   static uint64_t shapesMade = 0;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/render/bounds.h"
+#include "engine/base/math.h"
 #include "engine/render/gpu/gpu_object.h"
 
 namespace Engine {
@@ -37,6 +37,9 @@ struct MeshData {
 class Mesh {
  public:
   explicit Mesh(MeshData data);
+  // For geometry that changes every frame: reuses the mesh's buffers, unless a picture that is yet to be
+  // drawn still holds it.
+  static const std::shared_ptr<Mesh>& Refill(std::shared_ptr<Mesh>& mesh, MeshData data);
 
   const MeshData& Data() const { return _data; }
   const Bounds& GetBounds() const { return _bounds; }

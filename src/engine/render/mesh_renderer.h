@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/render/bounds.h"
 #include "engine/render/renderer.h"
 
 namespace Engine {
@@ -29,7 +28,7 @@ class MeshRenderer : public Renderer {
   Bounds WorldBounds() const;
   void Submit(DrawList& list) override;
 
-  Vec4 Tint{1};  // Multiplies its colours, and costs no draw call of its own.
+  Color Tint;  // Multiplies its colours, and costs no draw call of its own.
   bool CastsShadow = true;
 
  private:

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/core.h"
-#include "engine/render/bounds.h"
 
 namespace Engine {
 

@@ -49,14 +49,16 @@ Bitmap RenderTexture::ReadPixels() {
   return picture;
 }
 
-void RenderTexture::CopyToWindow(int width, int height) {
+void RenderTexture::CopyToWindow(int x, int y) {
   Paint();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
-  const bool sameSize = width == _width && height == _height;
-  glBlitFramebuffer(0, 0, _width, _height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                    sameSize ? GL_NEAREST : GL_LINEAR);
+  if (x > 0 || y > 0) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glBlitFramebuffer(0, 0, _width, _height, x, y, x + _width, y + _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTexture::BeginDrawing() {

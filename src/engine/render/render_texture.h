@@ -21,8 +21,8 @@ class RenderTexture final : public Texture {
   void Bind(int unit = 0) override;
   // All clear when there is no context.
   Bitmap ReadPixels();
-  // Stretches it over the window's own picture.
-  void CopyToWindow(int width, int height);
+  // Makes it the window's own picture, its bottom left corner at (x, y) and black around it.
+  void CopyToWindow(int x, int y);
 
   // Painting it
   // The painter runs once, before the next Bind or ReadPixels, in place of any still waiting.

@@ -12,6 +12,8 @@ class Material;
 // Something that cameras draw while it is enabled and its node's layer is in their mask.
 class Renderer : public Component {
  public:
+  static void Describe(Fields<Renderer>& fields);
+
   // Adds what it shows to a camera's list.
   virtual void Submit(DrawList& list) = 0;
 
@@ -26,9 +28,12 @@ class Renderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  std::shared_ptr<Material> _material;
+  // What it draws with until it is given a material.
+  virtual std::shared_ptr<Material> DefaultMaterial() const;
 
  private:
+  Asset<Material> _authored;
+  std::shared_ptr<Material> _material;
   bool _ownsMaterial = false;
 };
 

@@ -41,6 +41,8 @@ std::unique_ptr<GraphicsContext> GraphicsContext::ForWindow(SDL_Window* window) 
 }
 
 std::unique_ptr<GraphicsContext> GraphicsContext::Offscreen() {
+  // Nobody reads events here, so an interrupt must keep its usual effect.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_VideoInit("offscreen") != 0) throw Failure("Cannot draw without a display");
   ChooseWindowFormat();
   SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <glm/matrix.hpp>
 #include <tuple>
 
 #include "engine/render/gpu/graphics_context.h"

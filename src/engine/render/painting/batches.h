@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/bounds.h"
 #include "engine/render/draw_list.h"
 
 namespace Engine {

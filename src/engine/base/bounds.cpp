@@ -1,4 +1,4 @@
-#include "engine/render/bounds.h"
+#include "engine/base/math.h"
 
 #include <algorithm>
 
