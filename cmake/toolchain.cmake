@@ -11,6 +11,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(
   -Wall -Wextra -Werror -Wno-missing-field-initializers
+  # The standard library's own stable_sort trips this one.
+  -Wno-deprecated-declarations
   # The game's figures must not depend on whether the processor can fuse operations.
   -ffp-contract=off
   -fdebug-compilation-dir=.)

@@ -1,2 +1,53 @@
-// TODO: open the window and run the game.
-int main() { return 0; }
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <random>
+
+#include "app/launch.h"
+#include "engine/base/log_sinks.h"
+#include "platform/storage/data_folder.h"
+#include "platform/window/desktop_device.h"
+#include "platform/window/window.h"
+
+namespace {
+
+constexpr int LARGEST_SIDE = 8192;
+
+void Play(Engine::LaunchOptions options, std::optional<Engine::Vec2> size) {
+  const Engine::TerminalLog terminalLog(options.DeveloperBuild ? Engine::LogLevel::Info
+                                                               : Engine::LogLevel::Warning);
+  Platform::Window window("Zund", size);
+  const Platform::DataFolder data(options.DataFolder.empty() ? Platform::DataFolder::DefaultPath("zund")
+                                                             : options.DataFolder);
+  const Engine::FileLog fileLog(data.Path() / "zund.log");
+  options.DataFolder = data.Path();
+  options.ScreenSize = window.ScreenSize();
+  options.Seed = std::random_device()();
+
+  const std::unique_ptr<Engine::Application> application = Zund::LaunchGame(std::move(options));
+  Engine::Services::Bind<Platform::Device>(std::make_shared<Platform::DesktopDevice>());
+  window.Run(*application);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  Engine::LaunchOptions options = Zund::ShippedOptions();
+  std::vector<int> size;
+  CLI::App command("Zund: staff your sites, race your runners and chart the islands.", "zund");
+  command
+      .add_option("--data", options.DataFolder, "Keep saves and logs here instead of in ~/.local/share/zund")
+      ->option_text("DIR");
+  command.add_option("--size", size, "The window's size, such as 540x960")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::Range(1, LARGEST_SIDE))
+      ->option_text("WxH");
+  command.set_version_flag("--version", "Zund " + options.Version);
+  CLI11_PARSE(command, argc, argv);
+
+  Play(std::move(options), size.empty() ? std::nullopt : std::optional(Engine::Vec2(size[0], size[1])));
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "zund: %s\n", error.what());
+  return EXIT_FAILURE;
+}

@@ -14,8 +14,9 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface SurfaceOver(const Bitmap& picture) {
-  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.Pixels.data()), picture.Width, picture.Height, 32,
-                                             picture.Width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+  return {SDL_CreateRGBSurfaceWithFormatFrom(
+              const_cast<Pixel*>(picture.Pixels.data()), picture.Width, picture.Height, 32,
+              picture.Width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
           SDL_FreeSurface};
 }
 

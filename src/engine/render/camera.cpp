@@ -93,7 +93,9 @@ Viewpoint Camera::GetViewpoint() const {
   return Viewpoint::From(GetNode()->Position(), GetNode()->Rotation(), lens);
 }
 
-bool Camera::Sees(int layer) const { return Layers.empty() || std::ranges::find(Layers, layer) != Layers.end(); }
+bool Camera::Sees(int layer) const {
+  return Layers.empty() || std::ranges::find(Layers, layer) != Layers.end();
+}
 
 const std::shared_ptr<RenderTexture>& Camera::TargetTexture() {
   if (_target || TextureSize.x <= 0) return _target;

@@ -68,7 +68,7 @@ class Camera final : public Component {
   float Far = 1000;
   std::vector<int> Layers;  // Empty for all of them.
   Color BackgroundColor{0, 0, 0, 1};
-  int Order = 0;           // Among the cameras that draw to the screen, lower ones first.
+  int Order = 0;  // Among the cameras that draw to the screen, lower ones first.
   // Above zero for a camera that draws to a texture: its size on a screen 1080 pixels wide. On other
   // screens it is scaled along, so that it has the pixels that are shown and no more.
   Vec2 TextureSize{0, 0};

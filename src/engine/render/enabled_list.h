@@ -15,7 +15,8 @@ class EnabledList {
   static const std::vector<Ref<T>>& All() { return LaunchState<EnabledList>()._members; }
   static void Join(T* member) { LaunchState<EnabledList>()._members.emplace_back(member); }
   static void Leave(const T* member) {
-    std::erase_if(LaunchState<EnabledList>()._members, [&](const Ref<T>& each) { return !each || each == member; });
+    std::erase_if(LaunchState<EnabledList>()._members,
+                  [&](const Ref<T>& each) { return !each || each == member; });
   }
 
  private:

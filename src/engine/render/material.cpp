@@ -13,10 +13,14 @@ namespace {
 constexpr std::string_view FOLDER = "materials";
 
 Vec4 NeutralValue(std::string_view name) {
-  static const std::map<std::string_view, Vec4> NOT_ZERO{
-      {"_Color", Vec4(1)},         {"_HueIntensity", Vec4(1)},       {"_Saturation", Vec4(1)},
-      {"_Contrast", Vec4(1)},      {"_RippleSize", Vec4(1)},         {"_HoleRadius", Vec4(0.08f)},
-      {"_ShineVerticalScale", Vec4(1)}, {"_ShineHorizontalScale", Vec4(1)}};
+  static const std::map<std::string_view, Vec4> NOT_ZERO{{"_Color", Vec4(1)},
+                                                         {"_HueIntensity", Vec4(1)},
+                                                         {"_Saturation", Vec4(1)},
+                                                         {"_Contrast", Vec4(1)},
+                                                         {"_RippleSize", Vec4(1)},
+                                                         {"_HoleRadius", Vec4(0.08f)},
+                                                         {"_ShineVerticalScale", Vec4(1)},
+                                                         {"_ShineHorizontalScale", Vec4(1)}};
   const auto found = NOT_ZERO.find(name);
   return found == NOT_ZERO.end() ? Vec4(0) : found->second;
 }
@@ -53,7 +57,8 @@ void Material::Describe(Fields<Material>& fields) {
           "properties",
           [](const Material& material) {
             TextMap<Value> values;
-            for (const auto& [name, vectors] : material._properties) values[name] = ToValue(material.GetVector(name));
+            for (const auto& [name, vectors] : material._properties)
+              values[name] = ToValue(material.GetVector(name));
             return values;
           },
           [](Material& material, const TextMap<Value>& values) {
@@ -73,7 +78,8 @@ void Material::FinishReading() {
 
 std::shared_ptr<Material> Material::Load(const std::string& name) {
   const std::string path = fmt::format("{}/{}.json", FOLDER, name);
-  return std::make_shared<Material>(FromValue<Material>(Content::ReadJson(path), Reader::Mode::Authored, path));
+  return std::make_shared<Material>(
+      FromValue<Material>(Content::ReadJson(path), Reader::Mode::Authored, path));
 }
 
 std::shared_ptr<Material> Material::Named(const std::string& name) { return Assets::Require<Material>(name); }

@@ -17,7 +17,8 @@ Vec3 UnitOrUp(Vec3 direction) {
 
 void DescribeAttribute(GLuint location, int floats, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offset));
 }
 
 }  // namespace
@@ -86,7 +87,8 @@ void Mesh::Bind() {
   glBindVertexArray(_array.Id());
   if (ready) return;
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.Id());
-  glBufferData(GL_ARRAY_BUFFER, _data.Vertices.size() * sizeof(Vertex), _data.Vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, _data.Vertices.size() * sizeof(Vertex), _data.Vertices.data(),
+               GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Id());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, _data.Indices.size() * sizeof(uint32_t), _data.Indices.data(),
                GL_STATIC_DRAW);

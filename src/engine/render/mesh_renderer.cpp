@@ -9,7 +9,9 @@ namespace Engine {
 REGISTER_TYPE(MeshRenderer);
 
 void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
-  fields.Base<Renderer>().Optional("tint", &MeshRenderer::Tint).Optional("castsShadow", &MeshRenderer::CastsShadow);
+  fields.Base<Renderer>()
+      .Optional("tint", &MeshRenderer::Tint)
+      .Optional("castsShadow", &MeshRenderer::CastsShadow);
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) { _parts = {{std::move(mesh), GetNode(), nullptr}}; }
@@ -25,8 +27,8 @@ Bounds MeshRenderer::WorldBounds() const {
 void MeshRenderer::Submit(DrawList& list) {
   for (const Part& part : _parts) {
     if (!part.Joint || !part.Joint->IsActiveInHierarchy()) continue;
-    list.Add({part.Shape, part.Look ? part.Look : SharedMaterial(), part.Joint->LocalToWorld(), ToVector(Tint),
-              CastsShadow});
+    list.Add({part.Shape, part.Look ? part.Look : SharedMaterial(), part.Joint->LocalToWorld(),
+              ToVector(Tint), CastsShadow});
   }
 }
 

@@ -24,7 +24,8 @@ std::vector<Vec3> Outline(const DrawList& list, const std::optional<Bounds>& fra
     return points;
   }
   for (const DrawList::Item& item : list.Items) {
-    for (const Vertex& vertex : item.Shape->Data().Vertices) points.emplace_back(item.World * Vec4(vertex.Position, 1));
+    for (const Vertex& vertex : item.Shape->Data().Vertices)
+      points.emplace_back(item.World * Vec4(vertex.Position, 1));
   }
   return points;
 }
@@ -48,7 +49,8 @@ Viewpoint Aim(const std::vector<Vec3>& points, Quat rotation, const PhotoOptions
   const float near = distance / 10;
   const Vec2 low = (Vec2(slopes.Center()) - reach) * near;
   const Vec2 high = (Vec2(slopes.Center()) + reach) * near;
-  return Viewpoint::From(position, rotation, glm::frustumLH_NO(low.x, high.x, low.y, high.y, near, distance * 4));
+  return Viewpoint::From(position, rotation,
+                         glm::frustumLH_NO(low.x, high.x, low.y, high.y, near, distance * 4));
 }
 
 }  // namespace

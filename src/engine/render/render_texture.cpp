@@ -14,7 +14,9 @@ namespace {
 
 Pixel WithAlphaTakenOut(Pixel pixel) {
   if (pixel.A == 0 || pixel.A == 255) return pixel;
-  const auto divide = [&](int channel) { return static_cast<uint8_t>(std::min(255, channel * 255 / pixel.A)); };
+  const auto divide = [&](int channel) {
+    return static_cast<uint8_t>(std::min(255, channel * 255 / pixel.A));
+  };
   return {divide(pixel.R), divide(pixel.G), divide(pixel.B), pixel.A};
 }
 

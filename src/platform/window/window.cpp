@@ -77,7 +77,8 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 Window::Window(const std::string& title, std::optional<Vec2> size) : _window(nullptr, SDL_DestroyWindow) {
   Engine::GraphicsContext::ChooseWindowFormat();
   const Vec2 chosen = glm::max(size ? *size : SizeForDesktop(), SMALLEST_SIZE);
-  _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, chosen.x, chosen.y,
+  _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, chosen.x,
+                                 chosen.y,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!_window) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(_window.get(), SMALLEST_SIZE.x, SMALLEST_SIZE.y);
@@ -131,11 +132,16 @@ void Window::WaitForNextFrame() {
 
 void Window::Handle(const SDL_Event& event, Application& application) {
   switch (event.type) {
-    case SDL_QUIT: return application.RequestQuit();
-    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event, application);
-    case SDL_KEYDOWN: return HandleKey(event.key);
-    case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
-    default: return HandlePointer(event);
+    case SDL_QUIT:
+      return application.RequestQuit();
+    case SDL_WINDOWEVENT:
+      return HandleWindowEvent(event.window.event, application);
+    case SDL_KEYDOWN:
+      return HandleKey(event.key);
+    case SDL_TEXTINPUT:
+      return Input::FeedText(event.text.text);
+    default:
+      return HandlePointer(event);
   }
 }
 
@@ -151,11 +157,13 @@ void Window::HandleWindowEvent(int kind, Application& application) {
     case SDL_WINDOWEVENT_SHOWN:
       if (application.IsPaused()) Resume(application);
       return;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return application.SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return application.SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST:
       Input::CancelTouches();
       return application.SetFocused(false);
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -171,13 +179,19 @@ void Window::HandlePointer(const SDL_Event& event) const {
       return;
     case SDL_MOUSEMOTION: {
       const Vec2 place = MouseToScreen(event.motion.x, event.motion.y);
-      return event.motion.state & SDL_BUTTON_LMASK ? Input::FeedTouchMove(MOUSE_TOUCH, place) : Input::FeedHover(place);
+      return event.motion.state & SDL_BUTTON_LMASK ? Input::FeedTouchMove(MOUSE_TOUCH, place)
+                                                   : Input::FeedHover(place);
     }
-    case SDL_MOUSEWHEEL: return Input::FeedWheel(MouseToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
-    case SDL_FINGERDOWN: return Input::FeedTouchDown(TouchOf(event.tfinger), finger());
-    case SDL_FINGERMOTION: return Input::FeedTouchMove(TouchOf(event.tfinger), finger());
-    case SDL_FINGERUP: return Input::FeedTouchUp(TouchOf(event.tfinger), finger());
-    default: return;
+    case SDL_MOUSEWHEEL:
+      return Input::FeedWheel(MouseToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+    case SDL_FINGERDOWN:
+      return Input::FeedTouchDown(TouchOf(event.tfinger), finger());
+    case SDL_FINGERMOTION:
+      return Input::FeedTouchMove(TouchOf(event.tfinger), finger());
+    case SDL_FINGERUP:
+      return Input::FeedTouchUp(TouchOf(event.tfinger), finger());
+    default:
+      return;
   }
 }
 

@@ -15,7 +15,9 @@ uint32_t contextsMade = 0;
 uint32_t liveGeneration = 0;
 bool drawnBySoftware = false;
 
-std::runtime_error Failure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+std::runtime_error Failure(const std::string& what) {
+  return std::runtime_error(what + ": " + SDL_GetError());
+}
 
 bool NamesSoftware(std::string_view driver) {
   return driver.find("llvmpipe") != driver.npos || driver.find("softpipe") != driver.npos;

@@ -6,7 +6,8 @@ namespace Engine {
 
 namespace {
 
-constexpr std::array<GLenum, 5> SWITCHES{GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST};
+constexpr std::array<GLenum, 5> SWITCHES{GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST,
+                                         GL_STENCIL_TEST};
 
 }  // namespace
 

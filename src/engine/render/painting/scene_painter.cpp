@@ -135,8 +135,8 @@ void Clear(std::optional<Vec4> background) {
 
 }  // namespace
 
-void ScenePainter::Paint(const DrawList& list, const Atmosphere& air, std::optional<Vec4> background, float time,
-                         RenderTexture& target) {
+void ScenePainter::Paint(const DrawList& list, const Atmosphere& air, std::optional<Vec4> background,
+                         float time, RenderTexture& target) {
   for (const GLenum test : {GL_BLEND, GL_SCISSOR_TEST, GL_STENCIL_TEST}) glDisable(test);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -144,7 +144,8 @@ void ScenePainter::Paint(const DrawList& list, const Atmosphere& air, std::optio
 
   const std::vector<PlacedItem> all = Place(list);
   const std::vector<PlacedItem> seen = ItemsInView(all, list.View.WorldToClip);
-  const bool shadowed = air.ShadowStrength > 0 && _shadows.Update(all, seen, list.View, air, ShadowMapSize(target));
+  const bool shadowed =
+      air.ShadowStrength > 0 && _shadows.Update(all, seen, list.View, air, ShadowMapSize(target));
   const bool multisampled = background && !seen.empty() && !getenv("NOAA");
   target.BeginDrawing();
   if (multisampled) BindSamples(target.Width(), target.Height());

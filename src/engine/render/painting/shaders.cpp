@@ -339,7 +339,8 @@ ShaderProgram& SurfaceProgram(const Material& material, bool shadowed) {
   const std::string key = std::string(sources.Name) + switches;
   if (const auto found = programs.find(key); found != programs.end()) return found->second;
   return programs
-      .try_emplace(key, switches + VERTEX_COMMON + sources.Vertex, switches + FRAGMENT_COMMON + sources.Fragment)
+      .try_emplace(key, switches + VERTEX_COMMON + sources.Vertex,
+                   switches + FRAGMENT_COMMON + sources.Fragment)
       .first->second;
 }
 

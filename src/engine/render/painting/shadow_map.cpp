@@ -41,7 +41,8 @@ std::array<Vec3, 2> EdgeBetween(Vec3 near, Vec3 far, float distance, float low, 
 }
 
 // The box, in the sun's frame, on which shadows can be seen.
-Bounds ShadowedRegion(std::span<const PlacedItem> seen, const Viewpoint& view, float distance, const Mat4& toSun) {
+Bounds ShadowedRegion(std::span<const PlacedItem> seen, const Viewpoint& view, float distance,
+                      const Mat4& toSun) {
   Bounds solid;
   Bounds solidToSun;
   for (const PlacedItem& placed : seen) {
@@ -57,7 +58,8 @@ Bounds ShadowedRegion(std::span<const PlacedItem> seen, const Viewpoint& view, f
   };
   Bounds region;
   for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
-    for (const Vec3 end : EdgeBetween(unproject(corner, -1), unproject(corner, 1), distance, solid.Min.y, solid.Max.y)) {
+    for (const Vec3 end :
+         EdgeBetween(unproject(corner, -1), unproject(corner, 1), distance, solid.Min.y, solid.Max.y)) {
       region.Include(Vec3(toSun * Vec4(end, 1)));
     }
   }
@@ -80,8 +82,8 @@ uint64_t KeyOf(const DrawList::Item& item) {
 
 }  // namespace
 
-bool ShadowMap::Update(std::span<const PlacedItem> all, std::span<const PlacedItem> seen, const Viewpoint& view,
-                       const Atmosphere& air, int size) {
+bool ShadowMap::Update(std::span<const PlacedItem> all, std::span<const PlacedItem> seen,
+                       const Viewpoint& view, const Atmosphere& air, int size) {
   // With the map's sides along the camera's, little of it is spent on what is out of view.
   const Vec3 toSun = glm::normalize(air.ToSun);
   const bool sideways = std::abs(glm::dot(view.Right, toSun)) > 0.95f;
@@ -167,7 +169,8 @@ void ShadowMap::DrawDepth(std::vector<PlacedItem> items) const {
   // fills no pixels. A sheet with two sides needs pushing back for the same end.
   glCullFace(GL_FRONT);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  DrawBatches(items, [](const Material& look) { look.TwoSided ? glPolygonOffset(3, 4) : glPolygonOffset(0, 0); });
+  DrawBatches(items,
+              [](const Material& look) { look.TwoSided ? glPolygonOffset(3, 4) : glPolygonOffset(0, 0); });
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
 }

@@ -42,7 +42,8 @@ float PuffDepth(Vec2 point) {
 }
 
 Vec4 Coin(Vec2 point) {
-  constexpr Vec3 GOLD{1, 0.77f, 0.24f}, EDGE{0.81f, 0.54f, 0.08f}, SHINE{1, 0.93f, 0.62f}, INK{0.2f, 0.15f, 0.12f};
+  constexpr Vec3 GOLD{1, 0.77f, 0.24f}, EDGE{0.81f, 0.54f, 0.08f}, SHINE{1, 0.93f, 0.62f},
+      INK{0.2f, 0.15f, 0.12f};
   const float radius = glm::length(point);
   Vec3 color = glm::mix(INK, GOLD, Inside(0.83f - radius));
   color = glm::mix(color, EDGE, Inside(0.63f - radius));
@@ -54,29 +55,39 @@ Vec4 Paint(ParticlePicture picture, Vec2 point) {
   const float radius = glm::length(point);
   const auto white = [](float cover, float shade = 1) { return Vec4(Vec3(shade), Clamp01(cover)); };
   switch (picture) {
-    case ParticlePicture::Dot: return white(Inside(0.9f - radius));
-    case ParticlePicture::Glow: return white(glm::smoothstep(0.96f, 0.0f, radius));
+    case ParticlePicture::Dot:
+      return white(Inside(0.9f - radius));
+    case ParticlePicture::Glow:
+      return white(glm::smoothstep(0.96f, 0.0f, radius));
     case ParticlePicture::Sparkle: {
       const float pinched = std::pow(std::abs(point.x), 0.58f) + std::pow(std::abs(point.y), 0.58f);
       return white(Inside((0.97f - pinched) * 0.5f) + Halo(radius) * 0.55f);
     }
-    case ParticlePicture::Star: return white(Inside(StarDepth(point, 5, 0.5f, 0.94f)));
-    case ParticlePicture::Ring: return white(Inside(0.94f - radius) * glm::smoothstep(0.66f, 0.88f, radius));
+    case ParticlePicture::Star:
+      return white(Inside(StarDepth(point, 5, 0.5f, 0.94f)));
+    case ParticlePicture::Ring:
+      return white(Inside(0.94f - radius) * glm::smoothstep(0.66f, 0.88f, radius));
     case ParticlePicture::Chip:
-      return white(Inside(BoxDepth(point, {0.85f, 0.6f}, 0.15f)), 0.82f + 0.18f * Inside(point.y + point.x * 0.5f));
+      return white(Inside(BoxDepth(point, {0.85f, 0.6f}, 0.15f)),
+                   0.82f + 0.18f * Inside(point.y + point.x * 0.5f));
     case ParticlePicture::Leaf:
-      return white(Inside(1.1f - glm::length(Vec2(std::abs(point.x) + 0.6f, point.y))), 1 - 0.18f * Inside(point.x));
+      return white(Inside(1.1f - glm::length(Vec2(std::abs(point.x) + 0.6f, point.y))),
+                   1 - 0.18f * Inside(point.x));
     case ParticlePicture::Puff:
       return white(Inside(PuffDepth(point)), 0.88f + 0.12f * Inside(PuffDepth(point + Vec2(0.1f, -0.2f))));
-    case ParticlePicture::Coin: return Coin(point);
-    case ParticlePicture::Streak: return white(Inside((1 - glm::length(point / Vec2(0.5f, 0.94f))) * 0.4f));
+    case ParticlePicture::Coin:
+      return Coin(point);
+    case ParticlePicture::Streak:
+      return white(Inside((1 - glm::length(point / Vec2(0.5f, 0.94f))) * 0.4f));
     case ParticlePicture::Plus:
-      return white(Inside(std::max(BoxDepth(point, {0.88f, 0.3f}, 0.14f), BoxDepth(point, {0.3f, 0.88f}, 0.14f))));
+      return white(
+          Inside(std::max(BoxDepth(point, {0.88f, 0.3f}, 0.14f), BoxDepth(point, {0.3f, 0.88f}, 0.14f))));
     case ParticlePicture::Rays: {
       const float beam = glm::smoothstep(-0.3f, 0.5f, std::cos(std::atan2(point.y, point.x) * 10));
       return white(beam * Clamp01(0.96f - radius) + Halo(radius * 1.4f));
     }
-    case ParticlePicture::Flash: return white(Inside(StarDepth(point, 8, 0.48f, 0.94f)));
+    case ParticlePicture::Flash:
+      return white(Inside(StarDepth(point, 8, 0.48f, 0.94f)));
   }
   return Vec4(0);
 }
@@ -100,13 +111,14 @@ class AtlasTexture final : public Texture {
 
   void Bind(int unit) override {
     for (; _drawn < PICTURES; ++_drawn) {
-      _cells.Write(_drawn % COLUMNS * CELL, _drawn / COLUMNS * CELL, DrawCell(static_cast<ParticlePicture>(_drawn)));
+      _cells.Write(_drawn % COLUMNS * CELL, _drawn / COLUMNS * CELL,
+                   DrawCell(static_cast<ParticlePicture>(_drawn)));
     }
     _cells.Bind(unit);
   }
 
  private:
-  BitmapTexture _cells{CELL * COLUMNS, CELL * COLUMNS, {.Mipmaps = true}};
+  BitmapTexture _cells{CELL * COLUMNS, CELL* COLUMNS, {.Mipmaps = true}};
   int _drawn = 0;
 };
 

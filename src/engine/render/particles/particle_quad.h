@@ -10,7 +10,21 @@ namespace Engine {
 class Texture;
 
 // All are white, to be tinted, but for the coin.
-enum class ParticlePicture { Dot, Glow, Sparkle, Star, Ring, Chip, Leaf, Puff, Coin, Streak, Plus, Rays, Flash };
+enum class ParticlePicture {
+  Dot,
+  Glow,
+  Sparkle,
+  Star,
+  Ring,
+  Chip,
+  Leaf,
+  Puff,
+  Coin,
+  Streak,
+  Plus,
+  Rays,
+  Flash
+};
 
 // One particle, ready to be drawn with ParticleAtlas().
 struct ParticleQuad {

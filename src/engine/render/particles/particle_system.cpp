@@ -146,10 +146,14 @@ Vec3 ParticleSystem::DrawDirection() {
   const float turn = Draw({0, 2 * PI});
   const Vec2 around(std::cos(turn), std::sin(turn));
   switch (Shape) {
-    case EmitterShape::Circle: return {around, 0};
-    case EmitterShape::Disc: return {around.x, 0, around.y};
-    case EmitterShape::Box: return Axis::UP;
-    case EmitterShape::Sphere: break;
+    case EmitterShape::Circle:
+      return {around, 0};
+    case EmitterShape::Disc:
+      return {around.x, 0, around.y};
+    case EmitterShape::Box:
+      return Axis::UP;
+    case EmitterShape::Sphere:
+      break;
   }
   const float depth = Draw({-1, 1});
   return {around * std::sqrt(1 - depth * depth), depth};
@@ -182,7 +186,8 @@ ParticleQuad ParticleSystem::QuadOf(const Particle& particle, Vec3 right, Vec3 u
   const float life = particle.Age / particle.Lifetime;
   Vec2 size(particle.Size * glm::length(Vec3(world[0])) * (SizeOverLife ? SizeOverLife->Evaluate(life) : 1));
   float angle = glm::radians(particle.Angle);
-  if (Tumble > 0) size.x *= std::max(std::abs(std::cos((particle.Phase + particle.Age * Tumble) * 2 * PI)), 0.15f);
+  if (Tumble > 0)
+    size.x *= std::max(std::abs(std::cos((particle.Phase + particle.Age * Tumble) * 2 * PI)), 0.15f);
   if (Stretch > 0) {
     const Vec3 velocity = toWorld * Vec4(particle.Velocity, 0);
     const Vec2 seen(glm::dot(velocity, right), glm::dot(velocity, up));
@@ -192,10 +197,12 @@ ParticleQuad ParticleSystem::QuadOf(const Particle& particle, Vec3 right, Vec3 u
   const Vec3 center = toWorld * Vec4(particle.Position, 1);
   const Vec3 across = (right * std::cos(angle) + up * std::sin(angle)) * (size.x / 2);
   const Vec3 along = (up * std::cos(angle) - right * std::sin(angle)) * (size.y / 2);
-  const float alpha = particle.Tint.A * Clamp01(AlphaOverLife ? AlphaOverLife->Evaluate(life) : (1 - life) / FADING_SHARE);
-  return {{center - across - along, center - across + along, center + across + along, center + across - along},
-          ParticleUvs(Picture),
-          Vec4(Vec3(ToVector(particle.Tint)), 1 - Glow) * alpha};
+  const float alpha =
+      particle.Tint.A * Clamp01(AlphaOverLife ? AlphaOverLife->Evaluate(life) : (1 - life) / FADING_SHARE);
+  return {
+      {center - across - along, center - across + along, center + across + along, center + across - along},
+      ParticleUvs(Picture),
+      Vec4(Vec3(ToVector(particle.Tint)), 1 - Glow) * alpha};
 }
 
 void ParticleSystem::AppendQuads(Vec3 right, Vec3 up, std::vector<ParticleQuad>& quads) const {
@@ -215,7 +222,8 @@ void ParticleSystem::Submit(DrawList& list) {
     const auto& [a, b, c, d] = quad.Corners;
     // With an opacity of 1 and this glow, the shader gives the quad's colour as it stands.
     data.AddQuad(a, b, c, d, Vec4(Vec3(quad.Color), 1), 1 - quad.Color.a);
-    for (int corner = 0; corner < 4; ++corner) data.Vertices[data.Vertices.size() - 4 + corner].Uv = quad.Uvs[corner];
+    for (int corner = 0; corner < 4; ++corner)
+      data.Vertices[data.Vertices.size() - 4 + corner].Uv = quad.Uvs[corner];
   }
   list.Add({Mesh::Refill(_mesh, std::move(data)), SharedMaterial()});
 }

@@ -63,12 +63,12 @@ class ParticleSystem final : public Renderer {
   Vec2 Lifetime{1};
   Vec2 Size{1};
   Vec2 Angle{0};
-  Vec2 Spin{0};          // Degrees a second.
-  float Tumble = 0;      // Turns a second about their upright axis, as a tossed coin makes.
-  float Stretch = 0;     // Above 0 they point along their way, longer by this many seconds of it.
-  bool OnGround = false;  // They lie flat instead of facing the viewer.
+  Vec2 Spin{0};               // Degrees a second.
+  float Tumble = 0;           // Turns a second about their upright axis, as a tossed coin makes.
+  float Stretch = 0;          // Above 0 they point along their way, longer by this many seconds of it.
+  bool OnGround = false;      // They lie flat instead of facing the viewer.
   std::vector<Color> Colors;  // Each takes one of these.
-  float Glow = 0;        // From covering what is behind (0) to only adding light (1).
+  float Glow = 0;             // From covering what is behind (0) to only adding light (1).
   std::optional<Curve> SizeOverLife;
   std::optional<Curve> AlphaOverLife;  // Without one they fade in the last third of their life.
 
