@@ -12,9 +12,9 @@ constexpr std::string_view FOLDER = "animations/";
 constexpr std::string_view EXTENSION = ".json";
 
 Animation::Channel ParseChannel(const std::string& name) {
-  static const TextMap<Kind> NODE_PROPERTIES = {{"at", Kind::At},       {"offset", Kind::Offset},
-                                                {"turn", Kind::Turn},   {"scale", Kind::Scale},
-                                                {"size", Kind::Size},   {"active", Kind::Active}};
+  static const TextMap<Kind> NODE_PROPERTIES = {{"at", Kind::At},     {"offset", Kind::Offset},
+                                                {"turn", Kind::Turn}, {"scale", Kind::Scale},
+                                                {"size", Kind::Size}, {"active", Kind::Active}};
   Animation::Channel channel;
   channel.Name = name;
   const size_t colon = name.find(':');
@@ -24,7 +24,8 @@ Animation::Channel ParseChannel(const std::string& name) {
   if (channel.What != Kind::Field) return channel;
 
   const std::vector<std::string> pieces = Text::Split(property, '.');
-  if (pieces.size() != 2) throw DataError("expected at, offset, turn, scale, size, active or Component.field");
+  if (pieces.size() != 2)
+    throw DataError("expected at, offset, turn, scale, size, active or Component.field");
   channel.ComponentName = pieces[0];
   channel.FieldName = pieces[1];
   return channel;
@@ -56,9 +57,11 @@ REGISTER_CONTENT_CHECK(CheckAnimations);
 Animation::Sample Animation::Sample::Of(const Value& value) {
   if (value.IsNumber()) return {Vec4(value.AsFloat(), 0, 0, 0), 1, {}};
   if (value.IsText()) {
-    if (const auto color = Theme::FindColor(value.AsText())) return {{color->R, color->G, color->B, color->A}, 4, {}};
+    if (const auto color = Theme::FindColor(value.AsText()))
+      return {{color->R, color->G, color->B, color->A}, 4, {}};
   }
-  if (!value.IsList() || value.AsList().size() > 4 || !std::ranges::all_of(value.AsList(), &Value::IsNumber)) {
+  if (!value.IsList() || value.AsList().size() > 4 ||
+      !std::ranges::all_of(value.AsList(), &Value::IsNumber)) {
     return {Vec4(0), 0, value};
   }
   Sample sample;
@@ -88,11 +91,14 @@ Animation::Sample Animation::Track::At(float time, float loopLength) const {
 
   const Key& from = beforeFirst ? Keys.back() : *(after - 1);
   const Key& to = afterLast ? Keys.front() : *after;
-  const float t = InverseLerp(from.Time - (beforeFirst ? loopLength : 0), to.Time + (afterLast ? loopLength : 0), time);
+  const float t =
+      InverseLerp(from.Time - (beforeFirst ? loopLength : 0), to.Time + (afterLast ? loopLength : 0), time);
   return from.Content.BlendedTo(to.Content, Evaluate(to.Arrival, t));
 }
 
-void Animation::Cue::Describe(Fields<Cue>& fields) { fields.Required("time", &Cue::Time).Required("call", &Cue::Call); }
+void Animation::Cue::Describe(Fields<Cue>& fields) {
+  fields.Required("time", &Cue::Time).Required("call", &Cue::Call);
+}
 
 void Animation::State::Describe(Fields<State>& fields) {
   fields.Required("length", &State::Length)
@@ -122,7 +128,8 @@ void Animation::Describe(Fields<Animation>& fields) {
 
 std::shared_ptr<Animation> Animation::Load(const std::string& key) {
   const std::string path = fmt::format("{}{}{}", FOLDER, key, EXTENSION);
-  return std::make_shared<Animation>(FromValue<Animation>(Content::ReadJson(path), Reader::Mode::Authored, path));
+  return std::make_shared<Animation>(
+      FromValue<Animation>(Content::ReadJson(path), Reader::Mode::Authored, path));
 }
 
 std::shared_ptr<Animation> Animation::Parse(std::string_view json) {
@@ -156,10 +163,12 @@ Animation::Track Animation::CompileTrack(const std::string& name, const Value& k
 
   for (const Value& authored : keys.AsList()) {
     const Value::List& items = authored.AsList();
-    if (items.size() < 2 || items.size() > 3) throw DataError("a key is [time, value] or [time, value, ease]");
+    if (items.size() < 2 || items.size() > 3)
+      throw DataError("a key is [time, value] or [time, value, ease]");
     Key key{items[0].AsFloat(), ReadSample(items[1], Channels[track.ChannelIndex].What)};
     if (items.size() == 3) key.Arrival = FromValue<Ease>(items[2], Reader::Mode::Authored);
-    if (!track.Keys.empty() && key.Time < track.Keys.back().Time) throw DataError("the keys are out of order");
+    if (!track.Keys.empty() && key.Time < track.Keys.back().Time)
+      throw DataError("the keys are out of order");
     track.Keys.push_back(std::move(key));
   }
   if (track.Keys.empty()) throw DataError("it has no keys");

@@ -18,8 +18,10 @@ void SetPlace(Node& node, Vec3 place) {
 }  // namespace
 
 ChannelBinding::ChannelBinding(const Animation::Channel& channel, Node& root)
-    : _channel(&channel), _node(channel.NodePath.empty() ? Ref<Node>(&root) : root.FindDeep(channel.NodePath)) {
-  if (!_node) throw DataError(fmt::format("track '{}': there is no such node below {}", channel.Name, root.Path()));
+    : _channel(&channel),
+      _node(channel.NodePath.empty() ? Ref<Node>(&root) : root.FindDeep(channel.NodePath)) {
+  if (!_node)
+    throw DataError(fmt::format("track '{}': there is no such node below {}", channel.Name, root.Path()));
   if (channel.What != Kind::Field) return;
 
   for (const auto& held : _node->RawComponents()) {
@@ -30,7 +32,8 @@ ChannelBinding::ChannelBinding(const Animation::Channel& channel, Node& root)
     _description = &type->Description();
   }
   if (!_component || _description->GetField(channel.FieldName, dynamic_cast<void*>(&*_component)).IsNull()) {
-    throw DataError(fmt::format("track '{}': {} has no such component or field", channel.Name, _node->Path()));
+    throw DataError(
+        fmt::format("track '{}': {} has no such component or field", channel.Name, _node->Path()));
   }
 }
 
@@ -71,7 +74,8 @@ Animation::Sample ChannelBinding::Read() const {
       return Animation::Sample::Of(_node->IsActiveSelf());
     case Kind::Field:
       if (!_component) return {};
-      return Animation::Sample::Of(_description->GetField(_channel->FieldName, dynamic_cast<void*>(&*_component)));
+      return Animation::Sample::Of(
+          _description->GetField(_channel->FieldName, dynamic_cast<void*>(&*_component)));
   }
   return {};
 }
@@ -95,7 +99,8 @@ void ChannelBinding::Write(const Animation::Sample& sample) {
     case Kind::Field:
       if (!_component) return;
       Reader reader(Reader::Mode::Authored);
-      _description->SetField(_channel->FieldName, sample.ToValue(), dynamic_cast<void*>(&*_component), reader);
+      _description->SetField(_channel->FieldName, sample.ToValue(), dynamic_cast<void*>(&*_component),
+                             reader);
   }
 }
 

@@ -23,7 +23,8 @@ void Require(bool condition, const char* message) {
 }
 
 bool AllHaveSize(const std::vector<std::vector<float>>& lists, size_t least, size_t most) {
-  return std::ranges::all_of(lists, [&](const auto& list) { return list.size() >= least && list.size() <= most; });
+  return std::ranges::all_of(lists,
+                             [&](const auto& list) { return list.size() >= least && list.size() <= most; });
 }
 
 template <class Change>
@@ -36,7 +37,8 @@ void MoveCorners(Shapes::Shape& shape, Change change) {
 }  // namespace
 
 void Codec<ColorNames>::Read(const Value& value, ColorNames& target, Reader& reader) {
-  Codec<std::vector<std::string>>::Read(value.IsText() ? Value(Value::List{value}) : value, target.Names, reader);
+  Codec<std::vector<std::string>>::Read(value.IsText() ? Value(Value::List{value}) : value, target.Names,
+                                        reader);
 }
 
 Value Codec<ColorNames>::Write(const ColorNames& source, Writer& writer) {
@@ -98,7 +100,8 @@ void ModelPart::Describe(Fields<ModelPart>& fields) {
 
 std::shared_ptr<ModelPart> ModelPart::Load(const std::string& key) {
   const std::string path = fmt::format("models/{}.json", key);
-  auto part = std::make_shared<ModelPart>(FromValue<ModelPart>(Content::ReadJson(path), Reader::Mode::Authored, path));
+  auto part = std::make_shared<ModelPart>(
+      FromValue<ModelPart>(Content::ReadJson(path), Reader::Mode::Authored, path));
   part->Source = path;
   return part;
 }
@@ -121,7 +124,8 @@ void ModelPart::Validate() {
 
 Shapes::Shape ModelPart::MakeShape() const {
   Shapes::Shape shape = MakePrimitive();
-  if (Rough > 0) MoveCorners(shape, [&](Vec3 corner) { return corner + Shapes::Jitter(corner + At) * Rough; });
+  if (Rough > 0)
+    MoveCorners(shape, [&](Vec3 corner) { return corner + Shapes::Jitter(corner + At) * Rough; });
   if (!Stand) return shape;
 
   float lowest = std::numeric_limits<float>::max();
@@ -137,7 +141,8 @@ Shapes::Shape ModelPart::MakePrimitive() const {
   if (Box) return Shapes::Box(*Box, Bevel, Taper);
   if (Sphere) return MakeSphere(sides);
   if (Cylinder) {
-    return Shapes::Lathe(Shapes::CylinderProfile(Cylinder->x, Top.value_or(Cylinder->x), Cylinder->y, Bevel), sides, Arc);
+    return Shapes::Lathe(Shapes::CylinderProfile(Cylinder->x, Top.value_or(Cylinder->x), Cylinder->y, Bevel),
+                         sides, Arc);
   }
   if (Cone) return Shapes::Lathe(Shapes::CylinderProfile(Cone->x, 0, Cone->y, 0), sides, Arc);
   if (Ring) return Shapes::Lathe(Shapes::RingProfile(Ring->x, Ring->y), sides, Arc);
@@ -147,13 +152,15 @@ Shapes::Shape ModelPart::MakePrimitive() const {
   if (Tube.empty()) return {};
 
   std::vector<Shapes::TubePoint> path;
-  for (const auto& point : Tube) path.push_back({{point[0], point[1], point[2]}, point.size() > 3 ? point[3] : Radius});
+  for (const auto& point : Tube)
+    path.push_back({{point[0], point[1], point[2]}, point.size() > 3 ? point[3] : Radius});
   return Shapes::Tube(path, Sides.value_or(TUBE_SIDES), Smooth);
 }
 
 Shapes::Shape ModelPart::MakeSphere(int sides) const {
   const float share = (std::asin(Slice.y) - std::asin(Slice.x)) / PI;
-  const int segments = std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(sides / 2 + 1) - 0.01f)));
+  const int segments =
+      std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(sides / 2 + 1) - 0.01f)));
   Shapes::Shape shape = Shapes::Lathe(Shapes::SphereProfile(segments, Slice.x, Slice.y), sides, Arc);
   const float power = Lerp(2.0f, BOXIEST_POWER, Boxy);
   MoveCorners(shape, [&](Vec3 corner) {
@@ -170,7 +177,8 @@ std::vector<Mat4> ModelPart::Placements() const {
   Quat turn = NO_ROTATION;
   Vec3 scale(1);
   for (int i = 0; i < Repeat.Count; ++i) {
-    copies.push_back(Compose(Repeat.Step * static_cast<float>(i), turn, scale) * Compose(At, FromEuler(Turn), Scale));
+    copies.push_back(Compose(Repeat.Step * static_cast<float>(i), turn, scale) *
+                     Compose(At, FromEuler(Turn), Scale));
     turn = FromEuler(Repeat.Turn) * turn;
     scale *= Repeat.Scale;
   }
@@ -178,8 +186,9 @@ std::vector<Mat4> ModelPart::Placements() const {
 
   std::vector<Mat4> placed;
   for (const std::vector<float>& place : Places) {
-    const Mat4 where = Compose({place[0], place[1], place[2]}, AroundAxis(place.size() > 3 ? place[3] : 0, Axis::UP),
-                               Vec3(place.size() > 4 ? place[4] : 1));
+    const Mat4 where =
+        Compose({place[0], place[1], place[2]}, AroundAxis(place.size() > 3 ? place[3] : 0, Axis::UP),
+                Vec3(place.size() > 4 ? place[4] : 1));
     for (const Mat4& copy : copies) placed.push_back(where * copy);
   }
   return placed;

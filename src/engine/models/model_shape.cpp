@@ -88,7 +88,8 @@ class Builder {
   // The frame that the part goes in, and its mirror images.
   std::vector<Frame> FramesOf(const ModelPart& part, const Frame& parent) const {
     std::vector frames{part.In.empty() ? parent : Named(SidedName(part.In, parent.OtherSide))};
-    if (part.In.ends_with('R') && part.Mirror == "x") return {Named(part.In), Named(SidedName(part.In, true))};
+    if (part.In.ends_with('R') && part.Mirror == "x")
+      return {Named(part.In), Named(SidedName(part.In, true))};
     for (const char axis : part.Mirror) {
       Vec3 flip(1);
       flip[axis - 'x'] = -1;
@@ -144,7 +145,9 @@ class Builder {
   void AddFaces(const ModelPart& part, const Shapes::Shape& shape, const Setting& setting) {
     const bool striped = !part.Ground && !setting.Stripes.empty();
     std::vector<Vec4> colors;
-    for (const std::string& name : part.Ground ? part.Ground->ColorNames() : striped ? setting.Stripes : setting.Bands) {
+    for (const std::string& name : part.Ground ? part.Ground->ColorNames()
+                                   : striped   ? setting.Stripes
+                                               : setting.Bands) {
       colors.push_back(setting.Colors.Get(name));
     }
     if (colors.empty()) throw DataError("the part needs a \"color\"");
@@ -154,16 +157,19 @@ class Builder {
     MeshData& mesh = _meshes[{setting.Where.Joint, setting.MaterialName}];
     for (const Shapes::Face& face : shape) {
       const auto corner = [&](int index) { return Vec3(transform * Vec4(face.Corners[index], 1)); };
-      const float shade = 1 + setting.Vary * Shapes::Jitter(Vec3(face.Band, face.Side, 0) + Vec3(transform[3])).x;
+      const float shade =
+          1 + setting.Vary * Shapes::Jitter(Vec3(face.Band, face.Side, 0) + Vec3(transform[3])).x;
       const Vec4 color = colors[(striped ? face.Side : face.Band) % colors.size()] * Vec4(Vec3(shade), 1);
-      mesh.AddTriangle(corner(0), corner(insideOut ? 2 : 1), corner(insideOut ? 1 : 2), color, setting.Glow ? 1 : 0);
+      mesh.AddTriangle(corner(0), corner(insideOut ? 2 : 1), corner(insideOut ? 1 : 2), color,
+                       setting.Glow ? 1 : 0);
     }
   }
 
   void AddWater(const Terrain& terrain, const Setting& setting) {
-    const Terrain::Sea& sea = *terrain.Water;
+    const TerrainWater& sea = *terrain.Water;
     _meshes[{setting.Where.Joint, sea.MaterialName}].Append(
-        terrain.MakeWater(setting.Colors.Get(sea.Shallow), setting.Colors.Get(sea.Deep)), setting.Where.Transform);
+        terrain.MakeWater(setting.Colors.Get(sea.Shallow), setting.Colors.Get(sea.Deep)),
+        setting.Where.Transform);
   }
 
   ModelShape _shape;

@@ -91,14 +91,15 @@ Loop OutlineLoop(const Outline& outline, float inset, float z) {
     const glm::vec2 point = outline[i % count];
     const glm::vec2 in = glm::normalize(point - outline[(i + count - 1) % count]);
     const glm::vec2 out = glm::normalize(outline[(i + 1) % count] - point);
-    const glm::vec2 mitre = glm::vec2(-in.y - out.y, in.x + out.x) / std::max(1 + glm::dot(in, out), SHARPEST_MITRE);
+    const glm::vec2 mitre =
+        glm::vec2(-in.y - out.y, in.x + out.x) / std::max(1 + glm::dot(in, out), SHARPEST_MITRE);
     loop.emplace_back(point + mitre * inset, z);
   }
   return loop;
 }
 
 Loop ChamferedLoop(float x, float y, float z, float cut) {
-  return {{x - cut, y, z},  {x, y, z - cut},  {x, y, cut - z},  {x - cut, y, -z}, {cut - x, y, -z},
+  return {{x - cut, y, z},  {x, y, z - cut},  {x, y, cut - z}, {x - cut, y, -z}, {cut - x, y, -z},
           {-x, y, cut - z}, {-x, y, z - cut}, {cut - x, y, z}, {x - cut, y, z}};
 }
 
@@ -130,8 +131,9 @@ Shape Box(glm::vec3 size, float bevel, glm::vec2 taper) {
   const float cut = std::min({bevel, half.x, half.y, half.z});
   const Loop bottom = ChamferedLoop(half.x - cut, -half.y, half.z - cut, 0);
   const Loop top = ChamferedLoop(half.x - cut, half.y, half.z - cut, 0);
-  Shape shape = Skin({Loop(bottom.size(), bottom[0]), bottom, ChamferedLoop(half.x, cut - half.y, half.z, cut),
-                      ChamferedLoop(half.x, half.y - cut, half.z, cut), top, Loop(top.size(), top[0])});
+  Shape shape =
+      Skin({Loop(bottom.size(), bottom[0]), bottom, ChamferedLoop(half.x, cut - half.y, half.z, cut),
+            ChamferedLoop(half.x, half.y - cut, half.z, cut), top, Loop(top.size(), top[0])});
   for (Face& face : shape) {
     for (glm::vec3& corner : face.Corners) {
       const float height = corner.y / size.y + 0.5f;
@@ -160,7 +162,8 @@ Shape Lathe(Outline profile, int sides, float arc) {
   for (const glm::vec2 point : profile) {
     Loop& loop = loops.emplace_back();
     for (int side = 0; side <= sides; ++side) {
-      const float angle = start + sweep * static_cast<float>(whole ? side % sides : side) / static_cast<float>(sides);
+      const float angle =
+          start + sweep * static_cast<float>(whole ? side % sides : side) / static_cast<float>(sides);
       loop.emplace_back(point.x * std::sin(angle), point.y, point.x * std::cos(angle));
     }
     first.push_back(loop.front());
@@ -192,7 +195,8 @@ Shape Tube(const std::vector<TubePoint>& path, int sides, int smooth) {
   std::vector<Loop> loops{Loop(sides + 1, points.front().Position)};
   glm::vec3 across{};
   for (int i = 0; i <= last; ++i) {
-    const glm::vec3 along = glm::normalize(points[std::min(i + 1, last)].Position - points[std::max(i - 1, 0)].Position);
+    const glm::vec3 along =
+        glm::normalize(points[std::min(i + 1, last)].Position - points[std::max(i - 1, 0)].Position);
     if (i == 0) across = std::abs(along.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1);
     // Carried over from the loop before, which keeps the tube from twisting.
     across = glm::normalize(across - along * glm::dot(across, along));
@@ -200,7 +204,8 @@ Shape Tube(const std::vector<TubePoint>& path, int sides, int smooth) {
     Loop& loop = loops.emplace_back();
     for (int side = 0; side <= sides; ++side) {
       const float angle = FULL_TURN * (static_cast<float>(side % sides) + 0.5f) / static_cast<float>(sides);
-      loop.push_back(points[i].Position + (across * std::cos(angle) + up * std::sin(angle)) * points[i].Radius);
+      loop.push_back(points[i].Position +
+                     (across * std::cos(angle) + up * std::sin(angle)) * points[i].Radius);
     }
   }
   loops.emplace_back(sides + 1, points.back().Position);
@@ -232,7 +237,8 @@ Outline CylinderProfile(float bottomRadius, float topRadius, float height, float
 Outline SphereProfile(int segments, float from, float to) {
   Outline profile;
   for (int i = 0; i <= segments; ++i) {
-    const float angle = std::lerp(std::asin(from), std::asin(to), static_cast<float>(i) / static_cast<float>(segments));
+    const float angle =
+        std::lerp(std::asin(from), std::asin(to), static_cast<float>(i) / static_cast<float>(segments));
     profile.emplace_back(std::max(std::cos(angle), 0.f), std::sin(angle));
   }
   return profile;

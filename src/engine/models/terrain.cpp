@@ -76,12 +76,12 @@ void Terrain::Layer::Describe(Fields<Layer>& fields) {
   fields.Optional("from", &Layer::From).Required("color", &Layer::ColorName);
 }
 
-void Terrain::Sea::Describe(Fields<Sea>& fields) {
-  fields.Optional("level", &Sea::Level)
-      .Optional("reach", &Sea::Reach)
-      .Required("shallow", &Sea::Shallow)
-      .Required("deep", &Sea::Deep)
-      .Optional("material", &Sea::MaterialName);
+void TerrainWater::Describe(Fields<TerrainWater>& fields) {
+  fields.Optional("level", &TerrainWater::Level)
+      .Optional("reach", &TerrainWater::Reach)
+      .Required("shallow", &TerrainWater::Shallow)
+      .Required("deep", &TerrainWater::Deep)
+      .Optional("material", &TerrainWater::MaterialName);
 }
 
 void Terrain::Describe(Fields<Terrain>& fields) {
@@ -101,8 +101,10 @@ void Terrain::Describe(Fields<Terrain>& fields) {
 }
 
 void Terrain::Validate() {
-  if (Coast.size() < 3 || Layers.empty()) throw DataError("a terrain needs three points of coast and a layer");
-  if (Cell <= 0 || Shore <= 0 || Bumps.y <= 0) throw DataError("cell, shore and the width of bumps must be above 0");
+  if (Coast.size() < 3 || Layers.empty())
+    throw DataError("a terrain needs three points of coast and a layer");
+  if (Cell <= 0 || Shore <= 0 || Bumps.y <= 0)
+    throw DataError("cell, shore and the width of bumps must be above 0");
   const Vec2 cells = Extent().Size() / Cell;
   if (cells.x * cells.y > MOST_CELLS) throw DataError("the terrain has too many cells; make \"cell\" larger");
 }
@@ -130,7 +132,8 @@ float Terrain::HeightAt(Vec2 point) const {
   }
   if (Terrace > 0) {
     const float steps = rise / Terrace;
-    const float cliff = glm::smoothstep(0.5f - TERRACE_CLIFF / 2, 0.5f + TERRACE_CLIFF / 2, glm::fract(steps));
+    const float cliff =
+        glm::smoothstep(0.5f - TERRACE_CLIFF / 2, 0.5f + TERRACE_CLIFF / 2, glm::fract(steps));
     rise = (std::floor(steps) + cliff) * Terrace;
   }
   float height = Height + rise;

@@ -7,6 +7,17 @@ namespace Engine {
 
 struct MeshData;
 
+// The sea around a terrain, which also fills its ponds and rivers.
+struct TerrainWater {
+  static void Describe(Fields<TerrainWater>& fields);
+
+  float Level = 0;
+  float Reach = 200;
+  std::string Shallow;
+  std::string Deep;
+  std::string MaterialName;
+};
+
 // A height field given by its features: a coastline, hills, level ground, paths and rivers. Points are
 // (x, z). docs/content.md explains the fields.
 struct Terrain {
@@ -34,16 +45,6 @@ struct Terrain {
     std::string ColorName;
   };
 
-  struct Sea {
-    static void Describe(Fields<Sea>& fields);
-
-    float Level = 0;
-    float Reach = 200;
-    std::string Shallow;
-    std::string Deep;
-    std::string MaterialName;
-  };
-
   static void Describe(Fields<Terrain>& fields);
 
   float HeightAt(Vec2 point) const;
@@ -66,7 +67,7 @@ struct Terrain {
   std::vector<Layer> Layers;
   std::string Cliff;
   float CliffSlope = 42;
-  std::optional<Sea> Water;
+  std::optional<TerrainWater> Water;
 
  private:
   void Validate();
