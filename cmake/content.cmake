@@ -12,3 +12,20 @@ configure_file(${ZUND_FONT} ${ZUND_GENERATED}/fonts/ COPYONLY)
 add_custom_target(zund_content)
 
 install(DIRECTORY content ${ZUND_GENERATED} DESTINATION share/zund)
+
+# Each recipe file is rendered to generated/sounds/ when it, the instruments or the synthesiser change.
+add_executable(zund_sounds tools/sounds/main.cpp tools/sounds/recipe.cpp tools/sounds/synthesiser.cpp)
+set_source_files_properties(tools/sounds/main.cpp tools/sounds/synthesiser.cpp PROPERTIES COMPILE_OPTIONS -O2)
+set(instruments ${PROJECT_SOURCE_DIR}/content/sounds/instruments.json)
+file(GLOB recipes CONFIGURE_DEPENDS content/sounds/*.json)
+list(REMOVE_ITEM recipes ${instruments})
+foreach(recipe ${recipes})
+  cmake_path(GET recipe STEM name)
+  set(stamp ${PROJECT_BINARY_DIR}/CMakeFiles/sounds_${name}.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND zund_sounds ${recipe} ${instruments} ${ZUND_GENERATED}/sounds
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS zund_sounds ${recipe} ${instruments}
+    COMMENT "Rendering sounds/${name}.json")
+  target_sources(zund_content PRIVATE ${stamp})
+endforeach()

@@ -14,9 +14,8 @@ void AudioManager::Describe(Fields<AudioManager>& fields) {
 }
 
 void AudioManager::OnEnable() {
-  const auto& preferences = Services::Get<Platform::Preferences>();
-  _musicBusOn = preferences.GetInt(SwitchKey(AudioBusEnum::MUSIC), 1) == 1;
-  _sfxBusOn = preferences.GetInt(SwitchKey(AudioBusEnum::SFX), 1) == 1;
+  _musicBusOn = Platform::Preferences::GetInt(SwitchKey(AudioBusEnum::MUSIC), 1) == 1;
+  _sfxBusOn = Platform::Preferences::GetInt(SwitchKey(AudioBusEnum::SFX), 1) == 1;
 }
 
 void AudioManager::Play(const std::string& audioName, bool loop, int groupId) {
@@ -57,7 +56,7 @@ const char* AudioManager::SwitchKey(AudioBusEnum bus) { return bus == AudioBusEn
 
 void AudioManager::SwitchBus(AudioBusEnum bus, bool on, bool save) {
   (bus == AudioBusEnum::MUSIC ? _musicBusOn : _sfxBusOn) = on;
-  if (save) Services::Get<Platform::Preferences>().SetInt(SwitchKey(bus), on ? 1 : 0);
+  if (save) Platform::Preferences::SetInt(SwitchKey(bus), on ? 1 : 0);
   (on ? AudioEvents::OnUnmuteBus : AudioEvents::OnMuteBus).Raise(bus);
 }
 

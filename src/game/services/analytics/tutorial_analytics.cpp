@@ -1,0 +1,34 @@
+#include "game/services/analytics/tutorial_analytics.h"
+
+#include "sdk/backend/player/player_manager.h"
+#include "sdk/core/helpers/player_data_keys.h"
+#include "sdk/core/setup/game_mode_manager.h"
+#include "sdk/progression/tutorials/tutorials_events.h"
+#include "sdk/services/analytics/analytics_manager.h"
+
+namespace Zund {
+
+REGISTER_TYPE(TutorialAnalytics);
+
+void TutorialAnalytics::Describe(Fields<TutorialAnalytics>& fields) {
+  fields.Optional("LastTutorial", &TutorialAnalytics::LastTutorial)
+      .Optional("TutorialCheckPoints", &TutorialAnalytics::TutorialCheckPoints)
+      .Optional("EndTutorialCheckpoint", &TutorialAnalytics::EndTutorialCheckpoint);
+}
+
+void TutorialAnalytics::OnEnable() {
+  ListenWhileEnabled(TutorialsEvents::OnTutorialCompleted, &TutorialAnalytics::TutorialCompleted);
+}
+
+void TutorialAnalytics::TutorialCompleted(const std::string& id) {
+  if (id == LastTutorial) {
+    const int sessions = PlayerManager::Instance->GetCounter(CountersConstants::SESSIONS_AMOUNT, GameModeManager::CurrentGameMode());
+    AnalyticsManager::TrackCustomEvent("TutorialSessions", {{"Sessions", sessions}});
+  }
+  if (const int index = IndexOf(TutorialCheckPoints, id); index >= 0) {
+    AnalyticsManager::TrackCustomEvent(fmt::format("tutorial_checkpoint_{}", index + 1));
+  }
+  if (id == EndTutorialCheckpoint) AnalyticsManager::TrackCustomEvent("tutorial_checkpoint_end");
+}
+
+}  // namespace Zund
