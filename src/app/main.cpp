@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/launch.h"
+#include "engine/audio/audio_output.h"
 #include "engine/base/log_sinks.h"
 #include "platform/storage/data_folder.h"
 #include "platform/window/desktop_device.h"
@@ -25,6 +26,7 @@ void Play(Engine::LaunchOptions options, std::optional<Engine::Vec2> size) {
 
   const std::unique_ptr<Engine::Application> application = Zund::LaunchGame(std::move(options));
   Engine::Services::Bind<Platform::Device>(std::make_shared<Platform::DesktopDevice>());
+  Engine::Services::Bind<Engine::AudioOutput>(Engine::AudioOutput::OpenDevice());
   window.Run(*application);
 }
 

@@ -30,7 +30,8 @@ void WriteWave(const std::filesystem::path& file, const Stereo& mix) {
   bytes += "data";
   Append(bytes, dataBytes, 4);
   for (size_t frame = 0; frame < mix[0].size(); ++frame) {
-    for (const Samples& channel : mix) Append(bytes, static_cast<uint16_t>(std::lround(channel[frame] * INT16_MAX)), 2);
+    for (const Samples& channel : mix)
+      Append(bytes, static_cast<uint16_t>(std::lround(channel[frame] * INT16_MAX)), 2);
   }
   std::ofstream stream(file, std::ios::binary);
   if (!(stream << bytes << std::flush)) throw std::runtime_error("cannot write " + file.string());

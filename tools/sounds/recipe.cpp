@@ -43,8 +43,8 @@ NoiseBand ReadNoise(const Json& json) {
 }
 
 Instrument ReadInstrument(const Json& json) {
-  RequireKnownFields(json,
-                     {"attack", "release", "partials", "noise", "glide", "glideSeconds", "vibrato", "flutter"});
+  RequireKnownFields(
+      json, {"attack", "release", "partials", "noise", "glide", "glideSeconds", "vibrato", "flutter"});
   Instrument instrument;
   instrument.Attack = json.value("attack", instrument.Attack);
   instrument.Release = json.value("release", instrument.Release);
@@ -85,7 +85,8 @@ std::vector<std::string> ReadSteps(const Json& notes) {
     }
     if (barLength == 0) barLength = steps.size();
     if (steps.size() - barStart != barLength)
-      throw std::runtime_error("bar " + std::to_string(barStart / barLength + 1) + " differs from bar 1 in length");
+      throw std::runtime_error("bar " + std::to_string(barStart / barLength + 1) +
+                               " differs from bar 1 in length");
     barStart = steps.size();
   }
   return steps;
@@ -122,7 +123,8 @@ std::vector<Note> ReadNotes(const Json& track, double beatSeconds) {
 }
 
 Track ReadTrack(const Json& json, const Json& instruments, double beatSeconds) {
-  RequireKnownFields(json, {"instrument", "with", "gain", "pan", "at", "step", "repeat", "transpose", "notes"});
+  RequireKnownFields(json,
+                     {"instrument", "with", "gain", "pan", "at", "step", "repeat", "transpose", "notes"});
   const std::string name = json.at("instrument");
   if (!instruments.contains(name)) throw std::runtime_error("unknown instrument \"" + name + "\"");
   Json instrument = instruments[name];
@@ -138,7 +140,8 @@ Recipe ReadRecipe(const std::string& name, const Json& json, const Json& instrum
   recipe.PeakDecibels = json.value("peak", recipe.PeakDecibels);
   recipe.Room = json.value("room", 0.0);
   recipe.LoopSeconds = json.value("loopBeats", 0.0) * beatSeconds;
-  for (const Json& track : json.at("tracks")) recipe.Tracks.push_back(ReadTrack(track, instruments, beatSeconds));
+  for (const Json& track : json.at("tracks"))
+    recipe.Tracks.push_back(ReadTrack(track, instruments, beatSeconds));
   return recipe;
 }
 

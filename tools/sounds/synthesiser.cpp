@@ -76,8 +76,10 @@ Samples PlayNote(const Instrument& instrument, const Note& note) {
   if (instrument.Noise) AddNoise(samples, *instrument.Noise);
   for (size_t frame = 0; frame < samples.size(); ++frame) {
     const double time = TimeOf(frame);
-    const double flutter = 1 - instrument.Flutter.Depth * std::pow(std::sin(PI * instrument.Flutter.Hertz * time), 2);
-    const double envelope = SmoothRise(time / instrument.Attack) * SmoothRise((length - time) / instrument.Release);
+    const double flutter =
+        1 - instrument.Flutter.Depth * std::pow(std::sin(PI * instrument.Flutter.Hertz * time), 2);
+    const double envelope =
+        SmoothRise(time / instrument.Attack) * SmoothRise((length - time) / instrument.Release);
     samples[frame] *= static_cast<float>(flutter * envelope);
   }
   return samples;
@@ -144,7 +146,8 @@ float PeakOf(const Stereo& mix) {
 
 void EndInSilence(Stereo& mix) {
   size_t frames = mix[0].size();
-  while (frames > 0 && std::max(std::abs(mix[0][frames - 1]), std::abs(mix[1][frames - 1])) < SILENCE) --frames;
+  while (frames > 0 && std::max(std::abs(mix[0][frames - 1]), std::abs(mix[1][frames - 1])) < SILENCE)
+    --frames;
   for (Samples& channel : mix) {
     channel.resize(frames);
     for (size_t frame = 0; frame < frames; ++frame)

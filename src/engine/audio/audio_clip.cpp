@@ -35,8 +35,9 @@ bool SoundExists(const std::string& key) { return Content::Exists(PathOf(key)); 
 
 bool IsUsable(const WaveHeader& header, uintmax_t fileBytes) {
   return std::string_view(header.Riff, 4) == "RIFF" && std::string_view(header.Data, 4) == "data" &&
-         header.Channels == AudioClip::CHANNELS && header.FrameBytes == FRAME_BYTES && header.SampleRate > 0 &&
-         header.DataBytes >= FRAME_BYTES && sizeof header + header.DataBytes <= fileBytes;
+         header.Channels == AudioClip::CHANNELS && header.FrameBytes == FRAME_BYTES &&
+         header.SampleRate > 0 && header.DataBytes >= FRAME_BYTES &&
+         sizeof header + header.DataBytes <= fileBytes;
 }
 
 }  // namespace

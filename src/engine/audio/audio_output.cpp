@@ -1,5 +1,6 @@
 #include "engine/audio/audio_output.h"
 
+#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -29,8 +30,13 @@ std::shared_ptr<AudioOutput> AudioOutput::OpenDevice() {
 }
 
 std::shared_ptr<AudioOutput> AudioOutput::OpenLoopback() {
-  constexpr int FORMAT[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                            ALC_FREQUENCY, LOOPBACK_SAMPLE_RATE, 0};
+  constexpr int FORMAT[] = {ALC_FORMAT_CHANNELS_SOFT,
+                            ALC_STEREO_SOFT,
+                            ALC_FORMAT_TYPE_SOFT,
+                            ALC_SHORT_SOFT,
+                            ALC_FREQUENCY,
+                            LOOPBACK_SAMPLE_RATE,
+                            0};
   auto device = std::make_unique<Device>();
   device->Handle = alcLoopbackOpenDeviceSOFT(nullptr);
   return Begin(std::move(device), FORMAT);
@@ -63,8 +69,8 @@ unsigned AudioOutput::BufferOf(const AudioClip& clip) {
   if (buffer != 0) return buffer;
   const std::vector<int16_t> samples = clip.ReadSamples();
   alGenBuffers(1, &buffer);
-  alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
-               clip.SampleRate());
+  alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip.SampleRate());
   return buffer;
 }
 

@@ -39,7 +39,9 @@ class EmbeddedCloudAnalytics final : public LoggedAnalytics<CloudAnalytics> {
   using LoggedAnalytics::LoggedAnalytics;
 
   void SetCollecting(bool collecting) override { _isCollecting = collecting; }
-  void RecordScreen(const std::string& screenName) override { RecordEvent("screen_shown", {{"screen", screenName}}); }
+  void RecordScreen(const std::string& screenName) override {
+    RecordEvent("screen_shown", {{"screen", screenName}});
+  }
 };
 
 class EmbeddedProductAnalytics final : public LoggedAnalytics<ProductAnalytics> {
@@ -86,8 +88,10 @@ class EmbeddedAttribution final : public Attribution {
 }  // namespace
 
 void BindEmbeddedAnalytics(const std::shared_ptr<CloudDatabase>& database) {
-  Services::Bind<CloudAnalytics>(std::make_shared<EmbeddedCloudAnalytics>(EventLog(database, CLOUD_ANALYTICS_LOG)));
-  Services::Bind<ProductAnalytics>(std::make_shared<EmbeddedProductAnalytics>(EventLog(database, PRODUCT_ANALYTICS_LOG)));
+  Services::Bind<CloudAnalytics>(
+      std::make_shared<EmbeddedCloudAnalytics>(EventLog(database, CLOUD_ANALYTICS_LOG)));
+  Services::Bind<ProductAnalytics>(
+      std::make_shared<EmbeddedProductAnalytics>(EventLog(database, PRODUCT_ANALYTICS_LOG)));
   Services::Bind<Attribution>(std::make_shared<EmbeddedAttribution>(EventLog(database, ATTRIBUTION_LOG)));
 }
 

@@ -13,7 +13,8 @@ class EmbeddedNotificationCenter final : public NotificationCenter {
   explicit EmbeddedNotificationCenter(std::shared_ptr<CloudDatabase> database);
 
   void RegisterChannel(const NotificationChannel& channel) override { _channels[channel.Id] = channel; }
-  int Schedule(const NotificationRecord& record, const std::string& channelId, std::optional<int> id) override;
+  int Schedule(const NotificationRecord& record, const std::string& channelId,
+               std::optional<int> id) override;
   std::vector<DeviceNotification> Notifications() const override { return _notifications; }
 
   void CancelScheduled(int id) override { Remove(false, id); }

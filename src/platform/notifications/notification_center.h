@@ -42,7 +42,8 @@ class NotificationCenter {
   // Only a registered channel takes notifications.
   virtual void RegisterChannel(const NotificationChannel& channel) = 0;
   // Replaces the one of the same id. Without an id the system chooses one; either is returned.
-  virtual int Schedule(const NotificationRecord& record, const std::string& channelId, std::optional<int> id) = 0;
+  virtual int Schedule(const NotificationRecord& record, const std::string& channelId,
+                       std::optional<int> id) = 0;
   virtual std::vector<DeviceNotification> Notifications() const = 0;
 
   virtual void CancelScheduled(int id) = 0;

@@ -29,19 +29,20 @@ void AdMultiplierManager::OnEnable() {
 
 void AdMultiplierManager::StartLoading() {
   const std::string key = LimitedTimeEventsManager::GetConfigurationMapping("ad_production_multiplier", true);
-  _model = ConfigHelper::LoadConfig<AdMultiplierModel>(key).value_or(AdMultiplierModel{});
+  if (const auto table = ConfigHelper::LoadConfig<AdMultiplierModel>(key)) _model = *table;
   LoadUserModel();
   LoadStack(_model.MaxAdsStacked, _model.AdBonusDuration);
   FinishedLoading(true);
 }
 
 void AdMultiplierManager::LoadUserModel() {
-  const std::string stored = PlayerManager::Instance->GetFromPlayerData(USER_KEY, GameModeManager::CurrentGameMode());
+  const std::string stored =
+      PlayerManager::Instance->GetFromPlayerData(USER_KEY, GameModeManager::CurrentGameMode());
   if (stored.empty()) return SetNextReward();
   try {
     _userModel = FromJson<AdMultiplierUserModel>(stored);
   } catch (const DataError& error) {
-    LogHelper::LogError(this, fmt::format("\"{}\" is unreadable and starts anew: {}", USER_KEY, error.what()));
+    LogHelper::LogError(fmt::format("\"{}\" is unreadable and starts anew: {}", USER_KEY, error.what()));
     return SetNextReward();
   }
   // With no rewards to draw from, the stored place waits for a table that has some.
@@ -49,18 +50,19 @@ void AdMultiplierManager::LoadUserModel() {
 }
 
 void AdMultiplierManager::SaveUserModel() const {
-  PlayerManager::Instance->SetPlayerData(USER_KEY, ToJson(_userModel, Writer::Mode::Full), GameModeManager::CurrentGameMode());
+  PlayerManager::Instance->SetPlayerData(USER_KEY, ToJson(_userModel, Writer::Mode::Full),
+                                         GameModeManager::CurrentGameMode());
 }
 
 void AdMultiplierManager::WatchAd() {
   if (std::exchange(_watchingAd, true)) return;
-  Services::Get<Platform::Device>().SetKeepAwake(true);
+  Platform::Device::Current().SetKeepAwake(true);
   AudioManager::Instance->SilenceBuses();
   AdsManager::Instance->ShowRewardedVideo(PLACEMENT);
 }
 
 void AdMultiplierManager::AdWatched(bool result) {
-  Services::Get<Platform::Device>().SetKeepAwake(false);
+  Platform::Device::Current().SetKeepAwake(false);
   if (!std::exchange(_watchingAd, false)) return;
   if (result && StackAd()) {
     ++_userModel.AdsWatched;
@@ -71,7 +73,8 @@ void AdMultiplierManager::AdWatched(bool result) {
 }
 
 float AdMultiplierManager::GetAdBonusMultiplier() const {
-  return static_cast<float>(_model.AdBonusMultiplier + ZundModifiersModel::EXTRA);
+  return static_cast<float>(_model.AdBonusMultiplier +
+                            ZundModifiersModel::Instance->ExtraAdMultiplerByGroup.Result());
 }
 
 int64_t AdMultiplierManager::GetNextAdAvailableTime() const {

@@ -34,7 +34,8 @@ int AdMultiplierModel::RewardIdAt(float share) const {
 }
 
 void AdMultiplierUserModel::Describe(Fields<AdMultiplierUserModel>& fields) {
-  fields.Optional("Id", &AdMultiplierUserModel::Id).Optional("AdsWatched", &AdMultiplierUserModel::AdsWatched);
+  fields.Optional("Id", &AdMultiplierUserModel::Id)
+      .Optional("AdsWatched", &AdMultiplierUserModel::AdsWatched);
 }
 
 }  // namespace Zund

@@ -22,7 +22,9 @@ void AttributionManager::OnStart() {
   service.Start(Reference);
 }
 
-void AttributionManager::DeferredDeeplinkCallback(const std::string& deeplinkURL) { Log::Info("Deeplink URL: " + deeplinkURL); }
+void AttributionManager::DeferredDeeplinkCallback(const std::string& deeplinkURL) {
+  Log::Info("Deeplink URL: " + deeplinkURL);
+}
 
 void AttributionManager::AttributionChangedDelegate(const Platform::AttributionRecord& attribution) {
   _attribution = attribution;
@@ -31,7 +33,8 @@ void AttributionManager::AttributionChangedDelegate(const Platform::AttributionR
 }
 
 void AttributionManager::CheckToTrackAttribution() {
-  if (_waitingManager && AnalyticsManager::Instance && AnalyticsManager::Instance->IsLoaded) TrackAttribution();
+  if (_waitingManager && AnalyticsManager::Instance && AnalyticsManager::Instance->IsLoaded)
+    TrackAttribution();
 }
 
 void AttributionManager::TrackAttribution() {
@@ -43,7 +46,8 @@ void AttributionManager::TrackAttribution() {
   AnalyticsManager::TrackCustomProperty("attribution_adid", _attribution.AdvertisingId);
   AnalyticsManager::TrackCustomProperty("attribution_costType", _attribution.CostType);
   if (_attribution.CostAmount) {
-    AnalyticsManager::TrackCustomProperty("attribution_costAmount", fmt::format("{}", *_attribution.CostAmount));
+    AnalyticsManager::TrackCustomProperty("attribution_costAmount",
+                                          fmt::format("{}", *_attribution.CostAmount));
   }
   AnalyticsManager::TrackCustomProperty("attribution_costCurrency", _attribution.CostCurrency);
 }

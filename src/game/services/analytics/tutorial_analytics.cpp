@@ -22,7 +22,8 @@ void TutorialAnalytics::OnEnable() {
 
 void TutorialAnalytics::TutorialCompleted(const std::string& id) {
   if (id == LastTutorial) {
-    const int sessions = PlayerManager::Instance->GetCounter(CountersConstants::SESSIONS_AMOUNT, GameModeManager::CurrentGameMode());
+    const int sessions = PlayerManager::Instance->GetCounter(CountersConstants::SESSIONS_AMOUNT,
+                                                             GameModeManager::CurrentGameMode());
     AnalyticsManager::TrackCustomEvent("TutorialSessions", {{"Sessions", sessions}});
   }
   if (const int index = IndexOf(TutorialCheckPoints, id); index >= 0) {

@@ -22,7 +22,8 @@ const char* TutorialEventName(const std::string& result) {
 
 AnalyticsData ReshapeAdAction(const AnalyticsData& data) {
   AnalyticsData reshaped = Pick(data, {"adType", "adPlacement", "actionType"});
-  if (reshaped["adPlacement"].Content.ToText() == AdMultiplierManager::PLACEMENT && AdMultiplierManager::Instance) {
+  if (reshaped["adPlacement"].Content.ToText() == AdMultiplierManager::PLACEMENT &&
+      AdMultiplierManager::Instance) {
     reshaped["adData"] = AdMultiplierManager::Instance->GetBonusTimeRemaining();
   }
   return reshaped;
@@ -35,9 +36,11 @@ void ZundAnalyticsRules::AttachPlayerId(IAnalyticsService& service) {
   if (player && !player->GetPlayerId().empty()) service.SetUserId(player->GetPlayerId());
 }
 
-void ZundAnalyticsRules::SendReshaped(IAnalyticsService& service, const std::string& eventName, const AnalyticsData& data) {
+void ZundAnalyticsRules::SendReshaped(IAnalyticsService& service, const std::string& eventName,
+                                      const AnalyticsData& data) {
   if (eventName == "TutorialAction") {
-    service.TrackCustomEvent(TutorialEventName(data.GetOr("Result").Content.ToText()), Pick(data, {"TutorialId", "StageName", "Index"}));
+    service.TrackCustomEvent(TutorialEventName(data.GetOr("Result").Content.ToText()),
+                             Pick(data, {"TutorialId", "StageName", "Index"}));
   } else if (eventName == "TutorialStarted") {
     service.TrackCustomEvent(Platform::CloudAnalytics::TUTORIAL_BEGIN_EVENT, data);
   } else if (eventName == "TutorialEnded") {

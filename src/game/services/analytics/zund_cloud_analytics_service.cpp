@@ -16,8 +16,10 @@ void ZundCloudAnalyticsService::EventIgnored(const std::string& eventName, const
 }
 
 std::string ZundCloudAnalyticsService::CurrencyEventName(Flow flow, const std::string& currencyKey) const {
-  if (currencyKey != PlayerManager::HARD_CURRENCY) return CloudAnalyticsService::CurrencyEventName(flow, currencyKey);
-  return flow == Flow::Earn ? Platform::CloudAnalytics::EARN_CURRENCY_EVENT : Platform::CloudAnalytics::SPEND_CURRENCY_EVENT;
+  if (currencyKey != PlayerManager::HARD_CURRENCY)
+    return CloudAnalyticsService::CurrencyEventName(flow, currencyKey);
+  return flow == Flow::Earn ? Platform::CloudAnalytics::EARN_CURRENCY_EVENT
+                            : Platform::CloudAnalytics::SPEND_CURRENCY_EVENT;
 }
 
 bool ZundCloudAnalyticsService::ReportsEarned(const std::string& itemClass) const {

@@ -2,6 +2,7 @@
 
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/scenes/kolbrin_scene_manager.h"
+#include "sdk/services/analytics/analytics_manager.h"
 
 namespace KolbrinSdk {
 
@@ -106,7 +107,7 @@ void DependencyManager::AppendTriggers(const ILoadable& parent) {
 
 void DependencyManager::CheckIfFinished() {
   if (!ThingsToLoad.empty() || _changingScene) return;
-  // TODO: call AnalyticsManager::TrackDependencyLoadEvent(LoadTime(), _currentScene)
+  AnalyticsManager::TrackDependencyLoadEvent(static_cast<float>(LoadTime()), _currentScene);
   _changingScene = true;
   if (!SceneToLoad.empty() && LoadNextScene) KolbrinSceneManager::LoadScene(SceneToLoad, false);
   OnEverythingLoaded.Raise();

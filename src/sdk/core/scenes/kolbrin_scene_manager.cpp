@@ -2,6 +2,7 @@
 
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/scenes/scene_events.h"
+#include "sdk/services/analytics/analytics_manager.h"
 
 namespace KolbrinSdk {
 
@@ -82,8 +83,8 @@ void KolbrinSceneManager::FinishSceneLoad() {
     state.AssetsNeeded -= std::exchange(state.AssetsLoaded, 0);
     if (!scene) return;
     SceneEvents::SceneLoaded(scene.Name());
-    // TODO: call AnalyticsManager::TrackSceneLoadEvent(Time::Game() - state.InitialTime, state.LastScene,
-    // scene.Name())
+    AnalyticsManager::TrackSceneLoadEvent(static_cast<float>(Time::Game() - state.InitialTime),
+                                          state.LastScene, scene.Name());
   });
 }
 

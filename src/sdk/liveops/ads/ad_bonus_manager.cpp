@@ -18,7 +18,7 @@ void AdsModel::Describe(Fields<AdsModel>& fields) {
 
 void AdBonusManager::StartLoading() {
   const std::string key = LimitedTimeEventsManager::GetConfigurationMapping("ads", true);
-  _adsModel = ConfigHelper::LoadConfig<AdsModel>(key).value_or(AdsModel{});
+  if (const auto table = ConfigHelper::LoadConfig<AdsModel>(key)) _adsModel = *table;
   LoadStack(_adsModel.MaxAdsStacked, _adsModel.AdBonusDuration);
   FinishedLoading(true);
 }

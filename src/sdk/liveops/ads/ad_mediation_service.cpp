@@ -1,7 +1,6 @@
 #include "sdk/liveops/ads/ad_mediation_service.h"
 
 #include "sdk/backend/sdk_configuration.h"
-#include "sdk/core/setup/sdk_manager.h"
 #include "sdk/liveops/ads/ads_manager.h"
 
 namespace KolbrinSdk {
@@ -20,7 +19,7 @@ auto ForVideos(Event<>& event) {
 }  // namespace
 
 void AdMediationService::Initialize(Action initializationFinished, const std::vector<int>& adTypes) {
-  _adMediationConfig = SdkManager::Instance->Configuration->AdsConfiguration->AdMediationAdsConfiguration;
+  _adMediationConfig = Services::Get<SdkConfiguration>().AdsConfiguration->AdMediationAdsConfiguration;
   FollowMediation();
   Mediation().Initialize(_adMediationConfig->AppKey);
   if (Contains(adTypes, AdTypes::INTERSTITIAL)) Load(AdFormat::Interstitial);
@@ -30,7 +29,8 @@ void AdMediationService::Initialize(Action initializationFinished, const std::ve
 
 void AdMediationService::FollowMediation() {
   Platform::AdMediation& mediation = Mediation();
-  if (_adMediationConfig->DebugIntegration) Listen(mediation.OnInitialized, [] { Mediation().OpenDebugger(); });
+  if (_adMediationConfig->DebugIntegration)
+    Listen(mediation.OnInitialized, [] { Mediation().OpenDebugger(); });
   Listen(mediation.OnLoaded, ForVideos(AdsManager::OnRewardedVideoLoaded));
   Listen(mediation.OnDisplayed, ForVideos(AdsManager::OnRewardedVideoShown));
   Listen(mediation.OnClicked, ForVideos(AdsManager::OnRewardedVideoClicked));
@@ -62,7 +62,8 @@ void AdMediationService::RewardEarned() {
 }
 
 const std::string& AdMediationService::UnitOf(AdFormat format) const {
-  return format == AdFormat::Interstitial ? _adMediationConfig->AndroidInterstitialAdUnitId : _adMediationConfig->AndroidRewardedVideoAdUnitId;
+  return format == AdFormat::Interstitial ? _adMediationConfig->AndroidInterstitialAdUnitId
+                                          : _adMediationConfig->AndroidRewardedVideoAdUnitId;
 }
 
 void AdMediationService::Load(AdFormat format) {
@@ -85,9 +86,13 @@ bool AdMediationService::IsReadyOrReload(AdFormat format) {
   return false;
 }
 
-bool AdMediationService::ShowInterstitial(const std::string& placementId) { return Show(AdFormat::Interstitial, placementId); }
+bool AdMediationService::ShowInterstitial(const std::string& placementId) {
+  return Show(AdFormat::Interstitial, placementId);
+}
 
-bool AdMediationService::ShowVideoReward(const std::string& placementId) { return Show(AdFormat::RewardedVideo, placementId); }
+bool AdMediationService::ShowVideoReward(const std::string& placementId) {
+  return Show(AdFormat::RewardedVideo, placementId);
+}
 
 bool AdMediationService::Show(AdFormat format, const std::string& placementId) {
   if (!_adMediationConfig) return false;
@@ -101,8 +106,9 @@ bool AdMediationService::Show(AdFormat format, const std::string& placementId) {
 
 bool AdMediationService::ShowBanner(int bannerType) {
   if (!_adMediationConfig || !IsBanner(bannerType)) return false;
-  Mediation().ShowBanner(_adMediationConfig->AndroidBannerAdUnitId,
-                         bannerType == AdTypes::BANNER_TOP ? Platform::BannerPlace::Top : Platform::BannerPlace::Bottom);
+  Mediation().ShowBanner(_adMediationConfig->AndroidBannerAdUnitId, bannerType == AdTypes::BANNER_TOP
+                                                                        ? Platform::BannerPlace::Top
+                                                                        : Platform::BannerPlace::Bottom);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/core/setup/base_configuration.h"
+#include "sdk/sdk.h"
 
 namespace KolbrinSdk {
 

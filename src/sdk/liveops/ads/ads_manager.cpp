@@ -41,7 +41,7 @@ void AdsManager::OnEnable() {
 void AdsManager::OnDestroy() {
   // Quitting while the game still loads is no fault.
   if (!_adsService && !Application::Current().IsQuitting()) {
-    LogHelper::LogError(this, "AdsService IS NULL and trying to remove listeners");
+    LogHelper::LogError("AdsService IS NULL and trying to remove listeners");
   }
 }
 
@@ -53,7 +53,7 @@ void AdsManager::StartLoading() {
   const auto initialized = [this] {
     OnInitializeCompleted.Raise();
     FinishedLoading(true);
-    LogHelper::LogSdk(this, "Ads Manager Finished Initialization");
+    LogHelper::LogSdk("Ads Manager Finished Initialization");
   };
   _adsService = std::make_unique<AdMediationService>();
   _adsService->Initialize(Guard(initialized), {AdTypes::INTERSTITIAL, AdTypes::REWARDED_VIDEO});
@@ -108,7 +108,9 @@ void AdsManager::RewardedVideoShown() { Track(VIDEO, _placementId, "shown"); }
 void AdsManager::RewardedVideoFinished() { Track(VIDEO, _placementId, "finished"); }
 
 void AdsManager::RewardedVideoClosed(bool result) {
-  AnalyticsManager::TrackCustomEvent(AD_ACTION, {{"adType", VIDEO}, {"actionType", "closed"}, {"adPlacement", _placementId}, {"result", result}});
+  AnalyticsManager::TrackCustomEvent(
+      AD_ACTION,
+      {{"adType", VIDEO}, {"actionType", "closed"}, {"adPlacement", _placementId}, {"result", result}});
 }
 
 void AdsManager::RewardedVideoShowFailed(const std::string& error) {

@@ -17,7 +17,9 @@ struct AdTypes {
 // answer whether anything was shown.
 class AdsService : public Owner {
  public:
-  virtual void Initialize(Action initializationFinished, const std::vector<int>& /*adTypes*/) { Call(initializationFinished); }
+  virtual void Initialize(Action initializationFinished, const std::vector<int>& /*adTypes*/) {
+    Call(initializationFinished);
+  }
   virtual bool IsAdAvailable(int /*adType*/, const std::string& /*placementId*/) { return false; }
   virtual bool ShowInterstitial(const std::string& /*placementId*/) { return false; }
   virtual bool ShowVideoReward(const std::string& /*placementId*/) { return false; }

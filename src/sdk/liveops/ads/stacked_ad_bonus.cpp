@@ -5,21 +5,21 @@
 #include "sdk/core/helpers/player_data_keys.h"
 #include "sdk/core/helpers/time_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
+#include "sdk/idle/generators/resource_generation_manager.h"
 #include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
 #include "sdk/idle/modifiers/generator_multipliers.h"
-#include "sdk/idle/production/resource_generation_manager.h"
 #include "sdk/idle/user/idle_user_manager.h"
 #include "sdk/services/notifications/local_notifications_manager.h"
 
 namespace KolbrinSdk {
 namespace {
 
-constexpr const char* MODIFIER_TAG = "AdBonus";
 constexpr const char* EXPIRY_NOTIFICATION = "AdBonusExpires";
 constexpr const char* NO_BONUS_NOTIFICATION = "NoAdBonus";
 
 void SetStacked(int amount) {
-  PlayerManager::Instance->SetCounter(CountersConstants::ADS_STACKED, amount, GameModeManager::CurrentGameMode());
+  PlayerManager::Instance->SetCounter(CountersConstants::ADS_STACKED, amount,
+                                      GameModeManager::CurrentGameMode());
 }
 
 void SetStarted(int64_t time) {
@@ -46,7 +46,8 @@ void StackedAdBonus::LoadStack(int maxAdsStacked, int adBonusDuration) {
 }
 
 int StackedAdBonus::GetAmountStackedAds() const {
-  return PlayerManager::Instance->GetCounter(CountersConstants::ADS_STACKED, GameModeManager::CurrentGameMode());
+  return PlayerManager::Instance->GetCounter(CountersConstants::ADS_STACKED,
+                                             GameModeManager::CurrentGameMode());
 }
 
 int64_t StackedAdBonus::GetAdsStarted() const {
@@ -67,23 +68,25 @@ int64_t StackedAdBonus::GetBonusTimeRemaining() const {
   return expiration == 0 ? 0 : expiration - TimeHelper::GetTimeInServer();
 }
 
-bool StackedAdBonus::IsAdBonusActive() const { return GetTotalBonusDuration() > 0 && GetBonusTimeRemaining() > 0; }
+bool StackedAdBonus::IsAdBonusActive() const {
+  return GetTotalBonusDuration() > 0 && GetBonusTimeRemaining() > 0;
+}
 
 void StackedAdBonus::AddAdBonusModifier() {
   const auto modifier = std::make_shared<AllGeneratorBonusMultiplier>();
-  modifier->Group = MODIFIER_TAG;
-  modifier->Tag = MODIFIER_TAG;
+  modifier->Group = ModifierTags::AD_BONUS;
+  modifier->Tag = ModifierTags::AD_BONUS;
   modifier->Multiplier = GetAdBonusMultiplier();
   GameplayModifiersManager::Instance->ApplyGameplayModifier(modifier);
 }
 
 void StackedAdBonus::RemoveAdBonusModifier() {
-  GameplayModifiersManager::Instance->RemoveGameplayModifiersWithTag(MODIFIER_TAG);
+  GameplayModifiersManager::Instance->RemoveGameplayModifiersWithTag(ModifierTags::AD_BONUS);
 }
 
 bool StackedAdBonus::StackAd() {
   if (!CanWatchMoreAds()) {
-    LogHelper::LogWarning(this, "Player is trying to watch ads, but he can't watch any more");
+    LogHelper::LogWarning("Player is trying to watch ads, but he can't watch any more");
     return false;
   }
   const int stacked = GetAmountStackedAds();
@@ -138,7 +141,8 @@ void StackedAdBonus::ScheduleNoAdsNotification() {
   if (!notifications) return;
   if (GetAmountStackedAds() <= 0) return notifications->SendNotification(NO_BONUS_NOTIFICATION, 0);
   for (const LocalNotificationModel& configured : notifications->GetLocalNotifications()) {
-    if (configured.Id == NO_BONUS_NOTIFICATION) return notifications->CancelNotification(configured.LastNotifId);
+    if (configured.Id == NO_BONUS_NOTIFICATION)
+      return notifications->CancelNotification(configured.LastNotifId);
   }
 }
 

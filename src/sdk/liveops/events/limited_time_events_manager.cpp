@@ -5,7 +5,7 @@
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/helpers/player_data_keys.h"
 #include "sdk/core/helpers/time_helper.h"
-#include "sdk/core/prerequisites/time_prerequisites.h"
+#include "sdk/core/prerequisites/time_prereq.h"
 #include "sdk/core/scenes/kolbrin_scene_manager.h"
 #include "sdk/core/setup/game_mode_manager.h"
 #include "sdk/services/analytics/analytics_manager.h"
@@ -20,7 +20,7 @@ constexpr const char* END = "gt";
 std::optional<int64_t> SecondsUntil(const LimitedTimeEventModel& event, std::string_view comparison) {
   for (const auto& prerequisite : event.Prerequisites) {
     const auto* time = dynamic_cast<const TimePrereq*>(prerequisite.get());
-    if (time && time->Comparison == comparison) return time->GetUnixTime() - TimeHelper::GetTimeInServer();
+    if (time && time->Comparison == comparison) return time->UnixTime() - TimeHelper::GetTimeInServer();
   }
   return std::nullopt;
 }
@@ -35,7 +35,7 @@ void LimitedTimeEventsManager::OnEnable() {
 }
 
 void LimitedTimeEventsManager::StartLoading() {
-  _config = ConfigHelper::LoadConfig<LimitedTimeEventsModel>("events").value_or(LimitedTimeEventsModel{});
+  if (const auto table = ConfigHelper::LoadConfig<LimitedTimeEventsModel>("events")) _config = *table;
   CheckActiveEvent();
   SeeIfShouldPruneEvents();
   FinishedLoading(true);
@@ -58,18 +58,22 @@ void LimitedTimeEventsManager::SeeIfShouldPruneEvents() {
   }
 }
 
-std::string LimitedTimeEventsManager::GetConfigurationMapping(const std::string& key, bool fromConfiguration) {
-  if (!Instance || !Instance->_activeEvent || GameModeManager::CurrentGameMode() == GameModeConstants::MAIN_GAME) return key;
+std::string LimitedTimeEventsManager::GetConfigurationMapping(const std::string& key,
+                                                              bool fromConfiguration) {
+  if (!Instance || !Instance->_activeEvent ||
+      GameModeManager::CurrentGameMode() == GameModeConstants::MAIN_GAME)
+    return key;
   const LimitedTimeEventModel& event = *Instance->_activeEvent;
   if (!fromConfiguration) return fmt::format("{}_{}", key, event.Name);
   const std::string* mapped = event.Configurations.Find(key);
   if (!mapped) return key;
-  LogHelper::LogSdk(Instance.Get(), fmt::format("Using mapped version of {}: {}", key, *mapped));
+  LogHelper::LogSdk(fmt::format("Using mapped version of {}: {}", key, *mapped));
   return *mapped;
 }
 
 LimitedTimeEventsManager::EventModel LimitedTimeEventsManager::GetUpcomingEventModel() const {
-  return FirstWhere(_config.Events, [](const EventModel& event) { return GetTimeUntilEventEnds(*event) > 0; });
+  return FirstWhere(_config.Events,
+                    [](const EventModel& event) { return GetTimeUntilEventEnds(*event) > 0; });
 }
 
 std::vector<LimitedTimeEventsManager::EventModel> LimitedTimeEventsManager::GetEventsNotCollected() const {
@@ -77,7 +81,8 @@ std::vector<LimitedTimeEventsManager::EventModel> LimitedTimeEventsManager::GetE
   std::vector<EventModel> events = _config.Events;
   std::erase_if(events, [&](const EventModel& event) {
     return !IsEventOver(*event) ||
-           player.GetCounterForSpecificEvent(CountersConstants::LTE_MAX_LEVEL_REACHED, event->Id(), -1) == -1 ||
+           player.GetCounterForSpecificEvent(CountersConstants::LTE_MAX_LEVEL_REACHED, event->Id(), -1) ==
+               -1 ||
            player.GetFlagForSpecificEvent(FlagsConstants::LTE_REWARDS_COLLECTED, event->Id());
   });
   return events;

@@ -23,7 +23,9 @@ class LimitedTimeEventsManager final : public LoadableSingleton<LimitedTimeEvent
   EventModel GetUpcomingEventModel() const;
   // Ended events that were played and whose reward is still to be collected.
   std::vector<EventModel> GetEventsNotCollected() const;
-  const std::vector<std::shared_ptr<IPrerequisite>>& GetUnlockPrerequisites() const { return _config.UnlockPrerequisites; }
+  const std::vector<std::shared_ptr<IPrerequisite>>& GetUnlockPrerequisites() const {
+    return _config.UnlockPrerequisites;
+  }
 
   // Seconds on the server clock; -1 when there is no such event or time
   int64_t GetTimeUntilActiveEventEnds() const;

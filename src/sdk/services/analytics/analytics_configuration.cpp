@@ -2,7 +2,6 @@
 
 #include "sdk/backend/sdk_configuration.h"
 #include "sdk/core/setup/game_mode_manager.h"
-#include "sdk/core/setup/sdk_manager.h"
 
 namespace KolbrinSdk {
 
@@ -38,8 +37,8 @@ void AnalyticsConfiguration::CheckPeriods() {
 }
 
 std::shared_ptr<AnalyticsConfiguration> AnalyticsConfiguration::Current() {
-  const auto& sdk = SdkManager::Instance;
-  return sdk && sdk->Configuration ? sdk->Configuration->AnalyticsConfiguration : nullptr;
+  const auto sdk = Services::Find<SdkConfiguration>();
+  return sdk ? sdk->AnalyticsConfiguration : nullptr;
 }
 
 std::string AnalyticsConfiguration::WithModeSuffix(const std::string& eventName) const {

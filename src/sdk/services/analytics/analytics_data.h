@@ -10,7 +10,8 @@ struct AnalyticsValue {
   AnalyticsValue() = default;
   template <class T>
     requires std::constructible_from<Value, T>
-  AnalyticsValue(T content) : Content(std::move(content)), IsWideInteger(std::integral<T> && sizeof(T) == 8) {}
+  AnalyticsValue(T content)
+      : Content(std::move(content)), IsWideInteger(std::integral<T> && sizeof(T) == 8) {}
 
   bool operator==(const AnalyticsValue& other) const = default;
 

@@ -36,10 +36,10 @@ void AnalyticsManager::OnApplicationPause(bool paused) {
 }
 
 void AnalyticsManager::StartLoading() {
-  LogHelper::LogSdk(this, "Starting Analytics...");
+  LogHelper::LogSdk("Starting Analytics...");
   _analyticsConfiguration = AnalyticsConfiguration::Current();
   if (!_analyticsConfiguration) {
-    LogHelper::LogWarning(this, "Need to assign a AnalyticsConfiguration to the SDKConfiguration.");
+    LogHelper::LogWarning("Need to assign a AnalyticsConfiguration to the SDKConfiguration.");
     return FinishedLoading(true);
   }
   _servicesInitialized = 0;
@@ -47,15 +47,16 @@ void AnalyticsManager::StartLoading() {
   const auto bound = Services::Find<AnalyticsServiceList>();
   if (bound && AnalyticsServices.empty()) AnalyticsServices = *bound;
   if (AnalyticsServices.empty()) {
-    LogHelper::LogSdk(this, "No analytics service set up");
+    LogHelper::LogSdk("No analytics service set up");
     return FinishedLoading(true);
   }
-  for (const auto& service : AnalyticsServices) service->InitializeAnalytics(Guard(&AnalyticsManager::ServiceInitialized));
+  for (const auto& service : AnalyticsServices)
+    service->InitializeAnalytics(Guard(&AnalyticsManager::ServiceInitialized));
 }
 
 void AnalyticsManager::ServiceInitialized() {
   if (++_servicesInitialized != Count(AnalyticsServices)) return;
-  LogHelper::LogSdk(this, "Analytics Finished Loading");
+  LogHelper::LogSdk("Analytics Finished Loading");
   FinishedLoading(true);
   const auto dispatch = [] { FanOut(&IAnalyticsService::DispatchEvents); };
   dispatch();
@@ -80,10 +81,13 @@ void AnalyticsManager::ReportHealth(HealthCounter& counter) {
   const HealthCounter::Reading reading = counter.TakeReading();
   const auto sessionTime = static_cast<float>(Time::Real());
   const auto foregroundTime = static_cast<float>(Time::Real() - _totalBackgroundTime);
-  const AnalyticsData frames = {{"AverageFPS", reading.AverageFps}, {"MinFPS", reading.MinFps}, {"MaxFPS", reading.MaxFps},
-                                {"SessionTime", sessionTime}, {"ForegroundTime", foregroundTime}, {"SceneName", Scenes::ActiveName()}};
-  const AnalyticsData memory = {{"MemAlloc", reading.AllocatedBytes}, {"MemTotal", reading.ReservedBytes},
-                                {"SessionTime", sessionTime}, {"ForegroundTime", foregroundTime}};
+  const AnalyticsData frames = {{"AverageFPS", reading.AverageFps}, {"MinFPS", reading.MinFps},
+                                {"MaxFPS", reading.MaxFps},         {"SessionTime", sessionTime},
+                                {"ForegroundTime", foregroundTime}, {"SceneName", Scenes::ActiveName()}};
+  const AnalyticsData memory = {{"MemAlloc", reading.AllocatedBytes},
+                                {"MemTotal", reading.ReservedBytes},
+                                {"SessionTime", sessionTime},
+                                {"ForegroundTime", foregroundTime}};
   FanOut([&](IAnalyticsService& service) {
     service.TrackCustomEvent(FRAME_RATE_EVENT, frames);
     service.TrackCustomEvent(MEMORY_EVENT, memory);
@@ -108,7 +112,8 @@ void AnalyticsManager::TrackCustomEvent(const std::string& eventName, const Anal
   FanOut([&](IAnalyticsService& service) { service.TrackCustomEvent(sentName, data); });
 }
 
-void AnalyticsManager::TrackCustomProperty(const std::string& propertyName, const std::string& propertyValue) {
+void AnalyticsManager::TrackCustomProperty(const std::string& propertyName,
+                                           const std::string& propertyValue) {
   FanOut([&](IAnalyticsService& service) { service.TrackCustomProperty(propertyName, propertyValue); });
 }
 
@@ -116,7 +121,8 @@ void AnalyticsManager::TrackTransactionEvent(const TransactionEventModel& data) 
   FanOut([&](IAnalyticsService& service) { service.TrackTransactionEvent(data); });
 }
 
-void AnalyticsManager::TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost, const std::string& origin) {
+void AnalyticsManager::TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost,
+                                        const std::string& origin) {
   FanOut([&](IAnalyticsService& service) { service.TrackIapPurchase(itemModel, cost, origin); });
 }
 
@@ -133,25 +139,35 @@ void AnalyticsManager::TrackDependencyLoadEvent(float loadTime, const std::strin
   TrackCustomEvent("DependencyLoad", {{"LoadTime", loadTime}, {"CurrentScene", currentScene}});
 }
 
-void AnalyticsManager::TrackSceneLoadEvent(float loadTime, const std::string& prevScene, const std::string& newScene) {
+void AnalyticsManager::TrackSceneLoadEvent(float loadTime, const std::string& prevScene,
+                                           const std::string& newScene) {
   AnalyticsData data = {{"LoadTime", loadTime}};
   if (!prevScene.empty()) data["PreviousScene"] = prevScene;
   if (!newScene.empty()) data["NewScene"] = newScene;
   TrackCustomEvent("SceneLoadTime", data);
 }
 
-void AnalyticsManager::TrackUIInteractionEvent(const std::string& action, const std::string& location, const std::string& elementName, const std::string& elementType) {
-  TrackCustomEvent("UIInteraction", {{"UIAction", action}, {"UILocation", location}, {"UIName", elementName}, {"UIType", elementType}});
+void AnalyticsManager::TrackUIInteractionEvent(const std::string& action, const std::string& location,
+                                               const std::string& elementName,
+                                               const std::string& elementType) {
+  TrackCustomEvent(
+      "UIInteraction",
+      {{"UIAction", action}, {"UILocation", location}, {"UIName", elementName}, {"UIType", elementType}});
 }
 
-void AnalyticsManager::TrackTutorialEvent(const std::string& tutorialId, const std::string& stageName, int index, const std::string& result) {
-  TrackCustomEvent("TutorialAction", {{"TutorialId", tutorialId}, {"StageName", stageName}, {"Index", index}, {"Result", result}});
+void AnalyticsManager::TrackTutorialEvent(const std::string& tutorialId, const std::string& stageName,
+                                          int index, const std::string& result) {
+  TrackCustomEvent(
+      "TutorialAction",
+      {{"TutorialId", tutorialId}, {"StageName", stageName}, {"Index", index}, {"Result", result}});
 }
 
 void AnalyticsManager::TrackTutorialStartedEvent() { TrackCustomEvent("TutorialStarted"); }
 
 void AnalyticsManager::TrackTutorialEndedEvent() { TrackCustomEvent("TutorialEnded"); }
 
-void AnalyticsManager::TrackMilestoneEvent(int index) { TrackCustomEvent("TutorialCheckpoint", {{"Index", index}}); }
+void AnalyticsManager::TrackMilestoneEvent(int index) {
+  TrackCustomEvent("TutorialCheckpoint", {{"Index", index}});
+}
 
 }  // namespace KolbrinSdk

@@ -24,7 +24,8 @@ class AnalyticsManager final : public LoadableSingleton<AnalyticsManager> {
   static void TrackCustomEvent(const std::string& eventName, const AnalyticsData& data = {});
   static void TrackCustomProperty(const std::string& propertyName, const std::string& propertyValue);
   static void TrackTransactionEvent(const TransactionEventModel& data);
-  static void TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost, const std::string& origin);
+  static void TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost,
+                               const std::string& origin);
   static void SetUserId(const std::string& userId);
   // Straight to the cloud analytics' screen tracking, unless the configuration ignores "Screen".
   static void TrackScreen(const std::string& screenName);
@@ -32,8 +33,10 @@ class AnalyticsManager final : public LoadableSingleton<AnalyticsManager> {
   // The SDK's standard events
   static void TrackDependencyLoadEvent(float loadTime, const std::string& currentScene);
   static void TrackSceneLoadEvent(float loadTime, const std::string& prevScene, const std::string& newScene);
-  static void TrackUIInteractionEvent(const std::string& action, const std::string& location, const std::string& elementName, const std::string& elementType);
-  static void TrackTutorialEvent(const std::string& tutorialId, const std::string& stageName, int index, const std::string& result);
+  static void TrackUIInteractionEvent(const std::string& action, const std::string& location,
+                                      const std::string& elementName, const std::string& elementType);
+  static void TrackTutorialEvent(const std::string& tutorialId, const std::string& stageName, int index,
+                                 const std::string& result);
   static void TrackTutorialStartedEvent();
   static void TrackTutorialEndedEvent();
   static void TrackMilestoneEvent(int index);

@@ -22,7 +22,8 @@ class IAnalyticsService {
   virtual void TrackTransactionEvent(const TransactionEventModel& data) = 0;
   virtual void TrackCustomEvent(const std::string& eventName, const AnalyticsData& data) = 0;
   virtual void TrackCustomProperty(const std::string& propertyName, const std::string& propertyValue) = 0;
-  virtual void TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost, const std::string& origin) = 0;
+  virtual void TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost,
+                                const std::string& origin) = 0;
   virtual void DispatchEvents() {}
   // An event that the configuration keeps from being sent as it is.
   virtual void EventIgnored(const std::string& /*eventName*/, const AnalyticsData& /*data*/) {}

@@ -27,12 +27,14 @@ void BaseAnalyticsService::TrackTransactionEvent(const TransactionEventModel& da
   }
 }
 
-void BaseAnalyticsService::ReportCurrency(Flow flow, const TransactionEventParamenterModel& currency, const TransactionEventModel& record) {
+void BaseAnalyticsService::ReportCurrency(Flow flow, const TransactionEventParamenterModel& currency,
+                                          const TransactionEventModel& record) {
   SendEconomyEvent(_analyticsConfiguration->WithModeSuffix(CurrencyEventName(flow, currency.Key)),
                    {{ValueParameter(), currency.Amount}, {"Origin", record.Origin}}, record);
 }
 
-void BaseAnalyticsService::ReportItem(Flow flow, const TransactionEventParamenterModel& item, const TransactionEventModel& record) {
+void BaseAnalyticsService::ReportItem(Flow flow, const TransactionEventParamenterModel& item,
+                                      const TransactionEventModel& record) {
   SendEconomyEvent(_analyticsConfiguration->WithModeSuffix(fmt::format("{}_{}", EnumName(flow), item.Type)),
                    {{"ItemName", item.Key}, {"Value", item.Amount}, {"Origin", record.Origin}}, record);
 }
@@ -41,19 +43,24 @@ std::string BaseAnalyticsService::CurrencyEventName(Flow flow, const std::string
   return fmt::format("{}_{}", EnumName(flow), currencyKey);
 }
 
-void BaseAnalyticsService::SendEconomyEvent(const std::string& eventName, const AnalyticsData& data, const TransactionEventModel&) {
+void BaseAnalyticsService::SendEconomyEvent(const std::string& eventName, const AnalyticsData& data,
+                                            const TransactionEventModel&) {
   TrackCustomEvent(eventName, data);
 }
 
-void BaseAnalyticsService::TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost, const std::string& origin) {
-  const AnalyticsData data = {{"ItemName", itemModel.ItemName}, {"origin", origin}, {"price", cost.RealMoneyValue}, {"sku", cost.GoogleSKU}};
+void BaseAnalyticsService::TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost,
+                                            const std::string& origin) {
+  const AnalyticsData data = {{"ItemName", itemModel.ItemName},
+                              {"origin", origin},
+                              {"price", cost.RealMoneyValue},
+                              {"sku", cost.GoogleSKU}};
   if (_analyticsConfiguration->Ignores(PURCHASE_EVENT)) return EventIgnored(PURCHASE_EVENT, data);
   TrackCustomEvent(_analyticsConfiguration->SentName(PURCHASE_EVENT), data);
 }
 
 void BaseAnalyticsService::Trace(const std::string& eventName, const Value& data) const {
   if (!_analyticsConfiguration->DebugAnalyticsEvents) return;
-  LogHelper::LogAnalytics(this, fmt::format("Type: {} Data: {}", eventName, data.ToJson()));
+  LogHelper::LogAnalytics(fmt::format("Type: {} Data: {}", eventName, data.ToJson()));
 }
 
 }  // namespace KolbrinSdk

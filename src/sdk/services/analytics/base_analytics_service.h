@@ -12,7 +12,8 @@ class BaseAnalyticsService : public IAnalyticsService {
  public:
   // One event for each thing that a currency or item grant gained or spent; other records give none.
   void TrackTransactionEvent(const TransactionEventModel& data) override;
-  void TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost, const std::string& origin) override;
+  void TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost,
+                        const std::string& origin) override;
 
  protected:
   enum class Flow { Earn, Spend };
@@ -24,14 +25,17 @@ class BaseAnalyticsService : public IAnalyticsService {
   // "Earn_soft", "Spend_hard"
   virtual std::string CurrencyEventName(Flow flow, const std::string& currencyKey) const;
   virtual bool ReportsEarned(const std::string& /*itemClass*/) const { return true; }
-  virtual void SendEconomyEvent(const std::string& eventName, const AnalyticsData& data, const TransactionEventModel& record);
+  virtual void SendEconomyEvent(const std::string& eventName, const AnalyticsData& data,
+                                const TransactionEventModel& record);
   void Trace(const std::string& eventName, const Value& data) const;
 
   std::shared_ptr<AnalyticsConfiguration> _analyticsConfiguration;
 
  private:
-  void ReportCurrency(Flow flow, const TransactionEventParamenterModel& currency, const TransactionEventModel& record);
-  void ReportItem(Flow flow, const TransactionEventParamenterModel& item, const TransactionEventModel& record);
+  void ReportCurrency(Flow flow, const TransactionEventParamenterModel& currency,
+                      const TransactionEventModel& record);
+  void ReportItem(Flow flow, const TransactionEventParamenterModel& item,
+                  const TransactionEventModel& record);
 };
 
 }  // namespace KolbrinSdk

@@ -14,7 +14,8 @@ Value::Object ParametersOf(const AnalyticsData& data) {
   Value::Object parameters;
   for (const auto& [name, value] : data) {
     const Value& content = value.Content;
-    const bool travelsAsItIs = value.IsWideInteger || content.IsText() || content.GetKind() == Value::Kind::Double;
+    const bool travelsAsItIs =
+        value.IsWideInteger || content.IsText() || content.GetKind() == Value::Kind::Double;
     parameters[name] = travelsAsItIs ? content : Value(content.ToJson());
   }
   return parameters;
@@ -35,14 +36,18 @@ void CloudAnalyticsService::TrackCustomEvent(const std::string& eventName, const
   Trace(eventName, PlainValuesOf(data));
 }
 
-void CloudAnalyticsService::TrackCustomProperty(const std::string& propertyName, const std::string& propertyValue) {
+void CloudAnalyticsService::TrackCustomProperty(const std::string& propertyName,
+                                                const std::string& propertyValue) {
   Cloud().SetUserProperty(propertyName, propertyValue);
-  LogHelper::LogAnalytics(this, fmt::format("Custom Property Type: {} Data: {}", propertyName, propertyValue));
+  LogHelper::LogAnalytics(fmt::format("Custom Property Type: {} Data: {}", propertyName, propertyValue));
 }
 
-const char* CloudAnalyticsService::ValueParameter() const { return Platform::CloudAnalytics::VALUE_PARAMETER; }
+const char* CloudAnalyticsService::ValueParameter() const {
+  return Platform::CloudAnalytics::VALUE_PARAMETER;
+}
 
-void CloudAnalyticsService::SendEconomyEvent(const std::string& eventName, const AnalyticsData& data, const TransactionEventModel& record) {
+void CloudAnalyticsService::SendEconomyEvent(const std::string& eventName, const AnalyticsData& data,
+                                             const TransactionEventModel& record) {
   Cloud().RecordEvent(eventName, ParametersOf(data));
   Trace(eventName, ToValue(record));
 }

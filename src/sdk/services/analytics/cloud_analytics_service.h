@@ -15,7 +15,8 @@ class CloudAnalyticsService : public BaseAnalyticsService {
 
  protected:
   const char* ValueParameter() const override;
-  void SendEconomyEvent(const std::string& eventName, const AnalyticsData& data, const TransactionEventModel& record) override;
+  void SendEconomyEvent(const std::string& eventName, const AnalyticsData& data,
+                        const TransactionEventModel& record) override;
 };
 
 }  // namespace KolbrinSdk

@@ -29,11 +29,13 @@ void ProductAnalyticsService::TrackCustomEvent(const std::string& eventName, con
   Trace(eventName, properties);
 }
 
-void ProductAnalyticsService::TrackCustomProperty(const std::string& propertyName, const std::string& propertyValue) {
+void ProductAnalyticsService::TrackCustomProperty(const std::string& propertyName,
+                                                  const std::string& propertyValue) {
   Product().SetUserProperty(propertyName, propertyValue);
 }
 
-void ProductAnalyticsService::TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost, const std::string& origin) {
+void ProductAnalyticsService::TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost,
+                                               const std::string& origin) {
   BaseAnalyticsService::TrackIapPurchase(itemModel, cost, origin);
   if (_analyticsConfiguration->Ignores(PURCHASE_EVENT)) return;
   Product().RecordRevenue(cost.GoogleSKU, 1, cost.RealMoneyValue / CENTS_PER_UNIT);

@@ -11,7 +11,8 @@ class ProductAnalyticsService : public BaseAnalyticsService {
   void SetUserId(const std::string& userId) override;
   void TrackCustomEvent(const std::string& eventName, const AnalyticsData& data) override;
   void TrackCustomProperty(const std::string& propertyName, const std::string& propertyValue) override;
-  void TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost, const std::string& origin) override;
+  void TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost,
+                        const std::string& origin) override;
 
  protected:
   const char* ValueParameter() const override { return "Value"; }

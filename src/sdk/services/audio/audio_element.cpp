@@ -105,7 +105,8 @@ float AudioElement::GetBusVolume() const {
 
 Tween AudioElement::FadeSource(float volume, float seconds) {
   _fadeTween.Kill();
-  _fadeTween = Animate(Source).Property(&AudioSource::Volume, &AudioSource::SetVolume, volume, seconds).Unscaled();
+  _fadeTween =
+      Animate(Source).Property(&AudioSource::Volume, &AudioSource::SetVolume, volume, seconds).Unscaled();
   return _fadeTween;
 }
 

@@ -89,7 +89,7 @@ AudioGroup::Elements AudioGroup::AllElements() const {
 Ref<AudioElement> AudioGroup::FindAudio(const std::string& audioName) const {
   const Elements voices = FindAudios(audioName);
   if (voices.empty()) {
-    LogHelper::LogWarning(this, fmt::format("Audio \"{}\" not found", audioName));
+    LogHelper::LogWarning(fmt::format("Audio \"{}\" not found", audioName));
     return nullptr;
   }
   return voices.front()->Voices > 1 ? FindAudioVoiceReadyToPlay(audioName) : voices.front();
@@ -103,7 +103,8 @@ AudioGroup::Elements AudioGroup::FindAudios(const std::string& audioName) const 
 }
 
 Ref<AudioElement> AudioGroup::FindAudioVoiceReadyToPlay(const std::string& audioName) const {
-  const auto idle = FirstWhere(FindAudios(audioName), [](const auto& voice) { return voice->GetCurrentTime() == 0; });
+  const auto idle =
+      FirstWhere(FindAudios(audioName), [](const auto& voice) { return voice->GetCurrentTime() == 0; });
   return idle ? idle : FindAudioVoiceReadyToStop(audioName);
 }
 
@@ -143,7 +144,8 @@ void AudioGroup::PlayCustomVolume(const std::string& audioName, float customVolu
   if (const auto element = MakeWayFor(audioName, groupId)) element->PlayCustomVolume(customVolume, loop);
 }
 
-void AudioGroup::PlayTargetVolume(const std::string& audioName, const AudioTarget3D& target, bool loop, int groupId) {
+void AudioGroup::PlayTargetVolume(const std::string& audioName, const AudioTarget3D& target, bool loop,
+                                  int groupId) {
   if (const auto element = MakeWayFor(audioName, groupId)) element->PlayTargetVolume(target, loop);
 }
 
@@ -151,7 +153,8 @@ void AudioGroup::PlayWithFadeIn(const std::string& audioName, int groupId, float
   if (const auto element = MakeWayFor(audioName, groupId)) element->PlayWithFadeIn(fadeTime, loop);
 }
 
-void AudioGroup::PlayWithCrossfade(const std::string& audioName, bool loop, int groupId, float crossfadeTime) {
+void AudioGroup::PlayWithCrossfade(const std::string& audioName, bool loop, int groupId,
+                                   float crossfadeTime) {
   const auto element = FindOwn(audioName, groupId);
   if (ReplacesMusic(element)) {
     for (const auto& playing : GetCurrentMusic()) playing->StopWithFadeOut(crossfadeTime);

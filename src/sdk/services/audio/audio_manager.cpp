@@ -22,7 +22,8 @@ void AudioManager::Play(const std::string& audioName, bool loop, int groupId) {
   AudioEvents::OnPlay.Raise(audioName, loop, groupId);
 }
 
-void AudioManager::PlayWithCrossfade(const std::string& audioName, bool loop, int groupId, float crossfadeTime) {
+void AudioManager::PlayWithCrossfade(const std::string& audioName, bool loop, int groupId,
+                                     float crossfadeTime) {
   AudioEvents::OnPlayWithCrossfade.Raise(audioName, loop, groupId, crossfadeTime);
 }
 
@@ -30,7 +31,8 @@ void AudioManager::PlayCustomVolume(const std::string& audioName, float volume, 
   AudioEvents::OnPlayCustomVolume.Raise(audioName, volume, loop, groupId);
 }
 
-void AudioManager::PlayTargetVolume(const std::string& audioName, const AudioTarget3D& target, bool loop, int groupId) {
+void AudioManager::PlayTargetVolume(const std::string& audioName, const AudioTarget3D& target, bool loop,
+                                    int groupId) {
   AudioEvents::OnPlayTargetVolume.Raise(audioName, target, loop, groupId);
 }
 
@@ -38,21 +40,29 @@ void AudioManager::PlayWithFadeIn(const std::string& audioName, int groupId, flo
   AudioEvents::OnPlayWithFadeIn.Raise(audioName, groupId, fadeTime, loop);
 }
 
-void AudioManager::Pause(const std::string& audioName, int groupId) { AudioEvents::OnPause.Raise(audioName, groupId); }
+void AudioManager::Pause(const std::string& audioName, int groupId) {
+  AudioEvents::OnPause.Raise(audioName, groupId);
+}
 
-void AudioManager::Unpause(const std::string& audioName, int groupId) { AudioEvents::OnUnpause.Raise(audioName, groupId); }
+void AudioManager::Unpause(const std::string& audioName, int groupId) {
+  AudioEvents::OnUnpause.Raise(audioName, groupId);
+}
 
 void AudioManager::Fade(const std::string& audioName, int groupId, float targetVolume, float fadeTime) {
   AudioEvents::OnFade.Raise(audioName, groupId, targetVolume, fadeTime);
 }
 
-void AudioManager::Stop(const std::string& audioName, int groupId) { AudioEvents::OnStop.Raise(audioName, groupId); }
+void AudioManager::Stop(const std::string& audioName, int groupId) {
+  AudioEvents::OnStop.Raise(audioName, groupId);
+}
 
 void AudioManager::StopWithFadeOut(const std::string& audioName, int groupId, float fadeTime) {
   AudioEvents::OnStopWithFadeOut.Raise(audioName, groupId, fadeTime);
 }
 
-const char* AudioManager::SwitchKey(AudioBusEnum bus) { return bus == AudioBusEnum::MUSIC ? "MusicBusOn" : "SfxBusOn"; }
+const char* AudioManager::SwitchKey(AudioBusEnum bus) {
+  return bus == AudioBusEnum::MUSIC ? "MusicBusOn" : "SfxBusOn";
+}
 
 void AudioManager::SwitchBus(AudioBusEnum bus, bool on, bool save) {
   (bus == AudioBusEnum::MUSIC ? _musicBusOn : _sfxBusOn) = on;
@@ -73,7 +83,8 @@ void AudioManager::RestoreBuses() {
 }
 
 void AudioManager::PlayPlaylist(const std::string& playlistName) {
-  const auto playlist = FirstWhere(_playlists, [&](const auto& loaded) { return loaded->Name == playlistName; });
+  const auto playlist =
+      FirstWhere(_playlists, [&](const auto& loaded) { return loaded->Name == playlistName; });
   if (!playlist) return;
   StopPlaylist();
   _playPlaylistCo = Start(RunPlaylist(playlist));
@@ -107,7 +118,9 @@ void AudioManager::LoadPlaylist(const std::shared_ptr<Playlist>& playlist) {
   if (!Contains(_playlists, playlist)) _playlists.push_back(playlist);
 }
 
-void AudioManager::UnloadPlaylist(const std::shared_ptr<Playlist>& playlist) { RemoveFirst(_playlists, playlist); }
+void AudioManager::UnloadPlaylist(const std::shared_ptr<Playlist>& playlist) {
+  RemoveFirst(_playlists, playlist);
+}
 
 std::vector<Ref<AudioElement>> AudioManager::GetAudioElements(const std::string& name) const {
   std::vector<Ref<AudioElement>> elements;

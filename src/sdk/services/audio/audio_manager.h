@@ -22,7 +22,8 @@ class AudioManager final : public Singleton<AudioManager> {
   static void PlayWithCrossfade(const std::string& audioName, bool loop, int groupId, float crossfadeTime);
   // A volume above 0 replaces the sound's own.
   static void PlayCustomVolume(const std::string& audioName, float volume, bool loop, int groupId);
-  static void PlayTargetVolume(const std::string& audioName, const AudioTarget3D& target, bool loop, int groupId);
+  static void PlayTargetVolume(const std::string& audioName, const AudioTarget3D& target, bool loop,
+                               int groupId);
   static void PlayWithFadeIn(const std::string& audioName, int groupId, float fadeTime, bool loop);
   static void Pause(const std::string& audioName, int groupId);
   static void Unpause(const std::string& audioName, int groupId);

@@ -29,7 +29,8 @@ AndroidGameNotification::AndroidGameNotification(const Platform::NotificationRec
   if (record.Number != NO_BADGE) BadgeNumber = record.Number;
 }
 
-AndroidGameNotification::AndroidGameNotification(const Platform::DeviceNotification& delivered) : AndroidGameNotification(delivered.Record) {
+AndroidGameNotification::AndroidGameNotification(const Platform::DeviceNotification& delivered)
+    : AndroidGameNotification(delivered.Record) {
   Id = delivered.Id;
   Group = delivered.ChannelId;
 }
@@ -39,7 +40,8 @@ Platform::NotificationRecord AndroidGameNotification::ToRecord() const {
   return {Title, Body, SmallIcon, LargeIcon, *DeliveryTime, BadgeNumber.value_or(NO_BADGE)};
 }
 
-AndroidNotificationsPlatform::AndroidNotificationsPlatform(const std::vector<GameNotificationChannel>& channels) {
+AndroidNotificationsPlatform::AndroidNotificationsPlatform(
+    const std::vector<GameNotificationChannel>& channels) {
   if (!channels.empty()) DefaultChannelId = channels.front().Id;
   for (const GameNotificationChannel& channel : channels) _device.RegisterChannel(DeviceChannelOf(channel));
   Listen(_device.OnDelivered, [this](const Platform::DeviceNotification& delivered) {
@@ -55,7 +57,9 @@ GameNotification AndroidNotificationsPlatform::CreateNotification() {
 
 void AndroidNotificationsPlatform::ScheduleNotification(IGameNotification& notification) {
   const auto* own = dynamic_cast<const AndroidGameNotification*>(&notification);
-  if (!own) throw std::invalid_argument("Notification provided to ScheduleNotification isn't an AndroidGameNotification.");
+  if (!own)
+    throw std::invalid_argument(
+        "Notification provided to ScheduleNotification isn't an AndroidGameNotification.");
   notification.Id = _device.Schedule(own->ToRecord(), notification.Group, notification.Id);
   notification.Scheduled = true;
 }

@@ -18,11 +18,14 @@ double SecondsUntil(const std::shared_ptr<PendingNotification>& pending) {
 
 }  // namespace
 
-void DeviceLocalNotificationService::Initialize(std::vector<LocalNotificationModel> notifications, const std::vector<GameNotificationChannel>& channels) {
+void DeviceLocalNotificationService::Initialize(std::vector<LocalNotificationModel> notifications,
+                                                const std::vector<GameNotificationChannel>& channels) {
   _platform = std::make_unique<AndroidNotificationsPlatform>(channels);
   LocalNotifications = std::move(notifications);
   Listen(_platform->NotificationReceived, &DeviceLocalNotificationService::NotificationReceived);
-  if (!Serializer) Serializer = std::make_shared<DefaultSerializer>(Application::Current().Options().DataFolder / DEFAULT_FILENAME);
+  if (!Serializer)
+    Serializer =
+        std::make_shared<DefaultSerializer>(Application::Current().Options().DataFolder / DEFAULT_FILENAME);
   OnForegrounding();
 }
 
@@ -80,7 +83,8 @@ std::vector<GameNotification> DeviceLocalNotificationService::NumberBadges() {
 void DeviceLocalNotificationService::Tick() {
   const PendingNotificationList latestFirst(PendingNotifications.rbegin(), PendingNotifications.rend());
   for (const auto& pending : latestFirst) {
-    if (SecondsUntil(pending) < 0 && RemoveFirst(PendingNotifications, pending)) LocalNotificationExpired.Raise(*pending);
+    if (SecondsUntil(pending) < 0 && RemoveFirst(PendingNotifications, pending))
+      LocalNotificationExpired.Raise(*pending);
   }
 }
 
@@ -91,9 +95,12 @@ void DeviceLocalNotificationService::NotificationReceived(const GameNotification
   RemoveFirst(PendingNotifications, pending);
 }
 
-GameNotification DeviceLocalNotificationService::CreateNotification() { return _platform ? _platform->CreateNotification() : nullptr; }
+GameNotification DeviceLocalNotificationService::CreateNotification() {
+  return _platform ? _platform->CreateNotification() : nullptr;
+}
 
-std::shared_ptr<PendingNotification> DeviceLocalNotificationService::ScheduleNotification(const GameNotification& notification) {
+std::shared_ptr<PendingNotification> DeviceLocalNotificationService::ScheduleNotification(
+    const GameNotification& notification) {
   if (!_platform || !notification) return nullptr;
   if (!notification->DeliveryTime) {
     _platform->ScheduleNotification(*notification);
@@ -113,7 +120,7 @@ void DeviceLocalNotificationService::SendNotification(const std::string& notific
   const auto entry = std::ranges::find(LocalNotifications, notificationId, &LocalNotificationModel::Id);
   if (entry == LocalNotifications.end() || entry->Offset + seconds > INT_LIMIT) return;
   if (entry->LastNotifId != LocalNotificationModel::NOT_SENT) {
-    LogHelper::LogSdk(this, fmt::format("Canceling previous Local notif {}", entry->Id));
+    LogHelper::LogSdk(fmt::format("Canceling previous Local notif {}", entry->Id));
     CancelNotification(entry->LastNotifId);
   }
   const double delay = entry->Offset + seconds;
@@ -122,7 +129,7 @@ void DeviceLocalNotificationService::SendNotification(const std::string& notific
                                                   .DeliveryTime = Time::UnixSecondsExact() + delay,
                                                   .SmallIcon = entry->SmallIcon,
                                                   .LargeIcon = entry->LargeIcon});
-  LogHelper::LogSdk(this, fmt::format("Scheduling Local notif {} in {}s", entry->Id, delay));
+  LogHelper::LogSdk(fmt::format("Scheduling Local notif {} in {}s", entry->Id, delay));
   if (sent && sent->Id) entry->LastNotifId = *sent->Id;
 }
 
@@ -170,14 +177,16 @@ void DeviceLocalNotificationService::DismissAllNotifications() {
 }
 
 std::shared_ptr<PendingNotification> DeviceLocalNotificationService::FindQueued(int id) const {
-  return FirstWhere(PendingNotifications, [id](const auto& pending) { return pending->Notification->Id == id; });
+  return FirstWhere(PendingNotifications,
+                    [id](const auto& pending) { return pending->Notification->Id == id; });
 }
 
 // The clock stands still within a frame, so its hash alone would repeat. An id that an entry remembers is
 // taken too: that entry will cancel by it.
 int DeviceLocalNotificationService::NewId() const {
   int id = Text::StableHash(fmt::format("{:.6f}", Time::UnixSecondsExact())) & INT_LIMIT;
-  while (FindQueued(id) || std::ranges::count(LocalNotifications, id, &LocalNotificationModel::LastNotifId) > 0) {
+  while (FindQueued(id) ||
+         std::ranges::count(LocalNotifications, id, &LocalNotificationModel::LastNotifId) > 0) {
     id = id == INT_LIMIT ? 0 : id + 1;
   }
   return id;

@@ -14,7 +14,8 @@ class DeviceLocalNotificationService final : public ILocalNotificationService {
   static constexpr double MINIMUM_NOTIFICATION_TIME = 2;
 
   IGameNotificationsPlatform* GetPlatform() const override { return _platform.get(); }
-  void Initialize(std::vector<LocalNotificationModel> notifications, const std::vector<GameNotificationChannel>& channels) override;
+  void Initialize(std::vector<LocalNotificationModel> notifications,
+                  const std::vector<GameNotificationChannel>& channels) override;
   void Shutdown() override { _platform.reset(); }
   void FocusChanged(bool hasFocus) override;
   void OnForeground() override;

@@ -25,7 +25,8 @@ class ILocalNotificationService : public Owner {
  public:
   // Life
   virtual IGameNotificationsPlatform* GetPlatform() const = 0;
-  virtual void Initialize(std::vector<LocalNotificationModel> notifications, const std::vector<GameNotificationChannel>& channels) = 0;
+  virtual void Initialize(std::vector<LocalNotificationModel> notifications,
+                          const std::vector<GameNotificationChannel>& channels) = 0;
   virtual void Shutdown() = 0;
   virtual void FocusChanged(bool hasFocus) = 0;
   virtual void OnForeground() = 0;

@@ -18,7 +18,8 @@ void LocalNotificationsManager::Describe(Fields<LocalNotificationsManager>& fiel
 
 void LocalNotificationsManager::OnEnable() {
   LoadableSingleton::OnEnable();
-  ListenWhileEnabled(IdleUserManager::OnIdleUserSaved, &LocalNotificationsManager::SetOnSaveLocalNotifications);
+  ListenWhileEnabled(IdleUserManager::OnIdleUserSaved,
+                     &LocalNotificationsManager::SetOnSaveLocalNotifications);
 }
 
 void LocalNotificationsManager::OnDestroy() {
@@ -41,7 +42,8 @@ void LocalNotificationsManager::Initialize() {
   _service = std::make_shared<DeviceLocalNotificationService>();
   _service->AutoBadging = AutoBadging;
   if (const auto table = ConfigHelper::LoadConfig<LocalNotificationsModel>("local_notifications")) {
-    _service->Initialize(table->Notifications, {{DefaultChannelId, DefaultChannelName, DefaultChannelDescription}});
+    _service->Initialize(table->Notifications,
+                         {{DefaultChannelId, DefaultChannelName, DefaultChannelDescription}});
     if (table->CancelAllOnStart) _service->CancelAllNotifications();
   }
   SetInitialLocalNotifications();
@@ -77,9 +79,12 @@ ILocalNotificationService& LocalNotificationsManager::RequireService() {
   return *_service;
 }
 
-GameNotification LocalNotificationsManager::CreateNotification() { return RequireService().CreateNotification(); }
+GameNotification LocalNotificationsManager::CreateNotification() {
+  return RequireService().CreateNotification();
+}
 
-std::shared_ptr<PendingNotification> LocalNotificationsManager::ScheduleNotification(const GameNotification& notification) {
+std::shared_ptr<PendingNotification> LocalNotificationsManager::ScheduleNotification(
+    const GameNotification& notification) {
   return RequireService().ScheduleNotification(notification);
 }
 

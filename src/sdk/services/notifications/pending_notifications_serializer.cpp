@@ -22,7 +22,8 @@ static_assert(std::endian::native == std::endian::little);
 int64_t ToTicks(double unixSeconds) {
   const auto whole = static_cast<int64_t>(unixSeconds);
   const int64_t local = whole + Time::LocalOffsetSeconds(whole) + SECONDS_BEFORE_1970;
-  return local * TICKS_PER_SECOND + std::llround((unixSeconds - static_cast<double>(whole)) * TICKS_PER_SECOND);
+  return local * TICKS_PER_SECOND +
+         std::llround((unixSeconds - static_cast<double>(whole)) * TICKS_PER_SECOND);
 }
 
 double FromTicks(int64_t ticks) {
@@ -44,7 +45,8 @@ struct ByteWriter {
 
   void String(const std::string& text) {
     size_t length = text.size();
-    for (; length >= MORE_BYTES; length >>= BITS_PER_LENGTH_BYTE) Number(static_cast<uint8_t>(length | MORE_BYTES));
+    for (; length >= MORE_BYTES; length >>= BITS_PER_LENGTH_BYTE)
+      Number(static_cast<uint8_t>(length | MORE_BYTES));
     Number(static_cast<uint8_t>(length));
     Bytes += text;
   }
@@ -66,7 +68,9 @@ struct ByteCursor {
     return value;
   }
 
-  std::optional<int> OptionalInt() { return Number<uint8_t>() ? std::optional(Number<int32_t>()) : std::nullopt; }
+  std::optional<int> OptionalInt() {
+    return Number<uint8_t>() ? std::optional(Number<int32_t>()) : std::nullopt;
+  }
 
   std::string String() {
     size_t length = 0;
@@ -111,7 +115,7 @@ void DefaultSerializer::Serialize(const PendingNotificationList& notifications) 
   try {
     Platform::WriteFileDurably(_filename, writer.Bytes);
   } catch (const Platform::StorageError& error) {
-    LogHelper::LogWarning(this, error.what());
+    LogHelper::LogWarning(error.what());
   }
 }
 
@@ -127,7 +131,7 @@ std::vector<GameNotification> DefaultSerializer::Deserialize(IGameNotificationsP
     }
     return notifications;
   } catch (const std::runtime_error& error) {
-    LogHelper::LogWarning(this, fmt::format("Ignoring {}: {}", _filename.string(), error.what()));
+    LogHelper::LogWarning(fmt::format("Ignoring {}: {}", _filename.string(), error.what()));
     return {};
   }
 }
