@@ -99,7 +99,7 @@ Value::Object& Value::AsObject() { return const_cast<Object&>(std::as_const(*thi
 const Value* Value::Find(std::string_view name) const { return IsObject() ? _object->Find(name) : nullptr; }
 
 const Value& Value::operator[](std::string_view name) const {
-  static const Value none;
+  static const Value none(nullptr);
   const Value* member = Find(name);
   return member ? *member : none;
 }
