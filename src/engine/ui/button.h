@@ -27,7 +27,7 @@ class Button : public Control, public ClickHandler {
 
   // Its look
   Ref<Image> GetImage() const;
-  // Null for no swap. The image's own sprite is then the caller's to choose, so it is not greyed.
+  // Null for no swap. A caller that chooses the sprites also gives the disabled look, so it is not greyed.
   void SetStateSprites(std::shared_ptr<Sprite> pressed, std::shared_ptr<Sprite> disabled = nullptr);
   float SinkDepth() const { return IsHeld() ? _sink : 0; }
   bool LooksGrey() const { return !IsInteractable() && !_disabledSprite && _greyWhenDisabled; }

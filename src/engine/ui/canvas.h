@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/core.h"
+#include "engine/render/camera.h"
 
 namespace Engine {
 
-class Camera;
+class CanvasPainter;
 
 enum class CanvasMode { Screen, World };
 
@@ -20,7 +21,7 @@ enum class CanvasMode { Screen, World };
 //   "planeDistance"    how far in front of the camera the root stands
 //   "sortingOrder"     higher orders are drawn later and touched first
 //   "overrideSorting"  a nested canvas uses its own order, and escapes the masks above it
-class Canvas final : public Component {
+class Canvas final : public Component, public CameraOverlay {
  public:
   static constexpr Vec2 REFERENCE_SIZE{1080, 1920};
 
@@ -46,14 +47,18 @@ class Canvas final : public Component {
   void SetOverrideSorting(bool overrides) { _overrideSorting = overrides; }
 
  private:
-  class Overlay;
+  void DrawOverlay(Camera& camera) override;
+  int OverlayOrder() const override { return _sortingOrder; }
+  bool HidesScene() override;
 
   void OnEnable() override;
   void OnDisable() override;
   void OnLateUpdate() override;
-  bool IsScreenRoot() const;
+  bool IsRoot() const;
   void Refresh();
   void FitToScreen();
+  Ref<Camera> DrawingCamera();
+  void SetDrawnBy(const Ref<Camera>& camera);
 
   CanvasMode _mode = CanvasMode::Screen;
   Ref<Camera> _camera;
@@ -62,7 +67,9 @@ class Canvas final : public Component {
   bool _overrideSorting = false;
 
   Ref<Camera> _ownCamera;
-  std::unique_ptr<Overlay> _overlay;
+  Ref<Camera> _drawnBy;
+  std::unique_ptr<CanvasPainter> _painter;
+  bool _painted = false;
 };
 
 // Between the screen's pixels and the nodes of a screen canvas. These need no camera, and are right even

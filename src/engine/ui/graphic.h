@@ -9,7 +9,7 @@ class Material;
 class UiMesh;
 
 // Something that a canvas draws in its node's rect, parents before children and siblings in order.
-//   "color"      multiplies what it shows
+//   "color"      multiplies what it shows; "alpha" sets only its opacity
 //   "touchable"  whether it catches touches, even while clear. Images do by default, labels do not
 //   "grey"       drawn without colour
 class Graphic : public Component, public LayoutSource {

@@ -10,14 +10,15 @@ class Texture;
 // Auto is Sliced for a sprite with borders and Simple for any other.
 enum class ImageType { Auto, Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial };
-enum class FillOrigin { Left, Right, Bottom, Top };
+// Auto is the left, the bottom or the top, by the method.
+enum class FillOrigin { Auto, Left, Right, Bottom, Top };
 
 // Shows a sprite, a texture such as a camera's, or with neither a plain colour. Besides Graphic's fields:
 //   "sprite"          "Atlas/name"
 //   "type"            an ImageType
 //   "preserveAspect"  fits the sprite inside the rect instead of stretching it
 //   "sliceScale"      scales the borders of a sliced image and the tiles of a tiled one
-//   "fillMethod", "fillOrigin", "fillAmount", "clockwise"  which part a filled image shows
+//   "fillMethod", "fillOrigin", "fillAmount", "clockwise"  which part of it is shown
 class Image : public Graphic {
  public:
   static void Describe(Fields<Image>& fields);
@@ -51,6 +52,7 @@ class Image : public Graphic {
   void BuildSprite(UiMesh& mesh, const Sprite& sprite, float pixelsPerUnit) const;
   void CutToFill(UiMesh& mesh) const;
   const Sprite* ShownSprite() const { return _overrideSprite ? _overrideSprite.get() : _sprite.get(); }
+  bool IsSliced() const;
   Vec2 NativeSize() const;
   Rect PictureRect() const;
 
@@ -62,7 +64,7 @@ class Image : public Graphic {
   bool _preserveAspect = false;
   float _sliceScale = 1;
   FillMethod _fillMethod = FillMethod::Horizontal;
-  FillOrigin _fillOrigin = FillOrigin::Left;
+  FillOrigin _fillOrigin = FillOrigin::Auto;
   float _fillAmount = 1;
   bool _clockwise = true;
 };

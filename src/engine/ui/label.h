@@ -6,11 +6,22 @@ namespace Engine {
 
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+// A member of the theme's "textStyles".
+struct TextStyle {
+  static void Describe(Fields<TextStyle>& fields);
+
+  float Size = 36;
+  float MinSize = 28;
+  Color TextColor = Color::BLACK;
+  float Outline = 0;
+  Color OutlineColor = Color::BLACK;
+};
+
 // A text that wraps and shrinks to fit its rect. It understands <color=#RRGGBB>, <color=name>, <size=N>,
 // <size=N%>, <sprite name="x"> and <sprite=N>. For text in the 3D scene, put it below a world Canvas.
 // Besides Graphic's fields:
 //   "text"
-//   "style"        a member of the theme's "textStyles", which gives any field that the label does not
+//   "style"        a member of the theme's "textStyles", "body" by default; the label's own fields win
 //   "size", "minSize"  the font size, and how far it shrinks
 //   "align"        a TextAlign
 //   "wrap", "lineSpacing" (a factor), "outline" (a width), "outlineColor"
@@ -29,7 +40,7 @@ class Label : public Graphic {
   std::string PlainText();
 
   // Its look
-  float FontSize() const { return _size; }
+  float FontSize() const { return _size.value_or(_style.Size); }
   void SetFontSize(float size);
   void SetAlign(TextAlign align);
   void SetOutline(float width, Color color);
@@ -58,14 +69,17 @@ class Label : public Graphic {
   Typeset& Fitted();
 
   std::string _text;
-  float _size = 36;
-  float _minSize = 28;
+  std::string _styleName;
+  TextStyle _style;
+  std::optional<float> _size;
+  std::optional<float> _minSize;
+  bool _hasOwnColor = false;
   TextAlign _align = TextAlign::Center;
   bool _wrap = true;
   bool _tags = true;
   float _lineSpacing = 1;
-  float _outline = 0;
-  Color _outlineColor = Color::BLACK;
+  std::optional<float> _outline;
+  std::optional<Color> _outlineColor;
   float _arc = 0;
 
   std::unique_ptr<Typeset> _typeset;

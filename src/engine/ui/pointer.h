@@ -26,6 +26,8 @@ class ClickHandler {
 class PressHandler {
  public:
   virtual ~PressHandler() = default;
+  // False passes the press on upwards.
+  virtual bool TakesPress() const { return true; }
   virtual void OnPointerDown(const PointerEvent& /*event*/) {}
   virtual void OnPointerUp(const PointerEvent& /*event*/) {}
 };
@@ -44,7 +46,8 @@ class DragHandler {
   virtual ~DragHandler() = default;
   // A touch has landed that may become its drag.
   virtual void OnDragPossible(const PointerEvent& /*event*/) {}
-  // False leaves a drag that sets out this way to a handler further up, if one takes it.
+  // False leaves a drag that sets out this way to a handler further up. When none takes it,
+  // all are asked again with no direction.
   virtual bool TakesDrag(Vec2 /*direction*/) const { return true; }
   virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
   virtual void OnDrag(const PointerEvent& /*event*/) {}

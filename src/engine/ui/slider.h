@@ -27,6 +27,7 @@ class Slider final : public Control, public DragHandler {
   void SetFillAmount(float share) { SetValue(Lerp(_min, _max, share)); }
   Ref<Node> FillNode() const { return _fill; }
 
+  bool TakesPress() const override { return IsInteractable(); }
   void OnPointerDown(const PointerEvent& event) override;
   bool TakesDrag(Vec2 direction) const override;
   void OnDrag(const PointerEvent& event) override;

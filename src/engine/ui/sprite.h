@@ -26,7 +26,7 @@ class Sprite {
 
   // For drawing (see draw/picture_cache.h). Ask again each frame.
   const CachedPicture& Picture(float pixelsPerUnit, bool repeats = false) const;
-  // Throws when the file cannot be drawn.
+  // Throws DataError when the file cannot be drawn.
   Bitmap Rasterise(int width, int height) const;
 
  private:
@@ -35,6 +35,9 @@ class Sprite {
   Vec2 _size{0};
   Vec4 _borders{0};
 };
+
+// What a described field shows of a sprite that is held directly.
+inline Asset<Sprite> AssetOf(const std::shared_ptr<Sprite>& sprite) { return Asset<Sprite>(sprite ? sprite->Key() : ""); }
 
 // The sprites of one folder of content/sprites/, by the folder's name.
 class SpriteAtlas {

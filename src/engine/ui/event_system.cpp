@@ -1,0 +1,186 @@
+#include "engine/ui/event_system.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_contents.h"
+#include "engine/ui/pointer.h"
+
+namespace Engine {
+namespace {
+
+constexpr float DRAG_THRESHOLD = 20;  // Canvas units.
+constexpr float PINCH_PER_NOTCH = 120;
+
+template <class Handler>
+std::vector<Ref<Component>> HandlersOn(const Ref<Node>& node) {
+  std::vector<Ref<Component>> handlers;
+  if (!node) return handlers;
+  for (const std::unique_ptr<Component>& component : node->RawComponents()) {
+    if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) handlers.emplace_back(component.get());
+  }
+  return handlers;
+}
+
+template <class Handler, class Test>
+bool HasHandler(const Ref<Node>& node, Test test) {
+  return std::ranges::any_of(HandlersOn<Handler>(node), [&](const Ref<Component>& found) { return test(dynamic_cast<Handler&>(*found)); });
+}
+
+template <class Handler>
+bool HasHandler(const Ref<Node>& node) {
+  return !HandlersOn<Handler>(node).empty();
+}
+
+// Over a snapshot: a handler that hides its node does not keep the event from the others.
+template <class Handler, class Argument>
+void Send(const Ref<Node>& node, void (Handler::*receive)(Argument), std::type_identity_t<Argument> argument) {
+  for (const Ref<Component>& handler : HandlersOn<Handler>(node)) {
+    Log::Catching([&] { (dynamic_cast<Handler&>(*handler).*receive)(argument); });
+  }
+}
+
+// The node and its ancestors, upwards.
+std::vector<Ref<Node>> LineOf(Ref<Node> node) {
+  std::vector<Ref<Node>> line;
+  for (; node; node = node->Parent()) line.push_back(node);
+  return line;
+}
+
+bool TakesPress(const Ref<Node>& node) {
+  return HasHandler<ClickHandler>(node) || HasHandler<PressHandler>(node, [](PressHandler& handler) { return handler.TakesPress(); });
+}
+
+Ref<Node> DragTarget(const Ref<Node>& hit, Vec2 direction) {
+  return FirstWhere(LineOf(hit), [&](const Ref<Node>& node) {
+    return HasHandler<DragHandler>(node, [&](DragHandler& handler) { return handler.TakesDrag(direction); });
+  });
+}
+
+class Dispatcher final : public Owner {
+ public:
+  Dispatcher() { Listen(Input::OnFrame(), &Dispatcher::Dispatch); }
+
+ private:
+  // One touch, from its landing to its end.
+  struct Gesture {
+    PointerEvent Latest;
+    std::vector<Ref<Node>> Hovered;
+    Ref<Node> FirstHit;
+    Ref<Node> Pressed;
+    Ref<Node> ToClick;
+    Ref<Node> Dragged;
+    bool PassedThreshold = false;
+  };
+
+  void Dispatch() {
+    for (const Touch& touch : Input::Touches()) {
+      if (!touch.FromWheel) Follow(touch);
+    }
+    if (Input::Wheel() != 0) TurnWheel(Input::Wheel());
+  }
+
+  void Follow(const Touch& touch) {
+    if (touch.Phase == TouchPhase::Began) {
+      _gestures[touch.Id].Latest = {touch.Id, touch.Position, touch.Position, Vec2(0), nullptr};
+    }
+    const auto found = _gestures.find(touch.Id);
+    if (found == _gestures.end()) return;
+    Gesture& gesture = found->second;
+    gesture.Latest.Delta = touch.Position - gesture.Latest.Position;
+    gesture.Latest.Position = touch.Position;
+    gesture.Latest.Hit = EventSystem::TopHit(touch.Position);
+
+    Hover(gesture, LineOf(gesture.Latest.Hit));
+    if (touch.Phase == TouchPhase::Began) Press(gesture);
+    if (gesture.Latest.Delta != Vec2(0)) Move(gesture);
+    if (!touch.IsOver()) return;
+    Release(gesture, touch.Phase == TouchPhase::Ended);
+    _gestures.erase(found);
+  }
+
+  static void Hover(Gesture& gesture, const std::vector<Ref<Node>>& hovered) {
+    const std::vector<Ref<Node>> before = std::exchange(gesture.Hovered, hovered);
+    for (const Ref<Node>& node : before) {
+      if (!Contains(hovered, node)) Send(node, &HoverHandler::OnPointerExit, gesture.Latest);
+    }
+    for (const Ref<Node>& node : hovered) {
+      if (!Contains(before, node)) Send(node, &HoverHandler::OnPointerEnter, gesture.Latest);
+    }
+  }
+
+  static void Press(Gesture& gesture) {
+    gesture.FirstHit = gesture.Latest.Hit;
+    gesture.Pressed = FirstWhere(gesture.Hovered, TakesPress);
+    gesture.ToClick = EventSystem::ClickTarget(gesture.FirstHit);
+    Send(gesture.Pressed, &PressHandler::OnPointerDown, gesture.Latest);
+    for (const Ref<Node>& node : gesture.Hovered) Send(node, &DragHandler::OnDragPossible, gesture.Latest);
+  }
+
+  void Move(Gesture& gesture) {
+    const Vec2 travelled = gesture.Latest.Position - gesture.Latest.PressPosition;
+    if (!gesture.PassedThreshold && glm::length(travelled) >= DRAG_THRESHOLD * Canvas::ScaleFactor()) {
+      gesture.PassedThreshold = true;
+      BeginDrag(gesture, travelled);
+    }
+    Send(gesture.Dragged, &DragHandler::OnDrag, gesture.Latest);
+  }
+
+  void BeginDrag(Gesture& gesture, Vec2 direction) {
+    Ref<Node> target = DragTarget(gesture.FirstHit, direction);
+    if (!target) target = DragTarget(gesture.FirstHit, Vec2(0));
+    if (!target) return;
+    gesture.ToClick = nullptr;
+    if (target != gesture.Pressed) Send(std::exchange(gesture.Pressed, nullptr), &PressHandler::OnPointerUp, gesture.Latest);
+    if (std::ranges::any_of(_gestures, [&](const auto& other) { return other.second.Dragged == target; })) return;
+    gesture.Dragged = target;
+    Send(target, &DragHandler::OnBeginDrag, gesture.Latest);
+  }
+
+  static void Release(Gesture& gesture, bool mayClick) {
+    Send(gesture.Pressed, &PressHandler::OnPointerUp, gesture.Latest);
+    if (mayClick && gesture.ToClick == EventSystem::ClickTarget(gesture.Latest.Hit)) {
+      Send(gesture.ToClick, &ClickHandler::OnPointerClick, gesture.Latest);
+    }
+    Send(gesture.Dragged, &DragHandler::OnEndDrag, gesture.Latest);
+    Hover(gesture, {});
+  }
+
+  static void TurnWheel(float notches) {
+    const Ref<Node> target = FirstWhere(LineOf(EventSystem::TopHit(Input::PointerPosition())),
+                                        [](const Ref<Node>& node) { return HasHandler<WheelHandler>(node); });
+    if (target) return Send(target, &WheelHandler::OnWheel, notches);
+    Input::PlayPinch(notches * PINCH_PER_NOTCH * Canvas::ScaleFactor());
+  }
+
+  std::map<int, Gesture> _gestures;
+};
+
+}  // namespace
+
+std::vector<Ref<Node>> EventSystem::InterfaceHits(Vec2 screenPoint) {
+  std::vector<Ref<Node>> hits;
+  for (const Ref<Canvas>& root : Canvas::ScreenRoots()) {
+    const Vec2 point = ScreenToLocal(*root->GetNode(), screenPoint).value();
+    const CanvasContents contents(*root);
+    for (const CanvasContents::Item& item : contents.Items()) {
+      const bool isListed = !hits.empty() && hits.back() == item.Holder;
+      if (item.Touchable && !isListed && contents.Covers(item, point)) hits.emplace_back(item.Holder);
+    }
+  }
+  std::ranges::reverse(hits);
+  return hits;
+}
+
+Ref<Node> EventSystem::TopHit(Vec2 screenPoint) {
+  const std::vector<Ref<Node>> hits = InterfaceHits(screenPoint);
+  // TODO: fall back on the nearest Collider.
+  return hits.empty() ? nullptr : hits.front();
+}
+
+Ref<Node> EventSystem::ClickTarget(const Ref<Node>& hit) {
+  return FirstWhere(LineOf(hit), [](const Ref<Node>& node) { return HasHandler<ClickHandler>(node); });
+}
+
+void EventSystem::EnsureRunning() { LaunchState<Dispatcher>(); }
+
+}  // namespace Engine
