@@ -1,6 +1,8 @@
 #include "engine/ui/event_system.h"
 
 #include "engine/input/input.h"
+#include "engine/render/collider.h"
+#include "engine/render/enabled_list.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_contents.h"
 #include "engine/ui/pointer.h"
@@ -54,6 +56,16 @@ Ref<Node> DragTarget(const Ref<Node>& hit, Vec2 direction) {
   return FirstWhere(LineOf(hit), [&](const Ref<Node>& node) {
     return HasHandler<DragHandler>(node, [&](DragHandler& handler) { return handler.TakesDrag(direction); });
   });
+}
+
+Ref<Node> ColliderHit(Vec2 screenPoint) {
+  std::vector<Ref<Camera>> cameras = EnabledList<Camera>::All();
+  std::ranges::stable_sort(cameras, std::greater(), [](const Ref<Camera>& camera) { return camera->Order; });
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera->TextureSize.x > 0) continue;
+    if (const std::optional<Collider::Hit> hit = Collider::Pick(*camera, screenPoint)) return hit->Target->GetNode();
+  }
+  return nullptr;
 }
 
 class Dispatcher final : public Owner {
@@ -173,8 +185,7 @@ std::vector<Ref<Node>> EventSystem::InterfaceHits(Vec2 screenPoint) {
 
 Ref<Node> EventSystem::TopHit(Vec2 screenPoint) {
   const std::vector<Ref<Node>> hits = InterfaceHits(screenPoint);
-  // TODO: fall back on the nearest Collider.
-  return hits.empty() ? nullptr : hits.front();
+  return hits.empty() ? ColliderHit(screenPoint) : hits.front();
 }
 
 Ref<Node> EventSystem::ClickTarget(const Ref<Node>& hit) {

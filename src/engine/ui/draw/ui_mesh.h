@@ -9,11 +9,6 @@ class Texture;
 inline Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.Min + rect.Size() * fraction; }
   Vec2 Max{1};
 
-  Vec2 Size() const { return Max - Min; }
-  Vec2 At(Vec2 fraction) const { return Min + Size() * fraction; }
-  bool operator==(const Box&) const = default;
-};
-
 struct UiVertex {
   Vec2 Position{0};
   Vec2 Uv{0};
