@@ -7,6 +7,7 @@
 #include "engine/assets/theme.h"
 #include "engine/render/screen_picture.h"
 #include "engine/ui/canvas.h"
+#include "platform/storage/durable_file.h"
 #include "tools/commands/command.h"
 #include "tools/driver/sandbox.h"
 
@@ -46,7 +47,7 @@ void Draw(const PreviewOptions& options) {
   camera->BackgroundColor = Theme::GetColor(options.Background);
   const Ref<Canvas> canvas = Node::Create("Canvas", camera->GetNode())->Add<Canvas>();
   const std::shared_ptr<Template> source = options.Template.ends_with(".json")
-                                               ? Template::Parse(ReadFile(options.Template))
+                                               ? Template::Parse(Platform::ReadWholeFile(options.Template).value_or(""))
                                                : Assets::Require<Template>(options.Template);
   const Ref<Node> shown = source->InstantiateInactive(canvas->GetNode());
   if (!options.Live) DisableGameComponents(shown);

@@ -7,7 +7,6 @@ namespace Engine {
 class Texture;
 
 inline Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.Min + rect.Size() * fraction; }
-  Vec2 Max{1};
 
 struct UiVertex {
   Vec2 Position{0};

@@ -1,0 +1,212 @@
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
+#include "tests/support/interface_test.h"
+
+namespace Engine {
+namespace {
+
+class PointerLog final : public Component, public ClickHandler, public PressHandler, public HoverHandler {
+ public:
+  void OnPointerClick(const PointerEvent&) override { Seen += "click "; }
+  void OnPointerDown(const PointerEvent&) override { Seen += "down "; }
+  void OnPointerUp(const PointerEvent&) override { Seen += "up "; }
+  void OnPointerEnter(const PointerEvent&) override { Seen += "enter "; }
+  void OnPointerExit(const PointerEvent&) override { Seen += "exit "; }
+
+  std::string Seen;
+};
+
+class TouchTest : public InterfaceTest {
+ protected:
+  TouchTest() {
+    LaunchOwner().Listen(Button::OnAnyClick, [this](Ref<Button> button) { Clicked += button->NodeName(); });
+  }
+
+  Ref<ScrollView> ShowList() {
+    return Show(R"({"size": [600, 600], "Mask": {}, "ScrollView": {"content": "@Content"}, "children": [
+        {"name": "Content", "anchor": "fill-top", "size": [0, 3000], "children": [
+          {"name": "Row", "anchor": "fill", "Button": {}}]}]})")->Get<ScrollView>();
+  }
+
+  Vec2 CentreOf(const Ref<Node>& node) const { return *ScreenToLocal(*CanvasNode, ScreenRectOf(*node).Center()); }
+
+  std::string Clicked;
+};
+
+TEST_F(TouchTest, ATapReachesEveryHandlerOfTheNearestNodeThatHasOne) {
+  const Ref<Node> node = Show(R"({"name": "A", "Button": {"onClick": "@:Node.SetActive(false)"},
+      "children": [{"name": "Icon", "size": [100, 100], "Image": {}}]})");
+  const Ref<PointerLog> log = node->Add<PointerLog>();
+
+  Press({0, 0});
+  EXPECT_TRUE(node->Get<Button>()->IsHeld());
+  Release({0, 0});
+
+  EXPECT_EQ(Clicked, "A");
+  EXPECT_EQ(log->Seen, "enter down up click ");
+}
+
+TEST_F(TouchTest, NoClickAfterSlidingOffOrACancel) {
+  const Ref<PointerLog> log = Show(R"({"size": [100, 100], "Image": {}})")->Add<PointerLog>();
+  Press({0, 0});
+  MoveTo({200, 0});
+  Release({200, 0});
+  Press({0, 0});
+  Input::CancelTouches();
+  Step();
+
+  EXPECT_EQ(log->Seen, "enter down exit up enter down up exit ");
+}
+
+TEST_F(TouchTest, WhatLiesOnTopDecidesTheHit) {
+  Show(R"({"name": "Under", "size": [400, 400], "Button": {}})");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("Button": {})", "Over"},
+      {R"("Button": {"interactable": false})", ""},
+      {R"("Image": {"color": "#00000000"})", ""},
+      {R"("Image": {"touchable": false}, "Label": {"text": "x"}, "Slider": {})", "Under"},
+      {R"("Button": {}, "CanvasGroup": {"blocksTouches": false})", "Under"},
+      {R"("Button": {}, "CanvasGroup": {"interactable": false})", ""},
+      {R"("Button": {}, "Canvas": {"enabled": false})", "Under"},
+      {R"("Button": {}, "Canvas": {"overrideSorting": true, "sortingOrder": -1})", "Under"},
+      {R"("Button": {}, "scale": 0)", "Under"},
+      {R"("Button": {}, "rotation": 45)", "Under"},
+      {R"("Mask": {"radius": 100}, "children": [{"name": "Cut", "anchor": "fill", "Button": {}})" "]", "Under"},
+  };
+  for (const auto& [fields, clicked] : cases) {
+    const Ref<Node> over = Show(fmt::format(R"({{"name": "Over", "size": [200, 200], {}}})", fields));
+    Tap({90, 90});
+    EXPECT_EQ(std::exchange(Clicked, ""), clicked) << fields;
+    over->SetActive(false);
+  }
+}
+
+TEST_F(TouchTest, AButtonDestroyedUnderTheFingerIsForgotten) {
+  const Ref<Node> node = Show(R"({"size": [200, 200], "Button": {}})");
+  Press({0, 0});
+  node->Destroy();
+  Step();
+  MoveTo({50, 0});
+  Release({50, 0});
+  EXPECT_EQ(Clicked, "");
+}
+
+TEST_F(TouchTest, ADragFromAButtonScrollsItsListWhichGlidesOnAndStopsAtItsEnd) {
+  const Ref<ScrollView> list = ShowList();
+  Press({0, -200});
+  MoveTo({0, -195});
+  Release({0, -195});
+  EXPECT_EQ(std::exchange(Clicked, ""), "Row");
+  EXPECT_EQ(list->VerticalPosition(), 1);
+
+  Press({0, -250});
+  for (float y : {-100, 50, 200}) MoveTo({0, y});
+  Release({0, 200});
+  const float atRelease = list->GetContent()->AnchoredPosition().y;
+  EXPECT_GE(atRelease, 450);
+  RunFor(5);
+  EXPECT_GT(list->GetContent()->AnchoredPosition().y, atRelease + 500);
+  EXPECT_GE(list->VerticalPosition(), 0);
+  EXPECT_EQ(Clicked, "");
+}
+
+TEST_F(TouchTest, AListPulledPastItsStartSpringsBack) {
+  const Ref<ScrollView> list = ShowList();
+  Press({0, 250});
+  MoveTo({0, -250});
+  EXPECT_THAT(list->GetContent()->AnchoredPosition().y, testing::AllOf(testing::Lt(-50), testing::Gt(-300)));
+  Release({0, -250});
+  RunFor(2);
+  EXPECT_EQ(list->VerticalPosition(), 1);
+
+  list->SetVerticalPosition(0.25f);
+  EXPECT_FLOAT_EQ(list->GetContent()->AnchoredPosition().y, 1800);
+}
+
+TEST_F(TouchTest, NestedListsShareDragsByDirection) {
+  const Ref<ScrollView> outer = ShowList();
+  const Ref<ScrollView> inner = Build(R"({"anchor": "fill", "ScrollView": {"content": "@Strip", "horizontal": true, "vertical": false},
+      "children": [{"name": "Strip", "anchor": "fill-left", "size": [2000, 0]}]})", outer->GetContent())->Get<ScrollView>();
+  Press({0, 0});
+  MoveTo({-200, 30});
+  Release({-200, 30});
+  EXPECT_GT(inner->HorizontalPosition(), 0);
+  EXPECT_EQ(outer->VerticalPosition(), 1);
+
+  Press({0, 0});
+  MoveTo({30, 200});
+  EXPECT_LT(outer->VerticalPosition(), 1);
+}
+
+TEST_F(TouchTest, TheWheelScrollsAListAndElsewherePinchesWithoutPressing) {
+  Show(R"({"name": "Ground", "anchor": "fill", "Button": {}})");
+  const Ref<ScrollView> list = ShowList();
+  Input::FeedWheel(OnScreen({0, 0}), -1);
+  Step(2);
+  EXPECT_LT(list->VerticalPosition(), 1);
+  EXPECT_TRUE(Input::Touches().empty());
+
+  Input::FeedWheel(OnScreen({0, 800}), 1);
+  Step(2);
+  ASSERT_EQ(Input::Touches().size(), 2u);
+  const auto span = [] { return glm::distance(Input::Touches()[0].Position, Input::Touches()[1].Position); };
+  const float before = span();
+  Step();
+  EXPECT_GT(span(), before);
+  RunFor(1);
+  EXPECT_TRUE(Input::Touches().empty());
+  EXPECT_EQ(Clicked, "");
+}
+
+TEST_F(TouchTest, CollidersTakeTheTouchesThatTheInterfaceLetsThrough) {
+  const Ref<PointerLog> log = Build(R"({"at": [0, 0, 5], "Collider": {}})")->Add<PointerLog>();
+  Tap({0, 0});
+  Show(R"({"size": [100, 100], "Image": {}})");
+  Tap({0, 0});
+  EXPECT_EQ(log->Seen, "enter down up click exit ");
+}
+
+TEST_F(TouchTest, TheControlsOfTheSampleWork) {
+  const Ref<Node> sample = Show(R"({"use": "InterfaceSample"})");
+  Tap(CentreOf(sample->Find("Switch")));
+  EXPECT_FALSE(sample->Find("Switch")->Get<Toggle>()->IsOn());
+  EXPECT_FALSE(sample->Find("Switch/On")->IsActiveSelf());
+
+  Tap(CentreOf(sample->Find("Bar")) - Vec2(147, 0));
+  EXPECT_NEAR(sample->Find("Bar")->Get<Slider>()->GetValue(), 0.25f, 0.01f);
+  EXPECT_NEAR(sample->FindDeep("Fill")->Size().x, 147, 1);
+
+  const Ref<TextInput> field = sample->Find("Field")->Get<TextInput>();
+  Tap(CentreOf(field->GetNode()));
+  Input::FeedText("12é\b5");
+  Step();
+  Tap(CentreOf(sample->Find("Choice")));
+  Input::FeedText("lost");
+  Tap(CentreOf(CanvasNode->FindDeep("Option2")));
+  EXPECT_EQ(field->GetText(), "125");
+  EXPECT_EQ(sample->Find("Choice/Caption")->Get<Label>()->GetText(), "Tundra");
+  EXPECT_FALSE(CanvasNode->FindDeep("Option2"));
+}
+
+TEST_F(TouchTest, TheCanvasFitsAnyScreenAndAgreesWithItsCamera) {
+  const Ref<Node> corner = Show(R"({"anchor": "top-right", "at": [-100, -200]})");
+  const Ref<Camera> camera = CanvasNode->Get<Canvas>()->GetCamera();
+  camera->GetNode()->SetPosition({30, 20, -10});
+  camera->GetNode()->SetEuler({50, 20, 0});
+  for (const auto& [screen, canvas] : {std::pair(Vec2(540, 1260), Vec2(1080, 2520)), {Vec2(960, 960), Vec2(1920, 1920)}}) {
+    Screen::Resize(screen);
+    EXPECT_EQ(CanvasNode->Size(), canvas);
+    EXPECT_EQ(LocalToScreen(*corner), screen - Vec2(50, 100));
+    EXPECT_LT(glm::distance(Vec2(camera->WorldToScreen(corner->Position())), LocalToScreen(*corner)), 0.01f);
+  }
+}
+
+}  // namespace
+}  // namespace Engine
