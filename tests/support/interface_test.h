@@ -11,7 +11,8 @@ namespace Engine {
 class InterfaceTest : public EngineTest {
  protected:
   InterfaceTest() {
-    CanvasNode = Build(R"({"name": "Camera", "Camera": {}, "children": [{"name": "Canvas", "Canvas": {}}]})")->Find("Canvas");
+    CanvasNode = Build(R"({"name": "Camera", "Camera": {}, "children": [{"name": "Canvas", "Canvas": {}}]})")
+                     ->Find("Canvas");
   }
 
   Ref<Node> Show(std::string_view json) { return Build(json, CanvasNode); }

@@ -10,7 +10,9 @@ namespace {
 class ScreenCommandsTest : public testing::Test {
  protected:
   ScreenCommandsTest() {
-    Folder.Write("scenes/Startup.json", R"({"children": [{"name": "Canvas", "Canvas": {}, "children": [{"use": "InterfaceSample"}]}]})");
+    Folder.Write(
+        "scenes/Startup.json",
+        R"({"children": [{"name": "Canvas", "Canvas": {}, "children": [{"use": "InterfaceSample"}]}]})");
     Played.Options.ContentOverrides = Folder.Path();
     Played.Options.ShotsFolder = Folder.Path();
     Played.Run("until visible InterfaceSample");
@@ -46,7 +48,8 @@ TEST_F(ScreenCommandsTest, SayWhyTheyFail) {
       {"until gone Card 1", "still visible"}, {"tap Choice\ntap Go", "is covered by"},
   };
   for (const auto& [script, reason] : cases) {
-    EXPECT_THAT([&] { Played.Run(script); }, testing::ThrowsMessage<ScriptError>(testing::HasSubstr(reason))) << script;
+    EXPECT_THAT([&] { Played.Run(script); }, testing::ThrowsMessage<ScriptError>(testing::HasSubstr(reason)))
+        << script;
   }
 }
 

@@ -30,7 +30,8 @@ void DisableGameComponents(const Ref<Node>& root) {
   constexpr std::string_view MANGLED_GAME_NAMESPACE = "N4Zund";
   for (const Ref<Component>& found : root->GetAllInChildren<Component>(Search::All)) {
     Component& component = *found;
-    if (std::string_view(typeid(component).name()).starts_with(MANGLED_GAME_NAMESPACE)) component.SetEnabled(false);
+    if (std::string_view(typeid(component).name()).starts_with(MANGLED_GAME_NAMESPACE))
+      component.SetEnabled(false);
   }
 }
 
@@ -46,9 +47,10 @@ void Draw(const PreviewOptions& options) {
   const Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
   camera->BackgroundColor = Theme::GetColor(options.Background);
   const Ref<Canvas> canvas = Node::Create("Canvas", camera->GetNode())->Add<Canvas>();
-  const std::shared_ptr<Template> source = options.Template.ends_with(".json")
-                                               ? Template::Parse(Platform::ReadWholeFile(options.Template).value_or(""))
-                                               : Assets::Require<Template>(options.Template);
+  const std::shared_ptr<Template> source =
+      options.Template.ends_with(".json")
+          ? Template::Parse(Platform::ReadWholeFile(options.Template).value_or(""))
+          : Assets::Require<Template>(options.Template);
   const Ref<Node> shown = source->InstantiateInactive(canvas->GetNode());
   if (!options.Live) DisableGameComponents(shown);
   shown->SetActive(true);

@@ -56,14 +56,26 @@ void Await(Session& session, const Arguments& arguments, Check check, double sec
   throw ScriptError(check(ScreenView(), arguments));
 }
 
-void UntilVisible(Session& session, const Arguments& arguments) { Await(session, arguments, Visible, arguments.NumberOr(1, PATIENCE_SECONDS)); }
-void UntilGone(Session& session, const Arguments& arguments) { Await(session, arguments, Gone, arguments.NumberOr(1, PATIENCE_SECONDS)); }
-void UntilEnabled(Session& session, const Arguments& arguments) { Await(session, arguments, Enabled<true>, arguments.NumberOr(1, PATIENCE_SECONDS)); }
-void UntilText(Session& session, const Arguments& arguments) { Await(session, arguments, ShowsText, PATIENCE_SECONDS); }
+void UntilVisible(Session& session, const Arguments& arguments) {
+  Await(session, arguments, Visible, arguments.NumberOr(1, PATIENCE_SECONDS));
+}
+void UntilGone(Session& session, const Arguments& arguments) {
+  Await(session, arguments, Gone, arguments.NumberOr(1, PATIENCE_SECONDS));
+}
+void UntilEnabled(Session& session, const Arguments& arguments) {
+  Await(session, arguments, Enabled<true>, arguments.NumberOr(1, PATIENCE_SECONDS));
+}
+void UntilText(Session& session, const Arguments& arguments) {
+  Await(session, arguments, ShowsText, PATIENCE_SECONDS);
+}
 void ExpectVisible(Session& session, const Arguments& arguments) { Await(session, arguments, Visible, 0); }
 void ExpectGone(Session& session, const Arguments& arguments) { Await(session, arguments, Gone, 0); }
-void ExpectEnabled(Session& session, const Arguments& arguments) { Await(session, arguments, Enabled<true>, 0); }
-void ExpectDisabled(Session& session, const Arguments& arguments) { Await(session, arguments, Enabled<false>, 0); }
+void ExpectEnabled(Session& session, const Arguments& arguments) {
+  Await(session, arguments, Enabled<true>, 0);
+}
+void ExpectDisabled(Session& session, const Arguments& arguments) {
+  Await(session, arguments, Enabled<false>, 0);
+}
 void ExpectText(Session& session, const Arguments& arguments) { Await(session, arguments, ShowsText, 0); }
 
 void Shot(Session& session, const Arguments& arguments) {
@@ -73,9 +85,12 @@ void Shot(Session& session, const Arguments& arguments) {
 
 std::string Describe(const ScreenView& view, const Ref<Node>& node) {
   const Rect rect = ScreenRectOf(*node);
-  std::string line = fmt::format("{} ({:.0f},{:.0f} {:.0f}x{:.0f})", node->Name(), rect.Min.x, Screen::Size().y - rect.Max.y, rect.Width(), rect.Height());
-  if (const Ref<Label> label = node->Get<Label>()) line += fmt::format(" \"{}\"", Text::Replace(label->GetText(), "\n", "\\n"));
-  if (const Ref<Image> image = node->Get<Image>(); image && image->GetSprite()) line += " " + image->GetSprite()->Key();
+  std::string line = fmt::format("{} ({:.0f},{:.0f} {:.0f}x{:.0f})", node->Name(), rect.Min.x,
+                                 Screen::Size().y - rect.Max.y, rect.Width(), rect.Height());
+  if (const Ref<Label> label = node->Get<Label>())
+    line += fmt::format(" \"{}\"", Text::Replace(label->GetText(), "\n", "\\n"));
+  if (const Ref<Image> image = node->Get<Image>(); image && image->GetSprite())
+    line += " " + image->GetSprite()->Key();
   if (EventSystem::ClickTarget(node) != node) return line;
   return line + (!view.TouchPointOf(node) ? " [covered]" : IsEnabled(node) ? " [tap]" : " [disabled]");
 }
@@ -95,16 +110,20 @@ void Tree(Session& session, const Arguments& arguments) {
 
 }  // namespace
 
-REGISTER_SCRIPT_COMMAND("until visible", "PATH [SECONDS]: PATH is a tail of a node's path; Card[1] is the second Card", UntilVisible);
+REGISTER_SCRIPT_COMMAND("until visible",
+                        "PATH [SECONDS]: PATH is a tail of a node's path; Card[1] is the second Card",
+                        UntilVisible);
 REGISTER_SCRIPT_COMMAND("until gone", "PATH [SECONDS]: waits until no such node is visible", UntilGone);
 REGISTER_SCRIPT_COMMAND("until enabled", "PATH [SECONDS]: waits until its button accepts taps", UntilEnabled);
-REGISTER_SCRIPT_COMMAND("until text", "PATH TEXT: waits until a label at or below it shows the text", UntilText);
+REGISTER_SCRIPT_COMMAND("until text", "PATH TEXT: waits until a label at or below it shows the text",
+                        UntilText);
 REGISTER_SCRIPT_COMMAND("expect visible", "PATH: something at or below it is on the screen", ExpectVisible);
 REGISTER_SCRIPT_COMMAND("expect gone", "PATH: no such node is visible", ExpectGone);
 REGISTER_SCRIPT_COMMAND("expect enabled", "PATH: its button accepts taps", ExpectEnabled);
 REGISTER_SCRIPT_COMMAND("expect disabled", "PATH: its button ignores taps", ExpectDisabled);
 REGISTER_SCRIPT_COMMAND("expect text", "PATH TEXT: a label at or below it shows the text", ExpectText);
 REGISTER_SCRIPT_COMMAND("shot", "FILE: saves a picture of the screen", Shot);
-REGISTER_SCRIPT_COMMAND("tree", "[PATH]: prints what is visible, with rects, texts and what can be tapped", Tree);
+REGISTER_SCRIPT_COMMAND("tree", "[PATH]: prints what is visible, with rects, texts and what can be tapped",
+                        Tree);
 
 }  // namespace Tools

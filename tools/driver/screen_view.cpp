@@ -15,7 +15,9 @@ namespace {
 constexpr float FAINTEST_VISIBLE = 0.02f;
 constexpr float POINT_MARGIN = 0.5f;  // Lets a label without a size count.
 
-Rect Union(const Rect& first, const Rect& second) { return {glm::min(first.Min, second.Min), glm::max(first.Max, second.Max)}; }
+Rect Union(const Rect& first, const Rect& second) {
+  return {glm::min(first.Min, second.Min), glm::max(first.Max, second.Max)};
+}
 
 // A clear graphic that catches touches is a touch surface, which counts unless a group has faded it out.
 bool CanBeSeen(const CanvasContents::Item& item) {
@@ -40,7 +42,8 @@ bool HasNames(const Node& node, const std::vector<std::string>& names, bool allo
   return name == names.rend();
 }
 
-void Gather(const Ref<Node>& node, const std::vector<std::string>& names, bool allowGaps, std::vector<Ref<Node>>& found) {
+void Gather(const Ref<Node>& node, const std::vector<std::string>& names, bool allowGaps,
+            std::vector<Ref<Node>>& found) {
   if (!node->IsActiveSelf()) return;
   if (HasNames(*node, names, allowGaps)) found.push_back(node);
   for (const std::unique_ptr<Node>& child : node->RawChildren()) Gather(child.get(), names, allowGaps, found);

@@ -27,12 +27,14 @@ Vec2 PointAt(const Arguments& arguments, int index) {
 // One finger for each stroke.
 void Play(Session& session, const std::vector<Stroke>& strokes, double seconds) {
   const auto feed = [&](void (*change)(int, Vec2), float progress) {
-    for (int i = 0; i < Count(strokes); ++i) change(FIRST_FINGER + i, Lerp(strokes[i].From, strokes[i].To, progress));
+    for (int i = 0; i < Count(strokes); ++i)
+      change(FIRST_FINGER + i, Lerp(strokes[i].From, strokes[i].To, progress));
     session.Step();
   };
   const int frames = static_cast<int>(std::ceil(seconds / FRAME_SECONDS));
   feed(Input::FeedTouchDown, 0);
-  for (int frame = 1; frame <= frames; ++frame) feed(Input::FeedTouchMove, static_cast<float>(frame) / static_cast<float>(frames));
+  for (int frame = 1; frame <= frames; ++frame)
+    feed(Input::FeedTouchMove, static_cast<float>(frame) / static_cast<float>(frames));
   feed(Input::FeedTouchUp, 1);
 }
 
@@ -43,7 +45,8 @@ void LetSettle(Session& session, const std::string& path) {
       [&] {
         const ScreenView view;
         const std::vector<Ref<Node>> found = view.FindAll(path);
-        const std::optional<Vec2> now = found.size() == 1 && IsEnabled(found[0]) ? view.TouchPointOf(found[0]) : std::nullopt;
+        const std::optional<Vec2> now =
+            found.size() == 1 && IsEnabled(found[0]) ? view.TouchPointOf(found[0]) : std::nullopt;
         const bool isStill = now && before && glm::distance(*now, *before) < STILL_PIXELS;
         before = now;
         return isStill;
@@ -75,11 +78,13 @@ void Tap(Session& session, const Arguments& arguments) {
 void Drag(Session& session, const Arguments& arguments) {
   session.Step();
   if (arguments.IsNumber(0)) {
-    return Play(session, {{PointAt(arguments, 0), PointAt(arguments, 2)}}, arguments.NumberOr(4, DRAG_SECONDS));
+    return Play(session, {{PointAt(arguments, 0), PointAt(arguments, 2)}},
+                arguments.NumberOr(4, DRAG_SECONDS));
   }
   LetSettle(session, arguments.Word(0));
   const ScreenView view;
-  const Stroke stroke{ReachablePoint(view, view.Find(arguments.Word(0))), view.CentreOf(view.Find(arguments.Word(1)))};
+  const Stroke stroke{ReachablePoint(view, view.Find(arguments.Word(0))),
+                      view.CentreOf(view.Find(arguments.Word(1)))};
   Play(session, {stroke}, arguments.NumberOr(2, DRAG_SECONDS));
 }
 
@@ -107,7 +112,8 @@ void Type(Session& session, const Arguments& arguments) {
 }  // namespace
 
 REGISTER_SCRIPT_COMMAND("tap", "PATH | X Y: fails if the target stays hidden, covered or disabled", Tap);
-REGISTER_SCRIPT_COMMAND("drag", "PATH PATH [SECONDS] | X1 Y1 X2 Y2 [SECONDS]: pixels count from the top left", Drag);
+REGISTER_SCRIPT_COMMAND("drag", "PATH PATH [SECONDS] | X1 Y1 X2 Y2 [SECONDS]: pixels count from the top left",
+                        Drag);
 REGISTER_SCRIPT_COMMAND("pinch", "FACTOR [X Y]: above 1 spreads two fingers", Pinch);
 REGISTER_SCRIPT_COMMAND("back", ": presses the back key", Back);
 REGISTER_SCRIPT_COMMAND("type", "TEXT: types into the tapped text input, then presses enter", Type);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int WHEEL_ANCHOR_ID = -1001;
 constexpr int WHEEL_MOVER_ID = -1002;
-constexpr float WHEEL_PINCH_SPAN = 5000;  // Wide enough for the two touches never to meet.
+constexpr float WHEEL_PINCH_SPAN = 5000;   // Wide enough for the two touches never to meet.
 constexpr float WHEEL_PINCH_SHARE = 0.4f;  // Of what is left, each frame.
 
 // What happens once, in one frame.
@@ -104,9 +104,15 @@ bool Input::BackPressed() { return State().Pressed.Back; }
 float Input::Wheel() { return State().Pressed.Wheel; }
 const std::string& Input::TypedText() { return State().Pressed.Text; }
 
-void Input::FeedTouchDown(int id, Vec2 position) { State().FedTouches.push_back({id, position, TouchPhase::Began}); }
-void Input::FeedTouchMove(int id, Vec2 position) { State().FedTouches.push_back({id, position, TouchPhase::Moved}); }
-void Input::FeedTouchUp(int id, Vec2 position) { State().FedTouches.push_back({id, position, TouchPhase::Ended}); }
+void Input::FeedTouchDown(int id, Vec2 position) {
+  State().FedTouches.push_back({id, position, TouchPhase::Began});
+}
+void Input::FeedTouchMove(int id, Vec2 position) {
+  State().FedTouches.push_back({id, position, TouchPhase::Moved});
+}
+void Input::FeedTouchUp(int id, Vec2 position) {
+  State().FedTouches.push_back({id, position, TouchPhase::Ended});
+}
 
 void Input::FeedHover(Vec2 position) {
   if (!State().FirstRealTouch()) State().Pointer = position;

@@ -22,7 +22,8 @@ class WorldCanvasRenderer final : public Renderer {
     if (!canvas || !canvas->IsEnabled()) return;
     const auto painter = std::make_shared<CanvasPainter>();
     painter->Paint(*canvas, Canvas::ScaleFactor());
-    list.Add(DrawList::Custom{GetNode()->Position(), [painter, toWorld = GetNode()->LocalToWorld()](const Viewpoint& view) {
+    list.Add(DrawList::Custom{GetNode()->Position(),
+                              [painter, toWorld = GetNode()->LocalToWorld()](const Viewpoint& view) {
                                 painter->Batch().Draw(view.WorldToClip * toWorld);
                               }});
   }
@@ -34,7 +35,8 @@ Mat4 ScreenTransformOf(const Node& node) {
   if (!canvas) return node.LocalToWorld();
   const Node* root = canvas->GetNode().Get();
   Mat4 toCanvas(1);
-  for (const Node* step = &node; step != root; step = step->RawParent()) toCanvas = LocalToParent(*step) * toCanvas;
+  for (const Node* step = &node; step != root; step = step->RawParent())
+    toCanvas = LocalToParent(*step) * toCanvas;
   Mat4 toScreen(Canvas::ScaleFactor());
   toScreen[3] = Vec4(Screen::Size() / 2.0f, 0, 1);
   return toScreen * toCanvas;
@@ -71,7 +73,9 @@ Ref<Canvas> Canvas::RootOf(const Node& node) {
 std::vector<Ref<Canvas>> Canvas::ScreenRoots() {
   std::vector<Ref<Canvas>> roots = EnabledList<Canvas>::All();
   std::erase_if(roots, [](const Ref<Canvas>& canvas) { return !canvas->_drawnBy; });
-  std::ranges::stable_sort(roots, {}, [](const Ref<Canvas>& root) { return std::pair(root->_drawnBy->Order, root->_sortingOrder); });
+  std::ranges::stable_sort(roots, {}, [](const Ref<Canvas>& root) {
+    return std::pair(root->_drawnBy->Order, root->_sortingOrder);
+  });
   return roots;
 }
 
@@ -172,12 +176,15 @@ void Canvas::SetDrawnBy(const Ref<Camera>& camera) {
 
 Vec2 LocalToScreen(const Node& node, Vec2 localPoint) { return Flatten(ScreenTransformOf(node), localPoint); }
 
-std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 screenPoint) { return Unflatten(ScreenTransformOf(node), screenPoint); }
+std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 screenPoint) {
+  return Unflatten(ScreenTransformOf(node), screenPoint);
+}
 
 Rect ScreenRectOf(const Node& node) {
   const Mat4 toScreen = ScreenTransformOf(node);
   const Vec2 centre = Flatten(toScreen, node.LocalRect().Center());
-  const Vec2 half = (glm::abs(Vec2(toScreen[0])) * node.Size().x + glm::abs(Vec2(toScreen[1])) * node.Size().y) / 2.0f;
+  const Vec2 half =
+      (glm::abs(Vec2(toScreen[0])) * node.Size().x + glm::abs(Vec2(toScreen[1])) * node.Size().y) / 2.0f;
   return {centre - half, centre + half};
 }
 

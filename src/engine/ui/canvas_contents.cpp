@@ -14,7 +14,9 @@ namespace Engine {
 namespace {
 
 // The factor by which the transform grows areas; negative when it mirrors.
-float AreaFactor(const Mat4& transform) { return transform[0].x * transform[1].y - transform[1].x * transform[0].y; }
+float AreaFactor(const Mat4& transform) {
+  return transform[0].x * transform[1].y - transform[1].x * transform[0].y;
+}
 
 bool CatchesTouchesBare(const Component& component) {
   const auto* control = dynamic_cast<const Control*>(&component);
@@ -32,7 +34,9 @@ std::optional<Vec2> Unflatten(const Mat4& transform, Vec2 flat) {
   const float factor = AreaFactor(transform);
   if (std::abs(factor) < NO_AREA) return std::nullopt;
   const Vec2 offset = flat - Vec2(transform[3]);
-  return Vec2(offset.x * transform[1].y - offset.y * transform[1].x, offset.y * transform[0].x - offset.x * transform[0].y) / factor;
+  return Vec2(offset.x * transform[1].y - offset.y * transform[1].x,
+              offset.y * transform[0].x - offset.x * transform[0].y) /
+         factor;
 }
 
 Mat4 LocalToParent(const Node& node) {
@@ -53,7 +57,8 @@ std::vector<UiVertex> CanvasContents::VisiblePart(const Item& item, float margin
   const Rect rect = item.Holder->LocalRect();
   std::vector<UiVertex> polygon;
   if (AreaFactor(item.ToCanvas) == 0) return polygon;
-  for (Vec2 corner : CornersOf({rect.Min - margin, rect.Max + margin})) polygon.push_back({Flatten(item.ToCanvas, corner)});
+  for (Vec2 corner : CornersOf({rect.Min - margin, rect.Max + margin}))
+    polygon.push_back({Flatten(item.ToCanvas, corner)});
   ClipPolygon(polygon, EdgesOf(item));
   return polygon;
 }
@@ -61,7 +66,8 @@ std::vector<UiVertex> CanvasContents::VisiblePart(const Item& item, float margin
 bool CanvasContents::Covers(const Item& item, Vec2 canvasPoint) const {
   const std::optional<Vec2> local = Unflatten(item.ToCanvas, canvasPoint);
   if (!local || !item.Holder->LocalRect().Contains(*local)) return false;
-  return std::ranges::all_of(EdgesOf(item), [&](const ClipEdge& edge) { return edge.DistanceTo(canvasPoint) >= 0; });
+  return std::ranges::all_of(EdgesOf(item),
+                             [&](const ClipEdge& edge) { return edge.DistanceTo(canvasPoint) >= 0; });
 }
 
 void CanvasContents::Visit(Node& node, Item state) {

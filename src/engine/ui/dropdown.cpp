@@ -53,7 +53,9 @@ void Dropdown::SetValue(int index) {
   OnValueChanged.Raise(index);
 }
 
-std::string Dropdown::SelectedText() const { return _value >= 0 && _value < Count(_options) ? _options[_value] : ""; }
+std::string Dropdown::SelectedText() const {
+  return _value >= 0 && _value < Count(_options) ? _options[_value] : "";
+}
 
 void Dropdown::OnCreate() {
   _caption->SetText(SelectedText());
@@ -106,7 +108,8 @@ Ref<Node> Dropdown::AddList(const Ref<Node>& blocker) const {
 }
 
 void Dropdown::AddRow(const Ref<Node>& rows, int index) {
-  const Ref<Node> row = AddBand(fmt::format("Option{}", index), rows, ROW_HEIGHT * static_cast<float>(index), ROW_HEIGHT - ROW_GAP);
+  const Ref<Node> row = AddBand(fmt::format("Option{}", index), rows, ROW_HEIGHT * static_cast<float>(index),
+                                ROW_HEIGHT - ROW_GAP);
   row->Add<Image>()->SetColor(index == _value ? _chosenColor : _listColor);
   Listen(row->Add<Button>()->OnClick, [this, index] {
     Close();

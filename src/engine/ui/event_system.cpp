@@ -18,14 +18,17 @@ std::vector<Ref<Component>> HandlersOn(const Ref<Node>& node) {
   std::vector<Ref<Component>> handlers;
   if (!node) return handlers;
   for (const std::unique_ptr<Component>& component : node->RawComponents()) {
-    if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) handlers.emplace_back(component.get());
+    if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()))
+      handlers.emplace_back(component.get());
   }
   return handlers;
 }
 
 template <class Handler, class Test>
 bool HasHandler(const Ref<Node>& node, Test test) {
-  return std::ranges::any_of(HandlersOn<Handler>(node), [&](const Ref<Component>& found) { return test(dynamic_cast<Handler&>(*found)); });
+  return std::ranges::any_of(HandlersOn<Handler>(node), [&](const Ref<Component>& found) {
+    return test(dynamic_cast<Handler&>(*found));
+  });
 }
 
 template <class Handler>
@@ -35,7 +38,8 @@ bool HasHandler(const Ref<Node>& node) {
 
 // Over a snapshot: a handler that hides its node does not keep the event from the others.
 template <class Handler, class Argument>
-void Send(const Ref<Node>& node, void (Handler::*receive)(Argument), std::type_identity_t<Argument> argument) {
+void Send(const Ref<Node>& node, void (Handler::*receive)(Argument),
+          std::type_identity_t<Argument> argument) {
   for (const Ref<Component>& handler : HandlersOn<Handler>(node)) {
     Log::Catching([&] { (dynamic_cast<Handler&>(*handler).*receive)(argument); });
   }
@@ -49,7 +53,8 @@ std::vector<Ref<Node>> LineOf(Ref<Node> node) {
 }
 
 bool TakesPress(const Ref<Node>& node) {
-  return HasHandler<ClickHandler>(node) || HasHandler<PressHandler>(node, [](PressHandler& handler) { return handler.TakesPress(); });
+  return HasHandler<ClickHandler>(node) ||
+         HasHandler<PressHandler>(node, [](PressHandler& handler) { return handler.TakesPress(); });
 }
 
 Ref<Node> DragTarget(const Ref<Node>& hit, Vec2 direction) {
@@ -63,7 +68,8 @@ Ref<Node> ColliderHit(Vec2 screenPoint) {
   std::ranges::stable_sort(cameras, std::greater(), [](const Ref<Camera>& camera) { return camera->Order; });
   for (const Ref<Camera>& camera : cameras) {
     if (camera->TextureSize.x > 0) continue;
-    if (const std::optional<Collider::Hit> hit = Collider::Pick(*camera, screenPoint)) return hit->Target->GetNode();
+    if (const std::optional<Collider::Hit> hit = Collider::Pick(*camera, screenPoint))
+      return hit->Target->GetNode();
   }
   return nullptr;
 }
@@ -142,8 +148,10 @@ class Dispatcher final : public Owner {
     if (!target) target = DragTarget(gesture.FirstHit, Vec2(0));
     if (!target) return;
     gesture.ToClick = nullptr;
-    if (target != gesture.Pressed) Send(std::exchange(gesture.Pressed, nullptr), &PressHandler::OnPointerUp, gesture.Latest);
-    if (std::ranges::any_of(_gestures, [&](const auto& other) { return other.second.Dragged == target; })) return;
+    if (target != gesture.Pressed)
+      Send(std::exchange(gesture.Pressed, nullptr), &PressHandler::OnPointerUp, gesture.Latest);
+    if (std::ranges::any_of(_gestures, [&](const auto& other) { return other.second.Dragged == target; }))
+      return;
     gesture.Dragged = target;
     Send(target, &DragHandler::OnBeginDrag, gesture.Latest);
   }

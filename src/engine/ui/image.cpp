@@ -8,10 +8,13 @@ namespace {
 
 constexpr Rect WHOLE_PICTURE{{0, 0}, {1, 1}};
 
-Rect PartOf(const Rect& whole, const Rect& fractions) { return {PointIn(whole, fractions.Min), PointIn(whole, fractions.Max)}; }
+Rect PartOf(const Rect& whole, const Rect& fractions) {
+  return {PointIn(whole, fractions.Min), PointIn(whole, fractions.Max)};
+}
 
 // Borders that do not fit shrink together, so that round corners stay round.
-void AddSlices(UiMesh& mesh, const Rect& rect, const Sprite& sprite, const CachedPicture& picture, float scale) {
+void AddSlices(UiMesh& mesh, const Rect& rect, const Sprite& sprite, const CachedPicture& picture,
+               float scale) {
   const Vec2 low(sprite.Borders().x, sprite.Borders().w);
   const Vec2 high(sprite.Borders().z, sprite.Borders().y);
   for (int axis : {0, 1}) {
@@ -25,7 +28,8 @@ void AddSlices(UiMesh& mesh, const Rect& rect, const Sprite& sprite, const Cache
       const bool isCentre = x == 1 && y == 1;
       if (slice.Width() <= 0 || slice.Height() <= 0 || (isCentre && picture.CentreClear)) continue;
       const Rect part{{fractions[x].x, fractions[y].y}, {fractions[x + 1].x, fractions[y + 1].y}};
-      mesh.Add(slice, {picture.Area.Source, PartOf(picture.Area.Uv, part)}).Opaque = isCentre && picture.CentreOpaque;
+      mesh.Add(slice, {picture.Area.Source, PartOf(picture.Area.Uv, part)}).Opaque =
+          isCentre && picture.CentreOpaque;
     }
   }
 }
@@ -33,11 +37,16 @@ void AddSlices(UiMesh& mesh, const Rect& rect, const Sprite& sprite, const Cache
 // From the middle of a rect towards the side where a fill starts.
 Vec2 DirectionOf(FillOrigin origin, FillMethod method) {
   switch (origin) {
-    case FillOrigin::Left: return {-1, 0};
-    case FillOrigin::Right: return {1, 0};
-    case FillOrigin::Bottom: return {0, -1};
-    case FillOrigin::Top: return {0, 1};
-    case FillOrigin::Auto: break;
+    case FillOrigin::Left:
+      return {-1, 0};
+    case FillOrigin::Right:
+      return {1, 0};
+    case FillOrigin::Bottom:
+      return {0, -1};
+    case FillOrigin::Top:
+      return {0, 1};
+    case FillOrigin::Auto:
+      break;
   }
   if (method == FillMethod::Radial) return {0, 1};
   return method == FillMethod::Horizontal ? Vec2(-1, 0) : Vec2(0, -1);
@@ -46,7 +55,8 @@ Vec2 DirectionOf(FillOrigin origin, FillMethod method) {
 // Keeps the sector between two angles, of at most half a turn, anticlockwise from +x.
 void KeepSector(UiMesh& mesh, Vec2 centre, float angle, float otherAngle) {
   const auto [from, to] = std::minmax(angle, otherAngle);
-  const ClipEdge edges[] = {{centre, {-std::sin(from), std::cos(from)}}, {centre, {std::sin(to), -std::cos(to)}}};
+  const ClipEdge edges[] = {{centre, {-std::sin(from), std::cos(from)}},
+                            {centre, {std::sin(to), -std::cos(to)}}};
   mesh.Clip(edges);
 }
 
@@ -152,7 +162,8 @@ void Image::BuildShape(UiMesh& mesh, float pixelsPerUnit) {
 
 void Image::BuildSprite(UiMesh& mesh, const Sprite& sprite, float pixelsPerUnit) const {
   const Rect rect = PictureRect();
-  if (IsSliced()) return AddSlices(mesh, rect, sprite, sprite.Picture(pixelsPerUnit * _sliceScale), _sliceScale);
+  if (IsSliced())
+    return AddSlices(mesh, rect, sprite, sprite.Picture(pixelsPerUnit * _sliceScale), _sliceScale);
 
   const bool tilesItself = _type == ImageType::Tiled && _uvRect == WHOLE_PICTURE;
   const Rect shown = tilesItself ? Rect{Vec2(0), rect.Size() / (sprite.Size() * _sliceScale)} : _uvRect;
@@ -160,7 +171,8 @@ void Image::BuildSprite(UiMesh& mesh, const Sprite& sprite, float pixelsPerUnit)
   // A sprite pulled far along one axis is a plain band, which gains nothing from more pixels.
   const float magnified = std::min(std::max(stretch.x, stretch.y), 2 * std::min(stretch.x, stretch.y));
   const CachedPicture& picture = sprite.Picture(pixelsPerUnit * magnified, shown != WHOLE_PICTURE);
-  mesh.Add(rect, {picture.Area.Source, PartOf(picture.Area.Uv, shown)}).Opaque = picture.CentreOpaque && !sprite.HasBorders();
+  mesh.Add(rect, {picture.Area.Source, PartOf(picture.Area.Uv, shown)}).Opaque =
+      picture.CentreOpaque && !sprite.HasBorders();
 }
 
 void Image::CutToFill(UiMesh& mesh) const {

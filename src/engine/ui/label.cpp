@@ -9,7 +9,9 @@ namespace {
 constexpr const char* DEFAULT_STYLE = "body";
 
 struct LabelState {
-  LabelState() : Styles(FromValue<TextMap<TextStyle>>(Theme::Section("textStyles"), Reader::Mode::Authored, "theme.json")) {}
+  LabelState()
+      : Styles(FromValue<TextMap<TextStyle>>(Theme::Section("textStyles"), Reader::Mode::Authored,
+                                             "theme.json")) {}
 
   TextMap<TextStyle> Styles;
   int LayoutCount = 0;
@@ -150,7 +152,8 @@ void Label::BuildShape(UiMesh& mesh, float pixelsPerUnit) {
 
 void Label::ApplyStyle(const std::string& style) {
   if (style.empty()) return;
-  if (!State().Styles.contains(style)) throw DataError(fmt::format("theme.json has no text style \"{}\"", style));
+  if (!State().Styles.contains(style))
+    throw DataError(fmt::format("theme.json has no text style \"{}\"", style));
   _styleName = style;
   _style = State().Styles[style];
   if (!_hasOwnColor) SetColor(_style.TextColor);
@@ -179,7 +182,8 @@ Label::Typeset& Label::Fitted() {
 
   ++State().LayoutCount;
   typeset.FittedBox = box;
-  typeset.Block = FitText(typeset.Items, {FontSize(), _minSize.value_or(_style.MinSize), _lineSpacing, _wrap}, box);
+  typeset.Block =
+      FitText(typeset.Items, {FontSize(), _minSize.value_or(_style.MinSize), _lineSpacing, _wrap}, box);
   return typeset;
 }
 

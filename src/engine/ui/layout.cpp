@@ -24,7 +24,8 @@ void ForEachEnabled(const Node& node, Visit visit) {
 
 bool HasController(const Node& node, bool groupsOnly) {
   bool found = false;
-  ForEachEnabled<LayoutController>(node, [&](LayoutController& controller) { found |= !groupsOnly || !controller.SizesOwnNode(); });
+  ForEachEnabled<LayoutController>(
+      node, [&](LayoutController& controller) { found |= !groupsOnly || !controller.SizesOwnNode(); });
   return found;
 }
 
@@ -79,12 +80,14 @@ LayoutSizes Layout::SizesOf(const Node& node, int axis) {
 
 bool Layout::IsIgnored(const Node& node) {
   std::optional<bool> ignored;
-  ForEachEnabled<LayoutElement>(node, [&](LayoutElement& element) { ignored = ignored.value_or(true) && element.IgnoresLayout(); });
+  ForEachEnabled<LayoutElement>(
+      node, [&](LayoutElement& element) { ignored = ignored.value_or(true) && element.IgnoresLayout(); });
   return ignored.value_or(false);
 }
 
 void Layout::PlaceFromEdge(Node& node, int axis, float inset, float size) {
-  Vec2 min = node.AnchorMin(), max = node.AnchorMax(), sizeDelta = node.SizeDelta(), position = node.AnchoredPosition();
+  Vec2 min = node.AnchorMin(), max = node.AnchorMax(), sizeDelta = node.SizeDelta(),
+       position = node.AnchoredPosition();
   min[axis] = max[axis] = static_cast<float>(axis);
   sizeDelta[axis] = size;
   position[axis] = axis == 0 ? inset + size * node.Pivot().x : -inset - size * (1 - node.Pivot().y);
@@ -111,7 +114,8 @@ void Layout::MarkForRebuild(Node& node) {
   Node& root = LayoutRootOf(node);
   if (!HasController(root, false)) return;
   Rebuilds& rebuilds = LaunchState<Rebuilds>();
-  if (!Contains(rebuilds.Running, &root) && !Contains(rebuilds.Waiting, &root)) rebuilds.Waiting.emplace_back(&root);
+  if (!Contains(rebuilds.Running, &root) && !Contains(rebuilds.Waiting, &root))
+    rebuilds.Waiting.emplace_back(&root);
 }
 
 void Layout::Flush() {

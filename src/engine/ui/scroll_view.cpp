@@ -46,7 +46,8 @@ Vec2 ScrollView::NormalizedPosition() const {
   const Rect travel = Travel();
   Vec2 position(0, 1);
   for (int axis : {0, 1}) {
-    if (travel.Size()[axis] > 0) position[axis] = (travel.Max - _content->AnchoredPosition())[axis] / travel.Size()[axis];
+    if (travel.Size()[axis] > 0)
+      position[axis] = (travel.Max - _content->AnchoredPosition())[axis] / travel.Size()[axis];
   }
   return position;
 }
@@ -112,7 +113,8 @@ void ScrollView::OnLateUpdate() {
   if (!_dragging) {
     Glide(seconds);
   } else if (_inertia) {
-    _velocity = Lerp(_velocity, (_content->AnchoredPosition() - _lastPosition) / seconds, seconds * FLICK_RESPONSE);
+    _velocity =
+        Lerp(_velocity, (_content->AnchoredPosition() - _lastPosition) / seconds, seconds * FLICK_RESPONSE);
   }
   const Vec2 position = _content->AnchoredPosition();
   if (std::exchange(_lastPosition, position) != position) OnValueChanged.Raise(NormalizedPosition());

@@ -25,9 +25,11 @@ void RequestAtlasOf(const std::string& spriteKey) {
   const size_t slash = spriteKey.rfind('/');
   if (slash == std::string::npos || !SpriteAtlas::OnRequested.HasListeners()) return;
   const std::string key = spriteKey.substr(0, slash);
-  if (Assets::IsLoaded<SpriteAtlas>(key) || !LaunchState<RequestedAtlases>().ByKey.try_emplace(key).second) return;
-  SpriteAtlas::OnRequested.Raise(
-      key, [key](std::shared_ptr<SpriteAtlas> atlas) { LaunchState<RequestedAtlases>().ByKey[key] = std::move(atlas); });
+  if (Assets::IsLoaded<SpriteAtlas>(key) || !LaunchState<RequestedAtlases>().ByKey.try_emplace(key).second)
+    return;
+  SpriteAtlas::OnRequested.Raise(key, [key](std::shared_ptr<SpriteAtlas> atlas) {
+    LaunchState<RequestedAtlases>().ByKey[key] = std::move(atlas);
+  });
 }
 
 // `borders` are fractions of the picture.
@@ -79,7 +81,8 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& key) {
     });
   } else {
     const Value size = Content::ReadJson(PhotographFile(key))["size"];
-    sprite->_size = size.IsNull() ? DEFAULT_PHOTOGRAPH_SIZE : FromValue<Vec2>(size, Reader::Mode::Authored, PhotographFile(key));
+    sprite->_size = size.IsNull() ? DEFAULT_PHOTOGRAPH_SIZE
+                                  : FromValue<Vec2>(size, Reader::Mode::Authored, PhotographFile(key));
   }
   RequestAtlasOf(key);
   return sprite;
@@ -88,7 +91,8 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& key) {
 std::string Sprite::Name() const { return _key.substr(_key.rfind('/') + 1); }
 
 const CachedPicture& Sprite::Picture(float pixelsPerUnit, bool repeats) const {
-  const float density = std::min(PictureCache::StepAbove(pixelsPerUnit), LARGEST_SIDE / std::max(_size.x, _size.y));
+  const float density =
+      std::min(PictureCache::StepAbove(pixelsPerUnit), LARGEST_SIDE / std::max(_size.x, _size.y));
   const glm::ivec2 pixels(glm::max(glm::round(_size * density), Vec2(1)));
   PictureCache& cache = PictureCache::Get();
   return cache.Find(fmt::format("{} {}x{} {}", _key, pixels.x, pixels.y, repeats), [&] {

@@ -37,7 +37,9 @@ class Sprite {
 };
 
 // What a described field shows of a sprite that is held directly.
-inline Asset<Sprite> AssetOf(const std::shared_ptr<Sprite>& sprite) { return Asset<Sprite>(sprite ? sprite->Key() : ""); }
+inline Asset<Sprite> AssetOf(const std::shared_ptr<Sprite>& sprite) {
+  return Asset<Sprite>(sprite ? sprite->Key() : "");
+}
 
 // The sprites of one folder of content/sprites/, by the folder's name.
 class SpriteAtlas {

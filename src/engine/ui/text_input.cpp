@@ -44,7 +44,8 @@ void TextInput::OnDisable() {
 void TextInput::OnUpdate() {
   if (!_editing) return;
   Type(Input::TypedText());
-  const bool touchedElsewhere = Input::PointerPressed() && !ScreenRectOf(*GetNode()).Contains(Input::PointerPosition());
+  const bool touchedElsewhere =
+      Input::PointerPressed() && !ScreenRectOf(*GetNode()).Contains(Input::PointerPosition());
   if (touchedElsewhere || Text::Contains(Input::TypedText(), "\n") || !AcceptsInput()) EndEditing();
 }
 

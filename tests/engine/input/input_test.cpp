@@ -13,7 +13,8 @@ TEST_F(InputTest, ATouchShorterThanAFrameStillShowsEachPhase) {
   Input::FeedTouchMove(7, {30, 10});
   Input::FeedTouchUp(7, {30, 10});
 
-  for (const auto& [phase, x] : {std::pair(TouchPhase::Began, 10), {TouchPhase::Moved, 30}, {TouchPhase::Ended, 30}}) {
+  for (const auto& [phase, x] :
+       {std::pair(TouchPhase::Began, 10), {TouchPhase::Moved, 30}, {TouchPhase::Ended, 30}}) {
     Step();
     ASSERT_EQ(Input::Touches().size(), 1u);
     EXPECT_EQ(Input::Touches()[0].Phase, phase);

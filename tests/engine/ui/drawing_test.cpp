@@ -46,7 +46,8 @@ class InterfaceDrawingTest : public InterfaceTest {
     Rect extent{Vec2(1e6f), Vec2(-1e6f)};
     for (int i = 0; i < Count(Picture.Pixels); ++i) {
       if (Picture.Pixels[i] != color) continue;
-      const Vec2 point = *ScreenToLocal(*CanvasNode, Vec2(i % Picture.Width, Picture.Height - 1 - i / Picture.Width));
+      const Vec2 point =
+          *ScreenToLocal(*CanvasNode, Vec2(i % Picture.Width, Picture.Height - 1 - i / Picture.Width));
       extent = {glm::min(extent.Min, point), glm::max(extent.Max, point)};
     }
     return extent;
@@ -63,14 +64,21 @@ TEST_F(InterfaceDrawingTest, ImagesShowTheRightPartInTheRightPlace) {
   const Case cases[] = {
       {R"("sprite": "Test/halves")", {{{0, 100}, RED}, {{398, -198}, BLUE}, {{404, 0}, BLACK}}},
       {R"("sprite": "Test/halves", "preserveAspect": true)", {{{190, 100}, RED}, {{220, 100}, BLACK}}},
-      {R"("sprite": "Test/halves", "type": "tiled")", {{{0, -175}, BLUE}, {{0, -125}, RED}, {{0, -75}, BLUE}}},
+      {R"("sprite": "Test/halves", "type": "tiled")",
+       {{{0, -175}, BLUE}, {{0, -125}, RED}, {{0, -75}, BLUE}}},
       {R"("sprite": "Test/frame")", {{{-390, 0}, RED}, {{-370, 0}, BLUE}, {{0, 170}, BLUE}, {{0, 190}, RED}}},
       {R"("sprite": "Test/frame", "type": "simple")", {{{-300, 0}, RED}, {{-200, 0}, BLUE}}},
       {R"("fillAmount": 0.25)", {{{-210, 0}, WHITE}, {{-190, 0}, BLACK}}},
-      {R"("fillAmount": 0.25, "fillMethod": "vertical", "fillOrigin": "top")", {{{0, 110}, WHITE}, {{0, 90}, BLACK}}},
+      {R"("fillAmount": 0.25, "fillMethod": "vertical", "fillOrigin": "top")",
+       {{{0, 110}, WHITE}, {{0, 90}, BLACK}}},
       {R"("fillAmount": 0.625, "fillMethod": "radial")",
-       {{{390, 190}, WHITE}, {{100, -100}, WHITE}, {{-50, -100}, WHITE}, {{-100, -50}, BLACK}, {{-10, 100}, BLACK}}},
-      {R"("fillAmount": 0.25, "fillMethod": "radial", "clockwise": false)", {{{-100, 100}, WHITE}, {{100, 100}, BLACK}}},
+       {{{390, 190}, WHITE},
+        {{100, -100}, WHITE},
+        {{-50, -100}, WHITE},
+        {{-100, -50}, BLACK},
+        {{-10, 100}, BLACK}}},
+      {R"("fillAmount": 0.25, "fillMethod": "radial", "clockwise": false)",
+       {{{-100, 100}, WHITE}, {{100, 100}, BLACK}}},
       {R"("color": "#FF0000", "grey": true)", {{{0, 0}, {77, 77, 77, 255}}}},
   };
   for (const Case& each : cases) {
@@ -120,7 +128,8 @@ TEST_F(InterfaceDrawingTest, TextIsAlignedOutlinedColouredAndBent) {
   EXPECT_NEAR(Extent(RED).Max.y - Extent(WHITE).Max.y, 12, 3);
   EXPECT_GT(Extent(BLUE).Min.x, Extent(WHITE).Max.x);
 
-  DrawOnly(R"({"size": [1000, 200], "Label": {"text": "IIIIII<color=#FF0000>I</color>IIIIII", "size": 150, "color": "#FFFFFF", "arc": 400}})");
+  DrawOnly(
+      R"({"size": [1000, 200], "Label": {"text": "IIIIII<color=#FF0000>I</color>IIIIII", "size": 150, "color": "#FFFFFF", "arc": 400}})");
   EXPECT_NEAR(Extent(RED).Center().x, 0, 4);
   EXPECT_LT(Extent(WHITE).Min.y, Extent(RED).Min.y - 40);
 }

@@ -11,7 +11,9 @@ namespace {
 using LabelTest = InterfaceTest;
 
 TEST_F(LabelTest, TagsNestAndEnd) {
-  const auto items = ParseRichText(R"(a<color=#FF0000>b<size=50%>c<size=80>d</size></size></color><sprite=1><sprite name="icons_soft">)", 40);
+  const auto items = ParseRichText(
+      R"(a<color=#FF0000>b<size=50%>c<size=80>d</size></size></color><sprite=1><sprite name="icons_soft">)",
+      40);
 
   ASSERT_EQ(items.size(), 6u);
   EXPECT_EQ(items[0].Tint, std::nullopt);
@@ -25,7 +27,8 @@ TEST_F(LabelTest, TagsNestAndEnd) {
 
 TEST_F(LabelTest, MalformedTagsShowAsText) {
   const Ref<Label> label = Make<Label>();
-  for (const char* text : {"1 < 2 > 0", "<color=#12>x", "<size=-4>", "<size=>", "<sprite=99>", "<sprite name=\"none\">", "<color=red", "é€😀<"}) {
+  for (const char* text : {"1 < 2 > 0", "<color=#12>x", "<size=-4>", "<size=>", "<sprite=99>",
+                           "<sprite name=\"none\">", "<color=red", "é€😀<"}) {
     label->SetText(text);
     EXPECT_EQ(label->PlainText(), text);
   }
@@ -72,7 +75,8 @@ TEST_F(LabelTest, OwnFieldsWinOverTheStyleInAnyOrderAndInClones) {
 }
 
 TEST_F(LabelTest, AFitterFollowsTheTextAndThenRests) {
-  const Ref<Node> node = Show(R"({"size": [300, 0], "Label": {"text": "Short"}, "SizeFitter": {"vertical": "preferred"}})");
+  const Ref<Node> node =
+      Show(R"({"size": [300, 0], "Label": {"text": "Short"}, "SizeFitter": {"vertical": "preferred"}})");
   Step();
   const float oneLine = node->Size().y;
   node->Get<Label>()->SetText("A text that is long enough for three lines");

@@ -32,17 +32,20 @@ class TouchTest : public InterfaceTest {
   Ref<ScrollView> ShowList() {
     return Show(R"({"size": [600, 600], "Mask": {}, "ScrollView": {"content": "@Content"}, "children": [
         {"name": "Content", "anchor": "fill-top", "size": [0, 3000], "children": [
-          {"name": "Row", "anchor": "fill", "Button": {}}]}]})")->Get<ScrollView>();
+          {"name": "Row", "anchor": "fill", "Button": {}}]}]})")
+        ->Get<ScrollView>();
   }
 
-  Vec2 CentreOf(const Ref<Node>& node) const { return *ScreenToLocal(*CanvasNode, ScreenRectOf(*node).Center()); }
+  Vec2 CentreOf(const Ref<Node>& node) const {
+    return *ScreenToLocal(*CanvasNode, ScreenRectOf(*node).Center());
+  }
 
   std::string Clicked;
 };
 
 TEST_F(TouchTest, ATapReachesEveryHandlerOfTheNearestNodeThatHasOne) {
-  const Ref<Node> node = Show(R"({"name": "A", "Button": {"onClick": "@:Node.SetActive(false)"},
-      "children": [{"name": "Icon", "size": [100, 100], "Image": {}}]})");
+  const Ref<Node> node = Show(R"json({"name": "A", "Button": {"onClick": "@:Node.SetActive(false)"},
+      "children": [{"name": "Icon", "size": [100, 100], "Image": {}}]})json");
   const Ref<PointerLog> log = node->Add<PointerLog>();
 
   Press({0, 0});
@@ -78,7 +81,7 @@ TEST_F(TouchTest, WhatLiesOnTopDecidesTheHit) {
       {R"("Button": {}, "Canvas": {"overrideSorting": true, "sortingOrder": -1})", "Under"},
       {R"("Button": {}, "scale": 0)", "Under"},
       {R"("Button": {}, "rotation": 45)", "Under"},
-      {R"("Mask": {"radius": 100}, "children": [{"name": "Cut", "anchor": "fill", "Button": {}})" "]", "Under"},
+      {R"("Mask": {"radius": 100}, "children": [{"name": "Cut", "anchor": "fill", "Button": {}}])", "Under"},
   };
   for (const auto& [fields, clicked] : cases) {
     const Ref<Node> over = Show(fmt::format(R"({{"name": "Over", "size": [200, 200], {}}})", fields));
@@ -132,8 +135,11 @@ TEST_F(TouchTest, AListPulledPastItsStartSpringsBack) {
 
 TEST_F(TouchTest, NestedListsShareDragsByDirection) {
   const Ref<ScrollView> outer = ShowList();
-  const Ref<ScrollView> inner = Build(R"({"anchor": "fill", "ScrollView": {"content": "@Strip", "horizontal": true, "vertical": false},
-      "children": [{"name": "Strip", "anchor": "fill-left", "size": [2000, 0]}]})", outer->GetContent())->Get<ScrollView>();
+  const Ref<ScrollView> inner =
+      Build(R"({"anchor": "fill", "ScrollView": {"content": "@Strip", "horizontal": true, "vertical": false},
+      "children": [{"name": "Strip", "anchor": "fill-left", "size": [2000, 0]}]})",
+            outer->GetContent())
+          ->Get<ScrollView>();
   Press({0, 0});
   MoveTo({-200, 30});
   Release({-200, 30});
@@ -200,7 +206,8 @@ TEST_F(TouchTest, TheCanvasFitsAnyScreenAndAgreesWithItsCamera) {
   const Ref<Camera> camera = CanvasNode->Get<Canvas>()->GetCamera();
   camera->GetNode()->SetPosition({30, 20, -10});
   camera->GetNode()->SetEuler({50, 20, 0});
-  for (const auto& [screen, canvas] : {std::pair(Vec2(540, 1260), Vec2(1080, 2520)), {Vec2(960, 960), Vec2(1920, 1920)}}) {
+  for (const auto& [screen, canvas] :
+       {std::pair(Vec2(540, 1260), Vec2(1080, 2520)), {Vec2(960, 960), Vec2(1920, 1920)}}) {
     Screen::Resize(screen);
     EXPECT_EQ(CanvasNode->Size(), canvas);
     EXPECT_EQ(LocalToScreen(*corner), screen - Vec2(50, 100));

@@ -32,8 +32,12 @@ float Magnification(const Mat4& transform) {
 std::optional<ClipEdge> ShineOf(const CanvasContents::Item& item) {
   const Material* material = item.Shown->GetMaterial().get();
   if (!material || !material->Has("_NormalizedShinePosition")) return std::nullopt;
-  const auto scaleOf = [&](std::string_view name) { return material->GetFloat(name) > 0 ? material->GetFloat(name) : 1; };
-  const Vec2 normal = Vec2(1 / scaleOf("_ShineHorizontalScale"), -SHINE_SLANT / scaleOf("_ShineVerticalScale")) / SHINE_HALF_WIDTH;
+  const auto scaleOf = [&](std::string_view name) {
+    return material->GetFloat(name) > 0 ? material->GetFloat(name) : 1;
+  };
+  const Vec2 normal =
+      Vec2(1 / scaleOf("_ShineHorizontalScale"), -SHINE_SLANT / scaleOf("_ShineVerticalScale")) /
+      SHINE_HALF_WIDTH;
 
   // At either end of its sweep the band is just clear of the rect.
   const Rect rect = item.Holder->LocalRect();
@@ -41,7 +45,9 @@ std::optional<ClipEdge> ShineOf(const CanvasContents::Item& item) {
   const Vec2 middle = rect.Center() + Vec2(material->GetVector("_ShineOffset")) * rect.Size() +
                       Vec2(Lerp(-reach, reach, material->GetFloat("_NormalizedShinePosition")), 0);
   const Vec2 flatMiddle = Flatten(item.ToCanvas, middle);
-  const auto slopeAlong = [&](Vec2 step) { return glm::dot(Unflatten(item.ToCanvas, flatMiddle + step).value_or(middle) - middle, normal); };
+  const auto slopeAlong = [&](Vec2 step) {
+    return glm::dot(Unflatten(item.ToCanvas, flatMiddle + step).value_or(middle) - middle, normal);
+  };
   return ClipEdge{flatMiddle, {slopeAlong({1, 0}), slopeAlong({0, 1})}};
 }
 
@@ -62,7 +68,8 @@ void CanvasPainter::Paint(const Canvas& root, float pixelsPerUnit) {
   }
 }
 
-void CanvasPainter::PaintGraphic(const CanvasContents& contents, const CanvasContents::Item& item, float pixelsPerUnit) {
+void CanvasPainter::PaintGraphic(const CanvasContents& contents, const CanvasContents::Item& item,
+                                 float pixelsPerUnit) {
   if (contents.VisiblePart(item, OVERFLOW_MARGIN).empty()) return;
   Graphic& graphic = *item.Shown;
   const std::optional<ClipEdge> shine = ShineOf(item);
@@ -87,7 +94,8 @@ void CanvasPainter::PaintGraphic(const CanvasContents& contents, const CanvasCon
   }
 }
 
-void CanvasPainter::PaintParticles(const CanvasContents& contents, const CanvasContents::Item& item, const Node& root) {
+void CanvasPainter::PaintParticles(const CanvasContents& contents, const CanvasContents::Item& item,
+                                   const Node& root) {
   if (item.Particles->ParticleCount() == 0) return;
   std::vector<ParticleQuad> quads;
   item.Particles->AppendQuads(root.Right(), root.Up(), quads);

@@ -20,7 +20,8 @@ constexpr float OUTLINE_STEPS_PER_PIXEL = 2;
 Bitmap WithEdgesRepeated(const Bitmap& picture) {
   Bitmap padded(picture.Width + 2, picture.Height + 2);
   for (int y = 0; y < padded.Height; ++y) {
-    const Pixel* row = &picture.Pixels[static_cast<size_t>(std::clamp(y - 1, 0, picture.Height - 1)) * picture.Width];
+    const Pixel* row =
+        &picture.Pixels[static_cast<size_t>(std::clamp(y - 1, 0, picture.Height - 1)) * picture.Width];
     std::copy_n(row, picture.Width, &padded.At(1, y));
     padded.At(0, y) = row[0];
     padded.At(padded.Width - 1, y) = row[picture.Width - 1];
@@ -52,15 +53,18 @@ const CachedPicture& PictureCache::Glyph(char32_t character, int pixelSize, floa
   CachedPicture& entry = found->second;
   if (!isNew) return entry;
 
-  const Font::GlyphPicture glyph = Font::Get().Rasterise(character, pixelSize, outlineSteps / OUTLINE_STEPS_PER_PIXEL);
+  const Font::GlyphPicture glyph =
+      Font::Get().Rasterise(character, pixelSize, outlineSteps / OUTLINE_STEPS_PER_PIXEL);
   if (glyph.Picture.Pixels.empty()) return entry;
   entry.Area = Store(glyph.Picture);
-  entry.Bounds = {Vec2(glyph.Left, glyph.Top - glyph.Picture.Height), Vec2(glyph.Left + glyph.Picture.Width, glyph.Top)};
+  entry.Bounds = {Vec2(glyph.Left, glyph.Top - glyph.Picture.Height),
+                  Vec2(glyph.Left + glyph.Picture.Width, glyph.Top)};
   return entry;
 }
 
 TextureArea PictureCache::White() {
-  return Find("white", [this] { return CachedPicture{.Area = Store(Bitmap(1, 1, {255, 255, 255, 255}))}; }).Area;
+  return Find("white", [this] { return CachedPicture{.Area = Store(Bitmap(1, 1, {255, 255, 255, 255}))}; })
+      .Area;
 }
 
 TextureArea PictureCache::Store(const Bitmap& picture, bool repeats) {
@@ -93,7 +97,8 @@ void PictureCache::Tidy() {
 
 BitmapTexture& PictureCache::AddTexture(int width, int height, bool repeats) {
   _pixelCount += static_cast<size_t>(width) * height;
-  return *_textures.emplace_back(std::make_unique<BitmapTexture>(width, height, TextureOptions{.Repeat = repeats}));
+  return *_textures.emplace_back(
+      std::make_unique<BitmapTexture>(width, height, TextureOptions{.Repeat = repeats}));
 }
 
 PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {

@@ -13,13 +13,13 @@ namespace Engine {
 
 class BitmapTexture;
 
-  struct CachedPicture {
-    TextureArea Area;
-    Rect Bounds;  // Glyphs only: around the pen, in pixels.
-    // Sprites only: what the part inside the nine-slice borders (all, without borders) is like.
-    bool CentreOpaque = false;
-    bool CentreClear = false;
-  };
+struct CachedPicture {
+  TextureArea Area;
+  Rect Bounds;  // Glyphs only: around the pen, in pixels.
+  // Sprites only: what the part inside the nine-slice borders (all, without borders) is like.
+  bool CentreOpaque = false;
+  bool CentreClear = false;
+};
 
 // The atlas pages that sprites and glyphs share, so that a whole screen is drawn from one texture.
 // Pictures are added as they are first drawn, each at the resolution at which it is shown.

@@ -49,8 +49,8 @@ std::string Resized(const std::string& svg, int width, int height) {
   if (view.size() != 4) view = {0, 0, size.x, size.y};
   const size_t end = AttributesOf(svg).second;
   // Of two attributes with one name, the later counts.
-  return fmt::format(R"({} width="{}" height="{}" viewBox="{}" preserveAspectRatio="none"{})", svg.substr(0, end),
-                     width, height, fmt::join(view, " "), svg.substr(end));
+  return fmt::format(R"({} width="{}" height="{}" viewBox="{}" preserveAspectRatio="none"{})",
+                     svg.substr(0, end), width, height, fmt::join(view, " "), svg.substr(end));
 }
 
 }  // namespace
@@ -77,7 +77,8 @@ Bitmap RasteriseSvg(const std::string& svg, int width, int height) {
   const std::string resized = Resized(svg, width, height);
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
       SDL_RWFromConstMem(resized.data(), static_cast<int>(resized.size())), &SDL_RWclose);
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(stream.get()), &SDL_FreeSurface);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(stream.get()),
+                                                                         &SDL_FreeSurface);
   if (!surface) throw DataError(IMG_GetError());
 
   Bitmap picture(width, height);

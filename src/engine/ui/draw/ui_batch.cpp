@@ -60,7 +60,8 @@ void UiBatch::Clear() {
 
 void UiBatch::AddPolygon(Texture& texture, std::span<const Vertex> corners) {
   if (_runs.empty() || _runs.back().Source != &texture) _runs.push_back({&texture, _vertices.size(), 0});
-  for (size_t i = 2; i < corners.size(); ++i) _vertices.insert(_vertices.end(), {corners[0], corners[i - 1], corners[i]});
+  for (size_t i = 2; i < corners.size(); ++i)
+    _vertices.insert(_vertices.end(), {corners[0], corners[i - 1], corners[i]});
   _runs.back().Count = _vertices.size() - _runs.back().First;
 }
 

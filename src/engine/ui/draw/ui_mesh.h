@@ -24,7 +24,13 @@ struct ClipEdge {
   Vec2 Point{0};
   Vec2 Normal{0};
 
-// The shape of a graphic in its node's own space: textured four-cornered convex patches, in drawing order.
+  float DistanceTo(Vec2 position) const { return glm::dot(position - Point, Normal); }
+};
+
+// Cuts a convex polygon down to what the edges keep; it may end up empty.
+void ClipPolygon(std::vector<UiVertex>& polygon, std::span<const ClipEdge> edges);
+
+// The shape of a graphic in its node's own space: textured convex quads, in drawing order.
 class UiMesh {
  public:
   struct Quad {
@@ -41,11 +47,5 @@ class UiMesh {
 
   std::vector<Quad> Quads;
 };
-
-  float DistanceTo(Vec2 position) const { return glm::dot(position - Point, Normal); }
-};
-
-// Cuts a convex polygon down to what the edges keep; it may end up empty.
-void ClipPolygon(std::vector<UiVertex>& polygon, std::span<const ClipEdge> edges);
 
 }  // namespace Engine

@@ -49,9 +49,7 @@ Font::GlyphPicture WithClearBorder(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
-Font& Font::Get() {
-  return LaunchState<Font>();
-}
+Font& Font::Get() { return LaunchState<Font>(); }
 
 Font::Font() {
   const std::string path = Content::Locate(FONT_FILE).value_or(FONT_FILE);
@@ -83,8 +81,8 @@ float Font::Kerning(char32_t left, char32_t right) {
 
 Font::GlyphPicture Font::Rasterise(char32_t character, int pixelSize, float outlinePixels) {
   FT_Glyph glyph = nullptr;
-  if (FT_Set_Pixel_Sizes(_face, 0, pixelSize) != 0 || FT_Load_Char(_face, character, FT_LOAD_NO_HINTING) != 0 ||
-      FT_Get_Glyph(_face->glyph, &glyph) != 0) {
+  if (FT_Set_Pixel_Sizes(_face, 0, pixelSize) != 0 ||
+      FT_Load_Char(_face, character, FT_LOAD_NO_HINTING) != 0 || FT_Get_Glyph(_face->glyph, &glyph) != 0) {
     return {};
   }
   if (outlinePixels > 0) Thicken(_library, glyph, outlinePixels);

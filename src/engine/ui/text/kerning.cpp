@@ -17,7 +17,8 @@ KerningTable::KerningTable(std::vector<uint8_t> table) : _table(std::move(table)
   for (unsigned i = 0; i < Word(lookups); ++i) {
     const size_t lookup = lookups + Word(lookups + 2 + 2 * i);
     if (Word(lookup) != PAIR_LOOKUP) continue;
-    for (unsigned j = 0; j < Word(lookup + 4); ++j) _pairSubtables.push_back(lookup + Word(lookup + 6 + 2 * j));
+    for (unsigned j = 0; j < Word(lookup + 4); ++j)
+      _pairSubtables.push_back(lookup + Word(lookup + 6 + 2 * j));
   }
 }
 
@@ -68,7 +69,8 @@ std::optional<int> KerningTable::Adjustment(size_t subtable, unsigned left, unsi
   if (Word(subtable) != LISTED_FORMAT) {
     const size_t row = ClassOf(subtable + Word(subtable + 8), left);
     const size_t column = ClassOf(subtable + Word(subtable + 10), right);
-    return static_cast<int16_t>(Word(subtable + 16 + (row * Word(subtable + 14) + column) * valuesSize + advanceAt));
+    return static_cast<int16_t>(
+        Word(subtable + 16 + (row * Word(subtable + 14) + column) * valuesSize + advanceAt));
   }
 
   const size_t pairs = subtable + Word(subtable + 10 + 2 * *index);

@@ -16,9 +16,9 @@ constexpr float LARGEST_SCALE = 20;
 
 // For the plain names that the theme does not give a colour of its own.
 constexpr std::pair<std::string_view, std::string_view> PLAIN_COLORS[] = {
-    {"black", "#000000"},  {"white", "#FFFFFF"},  {"grey", "#808080"},   {"gray", "#808080"},
-    {"red", "#E5533D"},    {"green", "#3FA52F"},  {"blue", "#2F86D0"},   {"yellow", "#FFC53D"},
-    {"orange", "#F08A4B"}, {"purple", "#A566E0"}, {"cyan", "#35C4D8"},   {"magenta", "#E85FA8"}};
+    {"black", "#000000"},  {"white", "#FFFFFF"},  {"grey", "#808080"}, {"gray", "#808080"},
+    {"red", "#E5533D"},    {"green", "#3FA52F"},  {"blue", "#2F86D0"}, {"yellow", "#FFC53D"},
+    {"orange", "#F08A4B"}, {"purple", "#A566E0"}, {"cyan", "#35C4D8"}, {"magenta", "#E85FA8"}};
 
 struct IconNumbers {
   IconNumbers() {
@@ -66,7 +66,8 @@ class Parser {
   bool ApplyTag(std::string_view tag) {
     const size_t equals = tag.find('=');
     const std::string_view name = tag.substr(0, equals);
-    if (equals == std::string_view::npos) return (name == "/color" && Pop(_colors)) || (name == "/size" && Pop(_scales));
+    if (equals == std::string_view::npos)
+      return (name == "/color" && Pop(_colors)) || (name == "/size" && Pop(_scales));
 
     const std::string_view value = Unquoted(tag.substr(equals + 1));
     if (name == "color") return PushColor(value);
@@ -139,11 +140,14 @@ std::string EncodeUtf8(std::u32string_view text) {
     const int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
     const unsigned leadBits = following == 0 ? 0 : 0xFF80u >> following;
     encoded += static_cast<char>(leadBits | character >> (6 * following));
-    for (int i = following - 1; i >= 0; --i) encoded += static_cast<char>(0x80 | (character >> (6 * i) & 0x3F));
+    for (int i = following - 1; i >= 0; --i)
+      encoded += static_cast<char>(0x80 | (character >> (6 * i) & 0x3F));
   }
   return encoded;
 }
 
-std::vector<TextItem> ParseRichText(std::string_view text, float fontSize) { return Parser(fontSize).Parse(text); }
+std::vector<TextItem> ParseRichText(std::string_view text, float fontSize) {
+  return Parser(fontSize).Parse(text);
+}
 
 }  // namespace Engine

@@ -66,7 +66,8 @@ TextBlock LayOutText(const std::vector<TextItem>& items, float fontSize, float l
     float scale = 0;
     for (size_t i = line.First; i < line.End; ++i) {
       scale = std::max(scale, items[i].Scale);
-      if (!IsSpace(items[i]) && !IsLineEnd(items[i])) line.Width = block.Pens[i] + AdvanceOf(items[i], fontSize);
+      if (!IsSpace(items[i]) && !IsLineEnd(items[i]))
+        line.Width = block.Pens[i] + AdvanceOf(items[i], fontSize);
     }
     const float height = Font::LINE_HEIGHT * fontSize * scale;
     line.Baseline = top + Font::ASCENT * fontSize * scale;

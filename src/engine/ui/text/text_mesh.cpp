@@ -23,20 +23,23 @@ UiMesh::Quad* AddIcon(const TextItem& item, Vec2 pen, float fontSize, float pixe
 }
 
 // Null when the item shows nothing on this layer.
-UiMesh::Quad* AddItem(const TextItem& item, Vec2 pen, float fontSize, Layer layer, const TextPlacement& placement,
-                      UiMesh& mesh) {
+UiMesh::Quad* AddItem(const TextItem& item, Vec2 pen, float fontSize, Layer layer,
+                      const TextPlacement& placement, UiMesh& mesh) {
   const bool isOutline = layer == Layer::Outlines;
   if (item.Icon) return isOutline ? nullptr : AddIcon(item, pen, fontSize, placement.PixelsPerUnit, mesh);
   if (item.Character <= U' ') return nullptr;
 
   const float size = fontSize * item.Scale;
-  const int pixelSize = std::clamp(RoundToInt(PictureCache::StepAbove(size * placement.PixelsPerUnit)), SMALLEST_GLYPH, LARGEST_GLYPH);
+  const int pixelSize = std::clamp(RoundToInt(PictureCache::StepAbove(size * placement.PixelsPerUnit)),
+                                   SMALLEST_GLYPH, LARGEST_GLYPH);
   const float unitsPerPixel = size / static_cast<float>(pixelSize);
-  const CachedPicture& glyph = PictureCache::Get().Glyph(item.Character, pixelSize, isOutline ? placement.Outline / unitsPerPixel : 0);
+  const CachedPicture& glyph =
+      PictureCache::Get().Glyph(item.Character, pixelSize, isOutline ? placement.Outline / unitsPerPixel : 0);
   if (!glyph.Area.Source) return nullptr;
 
   const Rect rect{pen + glyph.Bounds.Min * unitsPerPixel, pen + glyph.Bounds.Max * unitsPerPixel};
-  UiMesh::Quad& quad = mesh.Add(rect, glyph.Area, isOutline ? placement.OutlineColor : item.Tint.value_or(Color::WHITE));
+  UiMesh::Quad& quad =
+      mesh.Add(rect, glyph.Area, isOutline ? placement.OutlineColor : item.Tint.value_or(Color::WHITE));
   quad.TakesGraphicColor = !isOutline && !item.Tint;
   return &quad;
 }
