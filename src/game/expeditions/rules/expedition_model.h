@@ -32,6 +32,18 @@ struct ExpeditionSiteModel {
 
 using SiteList = std::vector<std::shared_ptr<ExpeditionSiteModel>>;
 
+// The two halves of a site's name, such as "Clover_" and 3.
+struct SiteName {
+  // Nothing for a name that does not end in "_" and a number from 1.
+  static std::optional<SiteName> Parse(std::string_view name);
+
+  // The site that must be owned before this one.
+  std::string Previous() const { return fmt::format("{}{}", Prefix, Number - 1); }
+
+  std::string Prefix;
+  int Number = 0;
+};
+
 // How often an expedition's floating chest comes, and what it holds.
 struct AdHocModel {
   static void Describe(Fields<AdHocModel>& fields);

@@ -26,4 +26,7 @@ class ZundModifiersModel : public Singleton<ZundModifiersModel> {
   SumTable ExtraAdMultiplerByGroup;
 };
 
+// The per-runner tables that one modifier acts on.
+using RunnerStats = std::vector<MultiplierTablesByName ZundModifiersModel::*>;
+
 }  // namespace Zund

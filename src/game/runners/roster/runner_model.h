@@ -64,6 +64,9 @@ struct RunnerRarityModel {
   static constexpr char TABLE[] = "runner_rarities";
   static void Describe(Fields<RunnerRarityModel>& fields);
 
+  // Null for a tier that this rarity does not have.
+  const RunnerTier* FindTier(int tier) const;
+
   int Rarity = 0;
   // The tier of a new runner, which the first entry of Tiers describes.
   int InitTier = 0;

@@ -132,6 +132,8 @@ class RunnersManager : public LoadableSingleton<RunnersManager> {
   void OnEnable() override;
   void LoadUserRunners();
   void LoadTeam();
+  // False, after an error, when the tables lack the runner or its rarity.
+  bool IsPlayable(const std::string& name) const;
 
   const RunnerModel& Definition(std::string_view name) const;
   RunnerUserModel& OwnedRecord(std::string_view name) const;

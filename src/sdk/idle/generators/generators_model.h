@@ -40,6 +40,9 @@ struct GeneratorItemModel {
   // It keeps its yield until collected; it stops after each cycle until told to go on.
   bool WaitForCollection = false;
   bool WaitForGeneration = false;
+
+ private:
+  void RequirePrice();
 };
 
 using GeneratorList = std::vector<std::shared_ptr<GeneratorItemModel>>;

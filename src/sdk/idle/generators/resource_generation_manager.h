@@ -54,6 +54,8 @@ class ResourceGenerationManager : public LoadableSingleton<ResourceGenerationMan
 
   // Pays out what was asked for before the absence, so that it does not count as offline earnings.
   void PayPendingCollections();
+  // Runs a pass and adds its result to `produced`.
+  void ProduceInto(TextMap<double>& produced, int64_t seconds);
   // The next frame counts from now.
   void RestartTick();
   static int64_t LastIdleTime();
@@ -67,7 +69,7 @@ class ResourceGenerationManager : public LoadableSingleton<ResourceGenerationMan
   void TimeTravelApplied(int delta);
   double FinishCycles(const GeneratorItemModel& generatorModel, GeneratorUserModel& state, double interval,
                       double yield);
-  double Collect(const GeneratorItemModel& generatorModel, GeneratorUserModel& state, double cycleTime);
+  double Collect(const GeneratorItemModel& generatorModel, GeneratorUserModel& state);
   TextMap<double> CatchUp(int64_t lastIdle, int64_t elapsed);
 
   GeneratorList _generators;

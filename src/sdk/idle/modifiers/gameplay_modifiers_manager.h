@@ -15,11 +15,11 @@ class GameplayModifiersManager : public Singleton<GameplayModifiersManager> {
 
   // Applying. The same object may be applied any number of times; null entries of a list are skipped.
   void ApplyGameplayModifier(const std::shared_ptr<GameplayModifierModel>& modifier);
-  void ApplyGameplayModifiers(const GameplayModifiers& modifiers);
+  void ApplyGameplayModifiers(GameplayModifiers modifiers);
 
   // Removing. Only what the registry holds is undone.
   void RemoveGameplayModifier(const std::shared_ptr<GameplayModifierModel>& modifier);
-  void RemoveGameplayModifiers(const GameplayModifiers& modifiers);
+  void RemoveGameplayModifiers(GameplayModifiers modifiers);
   void RemoveGameplayModifiersWithTag(std::string_view tag);
   void RemoveAllGameplayModifiers();
 
@@ -28,8 +28,6 @@ class GameplayModifiersManager : public Singleton<GameplayModifiersManager> {
 
  private:
   void OnEnable() override;
-  void Register(std::shared_ptr<GameplayModifierModel> modifier);
-  void Unregister(std::shared_ptr<GameplayModifierModel> modifier);
 };
 
 }  // namespace KolbrinSdk

@@ -20,7 +20,7 @@ struct GeneratorMultiplierTables {
 class GeneratorModifiersModel : public Singleton<GeneratorModifiersModel>, public GeneratorMultiplierTables {
  public:
   // A deep copy of the six tables.
-  virtual GeneratorMultiplierTables Clone() const { return *this; }
+  virtual GeneratorMultiplierTables Clone() const;
 };
 
 }  // namespace KolbrinSdk

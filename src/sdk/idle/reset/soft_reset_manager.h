@@ -2,6 +2,7 @@
 
 #include "sdk/core/loading/loadable.h"
 #include "sdk/idle/modifiers/gameplay_modifier_model.h"
+#include "sdk/services/analytics/analytics_data.h"
 
 namespace KolbrinSdk {
 
@@ -35,7 +36,7 @@ class SoftResetManager : public LoadableSingleton<SoftResetManager> {
   const TextMap<Value>& GetSoftResetCustomData() const { return _model.CustomData; }
 
  protected:
-  virtual void TrackEvent(TextMap<Value> data);
+  virtual void TrackEvent(AnalyticsData data);
   virtual void SetDataToUpdate(TextMap<DataUpdateModel>& dataToUpdate);
   static void RecordReset();
 

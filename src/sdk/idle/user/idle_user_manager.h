@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/core/loading/loadable.h"
+#include "sdk/core/setup/game_mode_manager.h"
 #include "sdk/idle/user/idle_game_model.h"
 #include "sdk/idle/user/idle_user_model.h"
 
@@ -14,8 +15,6 @@ class IdleUserManager : public LoadableSingleton<IdleUserManager> {
  public:
   static constexpr char PROGRESS_SAVED_STAT[] = "progress";
   static constexpr char LEVEL_SAVED_STAT[] = "level";
-  // As a game mode, it stands for the current one.
-  static constexpr char CURRENT_MODE[] = "None";
 
   static inline Event<> OnIdleUserSaved;
 
@@ -35,7 +34,7 @@ class IdleUserManager : public LoadableSingleton<IdleUserManager> {
 
   // Statistics. A missing one is created; that of another game mode is a copy.
   std::shared_ptr<SavedStatModel> GetSavedStat(const std::string& savedStatName,
-                                               const std::string& gameMode = CURRENT_MODE);
+                                               const std::string& gameMode = GameModeConstants::NONE);
   // Without `increment`, the totals only keep the highest value that Game has reached.
   void UpdateSavedStat(const std::string& savedStatName, double delta, bool increment);
   void ResetGameSavedStat(const std::string& savedStatName);
@@ -51,7 +50,7 @@ class IdleUserManager : public LoadableSingleton<IdleUserManager> {
   virtual void SetData(TextMap<DataUpdateModel>& dataToUpdate);
 
  private:
-  std::optional<IdleUserModel> ReadStoredUser(const std::string& gameMode) const;
+  std::shared_ptr<IdleUserModel> ReadStoredUser(const std::string& gameMode) const;
 
   IdleUserModel _user;
   IdleGameModel _gameModel;

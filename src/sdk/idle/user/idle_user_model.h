@@ -16,6 +16,9 @@ using GeneratorsStates::StatesGeneration;
 struct GeneratorUserModel {
   static void Describe(Fields<GeneratorUserModel>& fields);
 
+  // A stopped generator still holds the time of the cycle that it has finished; this starts it from 0.
+  void StartGenerating();
+
   // Its level; 0 while it is not owned.
   int Amount = 0;
   // Seconds towards the current cycle.
@@ -51,7 +54,7 @@ struct IdleUserModel {
   TextMap<std::shared_ptr<SavedStatModel>> SavedStats;
 
  private:
-  void FillNullEntries();
+  void DropNullEntries();
 };
 
 }  // namespace KolbrinSdk

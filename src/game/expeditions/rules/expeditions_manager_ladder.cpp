@@ -1,0 +1,144 @@
+// The challenge ladder's progress and rewards.
+
+#include "game/backend/zund_transactions.h"
+#include "game/expeditions/rules/expeditions_manager.h"
+#include "game/runs/run_helper.h"
+#include "sdk/backend/player/player_manager.h"
+#include "sdk/core/helpers/config_helper.h"
+#include "sdk/core/helpers/time_helper.h"
+#include "sdk/core/setup/game_mode_manager.h"
+#include "sdk/services/audio/audio_manager.h"
+
+namespace Zund {
+
+namespace {
+
+constexpr char LAST_DAILY_COLLECTION_KEY[] = "LastTimeDailyRewardCollected";
+constexpr float MUSIC_FADE_SECONDS = 3;
+
+int Counter(const std::string& key) {
+  return PlayerManager::Instance->GetCounter(key, GameModeManager::CurrentGameMode());
+}
+
+void RestartDailyReward() {
+  PlayerManager::Instance->SetTimer(LAST_DAILY_COLLECTION_KEY, TimeHelper::GetTimeInServer(),
+                                    GameModeManager::CurrentGameMode());
+}
+
+}  // namespace
+
+void ExpeditionsManager::LoadLadder() {
+  ExpeditionChallenges = ConfigHelper::LoadRows<ChallengeModel>(ChallengeModel::TABLE);
+  ChallengeDailyRewardConfig =
+      ConfigHelper::LoadRows<ChallengeDailyRewardModel>(ChallengeDailyRewardModel::TABLE);
+  ChallengeGlobalRewards =
+      ConfigHelper::LoadRows<ChallengeGlobalRewardModel>(ChallengeGlobalRewardModel::TABLE);
+  SetCurrentDailyRewardConfig();
+}
+
+std::shared_ptr<ChallengeModel> ExpeditionsManager::GetCurrentChallenge() const {
+  return FirstWhere(ExpeditionChallenges, [&](const auto& challenge) {
+    return challenge->Expedition <= CurrentExpedition &&
+           Counter(challenge->StarsCounter()) < ChallengeModel::MAX_STARS;
+  });
+}
+
+ChallengeList ExpeditionsManager::GetChallengesForExpedition(int expeditionId) const {
+  ChallengeList challenges = ExpeditionChallenges;
+  std::erase_if(challenges, [&](const auto& challenge) { return challenge->Expedition != expeditionId; });
+  return challenges;
+}
+
+ChallengeList ExpeditionsManager::GetChallengesForCurrentExpedition() const {
+  return GetChallengesForExpedition(CurrentExpedition);
+}
+
+void ExpeditionsManager::StartChallenge(std::shared_ptr<ChallengeModel> challenge) {
+  // TODO: pass this to MainCanvas::HandleRunThemeChange with the theme.
+  Post([challenge] {
+    RunHelper::SetRun(challenge, &RunHelper::CompleteChallenge);
+    PlayerManager::Instance->SaveLocalFile();
+    AudioManager::StopWithFadeOut("trig_idlestate_loop", 0, MUSIC_FADE_SECONDS);
+    // TODO: call RunController::LoadRun.
+  });
+}
+
+void ExpeditionsManager::StartNextChallenge() {
+  if (auto challenge = GetCurrentChallenge()) StartChallenge(std::move(challenge));
+}
+
+TransactionResultModel ExpeditionsManager::CompleteChallenge() {
+  const auto challenge = std::dynamic_pointer_cast<ChallengeModel>(RunHelper::ActiveRun());
+  if (!challenge) throw std::logic_error("The active run is not a challenge");
+  const int earned =
+      std::clamp(Counter(ChallengeModel::LAST_EARNED_STARS_COUNTER), 0, ChallengeModel::MAX_STARS);
+  const int stars = Counter(challenge->StarsCounter());
+  const int total = Counter(ChallengeModel::TOTAL_STARS_COUNTER);
+
+  int soft = 0;
+  for (int star = stars - earned; star < stars; ++star) soft += challenge->RewardForStar(star);
+  const TransactionResultModel result = CurrencyTransaction("soft", soft).ApplyTransaction("", true);
+
+  RunHelper::SetChallengeGlobalReward(PayGlobalRewards(total - earned, total));
+  SetCurrentDailyRewardConfig();
+  OnChallengeCompleted.Raise();
+  return result;
+}
+
+std::optional<TransactionResultModel> ExpeditionsManager::PayGlobalRewards(int starsBefore, int starsNow) {
+  std::optional<TransactionResultModel> paid;
+  for (const auto& milestone : ChallengeGlobalRewards) {
+    if (milestone->Stars <= starsBefore || milestone->Stars > starsNow || !milestone->Reward) continue;
+    const TransactionResultModel result = milestone->Reward->ApplyTransaction("", true);
+    if (paid) {
+      paid->Union(result);
+    } else {
+      paid = result;
+    }
+  }
+  return paid;
+}
+
+std::shared_ptr<ChallengeGlobalRewardModel> ExpeditionsManager::GetCurrentChallengeGlobalReward(
+    int currentStars) const {
+  return FirstWhere(ChallengeGlobalRewards,
+                    [&](const auto& milestone) { return milestone->Stars > currentStars; });
+}
+
+void ExpeditionsManager::SetCurrentDailyRewardConfig() {
+  const int stars = Counter(ChallengeModel::TOTAL_STARS_COUNTER);
+  _currentDailyRewardConfig = nullptr;
+  for (const auto& row : ChallengeDailyRewardConfig) {
+    if (row->RequiredStars <= stars) _currentDailyRewardConfig = row;
+  }
+}
+
+int64_t ExpeditionsManager::GetTimeElapsedSinceLastChallengeDailyRewardCollection() {
+  const int64_t lastCollection =
+      PlayerManager::Instance->GetTimer(LAST_DAILY_COLLECTION_KEY, GameModeManager::CurrentGameMode(), -1);
+  if (lastCollection < 0) RestartDailyReward();
+  if (lastCollection < 0 || !_currentDailyRewardConfig) return 0;
+  const int64_t elapsed = std::max<int64_t>(TimeHelper::GetTimeElapsedSinceEvent(lastCollection), 0);
+  return std::min(elapsed, _currentDailyRewardConfig->MaxAcumulationDuration);
+}
+
+int ExpeditionsManager::GetDailyRewardsScrollsAvailable() {
+  const auto seconds = static_cast<float>(GetTimeElapsedSinceLastChallengeDailyRewardCollection());
+  return _currentDailyRewardConfig
+             ? static_cast<int>(_currentDailyRewardConfig->AcumulationMultiplier * seconds)
+             : 0;
+}
+
+int ExpeditionsManager::CollectDailyReward([[maybe_unused]] Ref<Node> originRT) {
+  const int amount = GetDailyRewardsScrollsAvailable();
+  if (amount > 0) {
+    // TODO: with originRT, call IdleSceneTopDialog's SoftLabel->DisableAutoUpdate() before the grant, and
+    // RewardsHelper::ShowTopUiReward after it; at its end, UpdateLabelAnimated(0.25f) and EnableAutoUpdate().
+    ZundCurrencyTransaction("soft", amount).ApplyTransaction("", true);
+    RestartDailyReward();
+  }
+  SetCurrentDailyRewardConfig();
+  return amount;
+}
+
+}  // namespace Zund
