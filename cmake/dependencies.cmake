@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image glesv2 egl freetype2 openal fmt libcurl sqlite3)
-pkg_check_modules(TEST_LIBRARIES REQUIRED IMPORTED_TARGET cpp-httplib openssl)
+  sdl2 SDL2_image glesv2 egl freetype2 openal fmt libcurl openssl sqlite3)
+pkg_check_modules(TEST_LIBRARIES REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)

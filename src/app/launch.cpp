@@ -2,6 +2,10 @@
 
 #include "engine/scene/scenes.h"
 #include "game/game.h"
+#include "platform/analytics/embedded_analytics.h"
+#include "platform/cloud/cloud_database.h"
+#include "platform/cloud/embedded_online_services.h"
+#include "platform/network.h"
 
 namespace Zund {
 namespace {
@@ -20,7 +24,10 @@ LaunchOptions ShippedOptions() {
   return options;
 }
 
-void BindPlatformServices() {}
+void BindPlatformServices() {
+  Platform::BindEmbeddedOnlineServices(std::make_shared<Platform::Network>());
+  Platform::BindEmbeddedAnalytics(Services::Find<Platform::CloudDatabase>());
+}
 
 std::unique_ptr<Application> LaunchGame(LaunchOptions options) {
   auto application = std::make_unique<Application>(std::move(options));

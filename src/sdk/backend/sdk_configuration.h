@@ -8,7 +8,7 @@ class AdsConfiguration;
 class AnalyticsConfiguration;
 class BackendConfiguration;
 
-// The SDK's settings: an asset, content/config/<key>.json. Its three parts always exist.
+// The SDK's settings: an asset, content/config/<key>.json. A part that the file leaves out has its defaults.
 class SdkConfiguration {
  public:
   SdkConfiguration();
@@ -25,7 +25,7 @@ class SdkConfiguration {
   std::shared_ptr<KolbrinSdk::AdsConfiguration> AdsConfiguration;
 
  private:
-  void CheckEnvironment();
+  void Validate();
 };
 
 }  // namespace KolbrinSdk

@@ -65,6 +65,9 @@ class CompositeCost final : public ICost {
   std::vector<Demand> Demands() const override;
 
   std::vector<std::shared_ptr<ICost>> Costs;
+
+ private:
+  void DropNulls() { std::erase(Costs, nullptr); }
 };
 
 // A store product. The shop runs the purchase; this only names and reports it.

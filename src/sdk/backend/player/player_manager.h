@@ -115,6 +115,7 @@ class PlayerManager : public Singleton<PlayerManager> {
 
   // Saving. The save method runs before every save, to copy working state into the model; Guard it.
   void SetSaveMethod(Action method) { _saveMethod = std::move(method); }
+  void RunSaveMethod() const { Call(_saveMethod); }
   // Writes the save files and restarts the save tick.
   void SaveLocalFile();
   // Also hands the model to the cloud. Before the local load nothing happens, and there is no callback.
@@ -146,8 +147,6 @@ class PlayerManager : public Singleton<PlayerManager> {
   bool TryLoadProgressFile(const std::string& fileName);
   void LoadLastSaves();
   void ClearSaves();
-  void SeedBookkeeping();
-  void CountActiveDay();
   void PutInPlayerFile(const PlayerModel& player);
   void ResetLocalFile();
   void SyncLocalFiles();

@@ -37,6 +37,8 @@ using PlayerRecords = TextMap<std::shared_ptr<PlayerInfoModel>>;
 
 // The whole player.
 struct PlayerModel {
+  static constexpr int64_t NEVER_SAVED = std::numeric_limits<int64_t>::min();
+
   static void Describe(Fields<PlayerModel>& fields);
   // A player who has only an empty "MainGame" record.
   static PlayerModel Fresh(std::string playerId, int64_t lastSave);

@@ -13,9 +13,7 @@ class CloudTitleService : public ITitleService, public Owner {
   void InitializeTitle(std::function<void(bool)> callback) override;
 
  protected:
-  static constexpr const char* PLATFORM = "android";
-  // The file in the data folder that a download passes through.
-  static constexpr const char* TEMP_FILE = "temp";
+  static std::string FileNameOf(const std::string& version);
 
   virtual void GetServerTime();
   virtual void GetTitleData(const std::string& appVersion);

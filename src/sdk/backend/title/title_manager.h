@@ -2,10 +2,6 @@
 
 #include "sdk/core/loading/singleton.h"
 
-namespace Platform {
-class SaveFile;
-}
-
 namespace KolbrinSdk {
 
 struct TitleModel {
@@ -25,12 +21,14 @@ class TitleManager : public Singleton<TitleManager> {
  public:
   static constexpr const char* LocalTitleDataVersionKey = "title_data_version";
   static constexpr const char* SERVER_TIME_KEY = "server_time";
-  static constexpr const char* STORE_LINK_KEY = "android_url";
 
   static void Describe(Fields<TitleManager>& fields);
 
   // The empty text for an absent key.
   std::string GetFromTitleData(std::string_view key) const { return TitleData.Data.GetOr(key); }
+
+  // Opens the link under "android_url".
+  void OpenStorePage() const;
 
   // The two steps of loading. The second ends with true, or never when the app must be updated.
   virtual void LoadLocalTitleData();
@@ -42,6 +40,7 @@ class TitleManager : public Singleton<TitleManager> {
   // Overrides a key that exists, in memory only; an empty value changes nothing.
   void UpdateTitleDataKeyValuePair(const std::string& key, const std::string& value);
   void SaveLatestTitleData();
+  void StoreServerTime(int64_t unixSeconds);
   // Calls back with the app's version, unless that is below the minimum: then it shows "ForceUpdate".
   void CheckAppVersion(const std::string& minVersionString,
                        const std::function<void(const std::string&)>& callback);
@@ -55,10 +54,8 @@ class TitleManager : public Singleton<TitleManager> {
   std::string TablesFolder = "tables";
 
  private:
-  Value::Object GetSavedTitleData();
+  Value::Object GetSavedTitleData() const;
   void PutAll(const Value::Object& table);
-
-  std::shared_ptr<Platform::SaveFile> _titleDataFile;
 };
 
 }  // namespace KolbrinSdk

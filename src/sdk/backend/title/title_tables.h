@@ -7,6 +7,8 @@
 // the pieces that a table takes in with "$include".
 namespace KolbrinSdk::TitleTables {
 
+inline constexpr const char* FOLDER = "tables";
+
 // All tables of a content folder as one object. A malformed one is logged as an error and left out.
 Value::Object Pack(const std::string& folder);
 

@@ -1,0 +1,67 @@
+#include "platform/cloud/cloud_database.h"
+
+#include "engine/core.h"
+#include "platform/storage/durable_file.h"
+
+namespace Platform {
+namespace {
+
+constexpr const char* FILE_NAME = "cloud.db";
+
+constexpr const char* SCHEMA[] = {
+    "CREATE TABLE IF NOT EXISTS accounts (provider TEXT, token TEXT, user_id TEXT NOT NULL,"
+    " PRIMARY KEY (provider, token))",
+    "CREATE TABLE IF NOT EXISTS documents (collection TEXT, id TEXT, json TEXT NOT NULL,"
+    " PRIMARY KEY (collection, id))",
+    "CREATE TABLE IF NOT EXISTS remote_config (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS files (address TEXT PRIMARY KEY, content BLOB NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS events (service TEXT, number INTEGER, time INTEGER, user_id TEXT, name TEXT,"
+    " parameters TEXT, PRIMARY KEY (service, number))",
+    "CREATE TABLE IF NOT EXISTS properties (service TEXT, name TEXT, value TEXT, PRIMARY KEY (service, "
+    "name))",
+};
+
+}  // namespace
+
+CloudDatabase::CloudDatabase(const std::filesystem::path& dataFolder) {
+  const auto file = dataFolder / FILE_NAME;
+  try {
+    try {
+      Open(file);
+    } catch (const DatabaseError& error) {
+      if (!error.IsDamage) throw;
+      Engine::Log::Error(fmt::format("{}; kept as '{}'", error.what(), MoveAside(file).string()));
+      Open(file);
+    }
+  } catch (const std::runtime_error& error) {
+    Engine::Log::Error(fmt::format("Online services are unusable: {}", error.what()));
+  }
+}
+
+void CloudDatabase::Open(const std::filesystem::path& file) {
+  Database database(file);
+  database.Run("BEGIN");
+  for (const char* statement : SCHEMA) database.Run(statement);
+  database.Run("COMMIT");
+  _database = std::move(database);
+}
+
+std::vector<Database::Row> CloudDatabase::Run(std::string_view statement,
+                                              const std::vector<Database::Parameter>& parameters) {
+  if (!_database) throw DatabaseError("the cloud database could not be opened", false);
+  return _database->Run(statement, parameters);
+}
+
+std::vector<Database::Row> CloudDatabase::TryRun(std::string_view statement,
+                                                 const std::vector<Database::Parameter>& parameters) {
+  try {
+    return Run(statement, parameters);
+  } catch (const DatabaseError& error) {
+    if (!std::exchange(_hasWarned, true)) {
+      Engine::Log::Warning(fmt::format("Reports are being dropped: {}", error.what()));
+    }
+    return {};
+  }
+}
+
+}  // namespace Platform

@@ -1,0 +1,64 @@
+#include "platform/storage/preferences.h"
+
+#include "engine/core.h"
+#include "platform/storage/durable_file.h"
+#include "platform/storage/save_file.h"
+
+namespace Platform::Preferences {
+namespace {
+
+using namespace Engine;
+
+struct OpenPreferences {
+  SaveFile File = SaveFile::Open("preferences");
+};
+
+SaveFile& File() { return LaunchState<OpenPreferences>().File; }
+
+void Write() {
+  try {
+    File().Synchronise();
+  } catch (const StorageError& error) {
+    Log::Error(fmt::format("Failed to save the preferences: {}", error.what()));
+  }
+}
+
+template <class T>
+T Get(const std::string& key, const T& fallback) {
+  try {
+    return File().Load(key, fallback);
+  } catch (const DataError&) {
+    return fallback;
+  }
+}
+
+void Set(const std::string& key, const Value& value) {
+  if (const Value* stored = File().Find(key); stored && *stored == value) return;
+  File().Save(key, value);
+  Write();
+}
+
+}  // namespace
+
+bool Has(const std::string& key) { return File().Find(key) != nullptr; }
+
+int GetInt(const std::string& key, int fallback) { return Get(key, fallback); }
+float GetFloat(const std::string& key, float fallback) { return Get(key, fallback); }
+std::string GetText(const std::string& key, const std::string& fallback) { return Get(key, fallback); }
+
+void SetInt(const std::string& key, int value) { Set(key, value); }
+void SetFloat(const std::string& key, float value) { Set(key, value); }
+void SetText(const std::string& key, const std::string& value) { Set(key, value); }
+
+void Delete(const std::string& key) {
+  if (!Has(key)) return;
+  File().Delete(key);
+  Write();
+}
+
+void DeleteAll() {
+  File().DeleteAll();
+  Write();
+}
+
+}  // namespace Platform::Preferences

@@ -1,0 +1,42 @@
+#include "platform/storage/save_file.h"
+
+#include "engine/core.h"
+#include "engine/scene/application.h"
+#include "platform/storage/durable_file.h"
+
+namespace Platform {
+
+using namespace Engine;
+
+std::filesystem::path DataPath(const std::filesystem::path& relative) {
+  return Application::Current().Options().DataFolder / relative;
+}
+
+SaveFile::SaveFile(const std::string& name) : _path(DataPath(name + ".json")) {}
+
+SaveFile SaveFile::Open(const std::string& name, const std::function<void(const SaveFile&)>& load) {
+  SaveFile file(name);
+  try {
+    if (const auto text = ReadWholeFile(file._path)) file._values = Value::Parse(*text).AsObject();
+    Call(load, file);
+  } catch (const std::runtime_error& error) {
+    file.MoveUnreadableAside(error.what());
+    file.DeleteAll();
+    Call(load, file);
+  }
+  return file;
+}
+
+void SaveFile::MoveUnreadableAside(const std::string& reason) {
+  std::string fate;
+  try {
+    fate = fmt::format("it is kept as '{}'", MoveAside(_path).string());
+  } catch (const StorageError& error) {
+    fate = error.what();
+  }
+  Log::Error(fmt::format("The save file '{}' is unreadable ({}); {}", _path.string(), reason, fate));
+}
+
+void SaveFile::Synchronise() const { WriteFileDurably(_path, Value(_values).ToJson(true) + '\n'); }
+
+}  // namespace Platform

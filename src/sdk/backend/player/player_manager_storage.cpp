@@ -1,0 +1,189 @@
+// How the player is loaded and saved.
+
+#include "engine/scene/application.h"
+#include "platform/storage/durable_file.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/save_file.h"
+#include "sdk/backend/backend_configuration.h"
+#include "sdk/backend/cloud/backend_manager.h"
+#include "sdk/backend/player/cloud_player_service.h"
+#include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/start_bookkeeping.h"
+#include "sdk/backend/tools/progress_file_helper.h"
+#include "sdk/core/helpers/log_helper.h"
+#include "sdk/core/helpers/time_helper.h"
+
+namespace KolbrinSdk {
+namespace {
+
+using namespace Platform;
+
+constexpr const char* PLAYER_FILE = "player";
+constexpr const char* ID_KEY = "Id";
+constexpr const char* LAST_SAVE_KEY = "LastSave";
+constexpr const char* RECORDS_KEY = "PlayerInfoModels";
+// The file of stamps, and its one key.
+constexpr const char* LAST_SAVES = "lastSaves";
+
+}  // namespace
+
+IPlayerService& PlayerManager::PlayerService() {
+  if (!_playerService) _playerService = std::make_shared<CloudPlayerService>();
+  return *_playerService;
+}
+
+void PlayerManager::UpdateLastSave(bool updateFile) {
+  _player.LastSave = TimeHelper::GetTimeInServer();
+  if (_saves.empty() || _saves.back() != _player.LastSave) _saves.push_back(_player.LastSave);
+  if (updateFile && _playerFile) PutInPlayerFile(_player);
+}
+
+void PlayerManager::LoadLocalPlayer() {
+  LogHelper::LogSdk("Loading Local Player...");
+  _secondsToSaveLocal = BackendConfiguration::Current().SecondsBetweenPlayerDataLocalSaves;
+  const std::string progressFile = Preferences::GetText(ProgressFileHelper::FILE_TO_LOAD_PREFERENCE);
+  Preferences::Delete(ProgressFileHelper::FILE_TO_LOAD_PREFERENCE);
+  if (!progressFile.empty() && TryLoadProgressFile(progressFile)) {
+    _customFilePath = progressFile;
+  } else {
+    LoadLocalFileInternal();
+  }
+  LoadLastSaves();
+  _isLoaded = true;
+  LogHelper::LogSdk("Local Player Finished Loading...");
+  OnPlayerLoaded.Raise();
+  ScheduleSaveTick();
+}
+
+void PlayerManager::LoadLocalFileInternal() {
+  _playerFile = std::make_shared<SaveFile>(SaveFile::Open(PLAYER_FILE, [this](const SaveFile& file) {
+    PlayerModel stored{file.Load<std::string>(ID_KEY), file.Load(LAST_SAVE_KEY, PlayerModel::NEVER_SAVED),
+                       file.Load<PlayerRecords>(RECORDS_KEY)};
+    if (!_player.PlayerId.empty()) stored.PlayerId = _player.PlayerId;
+    _player = std::move(stored);
+  }));
+  _player.Repair();
+  LogHelper::LogSdk(ToJson(_player.PlayerInfoModels));
+}
+
+bool PlayerManager::TryLoadProgressFile(const std::string& fileName) {
+  bool loaded = false;
+  ProgressFileHelper::LoadFileAsJson(fileName,
+                                     [&](const std::string& json) { loaded = LoadLocalFileFromJson(json); });
+  return loaded;
+}
+
+bool PlayerManager::LoadLocalFileFromJson(const std::string& json) {
+  LogHelper::LogSdk(json);
+  try {
+    const Value progress = Value::Parse(json);
+    if (progress[RECORDS_KEY].IsNull()) throw DataError(fmt::format("it has no {}", RECORDS_KEY));
+    _player = FromValue<SerializablePlayerModel>(progress);
+  } catch (const DataError& error) {
+    LogHelper::LogError(fmt::format("The progress file is unreadable: {}", error.what()));
+    return false;
+  }
+  _player.Repair();
+  _playerFile = std::make_shared<SaveFile>(PLAYER_FILE);
+  return true;
+}
+
+void PlayerManager::LoadLastSaves() {
+  _savesFile = std::make_shared<SaveFile>(SaveFile::Open(
+      LAST_SAVES, [this](const SaveFile& file) { _saves = file.Load<std::vector<int64_t>>(LAST_SAVES); }));
+}
+
+void PlayerManager::LoadServerPlayer(Completion callback) {
+  LogHelper::LogSdk("Loading Server Player...");
+  PlayerService().InitializePlayer([this, callback = std::move(callback)](bool success) {
+    if (success && _customFilePath.empty()) OnPlayerLoaded.Raise();
+    LogHelper::LogSdk(fmt::format("Server Player Finished Loading: {}", success ? "True" : "False"));
+    Call(callback, success);
+  });
+}
+
+void PlayerManager::InitializePlayerInfo() { StartBookkeeping::CountStart(*this); }
+
+bool PlayerManager::HasCheated() {
+  _cheated = false;
+  if (BackendManager::Instance->IsOffline) return false;
+  _cheated = !std::ranges::is_sorted(_saves);
+  if (_cheated) OnPlayerHasCheated.Raise();
+  ClearSaves();
+  return _cheated;
+}
+
+void PlayerManager::ClearSaves() {
+  _saves.clear();
+  if (_savesFile) _savesFile->Save(LAST_SAVES, _saves);
+}
+
+void PlayerManager::SaveLocalFile() {
+  if (!_isLoaded) return;
+  ScheduleSaveTick();
+  if (_playerDataDeleted) return ResetLocalFile();
+  // What is already in the model is worth saving even when the save method fails.
+  Log::Catching([this] { RunSaveMethod(); });
+  LogHelper::LogSdk("Saving local file");
+  PutInPlayerFile(_player);
+  _savesFile->Save(LAST_SAVES, _saves);
+  SyncLocalFiles();
+}
+
+void PlayerManager::SavePlayerData(Completion callback) {
+  if (!_isLoaded) return;
+  SaveLocalFile();
+  if (_playerDataDeleted) return Call(callback, true);
+  PlayerService().SetPlayerData(_player, std::move(callback));
+}
+
+void PlayerManager::ScheduleSaveTick() {
+  _saveTick.Stop();
+  _saveTick = After(_secondsToSaveLocal, [this] { SaveLocalFile(); });
+}
+
+void PlayerManager::PutInPlayerFile(const PlayerModel& player) {
+  _playerFile->Save(ID_KEY, player.PlayerId);
+  _playerFile->Save(LAST_SAVE_KEY, player.LastSave);
+  _playerFile->Save(RECORDS_KEY, player.PlayerInfoModels);
+}
+
+void PlayerManager::ResetLocalFile() {
+  PutInPlayerFile(PlayerModel::Fresh({}, PlayerModel::NEVER_SAVED));
+  SyncLocalFiles();
+}
+
+void PlayerManager::SyncLocalFiles() {
+  try {
+    _playerFile->Synchronise();
+    _savesFile->Synchronise();
+  } catch (const std::exception& error) {
+    OnSavePlayerDataFailed.Raise();
+    LogHelper::LogError(fmt::format("Failed to save data to storage: {}", error.what()));
+  }
+}
+
+void PlayerManager::OnApplicationPause(bool paused) {
+  if (paused) SavePlayerData();
+}
+
+void PlayerManager::OnApplicationQuit() {
+  SavePlayerData([this](bool) { PlayerService().HandleAppQuit(); });
+}
+
+void PlayerManager::GenerateProgressFile(const std::string& fileName) {
+  RunSaveMethod();
+  ProgressFileHelper::SaveJsonAsFile(fileName, ToJson<SerializablePlayerModel>(_player));
+}
+
+void PlayerManager::LoadProgressFile(const std::string& fileName) {
+  Preferences::SetText(ProgressFileHelper::FILE_TO_LOAD_PREFERENCE, fileName);
+  Application::Current().RequestQuit();
+}
+
+void PlayerManager::DeletePlayerData(Action callback) {
+  _playerDataDeleted = true;
+  PlayerService().DeletePlayerData(std::move(callback));
+}
+
+}  // namespace KolbrinSdk
