@@ -39,7 +39,8 @@ void ContactSheet::Add(std::string caption, Bitmap picture) {
 void ContactSheet::Save(const std::filesystem::path& file) const {
   const int count = static_cast<int>(_entries.size());
   const int rows = (count + _columns - 1) / _columns;
-  Bitmap sheet(std::min(count, _columns) * (_cell + GAP) + GAP, rows * (_cell + CAPTION_HEIGHT) + GAP, SHEET_COLOR);
+  Bitmap sheet(std::min(count, _columns) * (_cell + GAP) + GAP, rows * (_cell + CAPTION_HEIGHT) + GAP,
+               SHEET_COLOR);
   for (int i = 0; i < count; ++i) {
     const Entry& entry = _entries[i];
     const int x = GAP + i % _columns * (_cell + GAP);

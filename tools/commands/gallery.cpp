@@ -50,14 +50,17 @@ void Save(const ContactSheet& sheet, const std::string& name, const Request& req
 void AddSprite(ContactSheet& sheet, const std::string& path, const Request& request) {
   const auto sprite = Assets::Require<Sprite>(KeyOf(path));
   const Vec2 size = sprite->Size();
-  const glm::ivec2 pixels(glm::max(size * static_cast<float>(request.Cell) / std::max(size.x, size.y), Vec2(1)));
+  const glm::ivec2 pixels(
+      glm::max(size * static_cast<float>(request.Cell) / std::max(size.x, size.y), Vec2(1)));
   sheet.Add(sprite->Name(), sprite->Rasterise(pixels.x, pixels.y));
 }
 
 void AddModel(ContactSheet& sheet, const std::string& path, const Request& request) {
   const auto shape = Assets::Require<ModelShape>(KeyOf(path));
-  const ModelPicture picture{.ModelKey = KeyOf(path), .Yaw = request.Yaw, .Pitch = request.Pitch, .Outline = 0};
-  sheet.Add(fmt::format("{} ({})", Content::Stem(path), shape->TriangleCount()), picture.Develop(request.Cell, request.Cell));
+  const ModelPicture picture{
+      .ModelKey = KeyOf(path), .Yaw = request.Yaw, .Pitch = request.Pitch, .Outline = 0};
+  sheet.Add(fmt::format("{} ({})", Content::Stem(path), shape->TriangleCount()),
+            picture.Develop(request.Cell, request.Cell));
 }
 
 // One sheet for each folder below `root`.
@@ -85,8 +88,11 @@ void DrawAnimation(const std::string& templateKey, const Request& request) {
 
   ContactSheet sheet(request.Cell, POSES_PER_STATE);
   for (const std::string& state : animator->StateNames()) {
-    const auto pose = [&](int index) { animator->Play(state, static_cast<float>(index) / (POSES_PER_STATE - 1)); };
-    PhotoOptions options{.Width = request.Cell, .Height = request.Cell, .Yaw = request.Yaw, .Pitch = request.Pitch};
+    const auto pose = [&](int index) {
+      animator->Play(state, static_cast<float>(index) / (POSES_PER_STATE - 1));
+    };
+    PhotoOptions options{
+        .Width = request.Cell, .Height = request.Cell, .Yaw = request.Yaw, .Pitch = request.Pitch};
     options.Frame.emplace();
     for (int i = 0; i < POSES_PER_STATE; ++i) {
       pose(i);
@@ -104,7 +110,8 @@ int DrawGallery(int argc, char** argv) {
   Request request;
   CLI::App command("Draws contact sheets: one for each folder of sprites and of models.", "gallery");
   command.add_option("DIR", request.Folder, "Where the sheets go")->required();
-  command.add_option("FILTER", request.Filters, "Only files whose path contains one of these, such as sprites/UI");
+  command.add_option("FILTER", request.Filters,
+                     "Only files whose path contains one of these, such as sprites/UI");
   command.add_option("--animate", request.Animated, "Instead, the states of these templates' animators");
   command.add_option("--cell", request.Cell, "The side of a picture in pixels")->check(CLI::Range(16, 2048));
   command.add_option("--yaw", request.Yaw, "Degrees around a model; 0 faces it");

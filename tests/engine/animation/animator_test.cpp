@@ -11,7 +11,9 @@ constexpr float CLOSE = 0.01f;
 class AnimatedLamp final : public Component {
  public:
   static void Describe(Fields<AnimatedLamp>& fields) {
-    fields.Optional("power", &AnimatedLamp::Power).Optional("tint", &AnimatedLamp::Tint).Action("Ring", &AnimatedLamp::Ring);
+    fields.Optional("power", &AnimatedLamp::Power)
+        .Optional("tint", &AnimatedLamp::Tint)
+        .Action("Ring", &AnimatedLamp::Ring);
   }
   void Ring() { ++Rings; }
 

@@ -13,14 +13,18 @@ namespace {
 
 constexpr float CLOSE = 0.001f;
 
-ModelPart PartOf(std::string_view json) { return FromValue<ModelPart>(Value::Parse(json), Reader::Mode::Authored); }
+ModelPart PartOf(std::string_view json) {
+  return FromValue<ModelPart>(Value::Parse(json), Reader::Mode::Authored);
+}
 
 // Comes out right only for closed surfaces whose faces all look outwards.
 float VolumeOf(const MeshData& mesh) {
   const Vec3 viewpoint(3, 5, 7);
   float volume = 0;
   for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
-    const auto corner = [&](size_t index) { return mesh.Vertices[mesh.Indices[i + index]].Position - viewpoint; };
+    const auto corner = [&](size_t index) {
+      return mesh.Vertices[mesh.Indices[i + index]].Position - viewpoint;
+    };
     volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
   }
   return volume;
@@ -77,7 +81,8 @@ TEST_F(ModelTest, JointsBecomeNodesAndSocketsFollowMirrorsAndScales) {
 
 TEST_F(ModelTest, RecolouringReachesUsedModelsAndLookalikesShareMeshes) {
   const auto armOf = [&](std::string_view colors) {
-    const std::string json = fmt::format(R"({{ "Model": {{ "model": "test/doll", "colors": {} }} }})", colors);
+    const std::string json =
+        fmt::format(R"({{ "Model": {{ "model": "test/doll", "colors": {} }} }})", colors);
     return Build(json)->Get<Model>()->Parts()[1].Shape;
   };
   const auto recoloured = armOf(R"({ "sleeve": "#FFFFFF*0.5+#000000" })");
@@ -96,7 +101,8 @@ TEST_F(ModelTest, WrongModelsNameThePartAndTheFault) {
       {R"({ "use": "test/loop" })", "uses itself"},
   };
   for (const auto& [json, message] : cases) {
-    EXPECT_THAT([&] { ModelShape::Build(PartOf(json)); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
+    EXPECT_THAT([&] { ModelShape::Build(PartOf(json)); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
   }
 }
 
