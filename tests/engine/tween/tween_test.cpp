@@ -1,0 +1,126 @@
+#include "tests/support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+class TweenTest : public EngineTest {
+ protected:
+  TweenTarget<Node> Animate() { return LaunchOwner().Animate(Box); }
+  float X() const { return Box->LocalPosition().x; }
+
+  Ref<Node> Box = Node::Create("Box");
+};
+
+TEST_F(TweenTest, EasesHaveTheirStandardShapes) {
+  const std::tuple<Ease, float, float> points[] = {
+      {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::InOutSine, 0.25f, 0.1464f}, {Ease::OutBack, 0.5f, 1.0877f},
+      {Ease::OutBounce, 0.5f, 0.7656f},  {Ease::InOutQuart, 0.75f, 0.96875f},
+      {Ease::OutElastic, 0.15f, 1.3536f}};
+  for (const auto& [ease, t, value] : points) {
+    EXPECT_NEAR(Evaluate(ease, t), value, 1e-3) << EnumName(ease);
+    EXPECT_NEAR(Curve::Of(ease).Evaluate(t), value, 1e-2) << EnumName(ease);
+  }
+}
+
+TEST_F(TweenTest, TheStartValueIsReadAfterTheDelayAndTheDefaultEaseIsOutQuad) {
+  int completions = 0;
+  const Tween tween = Animate().LocalMoveX(4, 1).Relative().Delay(1).OnComplete([&] { ++completions; });
+  RunFor(0.5);
+  Box->SetLocalPosition({10, 7, 0});
+  Box->SetActive(false);
+  RunFor(1);
+  EXPECT_NEAR(X(), 13, 1e-3);
+  RunFor(0.5);
+  EXPECT_EQ(Box->LocalPosition(), Vec3(14, 7, 0));
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(tween);
+}
+
+TEST_F(TweenTest, LoopsRestartSwingOrAddUp) {
+  for (const auto& [mode, partWay, end] :
+       {std::tuple(LoopMode::Restart, 1.0f, 5.0f), std::tuple(LoopMode::Yoyo, 4.0f, 0.0f),
+        std::tuple(LoopMode::Incremental, 6.0f, 10.0f)}) {
+    Box->SetLocalPosition(Vec3(0));
+    Animate().LocalMoveX(5, 1).Eased(Ease::Linear).Loops(2, mode);
+    RunFor(1.2);
+    EXPECT_NEAR(X(), partWay, 1e-3) << EnumName(mode);
+    RunFor(1);
+    EXPECT_EQ(X(), end) << EnumName(mode);
+  }
+}
+
+TEST_F(TweenTest, OnlyUnscaledTweensRunWhileGameTimeStandsStill) {
+  Time::SetScale(0);
+  Animate().LocalMoveX(1, 0.1f);
+  Animate().LocalMoveY(1, 0.1f).Unscaled();
+  RunFor(1);
+  EXPECT_EQ(Box->LocalPosition(), Vec3(0, 1, 0));
+}
+
+TEST_F(TweenTest, KillingIsSilentAndCompletingCallsBack) {
+  std::string notes;
+  const auto start = [&](std::string id) {
+    return Animate().LocalMoveX(9, 1).Id(id).OnComplete([&, id] { notes += id; });
+  };
+  start("a");
+  Tweens::Kill(Box);
+  start("b");
+  start("c");
+  Tweens::KillById("b");
+  Tweens::CompleteById("c");
+  EXPECT_EQ(X(), 9);
+  start("d").WhileActive(Box);
+  Box->SetActive(false);
+  RunFor(2);
+  start("e");
+  Box->Destroy();
+  RunFor(2);
+  EXPECT_EQ(notes, "c");
+  EXPECT_EQ(Tweens::RunningCount(), 0);
+}
+
+TEST_F(TweenTest, ASequencePlaysItsTimelineInOrderEvenInOneLongStep) {
+  std::vector<float> seen;
+  const auto look = [&] { seen.push_back(X()); };
+  Sequence sequence = LaunchOwner().AnimateSequence();
+  sequence.AppendCallback(look)
+      .Append(Animate().LocalMoveX(1, 1))
+      .Join(Animate().LocalMoveY(2, 2))
+      .AppendInterval(1)
+      .AppendCallback(look)
+      .Append(Animate().LocalMoveX(2, 1).Relative().OnComplete(look))
+      .Loops(2)
+      .Unscaled();
+  EXPECT_EQ(sequence.Duration(), 8);
+  RunFor(1);
+  EXPECT_EQ(Box->LocalPosition(), Vec3(1, 1.5f, 0));
+  App().Step(60);
+  EXPECT_THAT(seen, testing::ElementsAre(0, 1, 3, 0, 1, 3));
+  EXPECT_FALSE(sequence);
+}
+
+TEST_F(TweenTest, RotationsTakeTheShortWayUnlessToldOtherwise) {
+  Animate().LocalRotate({0, 0, 340}, 1).Eased(Ease::Linear);
+  RunFor(0.5);
+  EXPECT_NEAR(Box->LocalEuler().z, 350, 0.01);
+  Tweens::Complete(Box);
+  Animate().LocalRotate({0, 0, -360}, 2).Relative().Eased(Ease::Linear).Loops(FOREVER);
+  RunFor(2.5);
+  EXPECT_NEAR(Box->LocalEuler().z, 250, 0.01);
+}
+
+TEST_F(TweenTest, PunchesAndShakesMoveAndEndWhereTheyBegan) {
+  Box->SetLocalPosition({5, 0, 0});
+  Animate().PunchScale(Vec3(0.5f), 1);
+  Animate().ShakePosition(Vec3(1), 1);
+  RunFor(0.1);
+  EXPECT_NEAR(Box->LocalScale().x, 1.5f, 1e-3);
+  EXPECT_NE(X(), 5);
+  RunFor(1);
+  EXPECT_EQ(Box->LocalScale(), Vec3(1));
+  EXPECT_EQ(Box->LocalPosition(), Vec3(5, 0, 0));
+}
+
+}  // namespace
+}  // namespace Engine
