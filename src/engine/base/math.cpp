@@ -53,11 +53,12 @@ int TruncateToInt(double value) {
 }
 
 float Noise(float x, float y) {
-  constexpr float PERIOD = 65536;
-  x = Wrap(x, PERIOD);
-  y = Wrap(y, PERIOD);
-  const int left = TruncateToInt(x);
-  const int bottom = TruncateToInt(y);
+  // Further out, single precision has no fractions left to be smooth with.
+  constexpr float REACH = 65536;
+  x = std::fmod(x, REACH);
+  y = std::fmod(y, REACH);
+  const int left = TruncateToInt(std::floor(x));
+  const int bottom = TruncateToInt(std::floor(y));
   const float across = Smoother(x - left);
   const float lower = Lerp(NoiseSlope(left, bottom, x, y), NoiseSlope(left + 1, bottom, x, y), across);
   const float upper =
