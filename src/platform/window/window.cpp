@@ -29,6 +29,9 @@ constexpr int USUAL_REFRESH_RATE = 60;
 constexpr int MINIMISED_WAIT_MS = 250;
 // A longer gap between frames means that the machine slept or the process was stopped.
 constexpr double LONGEST_FRAME_SECONDS = 10;
+// Once slow frames outnumber quick ones by this many, it is the device and not a passing load.
+constexpr double SLOW_FRAME_SECONDS = 1.0 / 36;
+constexpr int SLOW_FRAMES_BORNE = 30;
 constexpr int MOUSE_TOUCH = 0;
 
 // Unlike the steady clock, this one goes on while the machine sleeps.
@@ -118,6 +121,12 @@ void Window::RunFrame(Application& application) {
   application.Step(now - std::exchange(_lastStepSeconds, now));
   Engine::DrawScreen().CopyToWindow(screen.Min.x, screen.Min.y);
   SDL_GL_SwapWindow(_window.get());
+  WatchPace(SecondsSinceBoot() - now);
+}
+
+void Window::WatchPace(double frameSeconds) {
+  _slowFrames = std::max(0, _slowFrames + (frameSeconds > SLOW_FRAME_SECONDS ? 1 : -1));
+  if (_slowFrames > SLOW_FRAMES_BORNE) Engine::GraphicsContext::SetThrifty(true);
 }
 
 // Not every driver waits for the display when it swaps. Where one does, this finds no time left.

@@ -41,6 +41,7 @@ class Window {
 
   void RunFrame(Engine::Application& application);
   void WaitForNextFrame();
+  void WatchPace(double frameSeconds);
   void Handle(const SDL_Event& event, Engine::Application& application);
   void HandleWindowEvent(int kind, Engine::Application& application);
   void HandlePointer(const SDL_Event& event) const;
@@ -59,6 +60,7 @@ class Window {
   std::unique_ptr<Engine::GraphicsContext> _context;
   Clock::time_point _nextFrame;
   double _lastStepSeconds = 0;
+  int _slowFrames = 0;
 };
 
 }  // namespace Platform

@@ -14,6 +14,7 @@ namespace {
 uint32_t contextsMade = 0;
 uint32_t liveGeneration = 0;
 bool drawnBySoftware = false;
+bool drawnThriftily = false;
 
 std::runtime_error Failure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
@@ -87,6 +88,10 @@ bool GraphicsContext::Exists() { return liveGeneration != 0; }
 uint32_t GraphicsContext::Generation() { return liveGeneration; }
 
 bool GraphicsContext::IsSoftware() { return drawnBySoftware; }
+
+void GraphicsContext::SetThrifty(bool thrifty) { drawnThriftily = thrifty; }
+
+bool GraphicsContext::IsThrifty() { return drawnThriftily; }
 
 DrawCounts& DrawCounts::Current() {
   static DrawCounts counts;

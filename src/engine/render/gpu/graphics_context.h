@@ -27,6 +27,9 @@ class GraphicsContext {
   static uint32_t Generation();
   // True when the processor does the drawing, so that costly touches are better left out.
   static bool IsSoftware();
+  // For a device that cannot keep up: edges and shadows are smoothed in cheaper ways.
+  static void SetThrifty(bool thrifty);
+  static bool IsThrifty();
 
  private:
   GraphicsContext(SDL_Window* window, bool ownsWindow);

@@ -15,7 +15,6 @@ namespace Engine {
 
 namespace {
 
-constexpr int SAMPLES = 4;
 constexpr int PICTURE_UNIT = 0;
 constexpr int SHADOW_UNIT = 1;
 
@@ -146,9 +145,8 @@ void ScenePainter::Paint(const DrawList& list, const Atmosphere& air, std::optio
   const std::vector<PlacedItem> seen = ItemsInView(all, list.View.WorldToClip);
   const bool shadowed =
       air.ShadowStrength > 0 && _shadows.Update(all, seen, list.View, air, ShadowMapSize(target));
-  const bool multisampled = background && !seen.empty() && !getenv("NOAA");
-  target.BeginDrawing();
-  if (multisampled) BindSamples(target.Width(), target.Height());
+  const bool smoothed = background && !seen.empty();
+  smoothed ? _edges.Begin(target) : target.BeginDrawing();
   Clear(background);
 
   const Vec3 fogColor = air.HasSky || !background ? air.Horizon : Vec3(*background);
@@ -163,27 +161,9 @@ void ScenePainter::Paint(const DrawList& list, const Atmosphere& air, std::optio
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glActiveTexture(GL_TEXTURE0);
-
-  if (!multisampled) return;
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer());
-  glBlitFramebuffer(0, 0, _sampleWidth, _sampleHeight, 0, 0, _sampleWidth, _sampleHeight, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
-  target.BeginDrawing();
-}
-
-void ScenePainter::BindSamples(int width, int height) {
-  const bool fits = _samples.Exists() && width == _sampleWidth && height == _sampleHeight;
-  glBindFramebuffer(GL_FRAMEBUFFER, _samples.Id());
-  if (fits) return;
-  _sampleWidth = width;
-  _sampleHeight = height;
-  const auto attach = [&](GpuObject& buffer, GLenum format, GLenum attachment) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, format, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
-  };
-  attach(_sampleColors, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(_sampleDepths, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  if (!smoothed) return;
+  _edges.Finish(target);
+  glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 }  // namespace Engine

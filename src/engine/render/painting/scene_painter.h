@@ -3,11 +3,10 @@
 #include <optional>
 
 #include "engine/render/atmosphere.h"
+#include "engine/render/painting/edge_smoother.h"
 #include "engine/render/painting/shadow_map.h"
 
 namespace Engine {
-
-class RenderTexture;
 
 // Turns a draw list into a picture: shadows, solid things, the sky, then transparent things from far
 // to near, with smooth edges. It keeps buffers from frame to frame, so each camera has its own.
@@ -18,14 +17,8 @@ class ScenePainter {
              RenderTexture& target);
 
  private:
-  void BindSamples(int width, int height);
-
   ShadowMap _shadows;
-  GpuObject _sampleColors{GpuObject::Kind::Renderbuffer};
-  GpuObject _sampleDepths{GpuObject::Kind::Renderbuffer};
-  GpuObject _samples{GpuObject::Kind::Framebuffer};
-  int _sampleWidth = 0;
-  int _sampleHeight = 0;
+  EdgeSmoother _edges;
 };
 
 }  // namespace Engine

@@ -62,15 +62,11 @@ in vec3 vShadow;
 // 1 in the sun and 0 in shadow. Shadows fade out towards the map's edge.
 float Sunlight() {
 #ifdef SHADOWS
-#ifdef WIDE_SHADOWS
   float light = 0.0;
-  for (int tap = 0; tap < 9; ++tap) {
-    vec2 offset = vec2(tap % 3 - 1, tap / 3 - 1) * uShadowTexel;
-    light += textureLod(uShadowMap, vShadow + vec3(offset, 0.0), 0.0) / 9.0;
+  for (int tap = 0; tap < SHADOWS * SHADOWS; ++tap) {
+    vec2 offset = (vec2(tap % SHADOWS, tap / SHADOWS) - float(SHADOWS - 1) / 2.0) * uShadowTexel;
+    light += textureLod(uShadowMap, vShadow + vec3(offset, 0.0), 0.0) / float(SHADOWS * SHADOWS);
   }
-#else
-  float light = textureLod(uShadowMap, vShadow, 0.0);
-#endif
   vec3 off = abs(vShadow - 0.5);
   return max(light, clamp(max(max(off.x, off.y), off.z) * 25.0 - 11.5, 0.0, 1.0));
 #else
@@ -125,7 +121,9 @@ void main() {
   vec3 fill = mix(uGroundFill, uSkyFill, normal.y * 0.5 + 0.5);
   // The side away from the sun darkens gradually, so that its facets can be told apart too.
   float facing = dot(normal, uToSun);
-  fill *= 1.0 + 0.16 * min(facing, 0.0);
+  fill *= 1.0 + 0.18 * min(facing, 0.0);
+  // Light bounced off the sunny ground keeps upright faces in shade from going grey.
+  fill += uSun * 0.3 * (1.0 - abs(normal.y)) * (1.0 - max(facing, 0.0));
   vec3 sun = color.rgb * uSun * max(facing, 0.0) * (1.0 - glow);
   vSun = sun * uShadowStrength;
   vShade = vec4(color.rgb * mix(fill, vec3(1.0), glow) + rim + sun - vSun, color.a);
@@ -241,26 +239,38 @@ uniform float _HoleRadius;
 in vec4 vColor;
 in vec2 vUv;
 
-// 1 in the middle of a puff, falling to 0 between puffs.
-float Puffs(vec2 place) {
-  place += Wave(place.yx * 0.23) * 0.3;
-  vec2 inCell = fract(place) - 0.5;
-  vec2 inNeighbour = fract(place + 0.5) - 0.5;
-  return 1.0 - 4.0 * min(dot(inCell, inCell), dot(inNeighbour, inNeighbour));
+vec3 Chance(vec2 cell) {
+  vec3 mixed = fract(cell.xyx * vec3(0.1031, 0.1030, 0.0973));
+  mixed += dot(mixed, mixed.yxz + 33.33);
+  return fract((mixed.xxy + mixed.yzz) * mixed.zyx);
 }
 
+// A bed of balls, one to a cell, which shrink away near a hole and near the layer's edge.
 void main() {
-  float opening = 0.0;
+  vec2 toEdge = 0.5 - abs(vUv - 0.5);
+  float opening = 1.0 - min(toEdge.x, toEdge.y) / _HoleRadius;
   for (int index = 0; index < 12; ++index) {
     vec2 away = (vUv - _Points[index].xy) / _HoleRadius;
-    opening = max(opening, _Points[index].z * 1.4 - dot(away, away));
+    opening = max(opening, _Points[index].z * 1.4 - 0.4 * dot(away, away));
   }
-  float puffs = Puffs(vUv / _HoleRadius * 0.9 + uTime * vec2(0.03, 0.012));
-  vec2 toEdge = 0.5 - abs(vUv - 0.5);
-  opening = max(opening, 1.0 - min(toEdge.x, toEdge.y) / _HoleRadius);
-  float thickness = 0.3 + puffs * 0.45 - opening;
-  vec3 color = vColor.rgb * mix(vec3(0.84, 0.89, 0.97), vec3(1.0), smoothstep(0.1, 0.75, thickness));
-  oColor = vec4(Fogged(color), 1.0) * vColor.a * smoothstep(0.0, 0.12, thickness);
+  float shrinking = 1.3 * max(opening, 0.0);
+  vec2 place = vUv / _HoleRadius * 1.5 + uTime * vec2(0.05, 0.02) + 64.0;
+  float inside = -1.0, top = -1.0, light = 0.0;
+  for (int near = 0; near < 9; ++near) {
+    vec2 cell = floor(place) + vec2(near % 3 - 1, near / 3 - 1);
+    vec3 chance = Chance(cell);
+    vec2 away = place - cell - 0.2 - 0.6 * chance.xy;
+    float radius = 0.88 + 0.3 * chance.z - shrinking;
+    float depth = radius - length(away);
+    float height = min(depth, 0.3) + chance.z * 0.3;
+    // A ball fades into the one below over its rim, which keeps the creases soft.
+    float share = smoothstep(-0.06, 0.06, height - top) * step(-0.03, depth);
+    light = mix(light, 0.62 + dot(away, vec2(0.35, -0.6)) + 0.25 * depth, share);
+    top = mix(top, height, share);
+    inside = max(inside, depth);
+  }
+  vec3 color = vColor.rgb * mix(vec3(0.8, 0.87, 0.97), vec3(1.0), smoothstep(0.0, 1.0, light));
+  oColor = vec4(Fogged(color), 1.0) * vColor.a * smoothstep(0.0, 0.04, inside);
 }
 )";
 
@@ -295,6 +305,34 @@ void main() {
 }
 )";
 
+constexpr const char* SMOOTHING_VERTEX = R"(
+out vec2 vUv;
+
+void main() {
+  vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Finds which way an edge runs from the brightness around a pixel, and blurs along it.
+constexpr const char* SMOOTHING_FRAGMENT = R"(
+uniform sampler2D uPicture;
+uniform vec2 uTexel;
+in vec2 vUv;
+out vec4 oColor;
+
+vec4 At(vec2 offset) { return textureLod(uPicture, vUv + offset * uTexel, 0.0); }
+float Brightness(vec2 offset) { return dot(At(offset), vec4(0.35, 0.5, 0.15, 0.3)); }
+
+void main() {
+  float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
+  float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
+  vec2 along = vec2(falling - rising, rising + falling);
+  along *= 0.75 / max(max(abs(along.x), abs(along.y)), 0.06);
+  oColor = (At(along) + At(-along)) * 0.5;
+}
+)";
+
 struct Sources {
   std::string_view Name;
   const char* Vertex;
@@ -315,13 +353,17 @@ const Sources& SourcesOf(const Material& material) {
   return found == SURFACES.end() ? SURFACES.front() : *found;
 }
 
+int ShadowTapsAcross() {
+  if (GraphicsContext::IsThrifty()) return 1;
+  return GraphicsContext::IsSoftware() ? 2 : 3;
+}
+
 std::string Switches(const Material& material, bool shadowed) {
   std::string lines;
-  const auto define = [&](bool wanted, const char* name) {
+  const auto define = [&](bool wanted, const std::string& name) {
     if (wanted) lines.append("#define ").append(name).append("\n");
   };
-  define(shadowed, "SHADOWS");
-  define(shadowed && !GraphicsContext::IsSoftware(), "WIDE_SHADOWS");
+  define(shadowed, "SHADOWS " + std::to_string(ShadowTapsAcross()));
   define(material.Transparent, "BLENDED");
   define(material.Picture != nullptr, "PICTURE");
   define(material.Has("_Sway"), "SWAY");
@@ -351,6 +393,11 @@ ShaderProgram& DepthProgram() {
 
 ShaderProgram& SkyProgram() {
   static ShaderProgram program(SKY_VERTEX, SKY_FRAGMENT);
+  return program;
+}
+
+ShaderProgram& SmoothingProgram() {
+  static ShaderProgram program(SMOOTHING_VERTEX, SMOOTHING_FRAGMENT);
   return program;
 }
 

@@ -11,6 +11,7 @@ class ShaderProgram;
 ShaderProgram& SurfaceProgram(const Material& material, bool shadowed);
 ShaderProgram& DepthProgram();
 ShaderProgram& SkyProgram();
+ShaderProgram& SmoothingProgram();
 
 bool IsKnownShader(std::string_view name);
 

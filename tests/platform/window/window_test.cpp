@@ -1,0 +1,75 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+
+#include <csignal>
+
+#include "engine/input/input.h"
+#include "engine/render/gpu/graphics_context.h"
+#include "platform/window/device.h"
+#include "tests/support/engine_test.h"
+
+namespace Platform {
+namespace {
+
+using namespace Engine;
+
+using DeviceTest = EngineTest;
+
+TEST_F(DeviceTest, OnlyWebLinksAreOpened) {
+  for (const char* link :
+       {"https://example.org/a?b=c", "file:///etc/passwd", "--help", "http://a b", "HTTP://EXAMPLE.ORG"}) {
+    Device::Current().OpenLink(link);
+  }
+  EXPECT_THAT(dynamic_cast<DetachedDevice&>(Device::Current()).OpenedLinks,
+              testing::ElementsAre("https://example.org/a?b=c", "HTTP://EXAMPLE.ORG"));
+}
+
+// Plays one of its steps in each frame and notes what the application is told.
+class Visitor final : public Component {
+ public:
+  std::deque<Action> Steps;
+  std::vector<std::string> Told;
+
+ private:
+  void OnUpdate() override {
+    if (Steps.empty()) return;
+    Steps.front()();
+    Steps.pop_front();
+  }
+  void OnApplicationPause(bool paused) override { Told.emplace_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { Told.emplace_back("quit"); }
+};
+
+void SendWindowEvent(SDL_WindowEventID kind) {
+  SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(kind)}};
+  SDL_PushEvent(&event);
+}
+
+using WindowTest = EngineTest;
+
+TEST_F(WindowTest, TheMouseTouchesMinimisingPausesAndASignalQuits) {
+  if (GraphicsContext::Exists()) GTEST_SKIP() << "needs a process of its own, as ctest gives it";
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // Too wide, so the game has the middle 360 pixels.
+  Window window("Test", Vec2(560, 640));
+  const Ref<Visitor> visitor = Make<Visitor>();
+  visitor->Steps = {
+      [] {
+        SDL_Event event{
+            .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 110, .y = 40}};
+        SDL_PushEvent(&event);
+      },
+      [] {
+        EXPECT_TRUE(Input::PointerPressed());
+        EXPECT_LT(glm::distance(Input::PointerPosition(), Vec2(10, 600)), 1);
+        SendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        SendWindowEvent(SDL_WINDOWEVENT_RESTORED);
+      },
+      [] { std::raise(SIGTERM); }};
+  window.Run(App());
+  EXPECT_THAT(visitor->Told, testing::ElementsAre("pause", "resume", "quit"));
+}
+
+}  // namespace
+}  // namespace Platform
