@@ -75,6 +75,7 @@ void ModelPart::Describe(Fields<ModelPart>& fields) {
       .Optional("smooth", &ModelPart::Smooth)
       .Optional("rough", &ModelPart::Rough)
       .Optional("stand", &ModelPart::Stand)
+      .Optional("soft", &ModelPart::Soft)
       .Optional("color", &ModelPart::Bands)
       .Optional("stripes", &ModelPart::Stripes)
       .Optional("colors", &ModelPart::Colors)

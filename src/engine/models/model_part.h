@@ -59,6 +59,7 @@ struct ModelPart {
   int Smooth = 1;
   float Rough = 0;
   bool Stand = false;
+  bool Soft = false;
 
   // Its look, which the parts inside inherit
   ColorNames Bands;

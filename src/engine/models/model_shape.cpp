@@ -38,6 +38,14 @@ std::string SidedName(std::string name, bool otherSide) {
   return name;
 }
 
+// Gives corners that meet one normal, which hides the facets between them.
+void Soften(std::span<Vertex> vertices) {
+  const auto placeOf = [](const Vertex& vertex) { return std::array{vertex.Position.x, vertex.Position.y, vertex.Position.z}; };
+  std::map<std::array<float, 3>, Vec3> sums;
+  for (const Vertex& vertex : vertices) sums.try_emplace(placeOf(vertex), 0).first->second += vertex.Normal;
+  for (Vertex& vertex : vertices) vertex.Normal = Normalized(sums.at(placeOf(vertex)));
+}
+
 class Builder {
  public:
   void AddFile(const ModelPart& file, Setting setting) {
@@ -155,6 +163,7 @@ class Builder {
     const Mat4& transform = setting.Where.Transform;
     const bool insideOut = glm::determinant(glm::mat3(transform)) < 0;
     MeshData& mesh = _meshes[{setting.Where.Joint, setting.MaterialName}];
+    const size_t first = mesh.Vertices.size();
     for (const Shapes::Face& face : shape) {
       const auto corner = [&](int index) { return Vec3(transform * Vec4(face.Corners[index], 1)); };
       const float shade =
@@ -163,6 +172,7 @@ class Builder {
       mesh.AddTriangle(corner(0), corner(insideOut ? 2 : 1), corner(insideOut ? 1 : 2), color,
                        setting.Glow ? 1 : 0);
     }
+    if (part.Soft) Soften(std::span(mesh.Vertices).subspan(first));
   }
 
   void AddWater(const Terrain& terrain, const Setting& setting) {
