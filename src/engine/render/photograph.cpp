@@ -49,8 +49,10 @@ Viewpoint Aim(const std::vector<Vec3>& points, Quat rotation, const PhotoOptions
   const float near = distance / 10;
   const Vec2 low = (Vec2(slopes.Center()) - reach) * near;
   const Vec2 high = (Vec2(slopes.Center()) + reach) * near;
-  return Viewpoint::From(position, rotation,
-                         glm::frustumLH_NO(low.x, high.x, low.y, high.y, near, distance * 4));
+  // glm's left-handed frustum shifts an off-centre lens the wrong way, so the other one is turned round.
+  Mat4 lens = glm::frustumRH_NO(low.x, high.x, low.y, high.y, near, distance * 4);
+  lens[2] = -lens[2];
+  return Viewpoint::From(position, rotation, lens);
 }
 
 }  // namespace
