@@ -40,7 +40,9 @@ std::string SidedName(std::string name, bool otherSide) {
 
 // Gives corners that meet one normal, which hides the facets between them.
 void Soften(std::span<Vertex> vertices) {
-  const auto placeOf = [](const Vertex& vertex) { return std::array{vertex.Position.x, vertex.Position.y, vertex.Position.z}; };
+  const auto placeOf = [](const Vertex& vertex) {
+    return std::array{vertex.Position.x, vertex.Position.y, vertex.Position.z};
+  };
   std::map<std::array<float, 3>, Vec3> sums;
   for (const Vertex& vertex : vertices) sums.try_emplace(placeOf(vertex), 0).first->second += vertex.Normal;
   for (Vertex& vertex : vertices) vertex.Normal = Normalized(sums.at(placeOf(vertex)));

@@ -143,6 +143,14 @@ float Terrain::HeightAt(Vec2 point) const {
   return Lerp(Floor, height, glm::smoothstep(-Shore, Shore, DistanceInland(point)));
 }
 
+// In degrees, over the width of a cell.
+float Terrain::SlopeAt(Vec2 point) const {
+  const auto riseAlong = [&](Vec2 step) {
+    return HeightAt(point + step / 2.0f) - HeightAt(point - step / 2.0f);
+  };
+  return glm::degrees(std::atan(std::hypot(riseAlong({Cell, 0}), riseAlong({0, Cell})) / Cell));
+}
+
 Rect Terrain::Extent() const {
   Rect extent{Coast.front(), Coast.front()};
   for (const Vec2 point : Coast) extent = {glm::min(extent.Min, point), glm::max(extent.Max, point)};
@@ -183,13 +191,14 @@ Shapes::Shape Terrain::MakeLand() const {
   return shape;
 }
 
-// The triangle is cut along the edges of features and layers, so that these stay smooth on a coarse grid.
+// The triangle is cut along the edges of cliffs, features and layers, so that these stay smooth on a coarse
+// grid.
 void Terrain::AddLand(Shapes::Shape& shape, Polygon polygon) const {
   if (std::ranges::all_of(polygon, [&](Vec3 corner) { return corner.y == Floor; })) return;
   const int side = static_cast<int>(shape.size());
-  const Vec3 normal = Normalized(glm::cross(polygon[1] - polygon[0], polygon[2] - polygon[0]));
-  if (!Cliff.empty() && normal.y < std::cos(glm::radians(CliffSlope))) {
-    return AddPolygon(shape, polygon, Layers.size() + Features.size(), side);
+  if (!Cliff.empty()) {
+    const Polygon steep = CutOff(polygon, [&](Vec3 corner) { return CliffSlope - SlopeAt(Flat(corner)); });
+    AddPolygon(shape, steep, Layers.size() + Features.size(), side);
   }
   for (size_t i = Features.size(); i-- > 0;) {
     if (Features[i].ColorName.empty()) continue;

@@ -71,6 +71,7 @@ struct Terrain {
 
  private:
   void Validate();
+  float SlopeAt(Vec2 point) const;
   Rect Extent() const;
   void AddLand(Shapes::Shape& shape, std::vector<Vec3> polygon) const;
 };
