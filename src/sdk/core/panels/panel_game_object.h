@@ -1,0 +1,48 @@
+#pragma once
+
+#include "sdk/sdk.h"
+
+namespace KolbrinSdk {
+
+// The component on the root of every panel, through which its manager shows and hides it.
+class PanelGameObject : public Component {
+ public:
+  static void Describe(Fields<PanelGameObject>& fields);
+
+  // For the manager. Each start returns how long its animation takes.
+  virtual float StartShowing();
+  virtual void CompleteShowing() { PanelFullyShown(); }
+  virtual float StartHiding();
+  virtual void CompleteHiding() { PanelFullyHidden(); }
+
+  // Each raises the event of its moment; animations may call them.
+  void PanelStartedShowing() { OnPanelStartedShowing.Raise(); }
+  void PanelFullyShown() { OnPanelFullyShown.Raise(); }
+  void PanelStartedHiding() { OnPanelStartedHiding.Raise(); }
+  void PanelFullyHidden() { OnPanelFullyHidden.Raise(); }
+
+  // Applied when it is instantiated; 0 is no limit.
+  float MaxWidth = 0;
+  float MaxHeight = 0;
+  WiredEvent<> OnPanelStartedShowing;
+  WiredEvent<> OnPanelFullyShown;
+  WiredEvent<> OnPanelStartedHiding;
+  WiredEvent<> OnPanelFullyHidden;
+  // In seconds of real time.
+  float InDuration = 0;
+  float OutDuration = 0;
+};
+
+// A panel that plays two states of its node's Animator, if it has one. The durations must match them.
+class PanelAnimatorGameObject : public PanelGameObject {
+ public:
+  static void Describe(Fields<PanelAnimatorGameObject>& fields);
+
+  float StartShowing() override;
+  float StartHiding() override;
+
+  std::string InAnimationName = "Show";
+  std::string OutAnimationName = "Hide";
+};
+
+}  // namespace KolbrinSdk

@@ -1,0 +1,320 @@
+#include "sdk/core/panels/panels_manager.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout.h"
+#include "sdk/core/helpers/log_helper.h"
+#include "sdk/core/panels/overlay.h"
+#include "sdk/core/panels/panels_events.h"
+#include "sdk/core/pools/object_pool.h"
+#include "sdk/core/scenes/kolbrin_scene_manager.h"
+
+namespace KolbrinSdk {
+namespace {
+
+constexpr int MAIN_MANAGER_ID = 0;
+constexpr int INTERFACE_LAYER = 5;
+
+// Counts a routine for as long as it runs, however it ends.
+class Running {
+ public:
+  Running(Ref<PanelsManager> manager, int& count) : _manager(std::move(manager)), _count(count) { ++_count; }
+  Running(const Running&) = delete;
+  ~Running() { End(); }
+
+  void End() {
+    if (std::exchange(_manager, nullptr)) --_count;
+  }
+
+ private:
+  Ref<PanelsManager> _manager;
+  int& _count;
+};
+
+void SetTakesTaps(const PanelModel& panel, bool takes) {
+  if (panel.PanelGO) panel.PanelGO->GetNode()->GetOrAdd<CanvasGroup>()->SetInteractable(takes);
+}
+
+bool IsMissing(const PanelModel& panel) {
+  if (panel.PanelGO) return false;
+  LogHelper::LogError("PanelsManager :: PanelGameObject is missing in panel: " + panel.Config.PanelName);
+  return true;
+}
+
+void Track(const PanelModel& panel, const char* /*action*/) {
+  if (!panel.Config.SendAnalyticsEvent) return;
+  // TODO: call AnalyticsManager::TrackUIInteractionEvent(action, KolbrinSceneManager::GetActiveScene(), panel.Config.PanelName, "Panel")
+}
+
+void ApplySizeLimits(const PanelGameObject& panel) {
+  Node& node = *panel.GetNode();
+  if (panel.MaxWidth != 0 && node.Size().x > panel.MaxWidth) {
+    node.GetOrAdd<LayoutElement>()->SetPreferredWidth(panel.MaxWidth);
+    node.GetOrAdd<SizeFitter>()->SetHorizontalFit(FitMode::Preferred);
+  }
+  if (panel.MaxHeight != 0 && node.Size().y > panel.MaxHeight) {
+    node.GetOrAdd<LayoutElement>()->SetPreferredHeight(panel.MaxHeight);
+    node.GetOrAdd<SizeFitter>()->SetVerticalFit(FitMode::Preferred);
+  }
+}
+
+}  // namespace
+
+REGISTER_TYPE(PanelsManager);
+
+void PanelsManager::Describe(Fields<PanelsManager>& fields) {
+  fields.Optional("ID", &PanelsManager::ID)
+      .Optional("UseOverlay", &PanelsManager::UseOverlay)
+      .Optional("OverlayAlpha", &PanelsManager::OverlayAlpha)
+      .Optional("OverlayWithAnimation", &PanelsManager::OverlayWithAnimation)
+      .Optional("Panels", &PanelsManager::Panels)
+      .Optional("UIPool", &PanelsManager::UIPool)
+      .Optional("UseExitPanel", &PanelsManager::UseExitPanel)
+      .Optional("UseBackButton", &PanelsManager::UseBackButton);
+}
+
+void PanelsManager::OnCreate() {
+  Listen(PanelsEvents::OnShowPanelSystemManager, &PanelsManager::ShowPanelController);
+  Listen(PanelsEvents::OnHidePanelSystemManager, &PanelsManager::HidePanelController);
+}
+
+void PanelsManager::OnEnable() {
+  ListenWhileEnabled(PanelsEvents::OnShowPanel, &PanelsManager::ShowOrInstantiate);
+  ListenWhileEnabled(PanelsEvents::OnShowNewPanel, &PanelsManager::ShowNewPanel);
+  ListenWhileEnabled(PanelsEvents::OnBack, &PanelsManager::Back);
+  ListenWhileEnabled(PanelsEvents::OnShowOverlay, &PanelsManager::ShowOverlay);
+  ListenWhileEnabled(PanelsEvents::OnHideOverlay, &PanelsManager::HideOverlay);
+}
+
+void PanelsManager::OnDisable() {
+  StopAllRoutines();
+  _requests.clear();
+  _isServing = false;
+  // A panel caught on its way in or out would otherwise stay in view, with no Back to close it.
+  for (const Panel& panel : _panels) {
+    SetTakesTaps(*panel, true);
+    if (panel->PanelGO && !Contains(_panelStack, panel)) panel->PanelGO->SetActive(false);
+  }
+}
+
+void PanelsManager::OnUpdate() {
+  if (ID != MAIN_MANAGER_ID || !UseBackButton || !Input::BackPressed() || _isServing) return;
+  if (!_panelStack.empty() && _panelStack.back()->Config.AcceptHardwareBack) Back(ID);
+  if (UseExitPanel && _panelStack.empty()) OnAttemptToExit.Raise();
+}
+
+std::shared_ptr<PanelModel> PanelsManager::GetActivePanel() const {
+  return _panelStack.empty() ? nullptr : _panelStack.back();
+}
+
+bool PanelsManager::IsSamePanel(const std::string& panelName) const {
+  return !_panelStack.empty() && _panelStack.back()->Config.PanelName == panelName;
+}
+
+const PanelConfigModel* PanelsManager::FindConfig(const std::string& panelName) const {
+  const auto found = std::ranges::find(Panels, panelName, &PanelConfigModel::PanelName);
+  return found == Panels.end() ? nullptr : &*found;
+}
+
+void PanelsManager::ShowNewPanel(const PanelConfigModel& panel, PanelBehavior previousPanelBehavior,
+                                 const PanelAction& preAction, const PanelAction& postAction, int pmId) {
+  if (pmId != ID) return;
+  if (!FindConfig(panel.PanelName)) Panels.push_back(panel);
+  ShowOrInstantiate(panel.PanelName, previousPanelBehavior, preAction, postAction, pmId);
+}
+
+void PanelsManager::ShowOrInstantiate(const std::string& panelName, PanelBehavior previousPanelBehavior,
+                                      const PanelAction& preAction, const PanelAction& postAction, int pmId) {
+  if (pmId != ID || IsSamePanel(panelName)) return;
+  Submit({panelName, previousPanelBehavior, preAction, postAction});
+}
+
+void PanelsManager::Submit(QueuedPanel request) {
+  _requests.push_back(std::move(request));
+  if (!std::exchange(_isServing, true)) Start(ServeRequests());
+}
+
+Routine PanelsManager::ServeRequests() {
+  while (!_requests.empty()) {
+    const QueuedPanel request = std::move(_requests.front());
+    _requests.pop_front();
+    try {
+      co_await Serve(request);
+    } catch (...) {
+      Log::CurrentException();
+    }
+  }
+  _isServing = false;
+}
+
+Routine PanelsManager::Serve(QueuedPanel request) {
+  // A Back ends by bringing the panel beneath to the front, where it would cover this one.
+  const auto noBackRunning = [this] { return _backsRunning == 0; };
+  co_await Until(noBackRunning);
+  if (IsSamePanel(request.PanelName)) co_return;
+
+  Panel panel = FirstWhere(_panels, [&](const Panel& made) { return made->Config.PanelName == request.PanelName; });
+  if (!panel && request.Behavior == PanelBehavior::Queue && !_panelStack.empty()) {
+    request.Behavior = PanelBehavior::KeepInStack;
+    _panelsQueued.push_back(std::move(request));
+    co_return;
+  }
+  if (!panel) panel = co_await InstantiatePanel(request.PanelName);
+  if (!panel) {
+    LogHelper::LogError(fmt::format(
+        "PanelsManager :: The panel you want to instanciate ({}) couldn't be instantiated or doesn't exist",
+        request.PanelName));
+    co_return;
+  }
+
+  co_await Until(noBackRunning);
+  co_await TreatPrevious(request.Behavior, panel);
+  if (GetActivePanel() == panel && panel->PanelGO && panel->PanelGO->IsActiveInHierarchy()) co_return;
+
+  // The previous panel is gone by now, so this one is shown even if it could not be filled.
+  Log::Catching([&] { Call(request.PreAction, panel->PanelGO); });
+  SetTakesTaps(*panel, false);
+  co_await Show(panel);
+  if (GetActivePanel() != panel) _panelStack.push_back(panel);
+  SetTakesTaps(*panel, true);
+  Call(request.PostAction, panel->PanelGO);
+}
+
+RoutineOf<PanelsManager::Panel> PanelsManager::InstantiatePanel(std::string panelName) {
+  const PanelConfigModel* config = FindConfig(panelName);
+  if (!config) co_return nullptr;
+  const Panel panel = std::make_shared<PanelModel>(PanelModel{*config, nullptr});
+
+  LogHelper::LogSdk("PanelSystemManager :: calling : " + panelName);
+  const Ref<Node> node = co_await UIPool->GetObjectForTypeAsync(panelName, GetNode());
+  if (!node) co_return nullptr;
+
+  node->SetLocalScale(1);
+  node->SetLocalRotation(NO_ROTATION);
+  node->SetLocalPosition(panel->Config.Position);
+  node->SetAnchoredPosition(Vec2(panel->Config.Position));
+  panel->PanelGO = node->Get<PanelGameObject>();
+  if (panel->PanelGO) ApplySizeLimits(*panel->PanelGO);
+  _panels.push_back(panel);
+  co_return panel;
+}
+
+Routine PanelsManager::TreatPrevious(PanelBehavior behavior, Panel nextPanel) {
+  const Panel previous = GetActivePanel();
+  if (!previous || behavior == PanelBehavior::KeepActive || behavior == PanelBehavior::Queue) co_return;
+
+  if (behavior == PanelBehavior::RemoveFromStack) _panelStack.pop_back();
+  if (behavior == PanelBehavior::ClearStack) {
+    for (const Panel& stacked : std::vector(_panelStack)) {
+      if (stacked != previous) co_await Hide(stacked, nullptr);
+    }
+    _panelStack.clear();
+  }
+  co_await Hide(previous, nextPanel);
+}
+
+void PanelsManager::Back(int pm) {
+  if (pm == ID && _hidesRunning == 0 && !_panelStack.empty()) Start(BackCoroutine());
+}
+
+Routine PanelsManager::BackCoroutine() {
+  Running back(this, _backsRunning);
+  const Panel closing = _panelStack.back();
+  _panelStack.pop_back();
+  const Panel beneath = GetActivePanel();
+
+  co_await Hide(closing, beneath);
+  if (beneath) {
+    co_await Show(beneath);
+    co_return;
+  }
+  back.End();
+  if (_panelsQueued.empty()) {
+    PanelsEvents::PanelStackIsEmpty();
+    co_return;
+  }
+  QueuedPanel queued = std::move(_panelsQueued.front());
+  _panelsQueued.pop_front();
+  Submit(std::move(queued));
+}
+
+Routine PanelsManager::Show(Panel panel) {
+  if (IsMissing(*panel)) {
+    co_await NextFrame();
+    co_return;
+  }
+  const Ref<PanelGameObject> view = panel->PanelGO;
+  if (panel->Config.UseOverlay) OverlayIn(*view);
+  PanelsEvents::PanelStartShowing(*panel, ID);
+  view->GetNode()->SetAsLastSibling();
+  view->SetActive(true);
+  const float seconds = view->StartShowing();
+  Track(*panel, "Show");
+
+  if (panel->Config.WaitForPanelAnimations) co_await RealSeconds(seconds);
+  if (view) view->CompleteShowing();
+  PanelsEvents::PanelShown(*panel, ID);
+}
+
+Routine PanelsManager::Hide(Panel panel, Panel nextPanel) {
+  if (IsMissing(*panel)) {
+    co_await NextFrame();
+    co_return;
+  }
+  const Running hide(this, _hidesRunning);
+  const Ref<PanelGameObject> view = panel->PanelGO;
+  SetTakesTaps(*panel, false);
+  PanelsEvents::PanelStartHiding(*panel, ID);
+  const float seconds = view->StartHiding();
+  if (panel->Config.UseOverlay && !(nextPanel && nextPanel->Config.UseOverlay)) OverlayOut(*view);
+  Track(*panel, "Hide");
+
+  if (panel->Config.WaitForPanelAnimations) co_await RealSeconds(seconds);
+  if (view) {
+    view->CompleteHiding();
+    view->SetActive(false);
+  }
+  SetTakesTaps(*panel, true);
+  PanelsEvents::PanelHidden(*panel, ID);
+}
+
+// Made at first use, since a panel may be asked for before the manager has started.
+Ref<Overlay> PanelsManager::GetOverlay() {
+  if (_overlay || !UseOverlay) return _overlay;
+  const Ref<Node> node = Node::Create("OVERLAY", GetNode());
+  node->SetLayer(INTERFACE_LAYER);
+  _overlay = node->Add<Overlay>();
+  _overlay->Setup(OverlayAlpha, OverlayWithAnimation);
+  return _overlay;
+}
+
+void PanelsManager::OverlayIn(const PanelGameObject& panel) {
+  if (!GetOverlay()) return;
+  _overlay->OverlayIn(panel.InDuration, true);
+  _overlay->GetNode()->SetAsLastSibling();
+}
+
+void PanelsManager::OverlayOut(const PanelGameObject& panel) {
+  if (!GetOverlay()) return;
+  const auto usesOverlay = [](const Panel& stacked) { return stacked->PanelGO && stacked->Config.UseOverlay; };
+  if (std::ranges::count_if(_panelStack, usesOverlay) < 2) return _overlay->OverlayOut(panel.OutDuration, true);
+  _overlay->GetNode()->SetSiblingIndex(_overlay->GetNode()->SiblingIndex() - 1);
+}
+
+void PanelsManager::ShowOverlay(int pmId, float duration) {
+  if (pmId == ID && GetOverlay()) _overlay->OverlayIn(duration, true);
+}
+
+void PanelsManager::HideOverlay(int pmId, float duration) {
+  if (pmId == ID && GetOverlay()) _overlay->OverlayOut(duration, true);
+}
+
+void PanelsManager::ShowPanelController(int pmId) {
+  if (pmId == ID) SetActive(true);
+}
+
+void PanelsManager::HidePanelController(int pmId) {
+  if (pmId == ID) SetActive(false);
+}
+
+}  // namespace KolbrinSdk

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "sdk/core/panels/panel_model.h"
+
+namespace KolbrinSdk {
+
+class ObjectPool;
+class Overlay;
+
+// Serves the requests of PanelsEvents that name its id. It takes each panel from its pool at first use, keeps
+// it as a child, and keeps a stack of those that are open.
+//
+// Show requests are served one after another, and wait for a Back that is under way. A panel joins the stack
+// once it is fully shown; until then, and while it hides, its controls ignore the player.
+class PanelsManager final : public Component {
+ public:
+  static void Describe(Fields<PanelsManager>& fields);
+
+  // The back key was pressed with no panel left on manager 0.
+  static inline Event<> OnAttemptToExit;
+
+  // The top of the stack; null when it is empty.
+  std::shared_ptr<PanelModel> GetActivePanel() const;
+  bool IsSamePanel(const std::string& panelName) const;
+
+  // The handlers of the requests
+  void ShowOrInstantiate(const std::string& panelName, PanelBehavior previousPanelBehavior,
+                         const PanelAction& preAction, const PanelAction& postAction, int pmId);
+  void ShowNewPanel(const PanelConfigModel& panel, PanelBehavior previousPanelBehavior,
+                    const PanelAction& preAction, const PanelAction& postAction, int pmId);
+  void Back(int pm);
+  void ShowOverlay(int pmId, float duration);
+  void HideOverlay(int pmId, float duration);
+  void ShowPanelController(int pmId);
+  void HidePanelController(int pmId);
+
+  int ID = 0;
+  bool UseOverlay = false;
+  float OverlayAlpha = 0.5f;
+  bool OverlayWithAnimation = false;
+  std::vector<PanelConfigModel> Panels;
+  // A manager inside a template is given its pool by code.
+  Ref<ObjectPool> UIPool;
+  bool UseExitPanel = true;
+  bool UseBackButton = true;
+
+ private:
+  using Panel = std::shared_ptr<PanelModel>;
+  struct QueuedPanel {
+    std::string PanelName;
+    PanelBehavior Behavior = PanelBehavior::KeepInStack;
+    PanelAction PreAction;
+    PanelAction PostAction;
+  };
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override;
+
+  void Submit(QueuedPanel request);
+  Routine ServeRequests();
+  Routine Serve(QueuedPanel request);
+  RoutineOf<Panel> InstantiatePanel(std::string panelName);
+  Routine TreatPrevious(PanelBehavior behavior, Panel nextPanel);
+  Routine BackCoroutine();
+  Routine Show(Panel panel);
+  Routine Hide(Panel panel, Panel nextPanel);
+  const PanelConfigModel* FindConfig(const std::string& panelName) const;
+
+  Ref<Overlay> GetOverlay();
+  void OverlayIn(const PanelGameObject& panel);
+  void OverlayOut(const PanelGameObject& panel);
+
+  std::vector<Panel> _panels;
+  // Bottom first.
+  std::vector<Panel> _panelStack;
+  // Queue requests that wait for the stack to empty.
+  std::deque<QueuedPanel> _panelsQueued;
+  // Requests that wait for their turn.
+  std::deque<QueuedPanel> _requests;
+  bool _isServing = false;
+  int _hidesRunning = 0;
+  int _backsRunning = 0;
+  Ref<Overlay> _overlay;
+};
+
+}  // namespace KolbrinSdk
