@@ -33,7 +33,8 @@ void MainCanvas::Load3DRun() {
 }
 
 void MainCanvas::HandleRunThemeChange(const std::string& theme, Action callback) {
-  if (theme == IdleSceneObjectPool::CurrentTheme() || Contains(ExtraThemesToLoad, theme)) return Call(callback);
+  if (theme == IdleSceneObjectPool::CurrentTheme() || Contains(ExtraThemesToLoad, theme))
+    return Call(callback);
   ExtraThemesToLoad.push_back(theme);
   ZundLoadingScreenManager::Instance->ToggleBackground(true);
   const auto loaded = [callback] {

@@ -24,9 +24,10 @@ void ZundSpriteManager::GetSpriteFromSpriteAtlas(Owner& caller, const std::strin
                                                     changeInEvent);
 }
 
-void ZundSpriteManager::GetSpriteFromSpriteAtlas(const std::string& spriteAtlasKey, const std::string& spriteKey,
-                                                 SpriteCallback callback, Owner& caller,
-                                                 Action everythingLoadedCallback, bool changeInEvent) {
+void ZundSpriteManager::GetSpriteFromSpriteAtlas(const std::string& spriteAtlasKey,
+                                                 const std::string& spriteKey, SpriteCallback callback,
+                                                 Owner& caller, Action everythingLoadedCallback,
+                                                 bool changeInEvent) {
   Instance->_groupedCalls[&caller].insert(spriteKey);
   // The manager owns the load, so that the group of a caller that has gone still ends.
   const auto arrived = [=, group = &caller, alive = Ref(&caller)](std::shared_ptr<Sprite> sprite) {

@@ -23,8 +23,8 @@ class ZundSpriteManager final : public Singleton<ZundSpriteManager> {
                                        const std::string& spriteKey, SpriteCallback callback,
                                        bool changeInEvent = false);
   static void GetSpriteFromSpriteAtlas(const std::string& spriteAtlasKey, const std::string& spriteKey,
-                                       SpriteCallback callback, Owner& caller, Action everythingLoadedCallback,
-                                       bool changeInEvent = false);
+                                       SpriteCallback callback, Owner& caller,
+                                       Action everythingLoadedCallback, bool changeInEvent = false);
 
  private:
   // True when that was the last of the caller's group.

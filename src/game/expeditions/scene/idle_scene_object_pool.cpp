@@ -5,7 +5,8 @@
 namespace Zund {
 namespace {
 
-void AppendOfTheme(const IdleSceneObjectPool::RegionAssets& records, const std::string& theme, PoolAssets& toLoad) {
+void AppendOfTheme(const IdleSceneObjectPool::RegionAssets& records, const std::string& theme,
+                   PoolAssets& toLoad) {
   for (const auto& record : records) {
     if (Contains(record->Regions, theme) && !Contains(toLoad, record)) toLoad.push_back(record);
   }
@@ -27,8 +28,9 @@ void IdleSceneObjectPool::Describe(Fields<IdleSceneObjectPool>& fields) {
 }
 
 std::string IdleSceneObjectPool::CurrentTheme() {
-  // TODO: call ExpeditionsManager::GetCurrentExpedition
-  return "";
+  const auto expedition =
+      ExpeditionsManager::Instance ? ExpeditionsManager::Instance->GetCurrentExpedition() : nullptr;
+  return expedition ? expedition->Theme() : "";
 }
 
 void IdleSceneObjectPool::StartLoading() {
@@ -46,7 +48,9 @@ void IdleSceneObjectPool::LoadIdleRegionAssetsAsync(Action callback) {
   AddAndLoad(toLoad, std::move(callback));
 }
 
-void IdleSceneObjectPool::UnloadIdleRegionAssets() { Unload({IdleRegionAssets.begin(), IdleRegionAssets.end()}); }
+void IdleSceneObjectPool::UnloadIdleRegionAssets() {
+  Unload({IdleRegionAssets.begin(), IdleRegionAssets.end()});
+}
 
 void IdleSceneObjectPool::LoadRunAssets(Action callback) {
   PoolAssets toLoad = RunAssets;
@@ -65,6 +69,8 @@ void IdleSceneObjectPool::LoadRunRegionAssetsAsync(Action callback, const std::s
   AddAndLoad(toLoad, std::move(callback));
 }
 
-void IdleSceneObjectPool::UnloadRunRegionAssets() { Unload({RunRegionAssets.begin(), RunRegionAssets.end()}); }
+void IdleSceneObjectPool::UnloadRunRegionAssets() {
+  Unload({RunRegionAssets.begin(), RunRegionAssets.end()});
+}
 
 }  // namespace Zund

@@ -1,5 +1,6 @@
 #include "sdk/core/errors/error_report_manager.h"
 
+#include "sdk/backend/player/player_manager.h"
 #include "sdk/core/errors/cloud_error_report_service.h"
 #include "sdk/core/helpers/log_helper.h"
 
@@ -16,7 +17,10 @@ void ErrorReportManager::StartLoading() {
 }
 
 void ErrorReportManager::SetPlayerId() {
-  // TODO: call PlayerManager::GetPlayerId, and listen to OnPlayerIdSet while it is empty
+  const std::string playerId = PlayerManager::Instance ? PlayerManager::Instance->GetPlayerId() : "";
+  StopListening(PlayerManager::OnPlayerIdSet);
+  if (!playerId.empty()) return Service().SetUserId(playerId);
+  Listen(PlayerManager::OnPlayerIdSet, &ErrorReportManager::SetPlayerId);
 }
 
 void ErrorReportManager::Log(const std::string& text) { Service().Log(text); }

@@ -1,8 +1,10 @@
 #include "sdk/core/formatters/default_formatters.h"
 
+#include "sdk/backend/economy/costs.h"
 #include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/formatters/number_pattern.h"
 #include "sdk/core/localization/localization.h"
+#include "sdk/idle/resources/resource_cost.h"
 
 namespace KolbrinSdk {
 
@@ -37,8 +39,18 @@ std::string DefaultTimeFormatter::FormatTimer(int totalSeconds) const {
 
 std::string DefaultCostFormatter::FormatCost(ICost* cost) const {
   if (!cost) return Localization::Get("Cost_free");
-  // TODO: write CurrencyCost, ResourceCost and RealMoneyCost
-  return {};
+  const auto balance = BalanceOf(*cost);
+  if (!balance) return cost->GetCost().ToText();
+  return fmt::format("<sprite name=\"{}\">{}", balance->Key, FormatHelper::FormatNumber(balance->Amount));
+}
+
+std::optional<DefaultCostFormatter::Balance> DefaultCostFormatter::BalanceOf(const ICost& cost) {
+  if (const auto* currency = dynamic_cast<const CurrencyCost*>(&cost)) {
+    return Balance{currency->CurrencyKey, static_cast<double>(currency->Amount)};
+  }
+  if (const auto* resource = dynamic_cast<const ResourceCost*>(&cost))
+    return Balance{resource->ResourceKey, resource->Amount};
+  return std::nullopt;
 }
 
 }  // namespace KolbrinSdk

@@ -47,6 +47,14 @@ class DefaultTimeFormatter : public ITimeFormatter {
 class DefaultCostFormatter : public ICostFormatter {
  public:
   std::string FormatCost(ICost* cost) const override;
+
+ protected:
+  struct Balance {
+    std::string Key;
+    double Amount = 0;
+  };
+  // What a price in a currency or a resource asks for; nothing for any other kind.
+  static std::optional<Balance> BalanceOf(const ICost& cost);
 };
 
 }  // namespace KolbrinSdk

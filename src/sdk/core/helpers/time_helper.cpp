@@ -1,5 +1,10 @@
 #include "sdk/core/helpers/time_helper.h"
 
+#include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/title/title_manager.h"
+#include "sdk/core/helpers/player_data_keys.h"
+#include "sdk/core/setup/game_mode_manager.h"
+
 namespace KolbrinSdk {
 namespace {
 
@@ -13,8 +18,8 @@ struct ServerClock {
 };
 
 std::optional<int64_t> ServerTimeInTitleData() {
-  // TODO: call TitleManager::GetFromTitleData("server_time")
-  const std::optional<int64_t> time = Text::ToInt64("");
+  if (!TitleManager::Instance) return std::nullopt;
+  const auto time = Text::ToInt64(TitleManager::Instance->GetFromTitleData(TitleManager::SERVER_TIME_KEY));
   return time && *time >= 0 && *time <= LATEST_SERVER_TIME ? time : std::nullopt;
 }
 
@@ -28,8 +33,8 @@ const ServerClock& AnchoredClock() {
 }
 
 int64_t TimeTravel() {
-  // TODO: call PlayerManager::GetTimer(TimersConstants::TIME_TRAVEL, GameModeConstants::MAIN_GAME, 0)
-  return 0;
+  if (!PlayerManager::Instance) return 0;
+  return PlayerManager::Instance->GetTimer(TimersConstants::TIME_TRAVEL, GameModeConstants::MAIN_GAME);
 }
 
 }  // namespace

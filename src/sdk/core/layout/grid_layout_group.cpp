@@ -36,7 +36,8 @@ int GridLayoutGroup::CellCount(int axis) const {
   }
   const float pitch = cellSize[axis] + spacing[axis];
   if (pitch <= 0) return std::numeric_limits<int>::max();
-  return std::max(1, TruncateToInt((SizeOn(axis) - CombinedPadding(axis) + spacing[axis] + FIT_TOLERANCE) / pitch));
+  return std::max(
+      1, TruncateToInt((SizeOn(axis) - CombinedPadding(axis) + spacing[axis] + FIT_TOLERANCE) / pitch));
 }
 
 LayoutSizes GridLayoutGroup::CalculateLayoutInput(int axis) const {

@@ -18,13 +18,16 @@ void HorizontalOrVerticalLayoutGroup::Describe(Fields<HorizontalOrVerticalLayout
 LayoutSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(const Node& child, int axis) const {
   const float own = child.Size()[axis];
   LayoutSizes sizes = ControlsSize(axis) ? Layout::SizesOf(child, axis) : LayoutSizes{own, own, 0};
-  if (axis == 0 ? childForceExpandWidth : childForceExpandHeight) sizes.Flexible = std::max(sizes.Flexible, 1.0f);
+  if (axis == 0 ? childForceExpandWidth : childForceExpandHeight)
+    sizes.Flexible = std::max(sizes.Flexible, 1.0f);
   return sizes;
 }
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(int axis) const {
   const bool along = axis == _mainAxis;
-  const auto combine = [along](float total, float size) { return along ? total + size : std::max(total, size); };
+  const auto combine = [along](float total, float size) {
+    return along ? total + size : std::max(total, size);
+  };
   LayoutSizes total{0, 0, 0};
   for (const Ref<Node>& child : rectChildren()) {
     const LayoutSizes sizes = GetChildSizes(*child, axis);

@@ -49,7 +49,9 @@ void LayoutGroup::MeasureLayout(int axis) {
   _totals[axis] = CalculateLayoutInput(axis);
 }
 
-float LayoutGroup::LeadingPadding(int axis) const { return static_cast<float>(axis == 0 ? padding.left : padding.top); }
+float LayoutGroup::LeadingPadding(int axis) const {
+  return static_cast<float>(axis == 0 ? padding.left : padding.top);
+}
 
 float LayoutGroup::CombinedPadding(int axis) const {
   return static_cast<float>(axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);

@@ -117,7 +117,8 @@ std::string Localization::Get(const std::string& key) {
   }
 
   const int column = CurrentColumn();
-  if (const auto found = tables.Replacements.find(key); found != tables.Replacements.end()) return found->second;
+  if (const auto found = tables.Replacements.find(key); found != tables.Replacements.end())
+    return found->second;
   if (const auto found = tables.Columns.find(key); found != tables.Columns.end() && !found->second.empty()) {
     const std::vector<std::string>& row = found->second;
     return column < Count(row) && !row[column].empty() ? row[column] : row.front();
@@ -151,7 +152,8 @@ void Localization::LoadRemoteDictionary(const std::string& language, Loaded load
     LoadCSV(bytes);
     SelectOrFallBack(language);
   };
-  loader->Service->GetLocalization(install, [loadedCallback](bool success) { Call(loadedCallback, success); });
+  loader->Service->GetLocalization(install,
+                                   [loadedCallback](bool success) { Call(loadedCallback, success); });
 }
 
 bool Localization::LoadCSV(std::string_view bytes, bool merge) {
@@ -193,7 +195,8 @@ void Localization::Load(const TextAsset& asset) { SetKeyValueTable(asset.Name, a
 
 std::string Localization::PreferredLanguage() {
   const std::string code = Platform::Device::Current().Language();
-  const auto* named = std::ranges::find_if(LANGUAGE_NAMES, [&](const auto& name) { return name.first == code; });
+  const auto* named =
+      std::ranges::find_if(LANGUAGE_NAMES, [&](const auto& name) { return name.first == code; });
   const char* systemLanguage = named == std::end(LANGUAGE_NAMES) ? FALLBACK_LANGUAGE : named->second;
   return Platform::Preferences::GetText(LANGUAGE_PREFERENCE, systemLanguage);
 }

@@ -7,7 +7,9 @@ namespace KolbrinSdk {
 
 REGISTER_TYPE(UILocalize);
 
-void UILocalize::Describe(Fields<UILocalize>& fields) { fields.Optional("key", &UILocalize::key).RefersTo("text"); }
+void UILocalize::Describe(Fields<UILocalize>& fields) {
+  fields.Optional("key", &UILocalize::key).RefersTo("text");
+}
 
 void UILocalize::OnEnable() {
   ListenWhileEnabled(Localization::onLocalize, &UILocalize::OnLocalize);

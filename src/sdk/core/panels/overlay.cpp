@@ -42,7 +42,9 @@ void Overlay::OverlayInWithoutAnimation() {
 }
 
 void Overlay::OverlayOutWithAnimation(float animTime, bool independentTimeScale) {
-  _fade = Animate(_image).Fade(0, animTime).Unscaled(independentTimeScale).OnComplete([this] { SetActive(false); });
+  _fade = Animate(_image).Fade(0, animTime).Unscaled(independentTimeScale).OnComplete([this] {
+    SetActive(false);
+  });
 }
 
 void Overlay::OverlayOutWithoutAnimation() { SetActive(false); }

@@ -8,6 +8,7 @@
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/pools/object_pool.h"
 #include "sdk/core/scenes/kolbrin_scene_manager.h"
+#include "sdk/services/analytics/analytics_manager.h"
 
 namespace KolbrinSdk {
 namespace {
@@ -41,9 +42,10 @@ bool IsMissing(const PanelModel& panel) {
   return true;
 }
 
-void Track(const PanelModel& panel, const char* /*action*/) {
+void Track(const PanelModel& panel, const char* action) {
   if (!panel.Config.SendAnalyticsEvent) return;
-  // TODO: call AnalyticsManager::TrackUIInteractionEvent(action, KolbrinSceneManager::GetActiveScene(), panel.Config.PanelName, "Panel")
+  AnalyticsManager::TrackUIInteractionEvent(action, KolbrinSceneManager::GetActiveScene(),
+                                            panel.Config.PanelName, "Panel");
 }
 
 void ApplySizeLimits(const PanelGameObject& panel) {
@@ -153,7 +155,8 @@ Routine PanelsManager::Serve(QueuedPanel request) {
   co_await Until(noBackRunning);
   if (IsSamePanel(request.PanelName)) co_return;
 
-  Panel panel = FirstWhere(_panels, [&](const Panel& made) { return made->Config.PanelName == request.PanelName; });
+  Panel panel =
+      FirstWhere(_panels, [&](const Panel& made) { return made->Config.PanelName == request.PanelName; });
   if (!panel && request.Behavior == PanelBehavior::Queue && !_panelStack.empty()) {
     request.Behavior = PanelBehavior::KeepInStack;
     _panelsQueued.push_back(std::move(request));
@@ -296,8 +299,11 @@ void PanelsManager::OverlayIn(const PanelGameObject& panel) {
 
 void PanelsManager::OverlayOut(const PanelGameObject& panel) {
   if (!GetOverlay()) return;
-  const auto usesOverlay = [](const Panel& stacked) { return stacked->PanelGO && stacked->Config.UseOverlay; };
-  if (std::ranges::count_if(_panelStack, usesOverlay) < 2) return _overlay->OverlayOut(panel.OutDuration, true);
+  const auto usesOverlay = [](const Panel& stacked) {
+    return stacked->PanelGO && stacked->Config.UseOverlay;
+  };
+  if (std::ranges::count_if(_panelStack, usesOverlay) < 2)
+    return _overlay->OverlayOut(panel.OutDuration, true);
   _overlay->GetNode()->SetSiblingIndex(_overlay->GetNode()->SiblingIndex() - 1);
 }
 

@@ -39,8 +39,8 @@ void ObjectPool::StartLoading() {
   if (_inited) return FinishedLoading(true);
   if (std::exchange(_initing, true)) return;
 
-  _assetsToLoad = static_cast<int>(
-      std::ranges::count_if(ObjectPoolAssets, [](const auto& record) { return bool(record->AssetReference); }));
+  _assetsToLoad = static_cast<int>(std::ranges::count_if(
+      ObjectPoolAssets, [](const auto& record) { return bool(record->AssetReference); }));
   LoadTemplates(
       ObjectPoolAssets, [this] { ++_assetsLoaded; },
       [this] {
@@ -107,7 +107,8 @@ void ObjectPool::AddObjectToPool(Ref<Node> original) {
 
 Ref<Node> ObjectPool::Take(const std::string& objectName, Ref<Node> parent) {
   const auto record = RecordToServe(objectName);
-  if (!record) throw std::runtime_error(fmt::format("The pool {} has no object '{}'", NodeName(), objectName));
+  if (!record)
+    throw std::runtime_error(fmt::format("The pool {} has no object '{}'", NodeName(), objectName));
 
   Ref<Node> instance = TakeFree(*record, parent, Keep::LocalValues);
   if (!instance) instance = MakeInstance(*record, parent, false);

@@ -1,6 +1,7 @@
 #include "sdk/core/setup/game_mode_manager.h"
 
 #include "sdk/core/scenes/kolbrin_scene_manager.h"
+#include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
 
 namespace KolbrinSdk {
 namespace {
@@ -11,7 +12,7 @@ struct GameModeState {
 
 void ChangeTo(const std::string& mode, std::string sceneToLoad) {
   LaunchState<GameModeState>().Current = mode;
-  // TODO: call GameplayModifiersManager::RemoveAllGameplayModifiers
+  if (GameplayModifiersManager::Instance) GameplayModifiersManager::Instance->RemoveAllGameplayModifiers();
   GameModeManager::OnGameModeChanged.Raise(mode);
   if (!sceneToLoad.empty()) KolbrinSceneManager::LoadScene(sceneToLoad, false);
 }

@@ -4,14 +4,16 @@
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/helpers/text_asset.h"
 #include "sdk/core/setup/game_mode_manager.h"
+#include "sdk/liveops/events/limited_time_events_manager.h"
 
 namespace KolbrinSdk {
 namespace {
 
 std::string Redirected(const std::string& key, bool changeInEvent) {
-  if (!changeInEvent || GameModeManager::CurrentGameMode() != GameModeConstants::LIMITED_TIME_EVENT) return key;
-  // TODO: prefix with LimitedTimeEventsManager::ActiveEvent's Name
-  return key;
+  if (!changeInEvent || GameModeManager::CurrentGameMode() != GameModeConstants::LIMITED_TIME_EVENT)
+    return key;
+  const Ref<LimitedTimeEventsManager> events = LimitedTimeEventsManager::Instance;
+  return events && events->ActiveEvent() ? fmt::format("{}_{}", events->ActiveEvent()->Name, key) : key;
 }
 
 }  // namespace
@@ -55,37 +57,41 @@ void SpriteManager::LoadInto(const Ref<Image>& image, const std::string& spriteA
   const std::string key = fmt::format("{}/{}", spriteAtlasKey, Redirected(spriteKey, changeInEvent));
   if (const auto sprite = Assets::TryGet<Sprite>(key)) return image->SetSprite(sprite);
   Instance->GetSpriteFromSpriteAtlas(
-      *image, spriteAtlasKey, spriteKey, [image](std::shared_ptr<Sprite> sprite) { image->SetSprite(sprite); },
-      changeInEvent);
+      *image, spriteAtlasKey, spriteKey,
+      [image](std::shared_ptr<Sprite> sprite) { image->SetSprite(sprite); }, changeInEvent);
 }
 
 void SpriteManager::GetSprite(Owner& caller, const std::string& spriteKey, SpriteCallback callback,
                               bool changeInEvent) {
   const std::string key = Redirected(spriteKey, changeInEvent);
   Assets::Load<Sprite>(caller, key, Guard([=, this, &caller](std::shared_ptr<Sprite> sprite) {
-    if (sprite) return Call(callback, std::move(sprite));
-    DeliverDefault(caller, "SpriteManager :: Missing sprite " + key, callback);
-  }));
+                         if (sprite) return Call(callback, std::move(sprite));
+                         DeliverDefault(caller, "SpriteManager :: Missing sprite " + key, callback);
+                       }));
 }
 
 void SpriteManager::GetSpriteFromSpriteAtlas(Owner& caller, const std::string& spriteAtlasKey,
                                              const std::string& spriteKey, SpriteCallback callback,
                                              bool changeInEvent) {
   const std::string name = Redirected(spriteKey, changeInEvent);
-  Assets::Load<SpriteAtlas>(caller, spriteAtlasKey, Guard([=, this, &caller](std::shared_ptr<SpriteAtlas> atlas) {
-    const auto missing = [&] { return fmt::format("SpriteManager :: Missing sprite {}[{}]", spriteAtlasKey, name); };
-    if (!atlas) return DeliverDefault(caller, missing(), callback);
-    const std::shared_ptr<Sprite> sprite = atlas->GetSprite(name);
-    if (!sprite) LogHelper::LogWarning(missing());
-    Call(callback, sprite);
-  }));
+  Assets::Load<SpriteAtlas>(
+      caller, spriteAtlasKey, Guard([=, this, &caller](std::shared_ptr<SpriteAtlas> atlas) {
+        const auto missing = [&] {
+          return fmt::format("SpriteManager :: Missing sprite {}[{}]", spriteAtlasKey, name);
+        };
+        if (!atlas) return DeliverDefault(caller, missing(), callback);
+        const std::shared_ptr<Sprite> sprite = atlas->GetSprite(name);
+        if (!sprite) LogHelper::LogWarning(missing());
+        Call(callback, sprite);
+      }));
 }
 
 void SpriteManager::GetMappedSprite(Owner& caller, const std::string& spriteKey, SpriteCallback callback,
                                     bool changeInEvent) {
   const std::string name = Redirected(spriteKey, changeInEvent);
   const SpriteModel* row = _spriteModels.Find(name);
-  if (!row) return DeliverDefault(caller, "SpriteManager :: Missing mapped sprite " + name, std::move(callback));
+  if (!row)
+    return DeliverDefault(caller, "SpriteManager :: Missing mapped sprite " + name, std::move(callback));
   if (row->SpriteAtlasKey.empty()) return GetSprite(caller, row->SpriteKey, std::move(callback));
   GetSpriteFromSpriteAtlas(caller, row->SpriteAtlasKey, row->SpriteKey, std::move(callback));
 }

@@ -29,14 +29,16 @@ class SpriteManager final : public Singleton<SpriteManager> {
   static void Describe(Fields<SpriteManager>& fields);
 
   // Shows a sprite of an atlas in an image.
-  static void LoadInto(const Ref<Image>& image, const std::string& spriteAtlasKey, const std::string& spriteKey,
-                       bool changeInEvent = false);
+  static void LoadInto(const Ref<Image>& image, const std::string& spriteAtlasKey,
+                       const std::string& spriteKey, bool changeInEvent = false);
 
   // By "Atlas/name".
-  void GetSprite(Owner& caller, const std::string& spriteKey, SpriteCallback callback, bool changeInEvent = false);
+  void GetSprite(Owner& caller, const std::string& spriteKey, SpriteCallback callback,
+                 bool changeInEvent = false);
   // Gives null, with a warning, for a name that the atlas lacks.
-  void GetSpriteFromSpriteAtlas(Owner& caller, const std::string& spriteAtlasKey, const std::string& spriteKey,
-                                SpriteCallback callback, bool changeInEvent = false);
+  void GetSpriteFromSpriteAtlas(Owner& caller, const std::string& spriteAtlasKey,
+                                const std::string& spriteKey, SpriteCallback callback,
+                                bool changeInEvent = false);
   // By its name in the sprite map, the text asset "Sprites".
   void GetMappedSprite(Owner& caller, const std::string& spriteKey, SpriteCallback callback,
                        bool changeInEvent = false);

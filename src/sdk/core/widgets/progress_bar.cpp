@@ -13,7 +13,8 @@ void ProgressBar::Describe(Fields<ProgressBar>& fields) {
       .Optional("AnimationSpeed", &ProgressBar::AnimationSpeed);
 }
 
-void ProgressBar::UpdateValues(double current, double total, bool animate, bool independentTimeScale, float delay) {
+void ProgressBar::UpdateValues(double current, double total, bool animate, bool independentTimeScale,
+                               float delay) {
   if (!BarFill) return;
   const double share = total == 0 ? 0 : current / total;
   const float value = share > 0 ? static_cast<float>(std::min(share, 1.0)) : 0;

@@ -15,8 +15,8 @@ class ProgressBar : public Component {
   static void Describe(Fields<ProgressBar>& fields);
 
   // Fills it to current / total, or empties it for a total of 0. It stops an animation that is under way.
-  virtual void UpdateValues(double current, double total, bool animate = false, bool independentTimeScale = false,
-                            float delay = 0);
+  virtual void UpdateValues(double current, double total, bool animate = false,
+                            bool independentTimeScale = false, float delay = 0);
   void SetLabelValue(std::string value);
 
   Ref<Slider> BarFill;

@@ -55,7 +55,8 @@ void TimerLabel::Tick() {
 
   TimeLeftUpdated();
   if (TimeLabel) TimeLabel->SetText(Prefix + FormatHelper::FormatTimer(timeLeft, TimeFormatterName) + Suffix);
-  PercentageLeft = static_cast<float>(timeLeft) / static_cast<float>(_totalDuration != 0 ? _totalDuration : duration);
+  PercentageLeft =
+      static_cast<float>(timeLeft) / static_cast<float>(_totalDuration != 0 ? _totalDuration : duration);
   Call(updateTimerDelegate);
 }
 

@@ -32,7 +32,9 @@ void UIContent::UiEnabled(const std::string& key, bool enable) {
   if (LockImage) LockImage->SetActive(!enable);
 }
 
-void UIButton::Describe(Fields<UIButton>& fields) { fields.Base<UIContent>().Required("Button", &UIButton::Button); }
+void UIButton::Describe(Fields<UIButton>& fields) {
+  fields.Base<UIContent>().Required("Button", &UIButton::Button);
+}
 
 void UIButton::UiEnabled(const std::string& key, bool enable) {
   if (key != UIKey) return;

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "sdk/core/localization/localization.h"
+#include "sdk/services/audio/audio_manager.h"
 
 namespace KolbrinSdk {
 
@@ -23,7 +24,7 @@ void UIToggleButton::Describe(Fields<UIToggleButton>& fields) {
 }
 
 void UIToggleButton::Click(bool animate) {
-  // TODO: call AudioManager::Play("button_click_ui")
+  AudioManager::Play("button_click_ui");
   SetTooglePos(animate);
   OnToggle.Raise(_positionMultiplier > 0);
 }
@@ -34,7 +35,8 @@ void UIToggleButton::SetTooglePos(bool animate) {
   _slide = Animate(GetNode()).LocalMoveX(x, TweenDuration).Eased(TweenEase).Unscaled();
   if (!animate) _slide.Complete();
   if (ButtonLabel) {
-    ButtonLabel->SetText(Localization::Get(_positionMultiplier < 0 ? OnButtonLabelTextKey : OffButtonLabelTextKey));
+    ButtonLabel->SetText(
+        Localization::Get(_positionMultiplier < 0 ? OnButtonLabelTextKey : OffButtonLabelTextKey));
   }
   _positionMultiplier = -_positionMultiplier;
 }
@@ -45,7 +47,8 @@ void UIToggleButton::OnPointerDown(const PointerEvent& event) {
 }
 
 void UIToggleButton::OnDrag(const PointerEvent& event) {
-  const float towardsOtherSide = (event.Position.x - _startDragPosition.x) * static_cast<float>(_positionMultiplier);
+  const float towardsOtherSide =
+      (event.Position.x - _startDragPosition.x) * static_cast<float>(_positionMultiplier);
   if (!Button->AcceptsInput() || towardsOtherSide <= 0) return;
   _clickEnabled = false;
   _startDragPosition = event.Position;
