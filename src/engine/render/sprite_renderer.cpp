@@ -40,8 +40,7 @@ REGISTER_TYPE(SpriteRenderer);
 void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
   fields
       .Property(
-          "sprite",
-          [](const SpriteRenderer& self) { return Asset<Sprite>(self._sprite ? self._sprite->Key() : ""); },
+          "sprite", [](const SpriteRenderer& self) { return AssetOf(self._sprite); },
           [](SpriteRenderer& self, const Asset<Sprite>& sprite) { self._sprite = sprite.Get(); })
       .Optional("color", &SpriteRenderer::_color)
       .Optional("unitsPerMetre", &SpriteRenderer::UnitsPerMetre)

@@ -149,6 +149,16 @@ TEST_F(InterfaceDrawingTest, AWorldCanvasStandsInTheSceneAndShowsUprightInATextu
   EXPECT_EQ(At({0, 400}), BLACK);
 }
 
+TEST_F(InterfaceDrawingTest, ParticlesTakeTheirPlaceInTheDrawingOrder) {
+  Show(R"({"size": [600, 600], "Image": {}, "children": [
+      {"name": "Burst", "ParticleSystem": {"burst": 1, "size": 400, "lifetime": 9, "colors": ["#FF0000"]}},
+      {"name": "Lid", "size": [50, 50], "Image": {"color": "#0000FF"}}]})");
+  Step(3);
+  Draw();
+  EXPECT_EQ(At({60, 0}), RED);
+  EXPECT_EQ(At({0, 0}), BLUE);
+}
+
 TEST_F(InterfaceDrawingTest, ACanvasWithoutACameraDrawsOnTop) {
   Build(R"({"Canvas": {}, "children": [{"name": "A", "size": [100, 100], "Image": {"color": "#FF0000"}}]})");
   DrawOnly(R"({"size": [400, 400], "Image": {}})");

@@ -23,8 +23,10 @@ std::array<uint8_t, 4> ToBytes(Vec4 color) {
 
 // In few steps, and none for a pop's overshoot, so that an animated scale rasterises little anew.
 float Magnification(const Mat4& transform) {
+  constexpr float SHRUNK = 0.62f;
   constexpr float OVERSHOOT = 1.4f;
   const float scale = std::max(glm::length(Vec2(transform[0])), glm::length(Vec2(transform[1])));
+  if (scale < SHRUNK) return 0.5f;
   return scale <= OVERSHOOT ? 1 : scale <= 2 * OVERSHOOT ? 2 : 4;
 }
 
