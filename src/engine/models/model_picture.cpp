@@ -32,6 +32,7 @@ class Sitter {
     options.Yaw = picture.Yaw;
     options.Pitch = picture.Pitch;
     options.Margin = picture.Margin;
+    options.Shadows = picture.Shadows;
     if (const auto& frame = picture.Frame) {
       const Vec3 middle = JointNamed(frame->Joint).Position() + frame->At;
       const Vec3 reach(0, frame->Span / 2, 0);
@@ -104,6 +105,7 @@ void ModelPicture::Describe(Fields<ModelPicture>& fields) {
       .Optional("pitch", &ModelPicture::Pitch)
       .Optional("margin", &ModelPicture::Margin)
       .Optional("outline", &ModelPicture::Outline)
+      .Optional("shadows", &ModelPicture::Shadows)
       .Optional("frame", &ModelPicture::Frame)
       .Optional("pose", &ModelPicture::Pose);
 }

@@ -36,6 +36,7 @@ struct ModelPicture {
   float Margin = 0.05f;
   // The width of the ink line around it, in the units of Size.
   float Outline = 5;
+  bool Shadows = true;
   std::optional<CloseUp> Frame;
   // The turn of each joint that is not at rest.
   TextMap<Vec3> Pose;
