@@ -1,0 +1,47 @@
+#include "platform/cloud/cloud_database.h"
+
+#include "platform/cloud/embedded_crash_reporter.h"
+#include "platform/storage/durable_file.h"
+#include "tests/support/engine_test.h"
+
+namespace Platform {
+namespace {
+
+class CloudDatabaseTest : public Engine::EngineTest {
+ protected:
+  std::shared_ptr<CloudDatabase> Open() { return std::make_shared<CloudDatabase>(DataFolder()); }
+};
+
+TEST_F(CloudDatabaseTest, EachServiceKeepsOnlyItsLatestEvents) {
+  const auto database = Open();
+  EventLog quiet(database, "quiet");
+  EventLog busy(database, "busy");
+  quiet.Add("user", "'); DROP TABLE events; --", "{}");
+  database->Run("BEGIN");
+  for (int number = 0; number < EventLog::MAX_EVENTS + 2; ++number) busy.Add("user", std::to_string(number), "{}");
+  database->Run("COMMIT");
+
+  EXPECT_EQ(std::ssize(busy.Events()), EventLog::MAX_EVENTS);
+  EXPECT_EQ(busy.Events().front().Name, "2");
+  EXPECT_EQ(quiet.Events().at(0).Name, "'); DROP TABLE events; --");
+}
+
+TEST_F(CloudDatabaseTest, ADamagedFileIsKeptAsideAndBegunAnew) {
+  WriteFileDurably(DataFolder() / "cloud.db", std::string(4096, 'x'));
+  EventLog log(Open(), "service");
+  ExpectError("cloud.db.unreadable");
+  log.SetProperty("Level", "3");
+  EXPECT_EQ(log.Property("Level"), "3");
+}
+
+TEST_F(CloudDatabaseTest, ReportsAreDroppedQuietlyWhenItCannotBeOpened) {
+  std::filesystem::create_directory(DataFolder() / "cloud.db");
+  EmbeddedCrashReporter reporter(Open());
+  ExpectError("Online services are unusable");
+  reporter.ReportNonFatal("first", "");
+  reporter.ReportNonFatal("second", "");
+  EXPECT_EQ(Logged.Warnings.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Platform

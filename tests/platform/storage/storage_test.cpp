@@ -1,0 +1,95 @@
+#include <fstream>
+
+#include "platform/storage/data_folder.h"
+#include "platform/storage/durable_file.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/save_file.h"
+#include "tests/support/engine_test.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StorageTest : public Engine::EngineTest {
+ protected:
+  static void SaveGold(int gold) {
+    SaveFile file("chest");
+    file.Save("Gold", gold);
+    file.Synchronise();
+  }
+  static int LoadGold() {
+    int gold = 0;
+    SaveFile::Open("chest", [&](const SaveFile& file) { gold = file.Load("Gold", -1); });
+    return gold;
+  }
+};
+
+TEST_F(StorageTest, AFullDiskLeavesThePreviousSave) {
+  SaveGold(1);
+  fs::create_symlink("/dev/full", DataPath("chest.json.tmp"));
+  EXPECT_THROW(SaveGold(2), StorageError);
+  EXPECT_EQ(LoadGold(), 1);
+  SaveGold(3);
+  EXPECT_EQ(LoadGold(), 3);
+}
+
+TEST_F(StorageTest, ASaveInterruptedAtAnyByteLeavesThePreviousOne) {
+  SaveGold(22222);
+  const std::string next = *ReadWholeFile(DataPath("chest.json"));
+  for (size_t written = 0; written <= next.size(); ++written) {
+    SaveGold(1);
+    // Having a second name shows that the old file is replaced, never written into.
+    fs::create_hard_link(DataPath("chest.json"), DataPath("old"));
+    std::ofstream(DataPath("chest.json.tmp")) << next.substr(0, written);
+    ASSERT_EQ(LoadGold(), 1);
+    SaveGold(3);
+    ASSERT_EQ(LoadGold(), 3);
+    ASSERT_EQ(Engine::Value::Parse(*ReadWholeFile(DataPath("old")))["Gold"].AsInt(), 1);
+    fs::remove(DataPath("old"));
+  }
+}
+
+TEST_F(StorageTest, EveryUnreadableFileIsKeptAside) {
+  const std::vector<std::pair<std::string, std::string>> cases = {{R"({"Gold": 1)", "chest.json.unreadable"},
+                                                                  {"", "chest.json.unreadable2"},
+                                                                  {"[1]", "chest.json.unreadable3"},
+                                                                  {R"({"Gold": "much"})", "chest.json.unreadable4"}};
+  for (const auto& [content, keptAs] : cases) {
+    WriteFileDurably(DataPath("chest.json"), content);
+    EXPECT_EQ(LoadGold(), -1);
+    ExpectError(keptAs);
+    EXPECT_EQ(ReadWholeFile(DataPath(keptAs)), content);
+  }
+}
+
+TEST_F(StorageTest, PreferencesSurviveAKill) {
+  Preferences::SetInt("Music", 0);
+  Preferences::SetFloat("Camera", 0.1f);
+  Preferences::SetText("Language", "English");
+  Preferences::SetText("Gone", "soon");
+  Preferences::Delete("Gone");
+  Relaunch();
+  EXPECT_EQ(Preferences::GetInt("Music", 1), 0);
+  EXPECT_EQ(Preferences::GetFloat("Camera"), 0.1f);
+  EXPECT_EQ(Preferences::GetText("Language"), "English");
+  EXPECT_EQ(Preferences::GetInt("Language", 7), 7);
+  EXPECT_FALSE(Preferences::Has("Gone"));
+
+  Preferences::DeleteAll();
+  Relaunch();
+  EXPECT_FALSE(Preferences::Has("Music"));
+}
+
+TEST_F(StorageTest, ADataFolderServesOneGameAtATime) {
+  const fs::path path = DataPath("new/folder");
+  {
+    const Platform::DataFolder first(path);
+    EXPECT_THAT([&] { Platform::DataFolder second(path); },
+                testing::ThrowsMessage<StorageError>(testing::HasSubstr("already running")));
+  }
+  EXPECT_NO_THROW(Platform::DataFolder again(path));
+}
+
+}  // namespace
+}  // namespace Platform

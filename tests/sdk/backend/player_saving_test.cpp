@@ -1,0 +1,253 @@
+#include "platform/cloud/cloud_database.h"
+#include "platform/cloud/embedded_cloud.h"
+#include "platform/storage/durable_file.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/save_file.h"
+#include "sdk/backend/cloud/backend_manager.h"
+#include "sdk/backend/tools/developer_buttons.h"
+#include "sdk/backend/tools/progress_file_helper.h"
+#include "sdk/core/helpers/time_helper.h"
+#include "tests/support/backend_test.h"
+
+namespace KolbrinSdk {
+namespace {
+
+using namespace Platform;
+namespace fs = std::filesystem;
+
+class PlayerSavingTest : public BackendTest {
+ protected:
+  PlayerSavingTest() { Boot(); }
+
+  void KillAndBoot() {
+    Relaunch(1);
+    Boot();
+  }
+
+  // The player's document; null when there is none.
+  static Value Document() {
+    const auto rows = Services::Get<CloudDatabase>().Run("SELECT json FROM documents WHERE collection = 'users'");
+    return rows.empty() ? Value() : Value::Parse(rows[0][0]);
+  }
+  static std::string SoftInDocument() { return Document()["PlayerInfoModels"]["MainGame"]["Currencies"]["soft"].ToText(); }
+
+  void PutDocument(const std::string& json) {
+    Services::Get<CloudDatabase>().Run("INSERT OR REPLACE INTO documents VALUES ('users', ?, ?)", {Player().GetPlayerId(), json});
+  }
+
+  static std::string PlayerJson(int64_t lastSave, std::string_view soft, std::string_view more = "") {
+    return fmt::format(R"({{"LastSave": {}, "PlayerInfoModels": {{"MainGame": {{"Currencies": {{"soft": {}}}}}}}{}}})", lastSave, soft, more);
+  }
+
+  void PauseAndResume() {
+    App().Pause();
+    App().Resume(1);
+    Step(2);
+  }
+};
+
+TEST_F(PlayerSavingTest, TheTickComesOnePeriodAfterTheLastSaveOfAnyOrigin) {
+  int saves = 0;
+  Player().SetSaveMethod([&] { Player().SetCounter("Saves", ++saves, MAIN); });
+  RunFor(50);
+  Player().SaveLocalFile();
+  RunFor(59);
+  EXPECT_EQ(saves, 1);
+  RunFor(2);
+  KillAndBoot();
+  EXPECT_EQ(Player().GetCounter("Saves", MAIN), 2);
+}
+
+TEST_F(PlayerSavingTest, AFailingSaveMethodDoesNotCostTheRestOfTheSave) {
+  GiveCurrency("soft", 5);
+  Player().SetSaveMethod([] { throw std::runtime_error("broken scene"); });
+  Restart();
+  ExpectError("broken scene");
+  EXPECT_EQ(Balance("soft"), 5);
+}
+
+TEST_F(PlayerSavingTest, AFullDiskIsReportedAndTheNextTickTriesAgain) {
+  int failures = 0;
+  LaunchOwner().Listen(PlayerManager::OnSavePlayerDataFailed, [&] { ++failures; });
+  GiveCurrency("soft", 5);
+  fs::create_symlink("/dev/full", DataPath("player.json.tmp"));
+  Player().SaveLocalFile();
+  ExpectError("Failed to save data to storage: ");
+  RunFor(61);
+  EXPECT_EQ(failures, 1);
+  KillAndBoot();
+  EXPECT_EQ(Balance("soft"), 5);
+}
+
+TEST_F(PlayerSavingTest, TheCloudRestoresALostOrDamagedSave) {
+  SetTable("items", R"([{"ItemName": "key"}])");
+  Restart();
+  GiveCurrency("soft", 5);
+  GiveItem("key", 2);
+  Player().SetFlag("seen", true, MAIN);
+  Player().SetPlayerData("note", std::string(R"({"a": "é"})"), MAIN);
+  App().Quit();
+  EXPECT_TRUE(static_cast<EmbeddedCloud&>(Services::Get<CloudBackend>()).IsShutDown());
+
+  fs::remove(DataPath("player.json"));
+  fs::remove(DataPath("lastSaves.json"));
+  KillAndBoot();
+  EXPECT_EQ(Balance("soft"), 5);
+  EXPECT_EQ(ItemBalance("key"), 2);
+  EXPECT_TRUE(Player().GetFlag("seen", MAIN));
+  EXPECT_EQ(Player().GetFromPlayerData("note", MAIN), R"({"a": "é"})");
+
+  WriteFileDurably(DataPath("player.json"), R"({"LastSave": 1, "PlayerInfoModels": 7})");
+  KillAndBoot();
+  ExpectError("player.json.unreadable");
+  EXPECT_EQ(Balance("soft"), 5);
+}
+
+TEST_F(PlayerSavingTest, ASaveWithoutAMainRecordGetsOne) {
+  WriteFileDurably(DataPath("player.json"), R"({"PlayerInfoModels": {"1_Old": {"Items": [null]}, "2_Odd": null}})");
+  KillAndBoot();
+  EXPECT_EQ(Player().GetCounter("SessionsAmount", MAIN), 1);
+  EXPECT_EQ(Player().GetAllPlayerInfoModels().size(), 2u);
+}
+
+TEST_F(PlayerSavingTest, TheLocalOrCloudRule) {
+  constexpr int LOCAL = 1;
+  constexpr int CLOUD = 2;
+  constexpr int FRESH = 0;
+  struct Case {
+    const char* Name;
+    int LocalAge;
+    int CloudAge;
+    const char* Stamps;
+    const char* Switches;
+    bool IsOffline;
+    int Winner;
+  };
+  const Case cases[] = {
+      {"local is newer", 100, 200, "[1, 1, 2]", "", false, LOCAL},
+      {"same age", 100, 100, "[]", "", false, LOCAL},
+      {"cloud is newer", 200, 100, "[]", "", false, CLOUD},
+      {"local is from the future", -100, 200, "[]", "", false, CLOUD},
+      {"the clock went back", 100, 200, "[800, 1000, 990]", "", false, CLOUD},
+      {"stamps are not tested offline", 100, 200, "[800, 1000, 990]", "", true, LOCAL},
+      {"update switch", 100, 200, "[]", R"(, "ForceUpdate": true)", false, CLOUD},
+      {"reset switch", 100, 200, "[]", R"(, "ForceUpdate": true, "ForceReset": true)", false, FRESH},
+  };
+  for (const Case& test : cases) {
+    const int64_t now = Time::UnixSeconds();
+    WriteFileDurably(DataPath("player.json"), PlayerJson(now - test.LocalAge, "1"));
+    WriteFileDurably(DataPath("lastSaves.json"), fmt::format(R"({{"lastSaves": {}}})", test.Stamps));
+    PutDocument(PlayerJson(now - test.CloudAge, R"("2")", fmt::format(R"(, "PlayerId": "{}"{})", Player().GetPlayerId(), test.Switches)));
+    Network->Disturb(Request::FunctionCall, {test.IsOffline ? Fault::Failure : Fault::None});
+    KillAndBoot();
+    EXPECT_EQ(Balance("soft"), test.Winner) << test.Name;
+  }
+  PauseAndResume();
+  EXPECT_EQ(Document()["ForceReset"], Value(false));
+  EXPECT_EQ(Document()["ForceUpdate"], Value(false));
+}
+
+TEST_F(PlayerSavingTest, ADocumentThatWasNotReadIsNeverOverwritten) {
+  PutDocument(PlayerJson(1, "99"));
+  for (const Trouble trouble : {Trouble{Fault::Failure}, Trouble{Fault::Cancellation}, Trouble{Fault::Silence}, Trouble{Fault::None, 8}}) {
+    fs::remove(DataPath("player.json"));
+    Network->Disturb(Request::DocumentRead, trouble);
+    KillAndBoot();
+    RunFor(4);
+    EXPECT_EQ(Balance("soft"), 0);
+    PauseAndResume();
+    EXPECT_EQ(SoftInDocument(), "99");
+  }
+
+  Network->Disturb(Request::DocumentRead, {});
+  PutDocument(PlayerJson(1, R"("plenty")"));
+  KillAndBoot();
+  ExpectError("is unreadable");
+  PauseAndResume();
+  EXPECT_EQ(SoftInDocument(), "plenty");
+}
+
+TEST_F(PlayerSavingTest, AWriteIsSkippedOnlyWhenTheSameStampHasArrived) {
+  GiveCurrency("soft", 1);
+  Network->Disturb(Request::DocumentWrite, {Fault::Failure});
+  std::optional<bool> succeeded;
+  Player().SavePlayerData([&](bool success) { succeeded = success; });
+  Step(2);
+  EXPECT_EQ(succeeded, false);
+
+  Network->Disturb(Request::DocumentWrite, {Fault::None, 3});
+  PauseAndResume();
+  EXPECT_EQ(SoftInDocument(), "1");
+  GiveCurrency("soft", 1);
+  RunFor(4);
+  Network->Disturb(Request::DocumentWrite, {});
+  PauseAndResume();
+  EXPECT_EQ(SoftInDocument(), "2");
+
+  PutDocument(PlayerJson(1, "99"));
+  PauseAndResume();
+  EXPECT_EQ(SoftInDocument(), "99");
+}
+
+TEST_F(PlayerSavingTest, ProgressMadeOfflineReachesTheCloudLater) {
+  Network->SetReachable(false);
+  Restart(5);
+  EXPECT_TRUE(BackendManager::Instance->IsOffline);
+  GiveCurrency("soft", 5);
+  PauseAndResume();
+  EXPECT_EQ(SoftInDocument(), "");
+
+  Network->SetReachable(true);
+  KillAndBoot();
+  PauseAndResume();
+  EXPECT_EQ(SoftInDocument(), "5");
+}
+
+TEST_F(PlayerSavingTest, AProgressFileWinsForOneLaunch) {
+  GiveCurrency("soft", 5);
+  Player().GenerateProgressFile("early");
+  RunFor(2);
+  GiveCurrency("soft", 100);
+  Player().LoadProgressFile("early");
+  EXPECT_TRUE(App().IsQuitRequested());
+  Restart();
+  EXPECT_EQ(Balance("soft"), 5);
+  EXPECT_TRUE(Logged.Contains("Server player data wasn't set"));
+
+  GiveCurrency("soft", 1);
+  Restart();
+  EXPECT_EQ(Balance("soft"), 6);
+}
+
+TEST_F(PlayerSavingTest, AProgressFileThatCannotBeLoadedBlocksNothing) {
+  ProgressFileHelper::SaveJsonAsFile("broken", "{");
+  ProgressFileHelper::SaveJsonAsFile("empty", "{}");
+  WriteFileDurably(DataPath("outside.json"), PlayerJson(1, "7"));
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"absent", "Cannot find file!"}, {"../outside", "Cannot find file!"}, {"broken", "unreadable"}, {"empty", "unreadable"}};
+  PutDocument(PlayerJson(1, "99"));
+  for (const auto& [name, error] : cases) {
+    Player().LoadProgressFile(name);
+    KillAndBoot();
+    ExpectError(error);
+    EXPECT_EQ(Balance("soft"), 99) << name;
+  }
+  Player().GenerateProgressFile("../escaped");
+  ExpectError("not a plain file name");
+  EXPECT_FALSE(fs::exists(DataPath("escaped.json")));
+}
+
+TEST_F(PlayerSavingTest, AResetLeavesNothingOfThePlayer) {
+  GiveCurrency("soft", 5);
+  Preferences::SetInt("MusicBusOn", 0);
+  PauseAndResume();
+  Make<ResetProgressButton>()->ResetUser();
+  RunFor(61);
+  EXPECT_TRUE(App().IsQuitRequested());
+  KillAndBoot();
+  EXPECT_EQ(Balance("soft"), 0);
+  EXPECT_FALSE(Preferences::Has("MusicBusOn"));
+}
+
+}  // namespace
+}  // namespace KolbrinSdk
