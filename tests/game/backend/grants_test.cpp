@@ -14,7 +14,7 @@ class GameGrantsTest : public BackendTest {
       {"$type": "BundleItemModel", "ItemName": "purse", "Items": [{"$type": "DropableCurrencyModel", "CurrencyKey": "soft", "Amount": 10}]},
       {"$type": "DroptableItemModel", "ItemName": "chest", "Items": [{"$type": "DropableItemModel", "ItemName": "purse"}]}])");
     Boot();
-    Make<ZundModifiersModel>()->SoftCurrencyMultipliersByGroup.APPLY;
+    Make<ZundModifiersModel>()->SoftCurrencyMultipliersByGroup.Apply(1.5f, "");
   }
 };
 
@@ -40,7 +40,7 @@ TEST_F(GameGrantsTest, NestedContainersOpenByTheGamesRulesAndErrorsAreDropped) {
 }
 
 TEST_F(GameGrantsTest, OnlyTheTotalOfMissingResourcesIsRoundedUp) {
-  ROSTER;
+  Make<RunnersManager>()->Runners = {FromJson<std::shared_ptr<RunnerModel>>(R"({"RunnerName": "Hazel", "Rarity": 2})")};
   const std::vector<std::pair<std::vector<ResourceModel>, int>> cases = {
       {{{"Currency", "soft", 19}}, 2},
       {{{"Currency", "soft", 10}}, 1},

@@ -3,6 +3,7 @@
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
+#include "sdk/core/sprites/sprite_manager.h"
 #include "sdk/liveops/events/limited_time_events_manager.h"
 
 namespace KolbrinSdk {
@@ -38,11 +39,10 @@ std::string ItemsManager::GetItemSpriteKey(std::string_view itemName) const {
   return item ? item->SpriteKey : std::string();
 }
 
-void ItemsManager::GetItemSprite(std::string_view itemName,
+void ItemsManager::GetItemSprite(Owner& caller, std::string_view itemName,
                                  std::function<void(std::shared_ptr<Sprite>)> callback,
                                  bool changeInEvent) const {
-  // TODO(backend): ask the sprite manager
-  (void)itemName, (void)callback, (void)changeInEvent;
+  SpriteManager::Instance->GetSprite(caller, GetItemSpriteKey(itemName), std::move(callback), changeInEvent);
 }
 
 CatalogueItems ItemsManager::GetAllItemsOfClass(std::string_view className) const {

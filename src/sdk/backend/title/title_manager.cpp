@@ -9,13 +9,14 @@
 #include "sdk/backend/title/title_tables.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/helpers/time_helper.h"
+#include "sdk/core/panels/panels_events.h"
 
 namespace KolbrinSdk {
 namespace {
 
 constexpr const char* SAVED_COPY_FILE = "titleData";
 constexpr const char* SAVED_COPY_KEY = "Data";
-[[maybe_unused]] constexpr int FORCE_UPDATE_PANELS = 10;
+constexpr int FORCE_UPDATE_PANELS = 10;
 
 int VersionOf(const Value::Object& table) {
   return Text::ToInt(TitleManager::Normalize(table.GetOr(TitleManager::LocalTitleDataVersionKey)))
@@ -135,7 +136,7 @@ void TitleManager::CheckAppVersion(const std::string& minVersionString,
   const std::string& version = Application::Current().Options().Version;
   if (!IsBelowMinimum(version, minVersionString)) return callback(version);
   LogHelper::Log("Server Title Finished Loading: Force update is needed!");
-  // TODO(backend): show "ForceUpdate"
+  PanelsEvents::ShowPanel("ForceUpdate", PanelBehavior::KeepActive, {}, {}, FORCE_UPDATE_PANELS);
 }
 
 }  // namespace KolbrinSdk
