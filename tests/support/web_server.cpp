@@ -25,7 +25,8 @@ Certificate SelfSigned(EVP_PKEY* key, const std::string& host) {
   X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -Engine::SECONDS_PER_HOUR);
   X509_gmtime_adj(X509_getm_notAfter(certificate.get()), Engine::SECONDS_PER_HOUR);
   X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(host.c_str()), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(host.c_str()),
+                             -1, -1, 0);
   X509_set_issuer_name(certificate.get(), name);
   X509_set_pubkey(certificate.get(), key);
   X509_sign(certificate.get(), key, EVP_sha256());
@@ -43,7 +44,8 @@ struct WebServer::State {
 
   void Answer(const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(Mutex);
-    Requests.push_back({request.method, request.path, request.body, {request.headers.begin(), request.headers.end()}});
+    Requests.push_back(
+        {request.method, request.path, request.body, {request.headers.begin(), request.headers.end()}});
     const Page page = Pages[request.path];
     lock.unlock();
     std::this_thread::sleep_for(milliseconds(page.DelayMilliseconds));
@@ -70,7 +72,8 @@ struct WebServer::State {
   std::vector<Received> Requests;
 };
 
-WebServer::WebServer(Security security, const std::string& certifiedHost) : _state(std::make_unique<State>()) {
+WebServer::WebServer(Security security, const std::string& certifiedHost)
+    : _state(std::make_unique<State>()) {
   if (security == Security::Tls) _state->UseTls(certifiedHost);
   httplib::Server& server = *_state->Server;
   const auto answer = std::bind_front(&State::Answer, _state.get());

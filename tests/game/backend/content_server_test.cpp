@@ -16,13 +16,15 @@ class ContentServerTest : public BackendTest {
  protected:
   ContentServerTest() {
     Boot();
-    Services::Get<CloudDatabase>().Run("INSERT INTO remote_config VALUES (?, '2')", {"android_title_data_" + Text::Replace(Options.Version, ".", "_")});
+    Services::Get<CloudDatabase>().Run("INSERT INTO remote_config VALUES (?, '2')",
+                                       {"android_title_data_" + Text::Replace(Options.Version, ".", "_")});
   }
 
   void Use(WebServer& server, bool plainHttp = false) {
     server.Serve("/android_title_data_2.json", R"({"title_data_version": 2})");
     server.Serve("/Localization.csv", "texts");
-    WriteContent("config/content_server.json", fmt::format(R"({{"Host": "{}", "UsePlainHttp": {}}})", server.Host(), plainHttp));
+    WriteContent("config/content_server.json",
+                 fmt::format(R"({{"Host": "{}", "UsePlainHttp": {}}})", server.Host(), plainHttp));
   }
 
   // The table's version and the installed texts once both steps have ended.
@@ -32,7 +34,8 @@ class ContentServerTest : public BackendTest {
     ZundCloudTitleService title;
     ZundRemoteLocalizationService localization;
     title.InitializeTitle([&](bool success) { ended += success; });
-    localization.GetLocalization([&](const std::string& csv) { texts = csv; }, [&](bool success) { ended += success; });
+    localization.GetLocalization([&](const std::string& csv) { texts = csv; },
+                                 [&](bool success) { ended += success; });
     EXPECT_TRUE(Tools::AwaitNetwork([&] { return ended == 2; }));
     return TitleManager::Instance->GetFromTitleData("title_data_version") + ", " + texts;
   }
@@ -47,7 +50,8 @@ TEST_F(ContentServerTest, NewerContentComesOnlyFromATrustedServer) {
   WebServer server(WebServer::Security::Tls);
   Use(server);
   EXPECT_EQ(Refresh(), "1, built in");
-  Services::Bind<HttpClient>(std::make_shared<CurlHttpClient>(Network, HttpSettings{.AuthoritiesFile = server.CertificateFile()}));
+  Services::Bind<HttpClient>(
+      std::make_shared<CurlHttpClient>(Network, HttpSettings{.AuthoritiesFile = server.CertificateFile()}));
   EXPECT_EQ(Refresh(), "2, texts");
 }
 

@@ -34,13 +34,15 @@ TEST_F(GameGrantsTest, NestedContainersOpenByTheGamesRulesAndErrorsAreDropped) {
   const auto result = FromJson<MultipleTransaction>(R"({"Transactions": [
     {"$type": "ZundItemTransaction", "ItemName": "ghost", "Amount": 1},
     {"$type": "ZundItemTransaction", "ItemName": "chest", "Amount": 1},
-    {"$type": "ItemTransaction", "ItemName": "chest", "Amount": 1}]})").ApplyTransaction("Test", false);
+    {"$type": "ItemTransaction", "ItemName": "chest", "Amount": 1}]})")
+                          .ApplyTransaction("Test", false);
   EXPECT_EQ(result.Error, "");
   EXPECT_EQ(result.Currencies.at("soft"), 15 + 10);
 }
 
 TEST_F(GameGrantsTest, OnlyTheTotalOfMissingResourcesIsRoundedUp) {
-  Make<RunnersManager>()->Runners = {FromJson<std::shared_ptr<RunnerModel>>(R"({"RunnerName": "Hazel", "Rarity": 2})")};
+  Make<RunnersManager>()->Runners = {
+      FromJson<std::shared_ptr<RunnerModel>>(R"({"RunnerName": "Hazel", "Rarity": 2})")};
   const std::vector<std::pair<std::vector<ResourceModel>, int>> cases = {
       {{{"Currency", "soft", 19}}, 2},
       {{{"Currency", "soft", 10}}, 1},

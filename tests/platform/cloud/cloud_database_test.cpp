@@ -18,7 +18,8 @@ TEST_F(CloudDatabaseTest, EachServiceKeepsOnlyItsLatestEvents) {
   EventLog busy(database, "busy");
   quiet.Add("user", "'); DROP TABLE events; --", "{}");
   database->Run("BEGIN");
-  for (int number = 0; number < EventLog::MAX_EVENTS + 2; ++number) busy.Add("user", std::to_string(number), "{}");
+  for (int number = 0; number < EventLog::MAX_EVENTS + 2; ++number)
+    busy.Add("user", std::to_string(number), "{}");
   database->Run("COMMIT");
 
   EXPECT_EQ(std::ssize(busy.Events()), EventLog::MAX_EVENTS);

@@ -51,10 +51,11 @@ TEST_F(StorageTest, ASaveInterruptedAtAnyByteLeavesThePreviousOne) {
 }
 
 TEST_F(StorageTest, EveryUnreadableFileIsKeptAside) {
-  const std::vector<std::pair<std::string, std::string>> cases = {{R"({"Gold": 1)", "chest.json.unreadable"},
-                                                                  {"", "chest.json.unreadable2"},
-                                                                  {"[1]", "chest.json.unreadable3"},
-                                                                  {R"({"Gold": "much"})", "chest.json.unreadable4"}};
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"Gold": 1)", "chest.json.unreadable"},
+      {"", "chest.json.unreadable2"},
+      {"[1]", "chest.json.unreadable3"},
+      {R"({"Gold": "much"})", "chest.json.unreadable4"}};
   for (const auto& [content, keptAs] : cases) {
     WriteFileDurably(DataPath("chest.json"), content);
     EXPECT_EQ(LoadGold(), -1);

@@ -32,8 +32,10 @@ class EconomyTest : public BackendTest {
     std::string text;
     for (const auto& event : std::exchange(Analytics->Transactions, {})) {
       text += event.TransactionType;
-      for (const auto& sink : event.Sinks) text += fmt::format(" -{}:{}:{}", sink.Key, sink.Amount, sink.Type);
-      for (const auto& source : event.Sources) text += fmt::format(" +{}:{}:{}", source.Key, source.Amount, source.Type);
+      for (const auto& sink : event.Sinks)
+        text += fmt::format(" -{}:{}:{}", sink.Key, sink.Amount, sink.Type);
+      for (const auto& source : event.Sources)
+        text += fmt::format(" +{}:{}:{}", source.Key, source.Amount, source.Type);
       text += ';';
     }
     return text;
@@ -59,7 +61,8 @@ TEST_F(EconomyTest, AnItemCostTakesStacksInOrderAndGivesThemBackOnce) {
 }
 
 TEST_F(EconomyTest, ACompositeCostSumsItsPartsPerBalance) {
-  const auto cost = FromJson<std::shared_ptr<ICost>>(R"({"$type": "KolbrinSdk.Backend.CompositeCost", "Costs": [
+  const auto cost =
+      FromJson<std::shared_ptr<ICost>>(R"({"$type": "KolbrinSdk.Backend.CompositeCost", "Costs": [
     {"$type": "CurrencyCost", "CurrencyKey": "soft", "Amount": 60}, null,
     {"$type": "ItemCost", "ItemName": "key", "Amount": 1},
     {"$type": "RealMoneyCost", "GoogleSKU": "pack"},
@@ -80,11 +83,14 @@ TEST_F(EconomyTest, ACompositeCostSumsItsPartsPerBalance) {
 TEST_F(EconomyTest, OnlyAPositiveCurrencyGrantIsASource) {
   for (const int amount : {7, 0, -5}) CurrencyTransaction("hard", amount).ApplyTransaction("Test", true);
   EXPECT_EQ(Balance("hard"), 2);
-  EXPECT_EQ(Reported(), "CurrencyTransaction +hard:7:Currency;CurrencyTransaction -hard:0:Currency;CurrencyTransaction -hard:-5:Currency;");
+  EXPECT_EQ(Reported(),
+            "CurrencyTransaction +hard:7:Currency;CurrencyTransaction -hard:0:Currency;CurrencyTransaction "
+            "-hard:-5:Currency;");
 }
 
 TEST_F(EconomyTest, APricedBundleIsPaidOnceAndReportedOnce) {
-  ItemTransaction sacks(ItemsManager::Instance->GetItem("sack"), 3, std::make_shared<CurrencyCost>("hard", 10));
+  ItemTransaction sacks(ItemsManager::Instance->GetItem("sack"), 3,
+                        std::make_shared<CurrencyCost>("hard", 10));
   GiveCurrency("hard", 9);
   EXPECT_EQ(sacks.ApplyTransaction("Test", true).Error, "not_enough");
   EXPECT_EQ(ItemTransaction("ghost", 1).ApplyTransaction("Test", true).Error, "Item doesn't exist.");
@@ -142,7 +148,8 @@ TEST_F(EconomyTest, ACompositeGrantKeepsItsResultsApart) {
   Player().SetCounter("wins", 3, MAIN);
   const auto result = FromJson<CompositeTransaction>(R"({"Transactions": [
     {"$type": "SetCounterTransaction", "Key": "wins", "Value": 2, "Increment": true},
-    {"$type": "SetFlagTransaction", "Key": "vip", "Value": true}]})").ApplyTransaction("Test", true);
+    {"$type": "SetFlagTransaction", "Key": "vip", "Value": true}]})")
+                          .ApplyTransaction("Test", true);
   EXPECT_EQ(Player().GetCounter("wins", MAIN), 5);
   EXPECT_TRUE(Player().GetFlag("vip", MAIN));
   const auto first = std::get<std::shared_ptr<TransactionResultModel>>(result.CustomResult.at("0"));

@@ -26,17 +26,23 @@ class PlayerSavingTest : public BackendTest {
 
   // The player's document; null when there is none.
   static Value Document() {
-    const auto rows = Services::Get<CloudDatabase>().Run("SELECT json FROM documents WHERE collection = 'users'");
+    const auto rows =
+        Services::Get<CloudDatabase>().Run("SELECT json FROM documents WHERE collection = 'users'");
     return rows.empty() ? Value() : Value::Parse(rows[0][0]);
   }
-  static std::string SoftInDocument() { return Document()["PlayerInfoModels"]["MainGame"]["Currencies"]["soft"].ToText(); }
+  static std::string SoftInDocument() {
+    return Document()["PlayerInfoModels"]["MainGame"]["Currencies"]["soft"].ToText();
+  }
 
   void PutDocument(const std::string& json) {
-    Services::Get<CloudDatabase>().Run("INSERT OR REPLACE INTO documents VALUES ('users', ?, ?)", {Player().GetPlayerId(), json});
+    Services::Get<CloudDatabase>().Run("INSERT OR REPLACE INTO documents VALUES ('users', ?, ?)",
+                                       {Player().GetPlayerId(), json});
   }
 
   static std::string PlayerJson(int64_t lastSave, std::string_view soft, std::string_view more = "") {
-    return fmt::format(R"({{"LastSave": {}, "PlayerInfoModels": {{"MainGame": {{"Currencies": {{"soft": {}}}}}}}{}}})", lastSave, soft, more);
+    return fmt::format(
+        R"({{"LastSave": {}, "PlayerInfoModels": {{"MainGame": {{"Currencies": {{"soft": {}}}}}}}{}}})",
+        lastSave, soft, more);
   }
 
   void PauseAndResume() {
@@ -104,7 +110,8 @@ TEST_F(PlayerSavingTest, TheCloudRestoresALostOrDamagedSave) {
 }
 
 TEST_F(PlayerSavingTest, ASaveWithoutAMainRecordGetsOne) {
-  WriteFileDurably(DataPath("player.json"), R"({"PlayerInfoModels": {"1_Old": {"Items": [null]}, "2_Odd": null}})");
+  WriteFileDurably(DataPath("player.json"),
+                   R"({"PlayerInfoModels": {"1_Old": {"Items": [null]}, "2_Odd": null}})");
   KillAndBoot();
   EXPECT_EQ(Player().GetCounter("SessionsAmount", MAIN), 1);
   EXPECT_EQ(Player().GetAllPlayerInfoModels().size(), 2u);
@@ -137,7 +144,8 @@ TEST_F(PlayerSavingTest, TheLocalOrCloudRule) {
     const int64_t now = Time::UnixSeconds();
     WriteFileDurably(DataPath("player.json"), PlayerJson(now - test.LocalAge, "1"));
     WriteFileDurably(DataPath("lastSaves.json"), fmt::format(R"({{"lastSaves": {}}})", test.Stamps));
-    PutDocument(PlayerJson(now - test.CloudAge, R"("2")", fmt::format(R"(, "PlayerId": "{}"{})", Player().GetPlayerId(), test.Switches)));
+    PutDocument(PlayerJson(now - test.CloudAge, R"("2")",
+                           fmt::format(R"(, "PlayerId": "{}"{})", Player().GetPlayerId(), test.Switches)));
     Network->Disturb(Request::FunctionCall, {test.IsOffline ? Fault::Failure : Fault::None});
     KillAndBoot();
     EXPECT_EQ(Balance("soft"), test.Winner) << test.Name;
@@ -149,7 +157,8 @@ TEST_F(PlayerSavingTest, TheLocalOrCloudRule) {
 
 TEST_F(PlayerSavingTest, ADocumentThatWasNotReadIsNeverOverwritten) {
   PutDocument(PlayerJson(1, "99"));
-  for (const Trouble trouble : {Trouble{Fault::Failure}, Trouble{Fault::Cancellation}, Trouble{Fault::Silence}, Trouble{Fault::None, 8}}) {
+  for (const Trouble trouble : {Trouble{Fault::Failure}, Trouble{Fault::Cancellation},
+                                Trouble{Fault::Silence}, Trouble{Fault::None, 8}}) {
     fs::remove(DataPath("player.json"));
     Network->Disturb(Request::DocumentRead, trouble);
     KillAndBoot();
@@ -223,8 +232,10 @@ TEST_F(PlayerSavingTest, AProgressFileThatCannotBeLoadedBlocksNothing) {
   ProgressFileHelper::SaveJsonAsFile("broken", "{");
   ProgressFileHelper::SaveJsonAsFile("empty", "{}");
   WriteFileDurably(DataPath("outside.json"), PlayerJson(1, "7"));
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"absent", "Cannot find file!"}, {"../outside", "Cannot find file!"}, {"broken", "unreadable"}, {"empty", "unreadable"}};
+  const std::vector<std::pair<std::string, std::string>> cases = {{"absent", "Cannot find file!"},
+                                                                  {"../outside", "Cannot find file!"},
+                                                                  {"broken", "unreadable"},
+                                                                  {"empty", "unreadable"}};
   PutDocument(PlayerJson(1, "99"));
   for (const auto& [name, error] : cases) {
     Player().LoadProgressFile(name);

@@ -19,19 +19,22 @@ class PlayerStoreTest : public BackendTest {
   }
 
   void BootWithEvent() {
-    SetTable("events", R"({"Events": [{"Number": 3, "Name": "Fair", "Configurations": {"items": "fair_items"}}]})");
+    SetTable("events", R"({"Events": [{"Number": 3, "Name": "Fair", "Configurations": {"items": "fair_items"},
+      "Prerequisites": [{"$type": "TimePrereq", "Date": "2100-01-01", "Comparison": "gt"}]}]})");
     SetTable("fair_items", R"([{"ItemName": "ticket"}])");
     Boot();
   }
 
   static std::shared_ptr<PlayerItemModel> Item(std::string id, std::string name, int amount) {
-    return std::make_shared<PlayerItemModel>(PlayerItemModel{.Id = id, .Name = name, .AmountRemaining = amount});
+    return std::make_shared<PlayerItemModel>(
+        PlayerItemModel{.Id = id, .Name = name, .AmountRemaining = amount});
   }
 };
 
 TEST_F(PlayerStoreTest, AnUpdateAddsToTheStoredText) {
   Boot();
-  const std::vector<std::pair<std::string, std::string>> cases = {{"10", "17"}, {"ten", "7"}, {"4294967296", "4294967303"}};
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"10", "17"}, {"ten", "7"}, {"4294967296", "4294967303"}};
   for (const auto& [stored, sum] : cases) {
     Player().SetPlayerData("n", stored, MAIN);
     Player().SetPlayerData("n", {7, true}, MAIN);
@@ -65,7 +68,8 @@ TEST_F(PlayerStoreTest, WritingStampsButDeletingDoesNot) {
 TEST_F(PlayerStoreTest, BalancesAnnounceTheirChangeAndStopAtTheLimit) {
   Boot();
   std::vector<int> changes;
-  LaunchOwner().Listen(PlayerEvents::OnCurrencyBalanceChanged, [&](const std::string&, int delta) { changes.push_back(delta); });
+  LaunchOwner().Listen(PlayerEvents::OnCurrencyBalanceChanged,
+                       [&](const std::string&, int delta) { changes.push_back(delta); });
   GiveCurrency("soft", -5);
   EXPECT_EQ(Analytics->Properties.GetOr("soft"), "-5");
   GiveCurrency("soft", MOST);
@@ -103,7 +107,8 @@ TEST_F(PlayerStoreTest, WithoutAnActiveEventItsRecordIsMissing) {
 TEST_F(PlayerStoreTest, TheCatalogueFollowsTheGameMode) {
   BootWithEvent();
   std::vector<std::string> firstItems;
-  LaunchOwner().Listen(ItemsManager::OnItemListUpdated, [&](const CatalogueItems& items) { firstItems.push_back(items.at(0)->ItemName); });
+  LaunchOwner().Listen(ItemsManager::OnItemListUpdated,
+                       [&](const CatalogueItems& items) { firstItems.push_back(items.at(0)->ItemName); });
   GameModeManager::ChangeToLimitedTimeEvent();
   GameModeManager::ChangeToMainGame();
   EXPECT_THAT(firstItems, testing::ElementsAre("ticket", "key"));
@@ -113,8 +118,11 @@ TEST_F(PlayerStoreTest, TheCatalogueFollowsTheGameMode) {
 TEST_F(PlayerStoreTest, OnlyStackableItemsMergeAndUnknownOnesAreSkipped) {
   Boot();
   size_t announced = 0;
-  LaunchOwner().Listen(PlayerManager::OnItemsAdded, [&](const PlayerItems& items) { announced = items.size(); });
-  Player().AddItems({Item("a", "key", 2), Item("b", "key", 3), Item("c", "hat", 1), Item("d", "hat", 1), Item("e", "ghost", 1)}, MAIN);
+  LaunchOwner().Listen(PlayerManager::OnItemsAdded,
+                       [&](const PlayerItems& items) { announced = items.size(); });
+  Player().AddItems({Item("a", "key", 2), Item("b", "key", 3), Item("c", "hat", 1), Item("d", "hat", 1),
+                     Item("e", "ghost", 1)},
+                    MAIN);
   EXPECT_EQ(announced, 5u);
   EXPECT_EQ(Player().GetPlayerItems(MAIN).size(), 3u);
   EXPECT_EQ(Player().GetPlayerItemById("a", MAIN)->AmountRemaining, 5);
@@ -139,7 +147,9 @@ class TallyModifier final : public Cloneable<TallyModifier, GameplayModifierMode
 };
 
 TEST_F(PlayerStoreTest, EveryUnitOfAModifierItemCountsAfterARestart) {
-  SetTable("items", R"([{"$type": "KolbrinSdk.Backend.GameplayModifierItemModel", "ItemName": "charm", "IsStackable": true}])");
+  SetTable(
+      "items",
+      R"([{"$type": "KolbrinSdk.Backend.GameplayModifierItemModel", "ItemName": "charm", "IsStackable": true}])");
   Boot();
   GiveItem("charm", 3);
   Restart();

@@ -11,8 +11,11 @@ using Backend::ProgressManager;
 using WorldProgressTest = BackendTest;
 
 TEST_F(WorldProgressTest, LevelsJoinTheirWorldsAndLockWhenAPrerequisiteFails) {
-  SetTable("worlds", R"([{"WorldId": 1, "Prereqs": [{"$type": "TimePrereq", "Date": "2100-01-01", "Comparison": "lt"}]}])");
-  SetTable("world_levels", R"([{"WorldId": 2, "LevelId": 1}, {"WorldId": 1, "LevelId": 1}, {"WorldId": 2, "LevelId": 2}])");
+  SetTable(
+      "worlds",
+      R"([{"WorldId": 1, "Prereqs": [{"$type": "TimePrereq", "Date": "2100-01-01", "Comparison": "lt"}]}])");
+  SetTable("world_levels",
+           R"([{"WorldId": 2, "LevelId": 1}, {"WorldId": 1, "LevelId": 1}, {"WorldId": 2, "LevelId": 2}])");
   Boot();
   const auto progress = Load<ProgressManager>();
   EXPECT_EQ(progress->GetAllWorlds().size(), 2u);

@@ -108,7 +108,8 @@ TEST_F(BackendCallTest, ACloudFunctionAnswersExactlyOnce) {
   call("echo", {Fault::Cancellation});
   call("echo", {Fault::None, 8});
   BackendManager::Instance->ExecuteCloudCode("echo", TextMap<std::string>(), Success(), Failure());
-  EXPECT_THAT(Answers, testing::ElementsAre(R"({"a":1})", R"({"value":"42"})", "failed", "failed", "failed", "failed"));
+  EXPECT_THAT(Answers, testing::ElementsAre(R"({"a":1})", R"({"value":"42"})", "failed", "failed", "failed",
+                                            "failed"));
 }
 
 TEST_F(BackendCallTest, AWebRequestNeedsThePinnedKeyAndStatus201) {
@@ -120,7 +121,8 @@ TEST_F(BackendCallTest, AWebRequestNeedsThePinnedKeyAndStatus201) {
   settings = {"Zund", "https://" + server.Host(), server.PublicKey()};
   const auto post = [&](const std::string& method) {
     Answers.clear();
-    BackendManager::Instance->ExecuteWebRequest(method, TextMap<std::string>{{"k", "v"}}, Success(), Failure());
+    BackendManager::Instance->ExecuteWebRequest(method, TextMap<std::string>{{"k", "v"}}, Success(),
+                                                Failure());
     Tools::AwaitNetwork([&] { return !Answers.empty(); });
     return Answers.at(0);
   };

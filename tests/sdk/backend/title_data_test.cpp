@@ -37,7 +37,8 @@ class TitleDataTest : public BackendTest {
   }
   static std::string Title(const std::string& key) { return TitleManager::Instance->GetFromTitleData(key); }
   static void SetServerTime(const std::string& answer) {
-    static_cast<EmbeddedCloud&>(Services::Get<CloudBackend>()).DefineFunction("getServerTime", [answer](const std::string&) { return answer; });
+    static_cast<EmbeddedCloud&>(Services::Get<CloudBackend>())
+        .DefineFunction("getServerTime", [answer](const std::string&) { return answer; });
   }
 };
 
@@ -96,7 +97,8 @@ TEST_F(TitleDataTest, ABadDownloadLeavesTheTableAndStillTakesOverrides) {
     expectOldTable();
   }
   Publish("12", R"({"title_data_version": 12})");
-  for (const Trouble trouble : {Trouble{Fault::Failure}, Trouble{Fault::Cancellation}, Trouble{Fault::None, 7}}) {
+  for (const Trouble trouble :
+       {Trouble{Fault::Failure}, Trouble{Fault::Cancellation}, Trouble{Fault::None, 7}}) {
     Network->Disturb(Request::FileDownload, trouble);
     expectOldTable();
   }
@@ -114,8 +116,9 @@ TEST_F(TitleDataTest, ABadServerTimeLeavesTheGameOffline) {
 }
 
 TEST_F(TitleDataTest, OnlyAHigherMinimumVersionForcesAnUpdate) {
-  const std::vector<std::pair<std::string, bool>> cases = {{"", false},    {"1.2.9", false},  {"1.2", false}, {"2", false}, {"two.0", false},
-                                                           {"1.3", true}, {"1.2.10", true}, {"1.2.9.0", true}};
+  const std::vector<std::pair<std::string, bool>> cases = {{"", false},      {"1.2.9", false}, {"1.2", false},
+                                                           {"2", false},     {"two.0", false}, {"1.3", true},
+                                                           {"1.2.10", true}, {"1.2.9.0", true}};
   std::string shown;
   LaunchOwner().Listen(PanelsEvents::OnShowPanel, [&](const std::string& name) { shown = name; });
   for (const auto& [minimum, isForced] : cases) {
@@ -142,7 +145,8 @@ TEST_F(TitleDataTest, TextsFromTheFileStoreAreInstalledOnlyInTime) {
     Network->Disturb(Request::FileDownload, trouble);
     std::string calls;
     CloudLocalizationService service;
-    service.GetLocalization([&](const std::string& csv) { calls += csv + ' '; }, [&](bool success) { calls += success ? "done" : "failed"; });
+    service.GetLocalization([&](const std::string& csv) { calls += csv + ' '; },
+                            [&](bool success) { calls += success ? "done" : "failed"; });
     RunFor(10);
     return calls;
   };

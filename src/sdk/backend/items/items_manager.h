@@ -20,8 +20,8 @@ class ItemsManager : public LoadableSingleton<ItemsManager> {
   // For an unknown name these warn, and give null or the empty text.
   std::shared_ptr<BaseItemModel> GetItem(std::string_view itemName) const;
   std::string GetItemSpriteKey(std::string_view itemName) const;
-  void GetItemSprite(Owner& caller, std::string_view itemName, std::function<void(std::shared_ptr<Sprite>)> callback,
-                     bool changeInEvent = false) const;
+  void GetItemSprite(Owner& caller, std::string_view itemName,
+                     std::function<void(std::shared_ptr<Sprite>)> callback, bool changeInEvent = false) const;
 
   // In catalogue order
   const CatalogueItems& GetAllItems() const { return Items; }

@@ -14,7 +14,9 @@ namespace KolbrinSdk {
 REGISTER_TYPE(RateUsManager);
 REGISTER_TABLE(rate_us, RateUsModel);
 
-void RateUsModel::Describe(Fields<RateUsModel>& fields) { fields.Optional("ShowPrereqs", &RateUsModel::ShowPrereqs); }
+void RateUsModel::Describe(Fields<RateUsModel>& fields) {
+  fields.Optional("ShowPrereqs", &RateUsModel::ShowPrereqs);
+}
 
 void RateUsManager::StartLoading() {
   _rateStatus = PlayerManager::Instance->GetCounter(CountersConstants::RATE_US, GameModeConstants::MAIN_GAME,
@@ -25,7 +27,8 @@ void RateUsManager::StartLoading() {
 
 void RateUsManager::SetRateStatus(int newRateStatus) {
   _rateStatus = newRateStatus;
-  PlayerManager::Instance->SetCounter(CountersConstants::RATE_US, newRateStatus, GameModeConstants::MAIN_GAME);
+  PlayerManager::Instance->SetCounter(CountersConstants::RATE_US, newRateStatus,
+                                      GameModeConstants::MAIN_GAME);
 }
 
 void RateUsManager::ShowRateUsPanel() {
