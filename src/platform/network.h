@@ -21,6 +21,8 @@ enum class Request {
   FileDownload,
   FunctionCall,
   Http,
+  AdLoad,
+  AdDisplay,
 };
 
 enum class Fault { None, Failure, Cancellation, Silence };
