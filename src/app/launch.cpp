@@ -2,8 +2,6 @@
 
 #include "engine/scene/scenes.h"
 #include "game/game.h"
-#include "platform/analytics/embedded_analytics.h"
-#include "platform/cloud/cloud_database.h"
 #include "platform/cloud/embedded_online_services.h"
 #include "platform/network.h"
 
@@ -26,7 +24,6 @@ LaunchOptions ShippedOptions() {
 
 void BindPlatformServices() {
   Platform::BindEmbeddedOnlineServices(std::make_shared<Platform::Network>());
-  Platform::BindEmbeddedAnalytics(Services::Find<Platform::CloudDatabase>());
 }
 
 std::unique_ptr<Application> LaunchGame(LaunchOptions options) {

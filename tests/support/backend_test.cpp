@@ -1,7 +1,5 @@
 #include "tests/support/backend_test.h"
 
-#include "platform/analytics/embedded_analytics.h"
-#include "platform/cloud/cloud_database.h"
 #include "platform/cloud/embedded_online_services.h"
 #include "sdk/backend/cloud/authentication_manager.h"
 #include "sdk/backend/cloud/backend_manager.h"
@@ -42,7 +40,6 @@ void BackendTest::SetTable(const std::string& key, std::string_view json) {
 
 void BackendTest::CreateBackend() {
   Platform::BindEmbeddedOnlineServices(Network);
-  Platform::BindEmbeddedAnalytics(Services::Find<Platform::CloudDatabase>());
   Services::Bind<SdkConfiguration>(Settings);
   Services::Bind<ITitleService>(std::make_shared<CloudTitleService>());
   // The catalogue must follow a change of game mode before the player's modifier items do.

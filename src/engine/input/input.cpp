@@ -101,6 +101,7 @@ bool Input::PointerPressed() {
 }
 
 bool Input::BackPressed() { return State().Pressed.Back; }
+bool Input::TakeBack() { return std::exchange(State().Pressed.Back, false); }
 float Input::Wheel() { return State().Pressed.Wheel; }
 const std::string& Input::TypedText() { return State().Pressed.Text; }
 

@@ -33,6 +33,8 @@ class Input {
   static bool PointerPressed();
   // True for one frame for each press of the back key.
   static bool BackPressed();
+  // The same, but nobody after the caller sees the press.
+  static bool TakeBack();
   // Notches; positive is away from the player.
   static float Wheel();
   // UTF-8, with '\b' for a backspace and '\n' for the enter key.

@@ -2,11 +2,14 @@
 
 #include "engine/core.h"
 #include "engine/scene/application.h"
+#include "platform/ads/embedded_ad_mediation.h"
+#include "platform/analytics/embedded_analytics.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/embedded_cloud.h"
 #include "platform/cloud/embedded_crash_reporter.h"
 #include "platform/cloud/embedded_games_service.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/notifications/embedded_notification_center.h"
 
 namespace Platform {
 
@@ -19,6 +22,9 @@ void BindEmbeddedOnlineServices(std::shared_ptr<Network> network) {
   Bind<CrashReporter>(std::make_shared<EmbeddedCrashReporter>(database));
   Bind<GamesService>(std::make_shared<EmbeddedGamesService>(network));
   Bind<HttpClient>(std::make_shared<CurlHttpClient>(network));
+  Bind<NotificationCenter>(std::make_shared<EmbeddedNotificationCenter>(database));
+  Bind<AdMediation>(std::make_shared<EmbeddedAdMediation>());
+  BindEmbeddedAnalytics(database);
 }
 
 }  // namespace Platform
