@@ -47,7 +47,7 @@ class AdsTest : public BackendTest {
 
   AdsManager& Ads() { return *AdsManager::Instance; }
   bool IsVideoReady() { return Ads().IsAdAvailable(AdTypes::REWARDED_VIDEO); }
-  double Yield() { return GeneratorModifiersModel::Instance->ALLBONUS.Result(); }
+  double Yield() { return GeneratorModifiersModel::Instance->AllGeneratorBonusMultiplierByGroup.Result(); }
   void CatchUp() { ResourceGenerationManager::OnProcessOfflineFinished.Raise({}, 0); }
 
   void WatchToTheEnd() {
@@ -201,7 +201,7 @@ TEST_F(AdsTest, TheMultiplierReturnsWithTheCatchUpAndTakesInTheExtra) {
   CatchUp();
   CatchUp();
   EXPECT_EQ(Yield(), 2);
-  ZundModifiersModel::Instance->ExtraAdMultiplerByGroup.EXTRA;
+  ZundModifiersModel::Instance->ExtraAdMultiplerByGroup.Apply(0.5f, "");
   multiplier->UpdateMultiplier();
   EXPECT_EQ(Yield(), 2.5);
 }

@@ -5,7 +5,6 @@
 #include "engine/scene/application.h"
 #include "platform/window/device.h"
 #include "sdk/backend/player/player_manager.h"
-#include "sdk/core/errors/error_report_manager.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/services/analytics/analytics_manager.h"

@@ -26,16 +26,12 @@ void SoundSwitch::OnEnable() {
 }
 
 void SoundSwitch::SetButtonValueInternal(bool value, bool playSound) {
-  ShowSprite(buttonImage, value ? "button_blue" : "button_gray");
-  ShowSprite(symbolImage, _symbol + (value ? "_on" : "_off"));
+  ZundSpriteManager::Load(buttonImage, "UI", value ? "button_blue" : "button_gray");
+  ZundSpriteManager::Load(symbolImage, "UI", _symbol + (value ? "_on" : "_off"));
   PlayerManager::Instance->SetFlag(AudioManager::SwitchKey(_bus), value, GameModeManager::CurrentGameMode());
   if (!value) return AudioManager::Instance->MuteBus(_bus, true);
   AudioManager::Instance->UnmuteBus(_bus, true);
   if (playSound && ToggleAudioAction) ToggleAudioAction->SendEvent();
-}
-
-void SoundSwitch::ShowSprite(Ref<Image> image, const std::string& name) {
-  SHOW
 }
 
 }  // namespace Zund

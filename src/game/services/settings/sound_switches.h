@@ -19,7 +19,6 @@ class SoundSwitch : public Component {
   void OnEnable() override;
   void SetButtonValue(bool value) { SetButtonValueInternal(value, true); }
   void SetButtonValueInternal(bool value, bool playSound);
-  void ShowSprite(Ref<Image> image, const std::string& name);
 
   Ref<Image> buttonImage;
   Ref<Image> symbolImage;
