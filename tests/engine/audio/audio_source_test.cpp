@@ -68,12 +68,18 @@ TEST_F(AudioSourceTest, TheDeviceHearsTheClipFromWhereItWasSought) {
   const std::vector<int16_t> heard = output->Render(0.5);
   const std::vector<int16_t> clip = source->Clip()->ReadSamples();
   const size_t start = 2 * AudioOutput::LOOPBACK_SAMPLE_RATE * AudioClip::CHANNELS;
-  double error = 0, energy = 0;
-  for (size_t index = 0; index < heard.size(); ++index) {
-    error += std::pow(heard[index] - clip[start + index] * 0.5, 2);
-    energy += std::pow(heard[index], 2);
+  // The mixer's limiter looks ahead, which delays what is heard by about a millisecond.
+  constexpr size_t LONGEST_DELAY = 256;
+  double leastError = 1;
+  for (size_t delay = 0; delay < LONGEST_DELAY; delay += AudioClip::CHANNELS) {
+    double error = 0, energy = 0;
+    for (size_t index = LONGEST_DELAY; index < heard.size(); ++index) {
+      error += std::pow(heard[index] - clip[start + index - delay] * 0.5, 2);
+      energy += std::pow(heard[index], 2);
+    }
+    leastError = std::min(leastError, error / energy);
   }
-  EXPECT_LT(error, energy / 100);
+  EXPECT_LT(leastError, 0.01);
 }
 
 TEST_F(AudioSourceTest, MutingPausingAndTheBackgroundSilenceTheDevice) {

@@ -6,6 +6,7 @@
 #include "platform/notifications/notification_center.h"
 #include "platform/window/device.h"
 #include "sdk/core/helpers/time_helper.h"
+#include "sdk/core/localization/localization.h"
 #include "sdk/idle/generators/resource_generation_manager.h"
 #include "sdk/idle/modifiers/generator_modifiers_model.h"
 #include "sdk/idle/user/idle_user_manager.h"
@@ -153,6 +154,7 @@ TEST_F(AdsTest, ABonusFoundWithWholeSpansLeftStillExpires) {
 
 TEST_F(AdsTest, TheReminderFollowsTheStack) {
   SetTable("local_notifications", R"({"Notifications": [{"Id": "NoAdBonus", "Offset": 500}, {"Id": "AdBonusExpires"}]})");
+  Localization::LoadCSV("Key,English\nunused,Unused\n");
   Load<LocalNotificationsManager>();
   Load<AdBonusManager>()->AdWatched();
   IdleUserManager::OnIdleUserSaved.Raise();

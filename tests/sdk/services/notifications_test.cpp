@@ -1,4 +1,5 @@
 #include "platform/storage/durable_file.h"
+#include "sdk/core/localization/localization.h"
 #include "sdk/idle/user/idle_user_manager.h"
 #include "sdk/services/notifications/android_notifications_platform.h"
 #include "sdk/services/notifications/device_local_notification_service.h"
@@ -18,7 +19,10 @@ class NotificationsTest : public BackendTest {
       {"Id": "A", "SendType": "start", "Offset": 100}, {"Id": "B", "SendType": "start_and_save", "Offset": 200},
       {"Id": "C", "SendType": "save", "Offset": 300}, {"Id": "D"}]})");
     Boot();
+    LoadTexts();
   }
+
+  void LoadTexts() { Localization::LoadCSV("Key,English\nLocalNotification_Title_A,Hello\n"); }
 
   Platform::NotificationCenter& Device() { return Services::Get<Platform::NotificationCenter>(); }
   std::filesystem::path File() { return DataFolder() / "notifications.bin"; }
@@ -59,7 +63,9 @@ TEST_F(NotificationsTest, TheDeviceKeepsItsScheduleUntilTheNextStartClearsIt) {
   ASSERT_EQ(Device().Notifications().size(), 2u);
   EXPECT_EQ(std::ranges::count(Device().Notifications(), true, &Platform::DeviceNotification::IsDisplayed), 1);
   EXPECT_EQ(Device().Notifications().front().ChannelId, "game_channel0");
+  EXPECT_EQ(Device().Notifications().back().Record.Title, "Hello");
 
+  LoadTexts();
   Load<LocalNotificationsManager>();
   Restart();
   EXPECT_THAT(Due(), IsEmpty());
