@@ -22,9 +22,7 @@ LaunchOptions ShippedOptions() {
   return options;
 }
 
-void BindPlatformServices() {
-  Platform::BindEmbeddedOnlineServices(std::make_shared<Platform::Network>());
-}
+void BindPlatformServices() { Platform::BindEmbeddedOnlineServices(std::make_shared<Platform::Network>()); }
 
 std::unique_ptr<Application> LaunchGame(LaunchOptions options) {
   auto application = std::make_unique<Application>(std::move(options));

@@ -12,7 +12,8 @@ double Decibels(double sample) { return 20 * std::log10(sample / INT16_MAX); }
 // How sharply the wave bends at a sample, going round the end as a loop does. A click is a sharp bend.
 int BendAt(const std::vector<int16_t>& samples, size_t index) {
   const size_t size = samples.size();
-  return std::abs(samples[(index + size - AudioClip::CHANNELS) % size] - 2 * samples[index] + samples[(index + AudioClip::CHANNELS) % size]);
+  return std::abs(samples[(index + size - AudioClip::CHANNELS) % size] - 2 * samples[index] +
+                  samples[(index + AudioClip::CHANNELS) % size]);
 }
 
 TEST_F(ShippedSoundsTest, KeepTheirLevelsAndJoinWithoutAClick) {
@@ -34,7 +35,8 @@ TEST_F(ShippedSoundsTest, KeepTheirLevelsAndJoinWithoutAClick) {
     EXPECT_LT(peak, -12);
     EXPECT_GE(clip->Length(), 30);
     int usualBend = 0;
-    for (size_t index = 2 * AudioClip::CHANNELS; index < NEAR_THE_SEAM; ++index) usualBend = std::max(usualBend, BendAt(samples, index));
+    for (size_t index = 2 * AudioClip::CHANNELS; index < NEAR_THE_SEAM; ++index)
+      usualBend = std::max(usualBend, BendAt(samples, index));
     EXPECT_LE(std::max(BendAt(samples, 0), BendAt(samples, 1)), usualBend);
   }
   EXPECT_EQ(loops, 3);

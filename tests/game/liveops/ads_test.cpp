@@ -31,7 +31,8 @@ class AdsTest : public BackendTest {
     units.AndroidRewardedVideoAdUnitId = "video";
     units.AndroidInterstitialAdUnitId = "interstitial";
     SetTable("ads", R"({"MaxAdsStacked": 3, "AdBonusDuration": 20, "AdBonusMultiplier": 1.5})");
-    SetTable("ad_production_multiplier", R"({"MaxAdsStacked": 2, "AdBonusDuration": 60, "AdBonusMultiplier": 2, "Rewards": [
+    SetTable("ad_production_multiplier",
+             R"({"MaxAdsStacked": 2, "AdBonusDuration": 60, "AdBonusMultiplier": 2, "Rewards": [
       {"Id": 5, "AdsNeeded": 2, "Probability": 1, "Reward": {"$type": "CurrencyTransaction", "CurrencyKey": "hard", "Amount": 10}}]})");
     Boot();
     MakeManagers();
@@ -153,7 +154,8 @@ TEST_F(AdsTest, ABonusFoundWithWholeSpansLeftStillExpires) {
 }
 
 TEST_F(AdsTest, TheReminderFollowsTheStack) {
-  SetTable("local_notifications", R"({"Notifications": [{"Id": "NoAdBonus", "Offset": 500}, {"Id": "AdBonusExpires"}]})");
+  SetTable("local_notifications",
+           R"({"Notifications": [{"Id": "NoAdBonus", "Offset": 500}, {"Id": "AdBonusExpires"}]})");
   Localization::LoadCSV("Key,English\nunused,Unused\n");
   Load<LocalNotificationsManager>();
   Load<AdBonusManager>()->AdWatched();
@@ -229,8 +231,11 @@ TEST_F(AdsTest, AnEarnedRewardIsPaidOnce) {
 }
 
 TEST(AdMultiplierModelTest, EveryDrawNamesARewardWithWeight) {
-  const AdMultiplierModel model{.Rewards = {{.Id = 1, .Probability = 1}, {.Id = 2, .Probability = 1}, {.Id = 3, .Probability = 2}, {.Id = 4}}};
-  for (const auto& [share, id] : {std::pair{0.0f, 1}, {0.375f, 2}, {0.5f, 3}, {1.0f, 3}}) EXPECT_EQ(model.RewardIdAt(share), id) << share;
+  const AdMultiplierModel model{
+      .Rewards = {
+          {.Id = 1, .Probability = 1}, {.Id = 2, .Probability = 1}, {.Id = 3, .Probability = 2}, {.Id = 4}}};
+  for (const auto& [share, id] : {std::pair{0.0f, 1}, {0.375f, 2}, {0.5f, 3}, {1.0f, 3}})
+    EXPECT_EQ(model.RewardIdAt(share), id) << share;
 }
 
 }  // namespace

@@ -31,19 +31,25 @@ using testing::StartsWith;
 class AnalyticsTest : public BackendTest {
  protected:
   AnalyticsTest() {
-    SetTable("events", R"({"Events": [{"Name": "Fair", "Prerequisites": [{"$type": "TimePrereq", "Comparison": "gt", "Date": "2999-01-01"}]}]})");
+    SetTable(
+        "events",
+        R"({"Events": [{"Name": "Fair", "Prerequisites": [{"$type": "TimePrereq", "Comparison": "gt", "Date": "2999-01-01"}]}]})");
     CreateBackend();
-    AnalyticsManager::Instance->AnalyticsServices = {std::make_shared<ZundCloudAnalyticsService>(), std::make_shared<ZundProductAnalyticsService>()};
+    AnalyticsManager::Instance->AnalyticsServices = {std::make_shared<ZundCloudAnalyticsService>(),
+                                                     std::make_shared<ZundProductAnalyticsService>()};
   }
 
   AnalyticsConfiguration& Rules() { return *Settings->AnalyticsConfiguration; }
-  Platform::EventLog LogOf(const char* service) { return {Services::Find<Platform::CloudDatabase>(), service}; }
+  Platform::EventLog LogOf(const char* service) {
+    return {Services::Find<Platform::CloudDatabase>(), service};
+  }
 
   // Each event that came since the last call, as "name parameters".
   Lines Take(const char* service) {
     const auto events = LogOf(service).Events();
     Lines lines;
-    for (size_t& next = _taken[service]; next < events.size(); ++next) lines.push_back(events[next].Name + " " + events[next].Parameters);
+    for (size_t& next = _taken[service]; next < events.size(); ++next)
+      lines.push_back(events[next].Name + " " + events[next].Parameters);
     return lines;
   }
 
@@ -60,10 +66,19 @@ class AnalyticsTest : public BackendTest {
 TEST_F(AnalyticsTest, ReportsBeginWithLoadingAndCarryThePlayer) {
   AnalyticsManager::TrackCustomEvent("TooEarly");
   LoadBackend();
-  AnalyticsManager::TrackCustomEvent("Mixed", {{"int", 3}, {"long", int64_t{4}}, {"float", 0.5f}, {"double", 0.25}, {"bool", true}, {"none", nullptr}});
+  AnalyticsManager::TrackCustomEvent("Mixed", {{"int", 3},
+                                               {"long", int64_t{4}},
+                                               {"float", 0.5f},
+                                               {"double", 0.25},
+                                               {"bool", true},
+                                               {"none", nullptr}});
 
-  EXPECT_THAT(Take(CLOUD_ANALYTICS_LOG), ElementsAre(R"(Mixed {"int":"3","long":4,"float":"0.5","double":0.25,"bool":"true","none":"null"})"));
-  EXPECT_THAT(Take(PRODUCT_ANALYTICS_LOG), ElementsAre("session_begun {}", R"(Mixed {"int":3,"long":4,"float":0.5,"double":0.25,"bool":true,"none":null})"));
+  EXPECT_THAT(
+      Take(CLOUD_ANALYTICS_LOG),
+      ElementsAre(R"(Mixed {"int":"3","long":4,"float":"0.5","double":0.25,"bool":"true","none":"null"})"));
+  EXPECT_THAT(Take(PRODUCT_ANALYTICS_LOG),
+              ElementsAre("session_begun {}",
+                          R"(Mixed {"int":3,"long":4,"float":0.5,"double":0.25,"bool":true,"none":null})"));
   ASSERT_NE(Player().GetPlayerId(), "");
   EXPECT_EQ(LogOf(CLOUD_ANALYTICS_LOG).Events().back().UserId, Player().GetPlayerId());
   EXPECT_EQ(LogOf(PRODUCT_ANALYTICS_LOG).Property("CloudPlayerId"), Player().GetPlayerId());
@@ -86,17 +101,24 @@ TEST_F(AnalyticsTest, NamesAreIgnoredThenRenamedOnceThenSuffixed) {
 
 TEST_F(AnalyticsTest, EachServiceHasItsOwnViewOfTheEconomy) {
   LoadAndForget();
-  AnalyticsManager::TrackTransactionEvent({.TransactionType = "CurrencyCost", .Sinks = {{"soft", 1, "Currency"}}});
-  AnalyticsManager::TrackTransactionEvent({.TransactionType = "CurrencyTransaction", .Origin = "Task", .Sources = {{"soft", 100, "Currency"}}});
-  AnalyticsManager::TrackTransactionEvent({.TransactionType = "ItemTransaction",
-                                           .Origin = "Shop",
-                                           .Sinks = {{"hard", 50, "Currency"}, {"RM", 0, "RM"}, {"key", 2, "Item"}},
-                                           .Sources = {{"token_a", 1, "Token"}, {"hat", 1, "Gear"}}});
+  AnalyticsManager::TrackTransactionEvent(
+      {.TransactionType = "CurrencyCost", .Sinks = {{"soft", 1, "Currency"}}});
+  AnalyticsManager::TrackTransactionEvent(
+      {.TransactionType = "CurrencyTransaction", .Origin = "Task", .Sources = {{"soft", 100, "Currency"}}});
+  AnalyticsManager::TrackTransactionEvent(
+      {.TransactionType = "ItemTransaction",
+       .Origin = "Shop",
+       .Sinks = {{"hard", 50, "Currency"}, {"RM", 0, "RM"}, {"key", 2, "Item"}},
+       .Sources = {{"token_a", 1, "Token"}, {"hat", 1, "Gear"}}});
 
   const std::string token = R"(Earn_Token {"ItemName":"token_a","Value":1.0,"Origin":"Shop"})";
   const std::string key = R"(Spend_Item {"ItemName":"key","Value":2.0,"Origin":"Shop"})";
-  EXPECT_THAT(Take(CLOUD_ANALYTICS_LOG), ElementsAre(R"(Earn_soft {"amount":100.0,"Origin":"Task"})", token, R"(currency_spent {"amount":50.0,"Origin":"Shop"})", key));
-  EXPECT_THAT(Take(PRODUCT_ANALYTICS_LOG), ElementsAre(R"(Earn_soft {"Value":100.0,"Origin":"Task"})", token, StartsWith("Earn_Gear"), R"(Spend_hard {"Value":50.0,"Origin":"Shop"})", key));
+  EXPECT_THAT(Take(CLOUD_ANALYTICS_LOG),
+              ElementsAre(R"(Earn_soft {"amount":100.0,"Origin":"Task"})", token,
+                          R"(currency_spent {"amount":50.0,"Origin":"Shop"})", key));
+  EXPECT_THAT(Take(PRODUCT_ANALYTICS_LOG),
+              ElementsAre(R"(Earn_soft {"Value":100.0,"Origin":"Task"})", token, StartsWith("Earn_Gear"),
+                          R"(Spend_hard {"Value":50.0,"Origin":"Shop"})", key));
 }
 
 TEST_F(AnalyticsTest, APurchaseGivesRevenueUnlessIgnored) {
@@ -107,7 +129,9 @@ TEST_F(AnalyticsTest, APurchaseGivesRevenueUnlessIgnored) {
   cost.GoogleSKU = "gems_1";
   cost.RealMoneyValue = 199;
   AnalyticsManager::TrackIapPurchase(item, cost, "Shop");
-  EXPECT_THAT(Take(PRODUCT_ANALYTICS_LOG), ElementsAre(R"(IapPurchase {"ItemName":"gems","origin":"Shop","price":199,"sku":"gems_1"})", R"(revenue {"product":"gems_1","quantity":1,"price":1.99})"));
+  EXPECT_THAT(Take(PRODUCT_ANALYTICS_LOG),
+              ElementsAre(R"(IapPurchase {"ItemName":"gems","origin":"Shop","price":199,"sku":"gems_1"})",
+                          R"(revenue {"product":"gems_1","quantity":1,"price":1.99})"));
 
   Rules().EventsToIgnore = {"IapPurchase"};
   AnalyticsManager::TrackIapPurchase(item, cost, "Shop");
@@ -121,10 +145,16 @@ TEST_F(AnalyticsTest, IgnoredTutorialAndAdEventsAreReshaped) {
   AnalyticsManager::TrackTutorialEvent("Intro", "Tap", 2, "STARTED");
   AnalyticsManager::TrackTutorialEndedEvent();
   for (const char* placement : {"Shop", "AdMultiplier"}) {
-    AnalyticsManager::TrackCustomEvent("AdAction", {{"adType", "V"}, {"actionType", "closed"}, {"adPlacement", placement}, {"result", true}});
+    AnalyticsManager::TrackCustomEvent(
+        "AdAction",
+        {{"adType", "V"}, {"actionType", "closed"}, {"adPlacement", placement}, {"result", true}});
   }
-  EXPECT_THAT(Take(PRODUCT_ANALYTICS_LOG), ElementsAre(R"(TutorialStepBegin {"TutorialId":"Intro","StageName":"Tap","Index":2})", "tutorial_finished {}",
-      R"(AdAction {"adType":"V","adPlacement":"Shop","actionType":"closed"})", R"(AdAction {"adType":"V","adPlacement":"AdMultiplier","actionType":"closed","adData":0})"));
+  EXPECT_THAT(
+      Take(PRODUCT_ANALYTICS_LOG),
+      ElementsAre(
+          R"(TutorialStepBegin {"TutorialId":"Intro","StageName":"Tap","Index":2})", "tutorial_finished {}",
+          R"(AdAction {"adType":"V","adPlacement":"Shop","actionType":"closed"})",
+          R"(AdAction {"adType":"V","adPlacement":"AdMultiplier","actionType":"closed","adData":0})"));
 }
 
 TEST_F(AnalyticsTest, HealthGoesOutAtOnceAndEveryPeriodWithoutTimeAway) {
@@ -132,18 +162,22 @@ TEST_F(AnalyticsTest, HealthGoesOutAtOnceAndEveryPeriodWithoutTimeAway) {
   Rules().EventsToIgnore = {"HealthAVGFPS"};
   AnalyticsManager::Instance->GetNode()->Add<HealthCounter>();
   LoadBackend();
-  EXPECT_THAT(Take(CLOUD_ANALYTICS_LOG), ElementsAre(StartsWith("HealthAVGFPS"), StartsWith("HealthMemStatus")));
+  EXPECT_THAT(Take(CLOUD_ANALYTICS_LOG),
+              ElementsAre(StartsWith("HealthAVGFPS"), StartsWith("HealthMemStatus")));
   App().Pause();
   App().Resume(100);
   RunFor(2);
   const Value memory = Value::Parse(LogOf(PRODUCT_ANALYTICS_LOG).Events().back().Parameters);
   EXPECT_NEAR(memory["SessionTime"].AsDouble() - memory["ForegroundTime"].AsDouble(), 100, 0.01);
-  EXPECT_THAT(Take(CLOUD_ANALYTICS_LOG), ElementsAre(HasSubstr(R"("AverageFPS":"30")"), StartsWith("HealthMemStatus")));
+  EXPECT_THAT(Take(CLOUD_ANALYTICS_LOG),
+              ElementsAre(HasSubstr(R"("AverageFPS":"30")"), StartsWith("HealthMemStatus")));
 }
 
 TEST_F(AnalyticsTest, AFailingServiceDoesNotCostThePlayerAReward) {
   struct Failing : CloudAnalyticsService {
-    void TrackTransactionEvent(const TransactionEventModel&) override { throw std::runtime_error("service down"); }
+    void TrackTransactionEvent(const TransactionEventModel&) override {
+      throw std::runtime_error("service down");
+    }
   };
   AnalyticsManager::Instance->AnalyticsServices.front() = std::make_shared<Failing>();
   LoadAndForget();
@@ -173,10 +207,13 @@ TEST_F(AnalyticsTest, AttributionWaitsForAnalytics) {
 
 TEST_F(AnalyticsTest, ChosenTutorialsMakeAFunnel) {
   LoadAndForget();
-  Build(R"({"TutorialAnalytics": {"LastTutorial": "B", "TutorialCheckPoints": ["A", "B", "B"], "EndTutorialCheckpoint": "B"}})");
+  Build(
+      R"({"TutorialAnalytics": {"LastTutorial": "B", "TutorialCheckPoints": ["A", "B", "B"], "EndTutorialCheckpoint": "B"}})");
   TutorialsEvents::OnTutorialCompleted.Raise("Other");
   TutorialsEvents::OnTutorialCompleted.Raise("B");
-  EXPECT_THAT(Take(PRODUCT_ANALYTICS_LOG), ElementsAre(StartsWith("TutorialSessions"), "tutorial_checkpoint_2 {}", "tutorial_checkpoint_end {}"));
+  EXPECT_THAT(
+      Take(PRODUCT_ANALYTICS_LOG),
+      ElementsAre(StartsWith("TutorialSessions"), "tutorial_checkpoint_2 {}", "tutorial_checkpoint_end {}"));
 }
 
 }  // namespace

@@ -13,12 +13,15 @@ class LimitedTimeEventsTest : public BackendTest {
   // An event that starts and ends so many seconds from now.
   static std::string EventJson(int number, const std::string& name, int start, int end) {
     const auto date = [](int seconds) { return DateTime::Utc(Time::UnixSeconds() + seconds).ToText(); };
-    return fmt::format(R"({{"Number": {}, "Name": "{}", "Configurations": {{"shop": "event_shop"}}, "Prerequisites": [
+    return fmt::format(
+        R"({{"Number": {}, "Name": "{}", "Configurations": {{"shop": "event_shop"}}, "Prerequisites": [
       {{"$type": "TimePrereq", "Comparison": "lt", "Date": "{}"}}, {{"$type": "TimePrereq", "Comparison": "gt", "Date": "{}"}}]}})",
-                       number, name, date(start), date(end));
+        number, name, date(start), date(end));
   }
 
-  void SetEvents(const std::vector<std::string>& events) { SetTable("events", fmt::format(R"({{"Events": [{}]}})", Text::Join(events, ","))); }
+  void SetEvents(const std::vector<std::string>& events) {
+    SetTable("events", fmt::format(R"({{"Events": [{}]}})", Text::Join(events, ",")));
+  }
 
   PlayerInfoModel& AddRecord(const std::string& id, int number) {
     auto& record = Player().GetAllPlayerInfoModels()[id] = std::make_shared<PlayerInfoModel>();
@@ -28,7 +31,8 @@ class LimitedTimeEventsTest : public BackendTest {
 };
 
 TEST_F(LimitedTimeEventsTest, KeysAreMappedOnlyWhileTheEventIsPlayedAndItEndsByItself) {
-  SetEvents({EventJson(1, "Past", -200, -100), "null", EventJson(2, "Fair", -50, 20), EventJson(3, "Also", -50, 99)});
+  SetEvents({EventJson(1, "Past", -200, -100), "null", EventJson(2, "Fair", -50, 20),
+             EventJson(3, "Also", -50, 99)});
   Boot();
   ASSERT_EQ(Manager::Instance->ActiveEvent()->Id(), "2_Fair");
   EXPECT_NEAR(Manager::Instance->GetTimeUntilNextEventStarts(), -50, 2);
@@ -67,9 +71,11 @@ TEST_F(LimitedTimeEventsTest, OldRecordsArePrunedAgainstTheUpcomingEvent) {
 }
 
 TEST_F(LimitedTimeEventsTest, OnlyEndedPlayedAndUnpaidEventsAreLeftToCollect) {
-  SetEvents({EventJson(1, "Skipped", -9, -5), EventJson(2, "Paid", -9, -5), EventJson(3, "Owed", -9, -5), EventJson(4, "Running", -9, 99)});
+  SetEvents({EventJson(1, "Skipped", -9, -5), EventJson(2, "Paid", -9, -5), EventJson(3, "Owed", -9, -5),
+             EventJson(4, "Running", -9, 99)});
   Boot();
-  for (const char* id : {"2_Paid", "3_Owed", "4_Running"}) AddRecord(id, 4).Counters["LTEMaxLevelReached"] = 0;
+  for (const char* id : {"2_Paid", "3_Owed", "4_Running"})
+    AddRecord(id, 4).Counters["LTEMaxLevelReached"] = 0;
   Player().SetFlagForSpecificEvent("RewardCollected", true, "2_Paid");
   const auto owed = Manager::Instance->GetEventsNotCollected();
   ASSERT_EQ(owed.size(), 1u);

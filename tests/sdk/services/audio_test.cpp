@@ -27,7 +27,9 @@ class AudioTest : public EngineTest {
                 ->GetInChildren<AudioGroup>();
   }
 
-  AudioSource& Voice(const std::string& name, int index = 0) { return *Manager().GetAudioElements(name).at(index)->Source; }
+  AudioSource& Voice(const std::string& name, int index = 0) {
+    return *Manager().GetAudioElements(name).at(index)->Source;
+  }
   AudioManager& Manager() { return *AudioManager::Instance; }
 
   Ref<AudioGroup> Group;

@@ -30,7 +30,8 @@ class NotificationsTest : public BackendTest {
   // In how many seconds each notification on the device is due.
   std::vector<int> Due() {
     std::vector<int> seconds;
-    for (const auto& held : Device().Notifications()) seconds.push_back(RoundToInt(held.Record.FireTime - Time::UnixSecondsExact()));
+    for (const auto& held : Device().Notifications())
+      seconds.push_back(RoundToInt(held.Record.FireTime - Time::UnixSecondsExact()));
     return seconds;
   }
 };
@@ -61,7 +62,8 @@ TEST_F(NotificationsTest, TheDeviceKeepsItsScheduleUntilTheNextStartClearsIt) {
   Restart(150);
   RunFor(1.5);
   ASSERT_EQ(Device().Notifications().size(), 2u);
-  EXPECT_EQ(std::ranges::count(Device().Notifications(), true, &Platform::DeviceNotification::IsDisplayed), 1);
+  EXPECT_EQ(std::ranges::count(Device().Notifications(), true, &Platform::DeviceNotification::IsDisplayed),
+            1);
   EXPECT_EQ(Device().Notifications().front().ChannelId, "game_channel0");
   EXPECT_EQ(Device().Notifications().back().Record.Title, "Hello");
 
@@ -88,16 +90,19 @@ TEST_F(NotificationsTest, BadgesCountInOrderOfDeliveryAndStaleOnesExpire) {
   DeviceLocalNotificationService service;
   service.Initialize({}, {{"channel", "Name", "Description"}});
   std::vector<std::string> expired;
-  service.Listen(service.LocalNotificationExpired, [&](const PendingNotification& pending) { expired.push_back(pending.Notification->Title); });
+  service.Listen(service.LocalNotificationExpired,
+                 [&](const PendingNotification& pending) { expired.push_back(pending.Notification->Title); });
   for (const int delay : {50, -1, 20}) {
-    service.SendNotification({std::to_string(delay), "", Time::UnixSecondsExact() + delay})->BadgeNumber.reset();
+    service.SendNotification({std::to_string(delay), "", Time::UnixSecondsExact() + delay})
+        ->BadgeNumber.reset();
   }
   service.Tick();
   EXPECT_EQ(expired, std::vector<std::string>{"-1"});
 
   service.FocusChanged(false);
   ASSERT_EQ(Device().Notifications().size(), 2u);
-  for (const auto& held : Device().Notifications()) EXPECT_EQ(held.Record.Number, held.Record.Title == "20" ? 1 : 2);
+  for (const auto& held : Device().Notifications())
+    EXPECT_EQ(held.Record.Number, held.Record.Title == "20" ? 1 : 2);
 }
 
 TEST_F(NotificationsTest, TheFileRoundTripsAndADamagedOneReadsAsEmpty) {
@@ -114,10 +119,12 @@ TEST_F(NotificationsTest, TheFileRoundTripsAndADamagedOneReadsAsEmpty) {
   EXPECT_EQ(bytes.substr(0, 13), std::string("\0\1\0\0\0\1\7\0\0\0\0\xAC\2", 13));
   const auto read = serializer.Deserialize(platform);
   ASSERT_EQ(read.size(), 1u);
-  EXPECT_EQ(std::tie(read[0]->Id, read[0]->Body, read[0]->Group, read[0]->BadgeNumber, read[0]->DeliveryTime),
-            std::tie(written->Id, written->Body, written->Group, written->BadgeNumber, written->DeliveryTime));
+  EXPECT_EQ(
+      std::tie(read[0]->Id, read[0]->Body, read[0]->Group, read[0]->BadgeNumber, read[0]->DeliveryTime),
+      std::tie(written->Id, written->Body, written->Group, written->BadgeNumber, written->DeliveryTime));
 
-  for (const std::string& damaged : {std::string(), bytes.substr(0, 20), bytes.substr(0, bytes.size() - 1), std::string(64, '\xFF')}) {
+  for (const std::string& damaged :
+       {std::string(), bytes.substr(0, 20), bytes.substr(0, bytes.size() - 1), std::string(64, '\xFF')}) {
     Platform::WriteFileDurably(File(), damaged);
     EXPECT_THAT(serializer.Deserialize(platform), IsEmpty());
   }

@@ -49,7 +49,9 @@ void SettingsDialog::Crash() {
 
 void SettingsDialog::LogException() { LogHelper::LogError("custom error"); }
 
-void SettingsButton::Describe(Fields<SettingsButton>& fields) { fields.Action("OpenSettings", &SettingsButton::OpenSettings); }
+void SettingsButton::Describe(Fields<SettingsButton>& fields) {
+  fields.Action("OpenSettings", &SettingsButton::OpenSettings);
+}
 
 void SettingsButton::OpenSettings() { PanelsEvents::ShowPanel("SettingsDialog", PanelBehavior::KeepActive); }
 

@@ -20,7 +20,8 @@ void SoundSwitch::Describe(Fields<SoundSwitch>& fields) {
 void SoundSwitch::OnEnable() {
   const Ref<Toggle> toggle = Get<Toggle>();
   ListenWhileEnabled(toggle->OnValueChanged, &SoundSwitch::SetButtonValue);
-  const bool isOn = PlayerManager::Instance->GetFlag(AudioManager::SwitchKey(_bus), GameModeManager::CurrentGameMode(), true);
+  const bool isOn = PlayerManager::Instance->GetFlag(AudioManager::SwitchKey(_bus),
+                                                     GameModeManager::CurrentGameMode(), true);
   toggle->SetOn(isOn);
   SetButtonValueInternal(isOn, false);
 }
