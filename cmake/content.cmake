@@ -29,3 +29,13 @@ foreach(recipe ${recipes})
     COMMENT "Rendering sounds/${name}.json")
   target_sources(zund_content PRIVATE ${stamp})
 endforeach()
+
+# The campaign's tables are derived from content/campaign/ into generated/tables/.
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
+file(GLOB campaign CONFIGURE_DEPENDS content/campaign/*.json tools/campaign/*.py)
+add_custom_command(OUTPUT ${ZUND_GENERATED}/tables/expeditions.json
+  COMMAND ${PYTHON} -B tools/campaign/generate.py content/campaign ${ZUND_GENERATED}/tables
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  DEPENDS ${campaign}
+  COMMENT "Deriving the campaign's tables")
+target_sources(zund_content PRIVATE ${ZUND_GENERATED}/tables/expeditions.json)
