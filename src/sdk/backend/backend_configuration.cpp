@@ -1,8 +1,21 @@
 #include "sdk/backend/backend_configuration.h"
 
+#include "engine/assets/content_check.h"
 #include "sdk/backend/sdk_configuration.h"
 
 namespace KolbrinSdk {
+namespace {
+
+void CheckNoKeysAreShipped(Problems& problems) {
+  constexpr const char* SETTINGS_FILE = "config/remote_assets.json";
+  const auto settings = problems.Read<RemoteAssetsConfiguration>(SETTINGS_FILE);
+  if (settings.AccessKeyId.empty() && settings.SecretKey.empty()) return;
+  problems.Add(SETTINGS_FILE, "AccessKeyId and SecretKey must be empty, as every player can read them");
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckNoKeysAreShipped);
 
 void CloudBackendConfiguration::Describe(Fields<CloudBackendConfiguration>& fields) {
   fields.Optional("StorageUrl", &CloudBackendConfiguration::StorageUrl)
