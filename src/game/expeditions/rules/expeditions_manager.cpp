@@ -2,6 +2,9 @@
 
 #include "game/backend/zund_transactions.h"
 #include "game/runners/roster/runner_model.h"
+#include "game/shell/loading/zund_loading_screen_manager.h"
+#include "game/shell/main_canvas.h"
+#include "game/shell/scene_loader.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/log_helper.h"
@@ -152,18 +155,16 @@ void ExpeditionsManager::AdvanceToNextExpedition() {
 
 void ExpeditionsManager::NextExpedition() {
   _reloadedRegion = _delay = false;
-  // TODO: pass this to ZundLoadingScreenManager::ShowExpeditionChangeBackground.
-  EnterBehindClosedDoors();
+  ZundLoadingScreenManager::Instance->ShowExpeditionChangeBackground(Guard(&ExpeditionsManager::EnterBehindClosedDoors));
 }
 
 void ExpeditionsManager::EnterBehindClosedDoors() {
   const auto last = GetLastExpedition();
-  [[maybe_unused]] const bool reloadScene = !last || last->Scene != GetCurrentExpedition()->Scene;
+  const bool reloadScene = !last || last->Scene != GetCurrentExpedition()->Scene;
   ClearJustCompleted();
-  // TODO: pass this to MainCanvas::ReloadPoolsAsync with reloadScene.
-  Post(Guard([this] {
+  MainCanvas::Instance->ReloadPoolsAsync(reloadScene, Guard([this] {
     // Not before: the screen is built from the new region's templates.
-    // TODO: call SceneLoader::ShowExpedition.
+    SceneLoader::Instance->ShowExpedition();
     _reloadedRegion = true;
     OpenDoorsWhenReady();
   }));
@@ -174,8 +175,7 @@ void ExpeditionsManager::EnterBehindClosedDoors() {
 }
 
 void ExpeditionsManager::OpenDoorsWhenReady() {
-  if (!_reloadedRegion || !_delay) return;
-  // TODO: call ZundLoadingScreenManager::HideExpeditionChangeBackground.
+  if (_reloadedRegion && _delay) ZundLoadingScreenManager::Instance->HideExpeditionChangeBackground();
 }
 
 const SiteList& ExpeditionsManager::GetExpeditionSiteModels() const {

@@ -3,6 +3,7 @@
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/runs/run_helper.h"
+#include "game/shell/main_canvas.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/time_helper.h"
@@ -54,8 +55,7 @@ ChallengeList ExpeditionsManager::GetChallengesForCurrentExpedition() const {
 }
 
 void ExpeditionsManager::StartChallenge(std::shared_ptr<ChallengeModel> challenge) {
-  // TODO: pass this to MainCanvas::HandleRunThemeChange with the theme.
-  Post([challenge] {
+  MainCanvas::Instance->HandleRunThemeChange(challenge->Theme, [challenge] {
     RunHelper::SetRun(challenge, &RunHelper::CompleteChallenge);
     PlayerManager::Instance->SaveLocalFile();
     AudioManager::StopWithFadeOut("trig_idlestate_loop", 0, MUSIC_FADE_SECONDS);

@@ -165,7 +165,7 @@ void GeneratorGridItem::Refresh() {
   RefreshBuyButton();
   const int level = _generatorUserModel->Amount;
   if (RankUpProgressBar) {
-    RankUpProgressBar->SetLabelValue(GROUPED(level));
+    RankUpProgressBar->SetLabelValue(NumberPattern::Grouped(level));
     ShowRankProgress(*RankUpProgressBar, 0);
   }
 
