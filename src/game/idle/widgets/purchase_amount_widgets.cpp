@@ -13,7 +13,6 @@ void ZundPurchaseAmountLabel::OnEnable() {
 }
 
 void MultibuyToggleButton::OnStart() {
-  UIToggleButton::OnStart();
   if (PlayerManager::Instance->GetFlag(BUYS_MAXIMUM_FLAG, GameModeManager::CurrentGameMode(), true)) Click(false);
 }
 

@@ -36,7 +36,7 @@ void UpgradesDialog::PopulateUpgrades() {
   for (const auto& upgrade : UpgradesManager::Instance->GetAllUpgrades()) {
     UpgradeGridItemPrefab->Instantiate(LayoutGroup->GetNode())->Get<UpgradeGridItem>()->PopulateUpgradeGridItem(*upgrade);
   }
-  LayoutGroup->RebuildLayout();
+  LayoutGroup->Rebuild();
 }
 
 }  // namespace KolbrinSdk

@@ -28,7 +28,7 @@ void GeneratorDialog::PopulateGenerators() {
     const Ref<Node> item = GeneratorGridItemPrefab->Instantiate(LayoutGroup->GetNode());
     item->Get<GeneratorGridItem>()->PopulateGeneratorGridItem(generator);
   }
-  LayoutGroup->RebuildLayout();
+  LayoutGroup->Rebuild();
 }
 
 void GeneratorDialog::ChangePurchaseAmount() {

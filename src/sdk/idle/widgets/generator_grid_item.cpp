@@ -226,15 +226,15 @@ void GeneratorGridItem::UpdateBuyButton() {
 void GeneratorGridItem::RefreshGenerationProjection() {
   if (!RankUpProjectionProgressBar || !HasLiveState()) return;
   if (_upgradeCost->HasEnough()) return ShowRankProgress(*RankUpProjectionProgressBar, _purchaseQuantity);
-  RankUpProjectionProgressBar->UpdateValues(0.0f, 1.0f);
+  RankUpProjectionProgressBar->UpdateValues(0, 1);
 }
 
 void GeneratorGridItem::ShowRankProgress(ProgressBar& bar, int extraLevels) const {
   const int inThisRank = Generators().GetAmountOfGeneratorsInThisRank(_generatorModel->Name);
   const int rankLength = inThisRank + Generators().GetAmountOfGeneratorsUntilNextRank(_generatorModel->Name);
   // Right at the last rank there are no levels on either side.
-  if (rankLength == 0) return bar.UpdateValues(1.0f, 1.0f);
-  bar.UpdateValues(static_cast<float>(inThisRank + extraLevels), static_cast<float>(rankLength));
+  if (rankLength == 0) return bar.UpdateValues(1, 1);
+  bar.UpdateValues(inThisRank + extraLevels, rankLength);
 }
 
 void GeneratorGridItem::UpdateProductionProgressBar() {

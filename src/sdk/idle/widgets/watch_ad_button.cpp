@@ -33,7 +33,7 @@ void WatchAdButton::RefreshButton() {
 }
 
 bool WatchAdButton::WatchAd() {
-  if (_closing || !AdsManager::Instance->IsAdAvailable(AdType::REWARDED_VIDEO, Placement)) return false;
+  if (_closing || !AdsManager::Instance->IsAdAvailable(AdTypes::REWARDED_VIDEO, Placement)) return false;
   _closing = Listen(AdsManager::OnRewardedVideoClosed, &WatchAdButton::AdClosed);
   AdsManager::Instance->ShowRewardedVideo(Placement);
   return true;
