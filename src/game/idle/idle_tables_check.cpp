@@ -13,7 +13,8 @@ void CheckRanks(const GeneratorItemModel& generator, const std::string& place, P
   // An unlock, which leads to level 1, applies no rank.
   int previous = 1;
   for (const GeneratorRankModel& rank : generator.Ranks) {
-    if (rank.RequiredAmount <= previous) problems.Add(place, "RequiredAmount of the Ranks must ascend from 2");
+    if (rank.RequiredAmount <= previous)
+      problems.Add(place, "RequiredAmount of the Ranks must ascend from 2");
     if (rank.Modifier && rank.Modifier->Tag != ModifierTags::RANK) {
       problems.Add(place, "the Modifier of a rank needs the Tag \"Rank\"");
     }
@@ -25,9 +26,11 @@ void CheckRanks(const GeneratorItemModel& generator, const std::string& place, P
 
 static void CheckGenerators(Problems& problems) {
   std::set<std::string> names;
-  for (const auto& generator : TitleTables::Read<GeneratorsModel>(problems, GeneratorsModel::TABLE).Generators) {
+  for (const auto& generator :
+       TitleTables::Read<GeneratorsModel>(problems, GeneratorsModel::TABLE).Generators) {
     if (!generator) continue;
-    const std::string place = fmt::format("{}: {}", TitleTables::PathOf(GeneratorsModel::TABLE), generator->Name);
+    const std::string place =
+        fmt::format("{}: {}", TitleTables::PathOf(GeneratorsModel::TABLE), generator->Name);
     if (!names.insert(generator->Name).second) problems.Add(place, "Name is used twice");
     if (generator->Time <= 0) problems.Add(place, "Time must be above 0");
     if (generator->CostMultiplier <= 1) problems.Add(place, "CostMultiplier must be above 1");

@@ -48,8 +48,10 @@ void CheckSites(const ExpeditionModel& expedition, const std::vector<ExpeditionS
     if (site.MaxLevel < 1 || site.MaxLevel > generators["MaxAmountOfGenerators"].AsInt()) {
       problems.Add(place, "MaxLevel must lie between 1 and the generators' MaxAmountOfGenerators");
     }
-    if (ExpeditionsManager::TypeOfSpecialty(site.Specialty) == 0) problems.Add(place, "Specialty must be 1 to 12");
-    if (!anchors.insert(site.Position).second) problems.Add(place, "Position is taken by the camp or another site");
+    if (ExpeditionsManager::TypeOfSpecialty(site.Specialty) == 0)
+      problems.Add(place, "Specialty must be 1 to 12");
+    if (!anchors.insert(site.Position).second)
+      problems.Add(place, "Position is taken by the camp or another site");
     problems.RequireName(place, "text", fmt::format("Site_{}_{}", expedition.Theme(), site.Specialty));
     if (site.UnlockRun) CheckRun(*site.UnlockRun, place + ": UnlockRun", problems);
   }
@@ -77,7 +79,8 @@ static void CheckExpeditions(Problems& problems) {
   auto upgrades = ReadRows<SiteVisualUpgradeModel>(problems);
   std::ranges::sort(upgrades, {}, &SiteVisualUpgradeModel::Id);
   for (int i = 0; i < Count(upgrades); ++i) {
-    if (upgrades[i].Id != i) return problems.Add(PathOf<SiteVisualUpgradeModel>(), "Id must count from 0, without gaps");
+    if (upgrades[i].Id != i)
+      return problems.Add(PathOf<SiteVisualUpgradeModel>(), "Id must count from 0, without gaps");
   }
 }
 REGISTER_CONTENT_CHECK(CheckExpeditions);
@@ -86,7 +89,8 @@ static void CheckLadder(Problems& problems) {
   std::set<int> ids;
   for (const ChallengeModel& challenge : ReadRows<ChallengeModel>(problems)) {
     const std::string place = fmt::format("{}: {}", PathOf<ChallengeModel>(), challenge.Id);
-    if (challenge.Id < 1 || !ids.insert(challenge.Id).second) problems.Add(place, "Id must be unique, from 1");
+    if (challenge.Id < 1 || !ids.insert(challenge.Id).second)
+      problems.Add(place, "Id must be unique, from 1");
     CheckRun(challenge, place, problems);
   }
 
@@ -95,7 +99,8 @@ static void CheckLadder(Problems& problems) {
       !std::ranges::is_sorted(daily, {}, &ChallengeDailyRewardModel::RequiredStars)) {
     problems.Add(PathOf<ChallengeDailyRewardModel>(), "RequiredStars must ascend from 0");
   }
-  if (!std::ranges::is_sorted(ReadRows<ChallengeGlobalRewardModel>(problems), {}, &ChallengeGlobalRewardModel::Stars)) {
+  if (!std::ranges::is_sorted(ReadRows<ChallengeGlobalRewardModel>(problems), {},
+                              &ChallengeGlobalRewardModel::Stars)) {
     problems.Add(PathOf<ChallengeGlobalRewardModel>(), "Stars must ascend");
   }
 }

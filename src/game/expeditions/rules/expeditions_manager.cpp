@@ -155,7 +155,8 @@ void ExpeditionsManager::AdvanceToNextExpedition() {
 
 void ExpeditionsManager::NextExpedition() {
   _reloadedRegion = _delay = false;
-  ZundLoadingScreenManager::Instance->ShowExpeditionChangeBackground(Guard(&ExpeditionsManager::EnterBehindClosedDoors));
+  ZundLoadingScreenManager::Instance->ShowExpeditionChangeBackground(
+      Guard(&ExpeditionsManager::EnterBehindClosedDoors));
 }
 
 void ExpeditionsManager::EnterBehindClosedDoors() {
@@ -163,11 +164,11 @@ void ExpeditionsManager::EnterBehindClosedDoors() {
   const bool reloadScene = !last || last->Scene != GetCurrentExpedition()->Scene;
   ClearJustCompleted();
   MainCanvas::Instance->ReloadPoolsAsync(reloadScene, Guard([this] {
-    // Not before: the screen is built from the new region's templates.
-    SceneLoader::Instance->ShowExpedition();
-    _reloadedRegion = true;
-    OpenDoorsWhenReady();
-  }));
+                                           // Not before: the screen is built from the new region's templates.
+                                           SceneLoader::Instance->ShowExpedition();
+                                           _reloadedRegion = true;
+                                           OpenDoorsWhenReady();
+                                         }));
   AfterReal(CLOSED_DOORS_SECONDS, [this] {
     _delay = true;
     OpenDoorsWhenReady();

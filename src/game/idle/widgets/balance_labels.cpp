@@ -24,7 +24,8 @@ constexpr float PULSE_SECONDS = 0.2f;
 }  // namespace
 
 void BalanceLabel::Describe(Fields<BalanceLabel>& fields) {
-  fields.Required("Icon", &BalanceLabel::Icon).Optional("NumberFormatterName", &BalanceLabel::NumberFormatterName);
+  fields.Required("Icon", &BalanceLabel::Icon)
+      .Optional("NumberFormatterName", &BalanceLabel::NumberFormatterName);
 }
 
 void BalanceLabel::InitializeLabel() {
@@ -72,7 +73,9 @@ void ZundResourceLabel::OnEnable() {
   ListenWhileEnabled(SoftResetManager::OnSoftReset, [this] { UpdateLabel(ResourceKey); });
 }
 
-double ZundResourceLabel::Balance() const { return ResourceManager::Instance->GetResourceAmount(ResourceKey); }
+double ZundResourceLabel::Balance() const {
+  return ResourceManager::Instance->GetResourceAmount(ResourceKey);
+}
 
 Subscription ZundResourceLabel::Follow() {
   return Listen(ResourceManager::OnResourceBalanceChanged, &ZundResourceLabel::UpdateLabel);

@@ -13,7 +13,8 @@ void ZundPurchaseAmountLabel::OnEnable() {
 }
 
 void MultibuyToggleButton::OnStart() {
-  if (PlayerManager::Instance->GetFlag(BUYS_MAXIMUM_FLAG, GameModeManager::CurrentGameMode(), true)) Click(false);
+  if (PlayerManager::Instance->GetFlag(BUYS_MAXIMUM_FLAG, GameModeManager::CurrentGameMode(), true))
+    Click(false);
 }
 
 }  // namespace Zund

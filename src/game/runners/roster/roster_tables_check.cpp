@@ -34,7 +34,8 @@ void CheckSkills(const RunnerModel& runner, const std::string& place, Problems& 
 
 static bool IsRunner(const std::string& name) {
   const Value table = Content::ReadJson(TitleTables::PathOf(RunnerModel::TABLE));
-  return std::ranges::any_of(table.AsList(), [&](const Value& row) { return row["RunnerName"].ToText() == name; });
+  return std::ranges::any_of(table.AsList(),
+                             [&](const Value& row) { return row["RunnerName"].ToText() == name; });
 }
 REGISTER_NAME_KIND("runner", IsRunner);
 
@@ -51,7 +52,8 @@ static void CheckRoster(Problems& problems) {
   for (const auto& runner : problems.Read<std::vector<RunnerModel>>(path)) {
     const std::string place = fmt::format("{}: {}", path, runner.RunnerName);
     if (!names.insert(runner.RunnerName).second) problems.Add(place, "RunnerName is used twice");
-    if (!rarities.contains(static_cast<int>(runner.Rarity))) problems.Add(place, "Rarity is not in " + raritiesPath);
+    if (!rarities.contains(static_cast<int>(runner.Rarity)))
+      problems.Add(place, "Rarity is not in " + raritiesPath);
     if (ExpeditionsManager::TypeOfSpecialty(runner.Specialty) != static_cast<int>(runner.Type)) {
       problems.Add(place, "the sites of its Specialty do not take runners of its Type");
     }

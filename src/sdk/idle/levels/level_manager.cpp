@@ -22,13 +22,17 @@ std::shared_ptr<SavedStatModel> LevelStat() {
   return IdleUserManager::Instance->GetSavedStat(IdleUserManager::LEVEL_SAVED_STAT);
 }
 
-int Resolve(int level) { return level == LevelManager::CURRENT_LEVEL ? static_cast<int>(LevelStat()->Game) : level; }
+int Resolve(int level) {
+  return level == LevelManager::CURRENT_LEVEL ? static_cast<int>(LevelStat()->Game) : level;
+}
 
 void ReportHighestLevel(double level) {
   AnalyticsManager::TrackCustomEvent("levelUp", {{"newMaxLevel", level}});
   const std::string& mode = GameModeManager::CurrentGameMode();
-  if (mode != GameModeConstants::LIMITED_TIME_EVENT || !PlayerManager::Instance->GetPlayerInfoModel(mode)) return;
-  PlayerManager::Instance->SetCounter(CountersConstants::LTE_MAX_LEVEL_REACHED, static_cast<int>(level), mode);
+  if (mode != GameModeConstants::LIMITED_TIME_EVENT || !PlayerManager::Instance->GetPlayerInfoModel(mode))
+    return;
+  PlayerManager::Instance->SetCounter(CountersConstants::LTE_MAX_LEVEL_REACHED, static_cast<int>(level),
+                                      mode);
 }
 
 }  // namespace

@@ -28,14 +28,16 @@ void ResourceLabel::OnEnable() {
 
 void ResourceLabel::InitializeLabel() {
   UpdateLabel(ResourceKey);
-  if (!_following) _following = Listen(ResourceManager::OnResourceBalanceChanged, &ResourceLabel::UpdateLabel);
+  if (!_following)
+    _following = Listen(ResourceManager::OnResourceBalanceChanged, &ResourceLabel::UpdateLabel);
 }
 
 void ResourceLabel::UpdateLabel(const std::string& resourceName) {
   if (resourceName != ResourceKey) return;
-  const std::string number =
-      FormatHelper::FormatNumber(ResourceManager::Instance->GetResourceAmount(ResourceKey), NumberFormatterName);
-  Get<Label>()->SetText(ShowCurrencyIcon ? fmt::format("<sprite name=\"{}\">{}", ResourceKey, number) : number);
+  const std::string number = FormatHelper::FormatNumber(
+      ResourceManager::Instance->GetResourceAmount(ResourceKey), NumberFormatterName);
+  Get<Label>()->SetText(ShowCurrencyIcon ? fmt::format("<sprite name=\"{}\">{}", ResourceKey, number)
+                                         : number);
 }
 
 }  // namespace KolbrinSdk

@@ -34,7 +34,9 @@ void UpgradesDialog::OnEnable() {
 void UpgradesDialog::PopulateUpgrades() {
   if (!LayoutGroup || !UpgradeGridItemPrefab) return;
   for (const auto& upgrade : UpgradesManager::Instance->GetAllUpgrades()) {
-    UpgradeGridItemPrefab->Instantiate(LayoutGroup->GetNode())->Get<UpgradeGridItem>()->PopulateUpgradeGridItem(*upgrade);
+    UpgradeGridItemPrefab->Instantiate(LayoutGroup->GetNode())
+        ->Get<UpgradeGridItem>()
+        ->PopulateUpgradeGridItem(*upgrade);
   }
   LayoutGroup->Rebuild();
 }

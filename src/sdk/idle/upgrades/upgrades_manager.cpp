@@ -31,7 +31,8 @@ void UpgradesConfig::Describe(Fields<UpgradesConfig>& fields) {
 }
 
 void UpgradesManager::StartLoading() {
-  const std::string json = PlayerManager::Instance->GetFromPlayerData(BOUGHT_KEY, GameModeManager::CurrentGameMode());
+  const std::string json =
+      PlayerManager::Instance->GetFromPlayerData(BOUGHT_KEY, GameModeManager::CurrentGameMode());
   const auto bought = json.empty() ? nullptr : JsonHelper::DesarializeObject<std::vector<std::string>>(json);
   if (bought) _bought = *bought;
   _config = ConfigHelper::LoadConfig<UpgradesConfig>("upgrades");
@@ -72,10 +73,12 @@ void UpgradesManager::PurchaseAnswered(const UpgradeModel& upgrade, bool agreed)
 }
 
 void UpgradesManager::ApplyUpgrade(const std::string& upgradeName) {
-  if (upgradeName.empty()) return LogHelper::LogWarning("Unable to execute upgrade. Null or empty upgrade name");
+  if (upgradeName.empty())
+    return LogHelper::LogWarning("Unable to execute upgrade. Null or empty upgrade name");
   const auto upgrade = GetUpgradeByName(upgradeName);
   if (!upgrade) {
-    return LogHelper::LogWarning("Unable to execute upgrade. Fail trying to get upgrade by name: " + upgradeName);
+    return LogHelper::LogWarning("Unable to execute upgrade. Fail trying to get upgrade by name: " +
+                                 upgradeName);
   }
   GameplayModifiersManager::Instance->ApplyGameplayModifiers(upgrade->GameplayModifiers);
 }
@@ -92,7 +95,8 @@ std::shared_ptr<UpgradeModel> UpgradesManager::GetUpgradeByName(const std::strin
     LogHelper::LogWarning("Unable to get upgrade by name. Null or empty upgrades name");
     return nullptr;
   }
-  return FirstWhere(GetAllUpgrades(), [&](const auto& upgrade) { return upgrade->UpgradeName == upgradeName; });
+  return FirstWhere(GetAllUpgrades(),
+                    [&](const auto& upgrade) { return upgrade->UpgradeName == upgradeName; });
 }
 
 }  // namespace KolbrinSdk

@@ -68,9 +68,9 @@ void GeneratorGridItem::OnEnable() {
   ListenWhileEnabled(ResourceManager::OnResourceBalanceChanged, &GeneratorGridItem::CheckIfCanBuy);
   ListenWhileEnabled(GeneratorDialog::OnPurchaseQuantityChanged, &GeneratorGridItem::PurchaseQuantityChanged);
   ListenWhileEnabled(OnRefreshGeneratorGridItem, &GeneratorGridItem::SeeIfShouldRefresh);
-  for (Event<>* event :
-       {&GameplayModifiersManager::OnGameplayModifiersApplied, &GameplayModifiersManager::OnGameplayModifiersRemoved,
-        &AdBonusManager::OnAdStacked, &AdBonusManager::OnAdUnstacked}) {
+  for (Event<>* event : {&GameplayModifiersManager::OnGameplayModifiersApplied,
+                         &GameplayModifiersManager::OnGameplayModifiersRemoved, &AdBonusManager::OnAdStacked,
+                         &AdBonusManager::OnAdUnstacked}) {
     ListenWhileEnabled(*event, [this] { SeeIfShouldRefresh({}); });
   }
 }
@@ -121,7 +121,8 @@ void GeneratorGridItem::PurchaseQuantityChanged(int newPurchaseQuantity) {
 
 void GeneratorGridItem::UpdatePurchaseQuantity(int amountToPurchase) {
   if (!HasLiveState()) return;
-  _purchaseQuantity = std::min(LevelsFor(amountToPurchase), Generators().GetLevelsLeft(_generatorModel->Name));
+  _purchaseQuantity =
+      std::min(LevelsFor(amountToPurchase), Generators().GetLevelsLeft(_generatorModel->Name));
   _upgradeCost = Generators().GetGeneratorUpgradeCost(_generatorModel->Name, _purchaseQuantity);
   RefreshGenerationProjection();
 }
@@ -132,7 +133,8 @@ int GeneratorGridItem::LevelsFor(int amountToPurchase) const {
     case GeneratorDialog::NEXT_RANK:
       return _generatorUserModel->Amount > 0 ? Generators().GetAmountOfGeneratorsUntilNextRank(name) : 1;
     case GeneratorDialog::MAX_RANK:
-      return Generators().GetMaxGeneratorsPurchasable(name, Generators().GetAmountOfGeneratorsUntilNextRank(name));
+      return Generators().GetMaxGeneratorsPurchasable(name,
+                                                      Generators().GetAmountOfGeneratorsUntilNextRank(name));
     case GeneratorDialog::MAX_POSSIBLE:
       return Generators().GetMaxGeneratorsPurchasable(name, 0);
     default:
@@ -143,7 +145,8 @@ int GeneratorGridItem::LevelsFor(int amountToPurchase) const {
 void GeneratorGridItem::OnUpdate() {
   if (!HasLiveState()) return;
   UpdateProductionProgressBar();
-  if (_purchaseQuantitySet != GeneratorDialog::MAX_RANK && _purchaseQuantitySet != GeneratorDialog::MAX_POSSIBLE) {
+  if (_purchaseQuantitySet != GeneratorDialog::MAX_RANK &&
+      _purchaseQuantitySet != GeneratorDialog::MAX_POSSIBLE) {
     return;
   }
   UpdatePurchaseQuantity(_purchaseQuantitySet);
@@ -212,8 +215,9 @@ void GeneratorGridItem::ShowPriceOrMaximum(bool atMaximum) {
 void GeneratorGridItem::ShowOffer(const std::string& quantityText, const ICost& price) {
   const Value amount = price.GetCost();
   SetText(BuyQuantityLabel, quantityText);
-  SetText(CostAmountLabel,
-          amount.IsNumber() ? FormatHelper::FormatNumber(amount.AsDouble(), CostFormatterName) : amount.ToText());
+  SetText(CostAmountLabel, amount.IsNumber()
+                               ? FormatHelper::FormatNumber(amount.AsDouble(), CostFormatterName)
+                               : amount.ToText());
   SetText(CostKeyLabel, Localization::Get(BalanceKeyOf(price)));
 }
 
@@ -243,7 +247,8 @@ void GeneratorGridItem::UpdateProductionProgressBar() {
                                       Generators().GetProductionInterval(*_generatorModel));
 }
 
-std::string GeneratorGridItem::FormatGeneratedAmount(double productionInterval, double productionPerInterval) {
+std::string GeneratorGridItem::FormatGeneratedAmount(double productionInterval,
+                                                     double productionPerInterval) {
   const std::string total = FormatHelper::FormatNumber(productionPerInterval);
   const std::string perSecond = FormatHelper::FormatNumber(productionPerInterval / productionInterval);
   // The text may name its figures instead of numbering them.

@@ -7,7 +7,8 @@ namespace KolbrinSdk {
 REGISTER_TYPE(TimewarpButton);
 
 void TimewarpButton::Describe(Fields<TimewarpButton>& fields) {
-  fields.Required("Duration", &TimewarpButton::Duration).Action("ApplyTimewarp", &TimewarpButton::ApplyTimewarp);
+  fields.Required("Duration", &TimewarpButton::Duration)
+      .Action("ApplyTimewarp", &TimewarpButton::ApplyTimewarp);
 }
 
 void TimewarpButton::ApplyTimewarp() { ResourceGenerationManager::Instance->ApplyTimewarp(Duration, true); }
