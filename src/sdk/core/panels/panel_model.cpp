@@ -4,7 +4,6 @@ namespace KolbrinSdk {
 
 void PanelConfigModel::Describe(Fields<PanelConfigModel>& fields) {
   fields.Required("PanelName", &PanelConfigModel::PanelName)
-      .RefersTo("template")
       .Optional("UseOverlay", &PanelConfigModel::UseOverlay)
       .Optional("SendAnalyticsEvent", &PanelConfigModel::SendAnalyticsEvent)
       .Optional("AcceptHardwareBack", &PanelConfigModel::AcceptHardwareBack)

@@ -1,8 +1,19 @@
 #include "sdk/core/prerequisites/comparison_helper.h"
 
+#include "engine/assets/content_check.h"
 #include "sdk/core/helpers/log_helper.h"
 
 namespace KolbrinSdk {
+namespace {
+
+bool IsComparison(const std::string& name) {
+  using Names = ComparisonConstants;
+  return Contains(std::array{Names::EQ, Names::NE, Names::GT, Names::GE, Names::LT, Names::LE}, name);
+}
+
+}  // namespace
+
+REGISTER_NAME_KIND("comparison", IsComparison);
 
 bool ComparisonHelper::Compare(int value1, int value2, std::string_view comparisonType) {
   return Compare(int64_t{value1}, int64_t{value2}, comparisonType);

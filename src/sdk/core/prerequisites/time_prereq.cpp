@@ -7,7 +7,7 @@ namespace KolbrinSdk {
 REGISTER_TYPE_IN("KolbrinSdk", TimePrereq);
 
 void TimePrereq::Describe(Fields<TimePrereq>& fields) {
-  fields.Required("Date", &TimePrereq::Date).Optional("Comparison", &TimePrereq::Comparison);
+  fields.Required("Date", &TimePrereq::Date).Optional("Comparison", &TimePrereq::Comparison).RefersTo("comparison");
 }
 
 bool TimePrereq::Check() {

@@ -1,0 +1,24 @@
+#include "game/shell/help/info_dialog.h"
+
+#include "engine/ui/label.h"
+#include "sdk/core/localization/localization.h"
+#include "sdk/core/panels/panels_events.h"
+
+namespace Zund {
+
+REGISTER_TYPE(InfoDialog);
+
+void InfoDialog::Describe(Fields<InfoDialog>& fields) {
+  fields.Required("Description", &InfoDialog::Description).Action("Close", &InfoDialog::Close);
+}
+
+void InfoDialog::Populate(const std::string& key) { Description->SetText(Localization::Get(key)); }
+
+void InfoDialog::Close() { PanelsEvents::Back(0); }
+
+void InfoHelper::ShowInfo(const std::string& key) {
+  PanelsEvents::Show<InfoDialog>("InfoDialog", PanelBehavior::KeepActive,
+                                 [key](InfoDialog& dialog) { dialog.Populate(key); });
+}
+
+}  // namespace Zund

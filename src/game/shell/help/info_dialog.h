@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Zund {
+
+// A popup with one help text.
+class InfoDialog final : public Component {
+ public:
+  static void Describe(Fields<InfoDialog>& fields);
+
+  void Populate(const std::string& key);
+  void Close();
+
+ private:
+  Ref<Label> Description;
+};
+
+class InfoHelper {
+ public:
+  // Opens the popup over the current panel, with the text of a key.
+  static void ShowInfo(const std::string& key);
+};
+
+}  // namespace Zund

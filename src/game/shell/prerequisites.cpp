@@ -1,0 +1,29 @@
+#include "game/game.h"
+#include "sdk/core/prerequisites/player_prereqs.h"
+
+// The game's own conditions. Only tables make them.
+namespace Zund {
+
+// Also passes while the timer has never been set.
+class ExistingTimerPrereq final : public TimerPrereq {
+ public:
+  bool Check() override { return StoredTime() <= 0 || TimerPrereq::Check(); }
+};
+
+// Passes while the shop offers that runner's token.
+class TokenPrereq final : public IPrerequisite {
+ public:
+  static void Describe(Fields<TokenPrereq>& fields) {
+    fields.Required("ItemName", &TokenPrereq::ItemName).RefersTo("item");
+  }
+
+  // TODO: pass when ZundShopManager::ShopTokens contains ItemName
+  bool Check() override { return false; }
+
+  std::string ItemName;
+};
+
+REGISTER_TYPE(ExistingTimerPrereq);
+REGISTER_TYPE(TokenPrereq);
+
+}  // namespace Zund

@@ -1,0 +1,108 @@
+#include "sdk/core/scroll/scrollable_area_handler.h"
+
+#include "engine/ui/layout.h"
+#include "sdk/core/helpers/log_helper.h"
+
+namespace KolbrinSdk {
+
+REGISTER_TYPE(ScrollableArea);
+REGISTER_TYPE(ScrollableAreaHandler);
+
+Vec2 ScrollableArea::GetAreaSize() const {
+  if (const auto element = Get<LayoutElement>()) return {element->PreferredWidth(), element->PreferredHeight()};
+  LogHelper::LogWarning("Unable to get area size. Return a vector 2 with zero magnitude");
+  return Vec2(0);
+}
+
+void ScrollableAreaHandler::Describe(Fields<ScrollableAreaHandler>& fields) {
+  using Self = ScrollableAreaHandler;
+  fields.Optional("StartingIndexPosition", &Self::StartingIndexPosition)
+      .Optional("PositionCurve", &Self::PositionCurve)
+      .Required("AnimationSpeed", &Self::AnimationSpeed)
+      .Optional("NewAreaName", &Self::NewAreaName)
+      .Optional("NewAreaHorizontalSize", &Self::NewAreaHorizontalSize)
+      .Optional("ScrollableAreaPrefab", &Self::ScrollableAreaPrefab)
+      .Optional("OnScrollStart", &Self::OnScrollStart)
+      .Optional("OnScrollComplete", &Self::OnScrollComplete)
+      .Action("ScrollToArea", &Self::ScrollToArea);
+}
+
+void ScrollableAreaHandler::OnStart() {
+  _scrollableAreas = GetNode()->GetAllInChildren<ScrollableArea>();
+  _currentState = ScrollState::systemDisable;
+  if (PositionCurve.Keys.empty()) {
+    return LogHelper::LogWarning("Unable to initialize Scrollable area. Empty position animation curve keys");
+  }
+  const std::optional<float> distance = DistanceToArea(StartingIndexPosition);
+  if (!distance) return LogHelper::LogWarning("Fail trying to get distance to area");
+
+  GetNode()->SetAnchoredX(-*distance);
+  _currentAreaIndex = StartingIndexPosition;
+  _currentState = ScrollState::idle;
+}
+
+void ScrollableAreaHandler::OnDisable() {
+  if (_currentState != ScrollState::scrolling) return;
+  StopAllRoutines();
+  Arrive();
+}
+
+std::optional<float> ScrollableAreaHandler::DistanceToArea(int index) const {
+  if (_scrollableAreas.empty() || index >= Count(_scrollableAreas)) return std::nullopt;
+  float distance = 0;
+  for (int i = 0; i < index; ++i) {
+    if (_scrollableAreas[i]) distance += _scrollableAreas[i]->GetAreaSize().x;
+  }
+  return distance;
+}
+
+void ScrollableAreaHandler::ScrollToArea(int areaIndex) {
+  if (_currentState == ScrollState::systemDisable) {
+    return LogHelper::LogWarning("Unable to scroll to area. Scrollable Area Handler with error");
+  }
+  if (_currentState == ScrollState::scrolling || areaIndex == _currentAreaIndex) return;
+  if (areaIndex < 0) return LogHelper::LogWarning("Unable to show area. Invalid area index");
+
+  const std::optional<float> from = DistanceToArea(_currentAreaIndex);
+  const std::optional<float> to = DistanceToArea(areaIndex);
+  if (!from || !to) {
+    return LogHelper::LogWarning(fmt::format("Unable to run scroll behaviour. Fail trying to get {} position value",
+                                             from ? "ending" : "starting"));
+  }
+  OnScrollStart.Raise(areaIndex);
+  _currentState = ScrollState::scrolling;
+  _targetAreaIndex = areaIndex;
+  if (!IsActiveInHierarchy()) return Arrive();
+  Start(Scroll(-*from, -*to));
+}
+
+Routine ScrollableAreaHandler::Scroll(float from, float to) {
+  const double startTime = Time::Game();
+  while (true) {
+    const float time = static_cast<float>(Time::Game() - startTime) * AnimationSpeed;
+    const float share = PositionCurve.Evaluate(time);
+    if (share == 1 || time >= PositionCurve.Duration()) break;
+    GetNode()->SetAnchoredX(from + (to - from) * share);
+    co_await NextFrame();
+  }
+  Arrive();
+}
+
+void ScrollableAreaHandler::Arrive() {
+  _currentAreaIndex = _targetAreaIndex;
+  GetNode()->SetAnchoredX(-DistanceToArea(_currentAreaIndex).value_or(0));
+  _currentState = ScrollState::idle;
+  OnScrollComplete.Raise(_currentAreaIndex);
+}
+
+void ScrollableAreaHandler::AddPanel() {
+  if (NewAreaName.empty()) return LogHelper::LogWarning("Unable to create a new panel. Null or empty new panel name");
+  if (!ScrollableAreaPrefab) {
+    return LogHelper::LogWarning("Unable to create a new panel. Null prefab reference in inspector");
+  }
+  const Ref<Node> page = ScrollableAreaPrefab->Instantiate(GetNode());
+  page->SetName("ScrollableArea - " + NewAreaName);
+  page->GetOrAdd<LayoutElement>()->SetPreferredWidth(NewAreaHorizontalSize);
+}
+
+}  // namespace KolbrinSdk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/assets/template.h"
+#include "sdk/sdk.h"
+
+namespace KolbrinSdk {
+
+// A page of a carousel.
+class ScrollableArea final : public Component {
+ public:
+  // What its LayoutElement prefers.
+  Vec2 GetAreaSize() const;
+};
+
+// A carousel: slides its own node sideways from one of the pages below it to another. It finds them when it
+// starts.
+class ScrollableAreaHandler final : public Component {
+ public:
+  enum class ScrollState { systemDisable, idle, scrolling };
+
+  static void Describe(Fields<ScrollableAreaHandler>& fields);
+
+  // Ignored during a scroll.
+  void ScrollToArea(int areaIndex);
+  void SetState(ScrollState state) { _currentState = state; }
+  // Makes a page from the template, with the new area's name and width.
+  void AddPanel();
+
+  int StartingIndexPosition = 0;
+  // From time to the share of the way; a scroll ends when it gives exactly 1, or runs out of keys.
+  Curve PositionCurve;
+  float AnimationSpeed = 0;
+  std::string NewAreaName;
+  float NewAreaHorizontalSize = 0;
+  Asset<Template> ScrollableAreaPrefab;
+  // With the page's index
+  WiredEvent<int> OnScrollStart;
+  WiredEvent<int> OnScrollComplete;
+
+ private:
+  void OnStart() override;
+  void OnDisable() override;
+  // From the first page; nothing for an index beyond the last.
+  std::optional<float> DistanceToArea(int index) const;
+  Routine Scroll(float from, float to);
+  void Arrive();
+
+  std::vector<Ref<ScrollableArea>> _scrollableAreas;
+  int _currentAreaIndex = 0;
+  int _targetAreaIndex = 0;
+  ScrollState _currentState = ScrollState::systemDisable;
+};
+
+}  // namespace KolbrinSdk
