@@ -22,7 +22,8 @@ bool HoldsOn(GeneralZundHelper::Axis axis, const std::function<bool(int)>& test)
 
 }  // namespace
 
-float GeneralZundHelper::Remap(float oldMin, float oldMax, float newMin, float newMax, float oldValue, bool clamp) {
+float GeneralZundHelper::Remap(float oldMin, float oldMax, float newMin, float newMax, float oldValue,
+                               bool clamp) {
   if (oldMin == oldMax) return newMin;
   if (clamp) oldValue = std::clamp(oldValue, std::min(oldMin, oldMax), std::max(oldMin, oldMax));
   return (newMax - newMin) * (oldValue - oldMin) / (oldMax - oldMin) + newMin;
@@ -62,7 +63,8 @@ RoutineHandle GeneralZundHelper::DelayedCallInFrames(Owner& caller, Action metho
   return {};
 }
 
-RoutineHandle GeneralZundHelper::DelayedCallInSeconds(Owner& caller, Action method, float seconds, bool unscalled) {
+RoutineHandle GeneralZundHelper::DelayedCallInSeconds(Owner& caller, Action method, float seconds,
+                                                      bool unscalled) {
   return caller.Start(CallAfter(unscalled ? RealSeconds(seconds) : Seconds(seconds), std::move(method)));
 }
 

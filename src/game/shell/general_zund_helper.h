@@ -16,7 +16,8 @@ class GeneralZundHelper {
 
   // Numbers and points
   // An old range of no length gives `newMin`.
-  static float Remap(float oldMin, float oldMax, float newMin, float newMax, float oldValue, bool clamp = false);
+  static float Remap(float oldMin, float oldMax, float newMin, float newMax, float oldValue,
+                     bool clamp = false);
   static bool InRange(float a, float min, float max) { return min <= a && a <= max; }
   // A jump that is `height` above the straight line at t = 0.5. Beyond 0..1 it only goes on falling.
   static Vec3 Parabola(Vec3 start, Vec3 end, float height, float t);
@@ -33,7 +34,8 @@ class GeneralZundHelper {
   // At once for 0 frames or fewer.
   static RoutineHandle DelayedCallInFrames(Owner& caller, Action method, int frames);
   // Never in this frame.
-  static RoutineHandle DelayedCallInSeconds(Owner& caller, Action method, float seconds, bool unscalled = false);
+  static RoutineHandle DelayedCallInSeconds(Owner& caller, Action method, float seconds,
+                                            bool unscalled = false);
 
   // The text inside a colour tag.
   static std::string Color(std::string_view str, Engine::Color c);

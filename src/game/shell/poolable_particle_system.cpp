@@ -20,7 +20,8 @@ void PoolableParticleSystem::Describe(Fields<PoolableParticleSystem>& fields) {
 
 void PoolableParticleSystem::OnUpdate() {
   if (Duration <= 0) return;
-  if (ShouldMoveWithRunScene) GetNode()->SetPosition(GetNode()->Position() + RUN_SCENE_VELOCITY * Time::Delta());
+  if (ShouldMoveWithRunScene)
+    GetNode()->SetPosition(GetNode()->Position() + RUN_SCENE_VELOCITY * Time::Delta());
   const Ref<MainCanvas> main = MainCanvas::Instance;
   if (Now() <= _initialTime + Duration || !main) return;
   (IsUIParticle ? main->UIPool : main->Pool3D)->PoolObject(GetNode(), !IsUIParticle);

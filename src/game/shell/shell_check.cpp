@@ -21,7 +21,8 @@ void CheckLoaders(const std::string& path, Node& root, Problems& problems) {
     std::set<std::string> ids;
     for (size_t i = 0; i < things.size(); ++i) {
       const Ref<ILoadable> thing = things[i];
-      if (!ids.insert(thing->NodeName()).second) problems.Add(PlaceOf(path, *thing), "two loadables have this name");
+      if (!ids.insert(thing->NodeName()).second)
+        problems.Add(PlaceOf(path, *thing), "two loadables have this name");
       if (!thing->IsActiveSelf()) problems.Add(PlaceOf(path, *thing), "a loadable must be active");
       for (const Ref<ILoadable>& trigger : thing->Triggers) {
         if (trigger && !Contains(things, trigger)) things.push_back(trigger);
@@ -56,7 +57,8 @@ void CheckPools(const std::string& path, Node& root, Problems& problems) {
       if (!made) continue;
       const std::string& first = sourceOfName.try_emplace(made->Name(), made->Source()).first->second;
       if (first == made->Source()) continue;
-      problems.Add(PlaceOf(path, *pool), fmt::format("{} hides {}, which has its name", first, made->Source()));
+      problems.Add(PlaceOf(path, *pool),
+                   fmt::format("{} hides {}, which has its name", first, made->Source()));
     }
   }
 }
@@ -90,7 +92,8 @@ void CheckPanels(const std::string& path, Node& root, Problems& problems) {
 void CheckSpriteMap(Problems& problems) {
   for (const std::string& file : TextAsset::FilesOf("Sprites")) {
     for (const auto& [name, row] : SpriteManager::ParseSpriteMap(Content::Read(file))) {
-      const std::string key = row.SpriteAtlasKey.empty() ? row.SpriteKey : row.SpriteAtlasKey + '/' + row.SpriteKey;
+      const std::string key =
+          row.SpriteAtlasKey.empty() ? row.SpriteKey : row.SpriteAtlasKey + '/' + row.SpriteKey;
       problems.RequireName(fmt::format("{}: {}", file, name), "sprite", key);
     }
   }

@@ -31,7 +31,9 @@ void TooltipController::Describe(Fields<TooltipController>& fields) {
       .Required("BotTooltipTail", &TooltipController::BotTooltipTail);
 }
 
-void TooltipController::OnEnable() { ListenWhileEnabled(PanelsEvents::OnPanelShown, &TooltipController::FadeOut); }
+void TooltipController::OnEnable() {
+  ListenWhileEnabled(PanelsEvents::OnPanelShown, &TooltipController::FadeOut);
+}
 
 void TooltipController::OnUpdate() {
   if (!TooltipRT->IsActiveSelf()) return;
@@ -46,7 +48,8 @@ void TooltipController::FadeOut() {
 }
 
 void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT,
-                                    Vec2 relativePosition, bool bottomTail, float tooltipWidth, float duration) {
+                                    Vec2 relativePosition, bool bottomTail, float tooltipWidth,
+                                    float duration) {
   const Vec2 point = GeneralZundHelper::GetRelativeAnchoredPosition(*referencePositionRT, *GetNode());
   ShowTooltip(text, point + relativePosition, bottomTail, tooltipWidth, duration);
 }

@@ -20,7 +20,8 @@ class TooltipController final : public Singleton<TooltipController> {
   void ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT, Vec2 relativePosition,
                    bool bottomTail, float tooltipWidth, float duration);
   // At a point in canvas units from the middle of the screen.
-  void ShowTooltip(const std::string& text, Vec2 screenPosition, bool bottomTail, float tooltipWidth, float duration);
+  void ShowTooltip(const std::string& text, Vec2 screenPosition, bool bottomTail, float tooltipWidth,
+                   float duration);
 
  private:
   void OnEnable() override;

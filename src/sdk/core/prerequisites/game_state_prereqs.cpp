@@ -15,7 +15,9 @@ class GameModePrereq final : public IPrerequisite {
         .RefersTo("comparison");
   }
 
-  bool Check() override { return ComparisonHelper::Compare(GameModeManager::CurrentGameMode(), GameMode, Comparison); }
+  bool Check() override {
+    return ComparisonHelper::Compare(GameModeManager::CurrentGameMode(), GameMode, Comparison);
+  }
 
   std::string GameMode;
   std::string Comparison = ComparisonConstants::EQ;
@@ -30,7 +32,9 @@ class LastSceneLoadedPrereq final : public IPrerequisite {
         .RefersTo("comparison");
   }
 
-  bool Check() override { return ComparisonHelper::Compare(KolbrinSceneManager::LastScene(), SceneName, Comparison); }
+  bool Check() override {
+    return ComparisonHelper::Compare(KolbrinSceneManager::LastScene(), SceneName, Comparison);
+  }
 
   std::string SceneName;
   std::string Comparison = ComparisonConstants::EQ;
@@ -48,7 +52,8 @@ class IdleLevelPrereq final : public IPrerequisite {
 
   bool Check() override {
     const auto level = IdleUserManager::Instance->GetSavedStat(IdleUserManager::LEVEL_SAVED_STAT);
-    return ComparisonHelper::Compare(TruncateToInt(CheckMax ? level->LifeMax : level->Game), Level, Comparison);
+    return ComparisonHelper::Compare(TruncateToInt(CheckMax ? level->LifeMax : level->Game), Level,
+                                     Comparison);
   }
 
   int Level = 0;

@@ -23,25 +23,32 @@ const std::string& PlayerPrereq::ResolvedMode() {
 }
 
 void KeyAmountPrereq::Describe(Fields<KeyAmountPrereq>& fields) {
-  fields.Base<PlayerPrereq>().Required("Key", &KeyAmountPrereq::Key).Optional("Amount", &KeyAmountPrereq::Amount);
+  fields.Base<PlayerPrereq>()
+      .Required("Key", &KeyAmountPrereq::Key)
+      .Optional("Amount", &KeyAmountPrereq::Amount);
 }
 
 bool CounterPrereq::Check() {
-  return ComparisonHelper::Compare(PlayerManager::Instance->GetCounter(Key, ResolvedMode()), Amount, Comparison);
+  return ComparisonHelper::Compare(PlayerManager::Instance->GetCounter(Key, ResolvedMode()), Amount,
+                                   Comparison);
 }
 
 bool StartTimerPrereq::Check() {
-  return ComparisonHelper::Compare(PlayerManager::Instance->GetTimer(Key, ResolvedMode()), int64_t{Amount}, Comparison);
+  return ComparisonHelper::Compare(PlayerManager::Instance->GetTimer(Key, ResolvedMode()), int64_t{Amount},
+                                   Comparison);
 }
 
 bool TimerPrereq::Check() {
-  return ComparisonHelper::Compare(TimeHelper::GetTimeElapsedSinceEvent(StoredTime()), int64_t{Amount}, Comparison);
+  return ComparisonHelper::Compare(TimeHelper::GetTimeElapsedSinceEvent(StoredTime()), int64_t{Amount},
+                                   Comparison);
 }
 
 int64_t TimerPrereq::StoredTime() { return PlayerManager::Instance->GetTimer(Key, ResolvedMode()); }
 
 void CurrencyPrereq::Describe(Fields<CurrencyPrereq>& fields) {
-  fields.Base<PlayerPrereq>().Required("Currency", &CurrencyPrereq::Currency).Optional("Amount", &CurrencyPrereq::Amount);
+  fields.Base<PlayerPrereq>()
+      .Required("Currency", &CurrencyPrereq::Currency)
+      .Optional("Amount", &CurrencyPrereq::Amount);
 }
 
 bool CurrencyPrereq::Check() {

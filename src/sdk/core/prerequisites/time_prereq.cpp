@@ -7,7 +7,9 @@ namespace KolbrinSdk {
 REGISTER_TYPE_IN("KolbrinSdk", TimePrereq);
 
 void TimePrereq::Describe(Fields<TimePrereq>& fields) {
-  fields.Required("Date", &TimePrereq::Date).Optional("Comparison", &TimePrereq::Comparison).RefersTo("comparison");
+  fields.Required("Date", &TimePrereq::Date)
+      .Optional("Comparison", &TimePrereq::Comparison)
+      .RefersTo("comparison");
 }
 
 bool TimePrereq::Check() {

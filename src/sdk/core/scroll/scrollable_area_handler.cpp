@@ -9,7 +9,8 @@ REGISTER_TYPE(ScrollableArea);
 REGISTER_TYPE(ScrollableAreaHandler);
 
 Vec2 ScrollableArea::GetAreaSize() const {
-  if (const auto element = Get<LayoutElement>()) return {element->PreferredWidth(), element->PreferredHeight()};
+  if (const auto element = Get<LayoutElement>())
+    return {element->PreferredWidth(), element->PreferredHeight()};
   LogHelper::LogWarning("Unable to get area size. Return a vector 2 with zero magnitude");
   return Vec2(0);
 }
@@ -66,8 +67,9 @@ void ScrollableAreaHandler::ScrollToArea(int areaIndex) {
   const std::optional<float> from = DistanceToArea(_currentAreaIndex);
   const std::optional<float> to = DistanceToArea(areaIndex);
   if (!from || !to) {
-    return LogHelper::LogWarning(fmt::format("Unable to run scroll behaviour. Fail trying to get {} position value",
-                                             from ? "ending" : "starting"));
+    return LogHelper::LogWarning(
+        fmt::format("Unable to run scroll behaviour. Fail trying to get {} position value",
+                    from ? "ending" : "starting"));
   }
   OnScrollStart.Raise(areaIndex);
   _currentState = ScrollState::scrolling;
@@ -96,7 +98,8 @@ void ScrollableAreaHandler::Arrive() {
 }
 
 void ScrollableAreaHandler::AddPanel() {
-  if (NewAreaName.empty()) return LogHelper::LogWarning("Unable to create a new panel. Null or empty new panel name");
+  if (NewAreaName.empty())
+    return LogHelper::LogWarning("Unable to create a new panel. Null or empty new panel name");
   if (!ScrollableAreaPrefab) {
     return LogHelper::LogWarning("Unable to create a new panel. Null prefab reference in inspector");
   }

@@ -21,7 +21,8 @@ void CurrencyLabel::OnEnable() {
 
 void CurrencyLabel::Initialize() {
   BalanceChanged(CurrencyKey);
-  if (!_balanceChanges) _balanceChanges = Listen(PlayerEvents::OnCurrencyBalanceChanged, &CurrencyLabel::BalanceChanged);
+  if (!_balanceChanges)
+    _balanceChanges = Listen(PlayerEvents::OnCurrencyBalanceChanged, &CurrencyLabel::BalanceChanged);
 }
 
 void CurrencyLabel::BalanceChanged(const std::string& key) {

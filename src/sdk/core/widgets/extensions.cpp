@@ -36,8 +36,8 @@ bool ShowSprite(const Ref<Target>& target, std::string_view what, SpritePtr spri
 }
 
 template <class Target>
-bool ShowEither(const Ref<Target>& target, std::string_view what, const SpritePtr& onTrue, const SpritePtr& onFalse,
-                bool condition, bool debugWarning) {
+bool ShowEither(const Ref<Target>& target, std::string_view what, const SpritePtr& onTrue,
+                const SpritePtr& onFalse, bool condition, bool debugWarning) {
   if (target && !onTrue) return Refuse(debugWarning, what, "sprite on true parameter");
   if (target && !onFalse) return Refuse(debugWarning, what, "sprite on false condition");
   return ShowSprite(target, what, condition ? onTrue : onFalse, debugWarning);
@@ -65,7 +65,8 @@ bool ImageExtension::SetColor(const Ref<Image>& image, Color colorOnTrue, Color 
   return SetColor(image, condition ? colorOnTrue : colorOnFalse, debugWarning);
 }
 
-bool SpriteRendererExtension::SetSprite(const Ref<SpriteRenderer>& renderer, SpritePtr sprite, bool debugWarning) {
+bool SpriteRendererExtension::SetSprite(const Ref<SpriteRenderer>& renderer, SpritePtr sprite,
+                                        bool debugWarning) {
   return ShowSprite(renderer, "SpriteRenderer sprite", std::move(sprite), debugWarning);
 }
 

@@ -8,20 +8,22 @@ class Sprite;
 class SpriteRenderer;
 }  // namespace Engine
 
-// Setters that put up with a missing target or sprite: they then give false and, with `debugWarning`, say why.
+// Setters that put up with a missing target or sprite: they then give false and, with `debugWarning`, say
+// why.
 namespace KolbrinSdk {
 
 namespace ImageExtension {
 bool SetSprite(const Ref<Image>& image, std::shared_ptr<Sprite> sprite, bool debugWarning = false);
-bool SetSprite(const Ref<Image>& image, std::shared_ptr<Sprite> spriteOnTrue, std::shared_ptr<Sprite> spriteOnFalse,
-               bool condition, bool debugWarning = false);
+bool SetSprite(const Ref<Image>& image, std::shared_ptr<Sprite> spriteOnTrue,
+               std::shared_ptr<Sprite> spriteOnFalse, bool condition, bool debugWarning = false);
 bool SetColor(const Ref<Image>& image, Color color, bool debugWarning = false);
 bool SetColor(const Ref<Image>& image, Color colorOnTrue, Color colorOnFalse, bool condition,
               bool debugWarning = false);
 }  // namespace ImageExtension
 
 namespace SpriteRendererExtension {
-bool SetSprite(const Ref<SpriteRenderer>& renderer, std::shared_ptr<Sprite> sprite, bool debugWarning = false);
+bool SetSprite(const Ref<SpriteRenderer>& renderer, std::shared_ptr<Sprite> sprite,
+               bool debugWarning = false);
 bool SetSprite(const Ref<SpriteRenderer>& renderer, std::shared_ptr<Sprite> spriteOnTrue,
                std::shared_ptr<Sprite> spriteOnFalse, bool condition, bool debugWarning = false);
 }  // namespace SpriteRendererExtension

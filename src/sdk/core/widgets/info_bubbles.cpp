@@ -16,7 +16,8 @@ void InfoBubbleDialog::Describe(Fields<InfoBubbleDialog>& fields) {
       .Optional("OutScaleEase", &InfoBubbleDialog::OutScaleEase);
 }
 
-void InfoBubbleDialog::TriggerNotification(InfoBubbleModel bubbleModel, Vec3 offset, const std::string& textToShow) {
+void InfoBubbleDialog::TriggerNotification(InfoBubbleModel bubbleModel, Vec3 offset,
+                                           const std::string& textToShow) {
   _bubbleModel = std::move(bubbleModel);
   GetNode()->SetLocalPosition(offset);
   if (Label) Label->SetText(textToShow);
@@ -32,7 +33,9 @@ void InfoBubbleDialog::ShowNotification() {
 
 void InfoBubbleDialog::HideNotification() {
   StopAnimating();
-  Animate(GetNode()).Scale(0, ScaleDuration).Eased(OutScaleEase).Unscaled().OnComplete([this] { HideAtOnce(); });
+  Animate(GetNode()).Scale(0, ScaleDuration).Eased(OutScaleEase).Unscaled().OnComplete([this] {
+    HideAtOnce();
+  });
 }
 
 void InfoBubbleDialog::HideAtOnce() {
@@ -47,7 +50,9 @@ void InfoBubbleDialog::StopAnimating() {
   Tweens::Kill(GetNode());
 }
 
-void InfoBubbleManager::Describe(Fields<InfoBubbleManager>& fields) { fields.Required("Pool", &InfoBubbleManager::Pool); }
+void InfoBubbleManager::Describe(Fields<InfoBubbleManager>& fields) {
+  fields.Required("Pool", &InfoBubbleManager::Pool);
+}
 
 Ref<Node> InfoBubbleManager::TriggerInfoBubble(const std::string& templateName, const std::string& id,
                                                Ref<Node> parent, const std::string& text, Vec2 offset) {
