@@ -1,16 +1,16 @@
+#include "engine/scene/scenes.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/window/device.h"
 #include "sdk/backend/backend_configuration.h"
-#include "sdk/backend/sdk_configuration.h"
-#include "sdk/backend/title/title_tables.h"
-#include "sdk/core/localization/localization.h"
-#include "tests/support/web_server.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/backend/rate_us/rate_us_manager.h"
+#include "sdk/backend/sdk_configuration.h"
 #include "sdk/backend/title/title_manager.h"
+#include "sdk/backend/title/title_tables.h"
+#include "sdk/core/localization/localization.h"
 #include "sdk/core/setup/game_mode_manager.h"
-#include "engine/scene/scenes.h"
 #include "tests/support/game_test.h"
+#include "tests/support/web_server.h"
 
 namespace Zund {
 namespace {
@@ -34,7 +34,8 @@ TEST_F(ShippedBackendTest, TheCloudRestoresThePlayerAfterTheLocalFilesAreDeleted
   ReachTheGame();
   PlayerManager::Instance->SetCounter("Marker", 7, MAIN);
   Game.Quit();
-  for (const char* file : {"player.json", "lastSaves.json", "preferences.json"}) std::filesystem::remove(Game.Options.DataFolder / file);
+  for (const char* file : {"player.json", "lastSaves.json", "preferences.json"})
+    std::filesystem::remove(Game.Options.DataFolder / file);
   Game.Away(60);
   ReachTheGame();
   Play("expect state Counters/Marker 7");
@@ -43,15 +44,18 @@ TEST_F(ShippedBackendTest, TheCloudRestoresThePlayerAfterTheLocalFilesAreDeleted
 TEST_F(ShippedBackendTest, NewerTablesAndTextsAreDownloadedAndApplied) {
   RunUntil([] { return Services::Find<SdkConfiguration>() != nullptr; });
   // Simulated time runs far ahead of a real download.
-  Services::Get<SdkConfiguration>().BackendConfiguration->CloudBackendConfiguration.StorageTimeout = 1'000'000'000;
+  Services::Get<SdkConfiguration>().BackendConfiguration->CloudBackendConfiguration.StorageTimeout =
+      1'000'000'000;
   Value::Object tables = TitleTables::Pack(TitleTables::FOLDER);
   tables["title_data_version"] = 999;
   tables["android_url"] = "https://store.example/new";
   Tools::WebServer server;
   server.Serve("/android_title_data_999.json", Value(tables).ToJson());
   server.Serve("/Localization.csv", "Key,English\nRateUs_Title,Fresh title\n");
-  WriteContent("config/content_server.json", fmt::format(R"({{"Host": "{}", "UsePlainHttp": true}})", server.Host()));
-  const std::string versionKey = "android_title_data_" + Text::Replace(Application::Current().Options().Version, ".", "_");
+  WriteContent("config/content_server.json",
+               fmt::format(R"({{"Host": "{}", "UsePlainHttp": true}})", server.Host()));
+  const std::string versionKey =
+      "android_title_data_" + Text::Replace(Application::Current().Options().Version, ".", "_");
   Services::Get<CloudDatabase>().Run("INSERT INTO remote_config VALUES (?, '999')", {versionKey});
 
   Play("until scene Idle 100000");
@@ -60,7 +64,8 @@ TEST_F(ShippedBackendTest, NewerTablesAndTextsAreDownloadedAndApplied) {
 }
 
 TEST_F(ShippedBackendTest, AForcedUpdateStopsLoadingAndLeadsToTheStore) {
-  CloudDatabase(Game.Options.DataFolder).Run("INSERT INTO remote_config VALUES ('min_android_version', '999.0')");
+  CloudDatabase(Game.Options.DataFolder)
+      .Run("INSERT INTO remote_config VALUES ('min_android_version', '999.0')");
   Play(R"(until visible ForceUpdate/Window
           wait 20
           back
@@ -74,7 +79,9 @@ TEST_F(ShippedBackendTest, OnlyAFinalAnswerToTheRatingPromptIsRemembered) {
   ReachTheGame();
   const auto answer = [&](std::string_view button) {
     RateUsManager::Instance->ShowRateUsPanel();
-    Play(fmt::format("until visible RateUsDialog/Window\ntap RateUsDialog/Window/Body/{}\n until gone RateUsDialog", button));
+    Play(fmt::format(
+        "until visible RateUsDialog/Window\ntap RateUsDialog/Window/Body/{}\n until gone RateUsDialog",
+        button));
     return PlayerManager::Instance->GetCounter("RateUs", MAIN, -1);
   };
   EXPECT_TRUE(RateUsManager::Instance->RateUsModel());
