@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/game.h"
+#include "sdk/core/loading/singleton.h"
+
+namespace Zund {
+
+class IdleSceneBottomGridItem;
+
+// The bottom bar: the one way between the main screens. Each opens as the only panel of the main manager, and
+// a request that is refused does nothing at all. A callback runs once its screen is filled.
+class IdleSceneBottomDialog final : public Singleton<IdleSceneBottomDialog> {
+ public:
+  static void Describe(Fields<IdleSceneBottomDialog>& fields);
+
+  // With no current expedition it shows the map, even a locked one.
+  void ShowExpedition(Action populateCallback);
+  void ShowExpedition();
+
+  // The map is locked until the player has a map and has completed the first expedition.
+  static bool IsMapUnlocked();
+  void ShowMap(Action populateCallback);
+  void ShowMap();
+  // For the way on from an expedition, which has nowhere else to go.
+  void ShowMapEvenIfLocked(Action populateCallback);
+
+  void ShowRunners();
+  void ShowArtifacts();
+  // It opens while the bar is disabled too.
+  void ShowChallengeLadder();
+  void ShowShop();
+
+  // Highlights the button of that DialogName.
+  void Select(const std::string& dialogName);
+  // Leaves the buttons where they are, to their own animations.
+  void DisableLayout();
+
+  // From left to right; the runners' is the second.
+  std::vector<Ref<IdleSceneBottomGridItem>> Items;
+  bool IsEnabled = true;
+  Ref<Component> Layout;
+
+ private:
+  void OnEnable() override;
+  void Announce(const std::string& dialogName);
+};
+
+}  // namespace Zund

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "game/game.h"
+#include "sdk/core/loading/singleton.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Zund {
+
+// Moves the camera that looks down on the island, which never turns: one finger pans, two zoom. Its node is
+// the touch surface. It does nothing until a scene has given it limits.
+//
+// Touches are measured in the pixels of a screen as wide as the reference canvas, so that a gesture does the
+// same on every screen.
+class ExpeditionCameraController final : public Singleton<ExpeditionCameraController> {
+ public:
+  struct Limits {
+    static void Describe(Fields<Limits>& fields);
+
+    // The point that must stay in view.
+    Vec3 Origin{0};
+    // The camera's lowest and highest y.
+    float MinDistanceFromPlane = 0;
+    float MaxDistanceFromPlane = 0;
+    // How far the origin may stray from the middle of the view, at the highest and at the lowest.
+    Vec2 MinMovementDelta{0};
+    Vec2 MaxMovementDelta{0};
+    Color BackgroundColor;
+  };
+
+  // A centring that takes as long as its distance asks for.
+  static constexpr float BY_DISTANCE = -1;
+
+  static void Describe(Fields<ExpeditionCameraController>& fields);
+
+  // A centring has arrived.
+  static inline Event<> OnCamaraCentered;
+  // A tap on the island, in screen pixels.
+  static inline Event<Vec2> OnExpeditionSceneClicked;
+
+  void Init(const Limits& limits);
+
+  // Centring. A pan ends it without OnCamaraCentered.
+  void CenterOn(const Ref<Node>& target, bool animate, float duration, float zoomLevel);
+  // For those who wait for OnCamaraCentered: pans are ignored until it has arrived.
+  void CenterOnUninterrupted(const Ref<Node>& target);
+  // Goes to the first site while the player is new to the island, and else to the saved position.
+  void SetCenter(bool forceCenter);
+  void SaveCameraPos() const;
+
+  // Zooming. Level 0 is the highest allowed and 1 the lowest; others lie beyond the limits.
+  void SetZoomLevel(float level);
+  Vec3 GetPositionForZoomLevel(float level) const;
+  float DistanceFromPlane() const;
+
+  // Pans by so many pixels, and in any case brings the camera back within its range.
+  void Drag(Vec2 delta);
+
+  // By default the main canvas's.
+  Ref<Camera> TargetCamera;
+  float SwipeSensibility = 0.02f;
+  float ZoomSensibility = 0.02f;
+  float DragDeadZone = 20;
+  // The camera has been panned since the last release.
+  bool Dragged = false;
+
+ private:
+  // The share of its starting speed that a glide loses in a second.
+  static constexpr float SLIDE_DRAG = 3;
+
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+  void OnDisable() override;
+
+  void FollowGesture(const std::vector<Touch>& touches);
+  void EndGesture();
+  void HandlePan(const std::vector<Touch>& touches);
+  void HandlePinch(const std::vector<Touch>& touches);
+  void Glide();
+  void StopCentering();
+  void Centered();
+  bool IsOverSurface(const Touch& touch) const;
+  Vec3 AtHeight(Vec3 position, float height) const;
+  Node& CameraNode() const;
+
+  Limits _cameraLimits;
+  bool _initialized = false;
+  Vec3 _cameraRightXZ{0};
+  Vec3 _cameraForwardXZ{0};
+
+  std::vector<Touch> _lastFrameTouches;
+  bool _movementStarted = false;
+  bool _isClick = false;
+  Vec2 _initialDragPosition{0};
+  // In pixels a frame.
+  Vec2 _slideVector{0};
+  float _startSlideVectorMagnitude = 0;
+
+  Tween _centering;
+  bool _centeringIsAwaited = false;
+};
+
+}  // namespace Zund

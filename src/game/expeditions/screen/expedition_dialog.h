@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/scene/scenes.h"
+#include "game/game.h"
+#include "sdk/core/loading/singleton.h"
+
+namespace Engine {
+class Camera;
+class CanvasGroup;
+class Image;
+class Label;
+}  // namespace Engine
+
+namespace KolbrinSdk {
+struct GeneratorItemModel;
+}
+
+namespace Zund {
+
+class ExpeditionScene;
+class ExpeditionSiteBuilding;
+class ExpeditionSiteGridItem;
+class FloatingChest;
+struct ExpeditionModel;
+struct ExpeditionSiteModel;
+
+// The main screen. It loads the expedition's island and puts a building and an overlay on it for each site,
+// with the camp, the plants and now and then a floating chest. It also owns the amount that sites buy.
+class ExpeditionDialog final : public Singleton<ExpeditionDialog> {
+ public:
+  static constexpr const char* PANEL = "ExpeditionDialog";
+  // One level, or as many as can be paid up to the next rank.
+  static constexpr std::array PURCHASE_AMOUNTS{1, -2};
+
+  static void Describe(Fields<ExpeditionDialog>& fields);
+
+  // The island has been rebuilt.
+  static inline Event<> OnDialogPopulated;
+  // With one of PURCHASE_AMOUNTS.
+  static inline Event<int> OnPurchaseQuantityChanged;
+
+  // The island
+  // Before the panel shows: loads the island unless it is there. `callback` runs when the screen is ready,
+  // and again each time that the panel comes back.
+  void PopulateDialog(Action callback);
+  // Builds everything on the island anew.
+  void Refresh();
+  // Takes the sites, the camp and the chest off it.
+  void ClearScene();
+  void UnloadScene();
+
+  // Its sites; false for a name that it does not have
+  Ref<ExpeditionSiteBuilding> GetBuilding(const std::string& siteName) const;
+  Ref<ExpeditionSiteGridItem> GetSite(const std::string& siteName) const;
+  void RefreshSite(const std::string& siteName);
+  void CollectAllFromSites();
+  void UpdateCoinsPerSencond();
+
+  // The amount that sites buy
+  void NextAmount(bool /*ignored*/);
+  void ChangeUpgradeAmount(int index);
+  int GetPurchaseAmount() const { return PURCHASE_AMOUNTS.at(CurrentPurchaseAmountIndex); }
+
+  // Popups
+  void OpenSitePopup(std::shared_ptr<GeneratorItemModel> site);
+  void ShowAdMultiplierPanel();
+  void OpenExpeditionIntroPopup();
+
+  // Its own controls, which make way for the intro
+  void HideInteractableUI();
+  void ShowInteractableUI(float duration);
+  // Where the task panel shows the expedition's reward.
+  Ref<Image> ExpeditionRewardIcon() const;
+
+  // The floating chest. There is one at a time: while it is there, adding does nothing.
+  void AddAdHocChest();
+  void ForceAddAdHocChest(bool major);
+  void OpenChest();
+  void PoolChest();
+  Ref<FloatingChest> Chest() const { return _chestAdHoc; }
+  // One less than the farthest anchor whose site is above level 10.
+  int GetChestPositionIndex() const;
+
+  // Plants: the same for the same player, expedition and site levels
+  void RegenerateVegetation();
+  void ClearVegetation();
+  const std::vector<Ref<Node>>& Vegetation() const { return _extraVegetation; }
+  // Nothing when no ground is found.
+  static std::optional<Vec3> GetRandomPointInsideVegetationArea(const ExpeditionScene& scene);
+  // True when a plant there would stand in the way of a site or the camp.
+  bool OclussionTest(const ExpeditionScene& scene, Vec3 point, bool isTree) const;
+
+  // For overlays: puts `overlay` over a point of the island, within its parent.
+  void PlaceOver(Node& overlay, Vec3 worldPoint) const;
+
+  // TODO: make this a Ref<TaskDialog>.
+  Ref<Node> TaskPanel;
+  // May be unset.
+  Ref<Label> CoinsPerSecond;
+  Ref<CanvasGroup> ExpeditionSiteGridItemsContainer;
+  Ref<Node> BuyMaxToggle;
+  Ref<Node> CollectAllContainer;
+
+  Ref<Camera> ExpeditionCamera;
+  int CurrentPurchaseAmountIndex = 0;
+
+ private:
+  void OnEnable() override;
+  Routine CallBackAtEndOfFrame();
+  void ShowIntro();
+  void SceneLoaded(const SceneHandle& scene);
+
+  void CreateExpeditionSite(const ExpeditionScene& scene, const ExpeditionSiteModel& site);
+  void CreateCamp(const ExpeditionScene& scene);
+  void PlacePlaceholders(const ExpeditionScene& scene);
+  void PresentUnlockedSite();
+  void PlayIntroZoom();
+  void PurchasedGenerator(const std::string& siteName, int amount);
+  void RevealClouds(const std::string& siteName);
+  void ShowNewProp(const std::string& siteName, int level);
+  void AddChestAssets(bool immediately);
+  static std::string PlayerSeedText();
+
+  std::shared_ptr<ExpeditionModel> _expeditionModel;
+  Action _populateCallback;
+  SceneHandle _sceneInstance;
+  bool _loadingScene = false;
+  bool _doExpeditionIntroZoomAnimation = false;
+  bool _introIsOpen = false;
+
+  // Both in the order of the expedition's sites.
+  std::vector<Ref<ExpeditionSiteGridItem>> _sites;
+  std::vector<Ref<ExpeditionSiteBuilding>> _buildings;
+  Ref<Node> _coffeeStand;
+  Ref<Node> _coffeeStandBuilding;
+  std::vector<Ref<Node>> _extraVegetation;
+
+  Ref<FloatingChest> _chestAdHoc;
+  Ref<Node> _chestAdHocParticle;
+  Ref<Node> _chestAdHocGridItem;
+  Ref<Node> _chestUIPointer;
+};
+
+}  // namespace Zund

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "game/game.h"
+#include "sdk/idle/widgets/generator_grid_item.h"
+
+namespace Engine {
+class Animator;
+class CanvasGroup;
+class ParticleSystem;
+}  // namespace Engine
+
+namespace Zund {
+
+class ExpeditionSiteBuilding;
+class Runner;
+struct RunnerModel;
+
+// The overlay that floats over a site's building, and the player's whole handle on the site: unlocking,
+// collecting, levelling up and opening its popup. It keeps no state of the site's, and paints all from the
+// data.
+class ExpeditionSiteGridItem final : public GeneratorGridItem {
+ public:
+  static void Describe(Fields<ExpeditionSiteGridItem>& fields);
+
+  // Binding
+  void PopulateGridItem(std::shared_ptr<GeneratorItemModel> generatorItemModel,
+                        Ref<ExpeditionSiteBuilding> building);
+  // Before it goes back to the pool: gives back its 3D runner and forgets its site.
+  void Unbind();
+  void ResetFollowers();
+  // Empty while it is not bound.
+  std::string SiteName() const { return GeneratorName(); }
+  double GetCoinsPerSecond() const;
+
+  // Its buttons
+  void CollectResources() override;
+  bool PurchaseGenerator() override;
+  void UnlockBuying();
+  void UnlockRunning();
+  void OpenSitePopup();
+
+  // Painting
+  void Refresh() override;
+  void ForceRefresh() { Refresh(); }
+  void UpdateBuyButton() override;
+  void UpdateProductionProgressBar() override;
+  std::string FormatGeneratedAmount(double productionInterval, double productionPerInterval) override;
+  // For a site that was won in a run.
+  void ShowUnlockAnimation();
+
+  // Hints. Each arrow shows five seconds after its timer was started, once no tutorial is running.
+  void StartBagArrowTimer();
+  void StartLevelUpArrowTimer();
+  void DisableBagArrow();
+  void DisableLevelUpArrow();
+
+  // The owned site. Level, DefaultRunnerIcon and ButtonSeparator may be unset.
+  Ref<Node> RunnerBubble;
+  Ref<Image> RunnerIcon;
+  Ref<Image> DefaultRunnerIcon;
+  Ref<Label> Level;
+  Ref<Node> RankUpContainer;
+  Ref<Label> CostLabel;
+  Ref<Image> ButtonSeparator;
+  Color BuyButtonActiveColor;
+  Color BuyButtonDeactiveColor;
+  Ref<CanvasGroup> RankUp;
+  Ref<Label> NewMultiplier;
+  Ref<Node> MaxLevelContanier;
+  Ref<Node> MaxLevelRadial;
+  Ref<Label> MaxLevelBuildingName;
+
+  // Its production. Without GeneratedAmount the collect bubble is left alone.
+  Ref<Node> GenerationContainer;
+  Ref<Image> GenerationFIll;
+  Ref<Node> GeneratedResources;
+  Ref<Label> GeneratedAmount;
+  Ref<ParticleSystem> ShowGeneratedParticles;
+  Ref<ParticleSystem> CollectParticles;
+  Ref<Animator> CollectButtonAnimator;
+  float CollectButtonShakeAnimationFrecuency = 3;
+
+  // The site that is not owned
+  Ref<Node> UnlockContainer;
+  Ref<Node> UnlockButtonsContainer;
+  Ref<Node> LockedLabelContainer;
+  Ref<Button> UnlockBuyingButton;
+  Ref<Label> UnlockCostLabel;
+  Ref<Label> UnlockBuyingButtonLabel;
+  Ref<Label> UnlockNameLabel;
+  Ref<Label> UnlockNameLabel2;
+  Ref<Label> UnlockButtonNameLabel;
+  Ref<CanvasGroup> UnlockedAnimation;
+
+  Ref<Node> BagArrow;
+  Ref<Node> LevelUpArrow;
+  // Switched on once it has a site.
+  std::vector<Ref<Node>> NotificationDots;
+
+ private:
+  void OnEnable() override;
+  void OnLateUpdate() override;
+  void FirstPurchase(const std::string& site);
+  void RunnerAssigned();
+
+  void ShowNames();
+  void ShowRunner();
+  void CreateRunner3D();
+  void ReturnRunner3D();
+  void CheckAutomation(const std::string& runnerName);
+  void ShowUnlockGroup(int level);
+  void ShowMaxLevel();
+  void UpdateCost(int amountOwned);
+  void UpdateGenerated();
+  void PopInBubble();
+  void StartShaking();
+
+  Routine DoShakeAnimation();
+  Routine HintTimer(Ref<Node> arrow);
+  void ShowNewMultipler(double multiplier);
+  void ShowUnlockedLabel();
+  Tween PopAndFade(const Ref<CanvasGroup>& label);
+
+  bool _inited = false;
+  int _maxLevel = 0;
+  Ref<ExpeditionSiteBuilding> _buildingAsset;
+  // The last runner found at the site.
+  std::shared_ptr<RunnerModel> _runnerModel;
+  Ref<Node> _3dRunner;
+  // Which separator was last asked for.
+  std::optional<bool> _couldLevelUp;
+
+  RoutineHandle _shakeCollectButtonRoutine;
+  RoutineHandle _bagArrowTimer;
+  RoutineHandle _levelUpArrowTimer;
+  Tween _bubblePop;
+  Tween _newMultiplier;
+  Tween _unlockedLabel;
+  Tween _maxLevelSpin;
+};
+
+}  // namespace Zund
