@@ -1,0 +1,181 @@
+#include "game/idle/modifiers/gear_modifiers.h"
+#include "game/idle/modifiers/specialty_skills.h"
+#include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
+#include "sdk/idle/resources/resource_cost.h"
+#include "tests/support/expedition_test.h"
+
+namespace Zund {
+namespace {
+
+class Modifiers : public ExpeditionTest {
+ protected:
+  GameplayModifiersManager& Registry() { return *GameplayModifiersManager::Instance; }
+
+  // Every figure that a modifier can reach. Wren works at A_1; A_2 and Pip are HEROIC.
+  TextMap<double> Figures() {
+    const ZundModifiersModel& tables = *ZundModifiersModel::Instance;
+    TextMap<double> figures = {
+        {"monster speed", tables.MonsterSpeedMultipliersByGroup.Result()},
+        {"monster damage", tables.MonsterDamageMultipliersByGroup.Result()},
+        {"trap difficulty", tables.TrapDifficultyMultipliersByGroup.Result()},
+        {"trap damage", tables.TrapDamageMultipliersByGroup.Result()},
+        {"soft", tables.SoftCurrencyMultipliersByGroup.Result()},
+        {"ad", 2 + tables.ExtraAdMultiplerByGroup.Result()},
+    };
+    for (const std::string site : {"A_1", "A_2"}) {
+      figures[site + " yield"] = Yield(site);
+      figures[site + " rate"] = 1 / Interval(site);
+      figures[site + " price"] = Generators().GetGeneratorUpgradeCost(site)->Amount;
+    }
+    for (const std::string runner : {WREN, "Pip"}) {
+      const std::string name = runner.substr(0, 4);
+      figures[name + " speed"] = Roster().GetSpeed(runner);
+      figures[name + " hp"] = Roster().GetHp(runner);
+      figures[name + " production"] = Roster().GetSiteCoinsMultiplier(runner);
+    }
+    return figures;
+  }
+
+  void BeginStaffed() {
+    Begin();
+    SetLevel("Pip", 1);
+    Site("A_2").Amount = 1;
+    Sites().ConfirmAssignment(WREN, "A_1");
+  }
+
+  static std::shared_ptr<GearModifier> WrensGear(const std::string& members) {
+    const auto gear = FromJson<std::shared_ptr<GearModifier>>("{" + members + "}");
+    gear->Config({.Data = {{"runner", WREN}, {"level", 3}}});
+    return gear;
+  }
+
+  void ExpectDoublesAndUndoes(const GameplayModifierModel& configured, const std::vector<std::string>& doubled) {
+    for (const char* group : {"", "Group"}) {
+      const auto modifier = configured.Clone();
+      modifier->Group = group;
+      const TextMap<double> before = Figures();
+      Registry().ApplyGameplayModifier(modifier);
+      for (const auto& [name, value] : Figures()) {
+        EXPECT_EQ(value, before.at(name) * (Contains(doubled, name) ? 2 : 1)) << name << " in " << group;
+      }
+      Registry().RemoveGameplayModifier(modifier);
+      EXPECT_EQ(Figures(), before) << group;
+    }
+  }
+};
+
+TEST_F(Modifiers, EachKindScalesItsOwnFiguresAndUndoesExactly) {
+  BeginStaffed();
+  const TextMap<std::vector<std::string>> cases = {
+      {"SpecificGeneratorBonusMultiplier", {"A_1 yield"}},
+      {"SpecificGeneratorTimeMultiplier", {"A_1 rate"}},
+      {"SpecificGeneratorCostMultiplier", {"A_1 price"}},
+      {"AllGeneratorBonusMultiplier", {"A_1 yield", "A_2 yield"}},
+      {"AllGeneratorTimeMultiplier", {"A_1 rate", "A_2 rate"}},
+      {"AllGeneratorCostMultiplier", {"A_1 price", "A_2 price"}},
+      {"SiteProductionAmountMultiplier", {"A_2 yield"}},
+      {"SiteProductionTimeMultiplier", {"A_2 rate"}},
+      {"SiteCostMultiplier", {"A_2 price"}},
+      {"RunnerSpeedMultiplier", {"Pip speed"}},
+      {"RunnerHpMultiplier", {"Pip hp"}},
+      {"PowerMultiplier", {"Pip speed", "Pip hp"}},
+      {"MonsterSpeedMultiplier", {"monster speed"}},
+      {"MonsterDamageMultiplier", {"monster damage"}},
+      {"TrapDifficultyMultiplier", {"trap difficulty"}},
+      {"TrapDamageMultiplier", {"trap damage"}},
+      {"SoftCurrencyMultiplier", {"soft"}},
+      {"ExtraAdMultiplier", {"ad"}},
+  };
+  for (const auto& [kind, doubled] : cases) {
+    SCOPED_TRACE(kind);
+    const auto modifier = FromJson<std::shared_ptr<GameplayModifierModel>>(
+        fmt::format(R"({{"$type": "{}", "Multiplier": 2, "Type": 2, "GeneratorNames": ["", "A_1"]}})", kind));
+    ExpectDoublesAndUndoes(*modifier, doubled);
+  }
+  ExpectDoublesAndUndoes(*FromJson<std::shared_ptr<GameplayModifierModel>>(
+                             R"({"$type": "RunnerHpMultiplier", "Multiplier": 2})"),
+                         {"Wren hp", "Pip hp"});
+}
+
+TEST_F(Modifiers, GearScalesItsWearerOrTheirSiteByItsLevel) {
+  BeginStaffed();
+  const std::string two = R"(, "BaseMultiplier": 1.5, "LevelUpMultiplier": 0.25)";
+  const std::string half = R"(, "BaseMultiplier": 0.25, "LevelUpMultiplier": 0.125)";
+  ExpectDoublesAndUndoes(*WrensGear(R"("$type": "GearPowerMultiplier")" + two), {"Wren speed", "Wren hp"});
+  ExpectDoublesAndUndoes(*WrensGear(R"("$type": "GearProductionMultiplier")" + two), {"Wren production"});
+  ExpectDoublesAndUndoes(*WrensGear(R"("$type": "GearTimeMultiplier")" + two), {"A_1 rate"});
+  ExpectDoublesAndUndoes(*WrensGear(R"("$type": "GearCostMultiplier")" + half), {"A_1 price"});
+}
+
+TEST_F(Modifiers, GearIsUndoneAtTheSiteThatItsWearerHasLeft) {
+  BeginStaffed();
+  Registry().ApplyGameplayModifier(WrensGear(R"("$type": "GearTimeMultiplier", "BaseMultiplier": 2)"));
+  Sites().ConfirmAssignment(WREN, "A_2");
+  Registry().RemoveGameplayModifiersWithTag("Gear");
+
+  EXPECT_EQ(Interval("A_1"), 10);
+  EXPECT_EQ(Interval("A_2"), 4);
+}
+
+TEST_F(Modifiers, ASiteMultiplierIsUndoneAtTheSitesThatItReached) {
+  Begin();
+  const auto modifier = Apply(R"({"$type": "SiteProductionTimeMultiplier", "Multiplier": 2})");
+  Expeditions().CompleteExpedition({});
+  Registry().ApplyGameplayModifier(modifier);
+  Registry().RemoveGameplayModifier(modifier);
+
+  EXPECT_EQ(Interval("A_1"), 10);
+  EXPECT_EQ(Interval("B_1"), 5);
+}
+
+TEST_F(Modifiers, TheRegistryUndoesEachApplicationOnceAndNothingElse) {
+  Begin();
+  const auto twice = Apply(R"({"$type": "AllGeneratorBonusMultiplier", "Tag": "Gear", "Multiplier": 2})");
+  Registry().ApplyGameplayModifiers({nullptr, twice});
+  const auto other = Apply(R"({"$type": "AllGeneratorBonusMultiplier", "Multiplier": 10})");
+  Registry().RemoveGameplayModifiersWithTag("gear");
+  Registry().RemoveGameplayModifiers({other->Clone(), nullptr});
+  EXPECT_EQ(Yield("A_1"), 5 * 40);
+
+  Registry().RemoveGameplayModifiersWithTag("Gear");
+  Registry().RemoveGameplayModifier(twice);
+  EXPECT_EQ(Yield("A_1"), 5 * 10);
+
+  const GeneratorMultiplierTables copy = GeneratorModifiersModel::Instance->Clone();
+  Registry().RemoveAllGameplayModifiers();
+  EXPECT_EQ(Yield("A_1"), 5);
+  EXPECT_EQ(copy.AllGeneratorBonusMultiplierByGroup.Result(), 10);
+}
+
+TEST_F(Modifiers, GroupsAddTheirBonusesAndMultiplyWithTheRest) {
+  MultiplierTable table;
+  table.Apply(1.5, "Rank");
+  table.Apply(1.25, "Rank");
+  table.Apply(2, "");
+  table.Apply(0, "");
+  EXPECT_EQ(table.Result(), 3.5);
+
+  table.Undo(0, "");
+  table.Undo(1.5, "Rank");
+  table.Undo(1.25, "Rank");
+  EXPECT_FALSE(table.Undo(3, "Missing"));
+  EXPECT_EQ(table.Find("Rank"), 1);
+  EXPECT_EQ(table.Result(), 2);
+
+  SumTable sum;
+  sum.Apply(0.5f, "");
+  sum.Apply(0.25f, "Own");
+  EXPECT_EQ(sum.Result(), 0.75f);
+  sum.Undo(0.25f, "Own");
+  EXPECT_EQ(sum.Find("Own"), std::nullopt);
+}
+
+TEST_F(Modifiers, TheProductionSkillAddsAPowerToItsBase) {
+  SpecialtyProductionMultiplier skill;
+  skill.PowerBase = 1;
+  skill.PowerChange = 0.1f;
+  EXPECT_FLOAT_EQ(skill.GetPower(nullptr, 2), 1.01f);
+}
+
+}  // namespace
+}  // namespace Zund
