@@ -10,6 +10,7 @@
 #include "sdk/backend/title/title_loaders.h"
 #include "sdk/backend/title/title_manager.h"
 #include "sdk/core/errors/error_report_manager.h"
+#include "sdk/core/localization/localization.h"
 #include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
 #include "sdk/liveops/events/limited_time_events_manager.h"
 #include "sdk/services/analytics/analytics_manager.h"
@@ -79,6 +80,12 @@ void BackendTest::Restart(double secondsLater) {
 void BackendTest::Load(Ref<ILoadable> loadable) {
   loadable->StartLoading();
   RunUntil([&] { return loadable->IsLoaded; });
+}
+
+void BackendTest::LoadTexts() {
+  bool loaded = false;
+  Localization::LoadDictionary("English", [&](bool) { loaded = true; });
+  RunUntil([&] { return loaded; });
 }
 
 void BackendTest::GiveItem(const std::string& itemName, int amount) {

@@ -61,6 +61,9 @@ class BackendTest : public EngineTest {
   }
   void Load(Ref<ILoadable> loadable);
 
+  // The shipped texts, for rules that localize.
+  void LoadTexts();
+
   PlayerManager& Player() { return *PlayerManager::Instance; }
   int Balance(const std::string& currency) { return Player().GetCurrencyBalance(currency, MAIN); }
   int ItemBalance(const std::string& itemName) { return Player().GetItemBalance(itemName, MAIN); }

@@ -10,7 +10,10 @@ namespace {
 
 class IdleWidgets : public ExpeditionTest {
  protected:
-  IdleWidgets() { Begin(); }
+  IdleWidgets() {
+    Begin();
+    LoadTexts();
+  }
 
   Ref<BalanceLabel> MakeLabel(std::string_view type, std::string_view key) {
     const auto json = fmt::format(R"({{"Label": {{}}, "{}": {{"Icon": "@Icon", {}}},
@@ -66,7 +69,8 @@ TEST_F(IdleWidgets, TheWidgetOfACompletedExpeditionsSiteGoesQuiet) {
 TEST_F(IdleWidgets, TheMultibuySwitchFlipsAtStartUnlessThePlayerTurnedItOff) {
   int flips = 0;
   for (int start = 0; start < 2; ++start) {
-    LaunchOwner().Listen(Make<MultibuyToggleButton>()->OnToggle, [&] { ++flips; });
+    const Ref<Node> knob = Build(R"({"Button": {}, "MultibuyToggleButton": {"Button": "@"}})");
+    LaunchOwner().Listen(knob->Get<MultibuyToggleButton>()->OnToggle, [&] { ++flips; });
     Step();
     EXPECT_EQ(flips, 1);
     Player().SetFlag("PurchaseAmountIndex", false, MAIN);

@@ -1,6 +1,5 @@
 #include "game/runs/definitions/run_modifier_models.h"
 #include "game/runs/run_helper.h"
-#include "sdk/core/localization/localization.h"
 #include "tests/support/expedition_test.h"
 
 namespace Zund {
@@ -10,8 +9,7 @@ using RunDefinitions = ExpeditionTest;
 
 TEST_F(RunDefinitions, ModifiersDescribeThemselves) {
   Begin();
-  Localization::LoadDictionary("English", {});
-  RunUntil([] { return Localization::Exists("points"); });
+  LoadTexts();
   struct Case {
     const char *Json, *Description, *Icon;
   };

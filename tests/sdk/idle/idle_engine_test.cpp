@@ -1,12 +1,14 @@
 // The SDK's own idle managers and widgets, which the game replaces or leaves unused.
 
 #include "engine/assets/template.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "platform/ads/ad_card.h"
+#include "platform/cloud/embedded_cloud.h"
 #include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/helpers/time_helper.h"
 #include "sdk/core/loading/dependency_manager.h"
-#include "sdk/core/localization/localization.h"
 #include "sdk/idle/generators/generator_manager.h"
 #include "sdk/idle/generators/resource_generation_manager.h"
 #include "sdk/idle/levels/level_manager.h"
@@ -17,7 +19,9 @@
 #include "sdk/idle/upgrades/upgrades_manager.h"
 #include "sdk/idle/user/idle_user_manager.h"
 #include "sdk/liveops/ads/ad_bonus_manager.h"
+#include "sdk/liveops/ads/ads_configuration.h"
 #include "sdk/liveops/ads/ads_manager.h"
+#include "sdk/services/audio/audio_manager.h"
 #include "tests/support/backend_test.h"
 
 namespace KolbrinSdk {
@@ -64,8 +68,7 @@ class IdleEngine : public BackendTest {
   }
 
   void Open(const std::string& templateKey) {
-    Localization::LoadDictionary("English", {});
-    RunUntil([] { return Localization::Exists("points"); });
+    LoadTexts();
     _screen = Instantiate(templateKey);
     DependencyManager::OnEverythingLoaded.Raise();
   }
@@ -164,6 +167,22 @@ TEST_F(IdleEngine, TheWidgetOffersWhatEachQuantityBuys) {
   EXPECT_FALSE(IsLit("Buy"));
 }
 
+TEST_F(IdleEngine, TheAdButtonStacksTheBonusOncePerWatchedVideoAndWaitsForItsEnd) {
+  Settings->AdsConfiguration->AdMediationAdsConfiguration.AndroidRewardedVideoAdUnitId = "video";
+  Make<AudioManager>();
+  Load<AdsManager>();
+  Open("idle/GeneratorDialog");
+  RunUntil([] { return AdsManager::Instance->IsAdAvailable(AdTypes::REWARDED_VIDEO); });
+  Click("WatchAd");
+  Click("WatchAd");
+  RunUntil([] { return !Scenes::FindFirst<Platform::AdCard>(); });
+  Step(2);
+
+  EXPECT_EQ(AdBonusManager::Instance->GetAmountStackedAds(), 1);
+  EXPECT_FALSE(IsLit("WatchAd"));
+  RunUntil([&] { return IsLit("WatchAd"); }, 110);
+}
+
 TEST_F(IdleEngine, ALevelPaysOnlyTheFirstTimeThatItIsClaimed) {
   Open("idle/LevelGoalDialog");
   Earn(60);
@@ -188,6 +207,8 @@ TEST_F(IdleEngine, ALevelPaysOnlyTheFirstTimeThatItIsClaimed) {
 
 TEST_F(IdleEngine, AnUpgradeIsRefundedOnFailureAndOtherwiseBoughtOnceForGood) {
   Open("idle/UpgradesDialog");
+  dynamic_cast<Platform::EmbeddedCloud&>(Services::Get<Platform::CloudBackend>())
+      .DefineFunction("BuyUpgrade", [](const std::string&) { return "{}"; });
   Network->SetReachable(false);
   Click("UpgradeGridItem");
   EXPECT_EQ(Points(), 70);

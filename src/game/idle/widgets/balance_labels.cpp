@@ -46,8 +46,7 @@ void BalanceLabel::UpdateLabel(const std::string& key) {
 void BalanceLabel::UpdateLabelAnimated(float duration) {
   _count.Kill();
   _count = AnimateValue(_currentValue, Balance(), duration, [this](double value) {
-    Pulse(GetNode());
-    Pulse(Icon->GetNode());
+    Pulse();
     Show(Snap(value));
   });
 }
@@ -57,10 +56,13 @@ void BalanceLabel::Show(double value) {
   Get<Label>()->SetText(FormatHelper::FormatNumber(value, NumberFormatterName));
 }
 
-void BalanceLabel::Pulse(const Ref<Node>& node) {
-  // Each pulse starts from the resting scale.
-  Tweens::Complete(node);
-  Animate(node).PunchScale(Vec3(PULSE_SCALE), PULSE_SECONDS, 0, 0);
+void BalanceLabel::Pulse() {
+  // One that began anew on every step of the count would never be seen to move.
+  if (_pulse) return;
+  for (const Ref<Node>& node : {GetNode(), Icon->GetNode()}) {
+    Tweens::Complete(node);
+    _pulse = Animate(node).PunchScale(Vec3(PULSE_SCALE), PULSE_SECONDS, 0, 0);
+  }
 }
 
 void ZundResourceLabel::Describe(Fields<ZundResourceLabel>& fields) {

@@ -38,11 +38,12 @@ class BalanceLabel : public Component {
   virtual double Snap(double value) const { return value; }
 
   void Show(double value);
-  void Pulse(const Ref<Node>& node);
+  void Pulse();
 
   double _currentValue = 0;
   Subscription _following;
   Tween _count;
+  Tween _pulse;
 };
 
 // The balance of an idle resource.

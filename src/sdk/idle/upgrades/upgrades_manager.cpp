@@ -56,7 +56,7 @@ void UpgradesManager::BuyUpgrade(const std::string& upgradeName) {
   _awaitingAnswer.insert(upgradeName);
   if (upgrade->Cost) upgrade->Cost->DeductCost("Upgrade", true);
   BackendManager::Instance->ExecuteCloudCode(
-      "BuyUpgrade", TextMap<std::string>{{"upgrade", ToJson(*upgrade)}},
+      "BuyUpgrade", Value::Object{{"upgrade", ToJson(*upgrade)}},
       Guard([this, upgrade](const Value::Object&) { PurchaseAnswered(*upgrade, true); }),
       Guard([this, upgrade] { PurchaseAnswered(*upgrade, false); }));
 }
