@@ -20,8 +20,9 @@ struct SiteRow {
   int Specialty, Time, Yield, UnlockCost;
 };
 
-constexpr SiteRow SITES[] = {{1, "A_1", 1, 10, 5, 20}, {1, "A_2", 2, 4, 50, 100},  {1, "A_3", 5, 20, 500, 1000},
-                             {2, "B_1", 6, 10, 7, 20}, {2, "B_2", 1, 10, 70, 100}, {3, "C_1", 1, 10, 9, 20}};
+constexpr SiteRow SITES[] = {{1, "A_1", 1, 10, 5, 20},     {1, "A_2", 2, 4, 50, 100},
+                             {1, "A_3", 5, 20, 500, 1000}, {2, "B_1", 6, 10, 7, 20},
+                             {2, "B_2", 1, 10, 70, 100},   {3, "C_1", 1, 10, 9, 20}};
 
 std::string List(const std::vector<std::string>& rows) { return "[" + Text::Join(rows, ",") + "]"; }
 
@@ -67,7 +68,8 @@ ExpeditionTest::ExpeditionTest() {
       {"Id": 2, "Scene": "Canyon_A", "InitialCoins": 35}, {"Id": 3, "Scene": "Canyon_A"}])");
   SetTable("game", R"({"StartingBalance": 3, "MinOfflineTime": 60})");
   SetTable("soft_reset", "{}");
-  SetTable("runners", List({Runner(WREN, 1, 1, 1), Runner("Odo", 1, 6, 1), Runner("Pip", 2, 2, 1), Runner("Bram", 3, 5, 2)}));
+  SetTable("runners", List({Runner(WREN, 1, 1, 1), Runner("Odo", 1, 6, 1), Runner("Pip", 2, 2, 1),
+                            Runner("Bram", 3, 5, 2)}));
   SetTable("runner_rarities", R"([
       {"Rarity": 1, "InitTier": 1, "Tiers": [{"TokenCost": 5, "MaxLevel": 4}, {"MaxLevel": 40}]},
       {"Rarity": 2, "InitTier": 3, "Tiers": [{"TokenCost": 8, "MaxLevel": 10}, {"MaxLevel": 40}]}])");
@@ -111,7 +113,8 @@ GeneratorUserModel& ExpeditionTest::Site(const std::string& name) {
 }
 
 double ExpeditionTest::Yield(const std::string& site) {
-  return Generators().GetGeneratorProductionPerInterval(*Generators().GetGeneratorByName(site), Site(site).Amount);
+  return Generators().GetGeneratorProductionPerInterval(*Generators().GetGeneratorByName(site),
+                                                        Site(site).Amount);
 }
 
 double ExpeditionTest::Interval(const std::string& site) {
@@ -120,7 +123,9 @@ double ExpeditionTest::Interval(const std::string& site) {
 
 double& ExpeditionTest::Points() { return IdleUserManager::Instance->GetUser().Resources["points"]; }
 
-void ExpeditionTest::Produce(float seconds) { ResourceGenerationManager::Instance->CalculateProduction(seconds); }
+void ExpeditionTest::Produce(float seconds) {
+  ResourceGenerationManager::Instance->CalculateProduction(seconds);
+}
 
 void ExpeditionTest::SetLevel(const std::string& runner, int level) {
   if (!Roster().GetRunnerUserModel(runner)) Roster().UnlockRunner(runner, false, false);

@@ -18,10 +18,10 @@ namespace Zund {
 //   2 Canyon_A  B_1 (6, 10 s, 7, 20, 30)  B_2 (1, 10 s, 70, 100, 30)
 //   3 Canyon_A  C_1 (1, 10 s, 9, 20, 30)
 //
-// A level costs 10 x 2^level, the ranks at 10 and 25 each double the yield, and a runner of level 3 automates.
-// The runners are Wren_Tallow (CLEVER, specialty 1), Odo (CLEVER, 6), Pip (HEROIC, 2) and Bram (BRAVE, 5, RARE).
-// Each multiplies its site by its level; at its own specialty it also doubles the yield from skill rank 1, and
-// from level 2 quadruples it.
+// A level costs 10 x 2^level, the ranks at 10 and 25 each double the yield, and a runner of level 3
+// automates. The runners are Wren_Tallow (CLEVER, specialty 1), Odo (CLEVER, 6), Pip (HEROIC, 2) and Bram
+// (BRAVE, 5, RARE). Each multiplies its site by its level; at its own specialty it also doubles the yield
+// from skill rank 1, and from level 2 quadruples it.
 class ExpeditionTest : public BackendTest {
  protected:
   static constexpr char WREN[] = "Wren_Tallow";

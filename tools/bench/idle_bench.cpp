@@ -30,7 +30,8 @@ ResourceGenerationManager& MakeSites() {
   std::vector<std::string> rows;
   for (int i = 0; i < 200; ++i) {
     rows.push_back(fmt::format(
-        R"({{"Name": "LongExpeditionName_{}", "Time": 10, "BaseBonus": 5, "UpgradeCost": {{"Amount": 1}}}})", i));
+        R"({{"Name": "LongExpeditionName_{}", "Time": 10, "BaseBonus": 5, "UpgradeCost": {{"Amount": 1}}}})",
+        i));
   }
   Make<TitleManager>().TitleData.Data["generators"] = R"({"Generators": [)" + Text::Join(rows, ",") + "]}";
   Make<PlayerManager>().GetPlayerModel() = PlayerModel::Fresh("", 0);
@@ -75,7 +76,8 @@ void CatchUpOfSeconds(benchmark::State& state) {
   // Enough runners that 30 days stay under the cap.
   Make<RunnersManager>().UserRunners.resize(1500);
   for (auto _ : state) {
-    PlayerManager::Instance->SetTimer(TimersConstants::LAST_IDLE, TimeHelper::GetTimeInServer() - state.range(0),
+    PlayerManager::Instance->SetTimer(TimersConstants::LAST_IDLE,
+                                      TimeHelper::GetTimeInServer() - state.range(0),
                                       GameModeConstants::MAIN_GAME);
     production.ProcessOffline();
   }

@@ -41,10 +41,9 @@ void SceneLoader::AskBottomBarForExpedition(Action populated) {
 
 void SceneLoader::Save() {
   if (!IsLoaded) return;
-  // TODO: drop both tests once RunnersManager and IdleUserManager are in the idle scene
-  if (RunnersManager::Instance) RunnersManager::Instance->SaveRunners();
+  RunnersManager::Instance->SaveRunners();
   // TODO: call ExpeditionCameraController::SaveCameraPos
-  if (IdleUserManager::Instance) IdleUserManager::Instance->PersistUser(false);
+  IdleUserManager::Instance->PersistUser(false);
 }
 
 }  // namespace Zund

@@ -41,7 +41,8 @@ TEST_F(ExpeditionProgress, CompletingPaysResetsAndLeadsToTheNext) {
 TEST_F(ExpeditionProgress, TheLastExpeditionCannotBeCompleted) {
   Begin();
   int callbacks = 0;
-  for (const bool expected : {true, true, false}) EXPECT_EQ(Expeditions().CompleteExpedition([&] { ++callbacks; }), expected);
+  for (const bool expected : {true, true, false})
+    EXPECT_EQ(Expeditions().CompleteExpedition([&] { ++callbacks; }), expected);
 
   EXPECT_THAT(Expeditions().CompletedExpeditions(), ElementsAre(1, 2));
   EXPECT_EQ(Expeditions().CurrentExpedition, 3);
@@ -85,7 +86,8 @@ TEST_F(ExpeditionProgress, AnExpeditionMissingFromTheTableFailsLoadingAndKeepsTh
 }
 
 TEST_F(ExpeditionProgress, VisualUpgradesGoByTheirIds) {
-  SetTable("site_visual_upgrades", R"([{"Id": 2, "Level": 50}, {"Id": 0, "Level": 10}, {"Id": 1, "Level": 25}])");
+  SetTable("site_visual_upgrades",
+           R"([{"Id": 2, "Level": 50}, {"Id": 0, "Level": 10}, {"Id": 1, "Level": 25}])");
   Begin();
   EXPECT_THAT(Expeditions().SiteVisualUpgradesProgression(), ElementsAre(10, 25, 50));
 }
@@ -187,7 +189,8 @@ TEST_F(FloatingChestReward, IsMeasuredWhenTheChestIsOpened) {
 class LadderRewards : public ExpeditionTest {
  protected:
   LadderRewards() {
-    SetTable("mission_expeditions", R"([{"Id": 1, "Expedition": 1, "Reward1": 1, "Reward2": 10, "Reward3": 100},
+    SetTable("mission_expeditions",
+             R"([{"Id": 1, "Expedition": 1, "Reward1": 1, "Reward2": 10, "Reward3": 100},
                                         {"Id": 2, "Expedition": 2, "Reward1": 5}])");
     SetTable("mission_global_rewards", R"([
         {"Stars": 2, "Reward": {"$type": "CurrencyTransaction", "CurrencyKey": "hard", "Amount": 3}},

@@ -32,7 +32,8 @@ TEST_F(IdleUser, WithoutAnExpeditionHasOnlyTheStartingBalance) {
 TEST_F(IdleUser, GainsWhatItsStoredFormLacksAndKeepsTheRest) {
   Boot();
   Player().SetPlayerData("idle_user", std::string(R"({"Resources": {"points": 9},
-      "Generators": {"A_1": {"Amount": 12}, "A_2": null, "Gone_1": {"Amount": 4}}})"), MAIN);
+      "Generators": {"A_1": {"Amount": 12}, "A_2": null, "Gone_1": {"Amount": 4}}})"),
+                         MAIN);
   LoadGame();
   Step();
 
@@ -142,7 +143,8 @@ TEST_F(SiteGenerators, IgnoreMultipliersThatLeaveNothingToScaleBy) {
   Begin();
   for (const char* kind : {"Cost", "Time"}) {
     const std::string discount = fmt::format(
-        R"({{"$type": "SpecificGenerator{}Multiplier", "GeneratorNames": ["A_1"], "Group": "G", "Multiplier": 0.25}})", kind);
+        R"({{"$type": "SpecificGenerator{}Multiplier", "GeneratorNames": ["A_1"], "Group": "G", "Multiplier": 0.25}})",
+        kind);
     Apply(discount);
     Apply(discount);
   }

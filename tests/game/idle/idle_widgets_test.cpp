@@ -17,10 +17,13 @@ class IdleWidgets : public ExpeditionTest {
 
   Ref<BalanceLabel> MakeLabel(std::string_view type, std::string_view key) {
     const auto json = fmt::format(R"({{"Label": {{}}, "{}": {{"Icon": "@Icon", {}}},
-        "children": [{{"name": "Icon", "Image": {{}}}}]}})", type, key);
+        "children": [{{"name": "Icon", "Image": {{}}}}]}})",
+                                  type, key);
     return Build(json)->Get<BalanceLabel>();
   }
-  static int Shown(const Ref<BalanceLabel>& label) { return Text::ToInt(label->Get<Label>()->GetText()).value(); }
+  static int Shown(const Ref<BalanceLabel>& label) {
+    return Text::ToInt(label->Get<Label>()->GetText()).value();
+  }
 };
 
 TEST_F(IdleWidgets, APausedBalanceCountsUpWhileItPulsesAndThenFollowsAgain) {

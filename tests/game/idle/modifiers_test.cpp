@@ -49,7 +49,8 @@ class Modifiers : public ExpeditionTest {
     return gear;
   }
 
-  void ExpectDoublesAndUndoes(const GameplayModifierModel& configured, const std::vector<std::string>& doubled) {
+  void ExpectDoublesAndUndoes(const GameplayModifierModel& configured,
+                              const std::vector<std::string>& doubled) {
     for (const char* group : {"", "Group"}) {
       const auto modifier = configured.Clone();
       modifier->Group = group;

@@ -20,8 +20,9 @@ TEST_F(RunnerRoster, ARunnerJoinsWithItsFirstTokenAndIsSavedWithEveryMember) {
   Roster().SaveTeam(Roster().UserRunners);
   Reopen();
   const std::string noGear = R"("HeadId":null,"LHandId":null,"RHandId":null,"BootsId":null})";
-  EXPECT_EQ(Player().GetFromPlayerData("runners", MAIN), R"([{"RunnerName":"Wren_Tallow","Level":1,"Tier":1,)" + noGear +
-                                                             R"(,{"RunnerName":"Bram","Level":1,"Tier":3,)" + noGear + "]");
+  EXPECT_EQ(Player().GetFromPlayerData("runners", MAIN),
+            R"([{"RunnerName":"Wren_Tallow","Level":1,"Tier":1,)" + noGear +
+                R"(,{"RunnerName":"Bram","Level":1,"Tier":3,)" + noGear + "]");
   EXPECT_THAT(Roster().TeamRunners, ElementsAre("Bram", WREN));
   EXPECT_EQ(Roster().GetTierUpCost("Bram")->Amount, 8);
 }
@@ -99,7 +100,8 @@ TEST_F(RunnerRoster, TheBestForASiteCountsItsSpecialty) {
 TEST_F(RunnerRoster, AStoredRunnerThatTheTableLacksSitsOutButStaysStored) {
   Boot();
   Player().SetPlayerData("runners", std::string(R"([{"RunnerName": "Gone", "Level": 9, "Tier": 1}, null,
-                                                    {"RunnerName": "Odo", "Level": 2, "Tier": 1}])"), MAIN);
+                                                    {"RunnerName": "Odo", "Level": 2, "Tier": 1}])"),
+                         MAIN);
   LoadGame();
   Roster().SaveRunners();
 

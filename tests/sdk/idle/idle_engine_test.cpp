@@ -82,7 +82,9 @@ class IdleEngine : public BackendTest {
   GeneratorManager& Generators() { return *GeneratorManager::Instance; }
   double Points() { return ResourceManager::Instance->GetResourceAmount("points"); }
   void Earn(double points) { ResourceManager::Instance->ModifyResource("points", points, true); }
-  double WellInterval() { return Generators().GetProductionInterval(*Generators().GetGeneratorByName("Well")); }
+  double WellInterval() {
+    return Generators().GetProductionInterval(*Generators().GetGeneratorByName("Well"));
+  }
 
  private:
   Ref<Node> _screen;
