@@ -31,7 +31,7 @@ Routine LayoutGroup::RebuildNextFrame() {
   Rebuild();
 }
 
-void LayoutGroup::Rebuild() { Layout::RebuildNow(*GetNode()); }
+void LayoutGroup::Rebuild() { LayoutRebuilder::ForceRebuildLayoutImmediate(*GetNode()); }
 
 bool LayoutGroup::isRootLayoutGroup() const {
   const Ref<Node> parent = GetNode()->Parent();

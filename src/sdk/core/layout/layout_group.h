@@ -25,6 +25,12 @@ struct Padding {
   int bottom = 0;
 };
 
+class LayoutRebuilder {
+ public:
+  // Measures and arranges a node's tree now.
+  static void ForceRebuildLayoutImmediate(Node& layoutRoot) { Layout::RebuildNow(layoutRoot); }
+};
+
 // Arranges the active children of its node. Axis 0 runs from the left edge and axis 1 from the top.
 //
 // It never asks for a layout pass: it arranges them in the frame after it is enabled, and when Rebuild is

@@ -1,0 +1,127 @@
+#include "engine/assets/content_check.h"
+#include "engine/ui/canvas_group.h"
+#include "game/shell/help/info_dialog.h"
+#include "game/shell/help/tooltip_controller.h"
+#include "game/shell/loading/spinner_manager.h"
+#include "game/shell/loading/zund_loading_screen_manager.h"
+#include "game/shell/main_canvas.h"
+#include "sdk/core/loading/dependency_manager.h"
+#include "sdk/core/scenes/kolbrin_scene_manager.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/game_test.h"
+
+namespace Zund {
+namespace {
+
+class ShellTest : public GameTest {
+ protected:
+  void Arrive() { Play("until scene Idle\nuntil gone LoadingScreen/Background"); }
+};
+
+TEST_F(ShellTest, AFailedStepIsToldToThePlayer) {
+  Play("wait 0.01");
+  RunUntil([] { return bool(DependencyManager::Instance) && !DependencyManager::Instance->ThingsDoneLoading.empty(); });
+  const Ref<ILoadable> running =
+      FirstWhere(DependencyManager::Instance->ThingsToLoad, [](const auto& thing) { return thing->IsLoading; });
+  running->FinishedLoading(false);
+  Play("expect gone Waiting/Bar\nexpect text Failure/Window/Body/Step " + running->Id + "\nshot /tmp/fnd/failure.png\nexpect enabled Body/Quit");
+}
+
+TEST_F(ShellTest, TheDoorsCloseAndOpenWhenTheScreenIsHidden) {
+  Arrive();
+  ZundLoadingScreenManager& screen = *ZundLoadingScreenManager::Instance;
+  bool closed = false;
+  screen.ShowExpeditionChangeBackground([&] { closed = true; });
+  RunUntil([&] { return closed; });
+  Play("expect visible DoorSpinner\nshot /tmp/fnd/doors.png");
+  screen.ToggleBackground(false);
+  EXPECT_TRUE(screen.IsLoadingExpedition());
+  Play("until gone DoorSpinner 1\nexpect gone LoadingScreen/Background");
+}
+
+TEST_F(ShellTest, AnotherThemeIsLoadedOnceBehindTheLoadingScreen) {
+  Arrive();
+  MainCanvas& main = *MainCanvas::Instance;
+  int calls = 0;
+  main.HandleRunThemeChange("Tundra", [&] { ++calls; });
+  RunUntil([&] { return calls == 1; });
+  main.HandleRunThemeChange("Tundra", [&] { ++calls; });
+  EXPECT_EQ(calls, 2);
+  main.ReloadPoolsAsync(true, [&] { ++calls; });
+  Play("wait 1\nexpect gone LoadingScreen/Background");
+  EXPECT_EQ(calls, 3);
+  EXPECT_TRUE(main.ExtraThemesToLoad.empty());
+}
+
+TEST_F(ShellTest, TheTooltipStaysOnTheCanvasAndOutlivesAnEarlierFade) {
+  Arrive();
+  TooltipController& tooltip = *TooltipController::Instance;
+  const Ref<Node> box = tooltip.GetNode()->Find("Tooltip");
+  tooltip.ShowTooltip("Brief", {500, 0}, true, 300, 0.1f);
+  EXPECT_EQ(box->AnchoredPosition().x, 390);
+  EXPECT_EQ(box->Find("BottomTail")->AnchoredPosition().x, 110);
+  Play("wait 0.4");
+
+  tooltip.ShowTooltip("A longer text, which has to wrap onto several lines.", {-600, 0}, false, 300, 5);
+  EXPECT_EQ(box->Find("TopTail")->AnchoredPosition().x, -120);
+  Play("wait 1\nexpect visible TooltipController/Tooltip\nshot /tmp/fnd/tooltip.png");
+  EXPECT_EQ(box->Get<CanvasGroup>()->Alpha(), 1);
+  Play("tap 1 1\nexpect gone TooltipController/Tooltip");
+}
+
+TEST_F(ShellTest, AnEffectReturnsToItsPoolWhileTheGameClockStandsStill) {
+  WriteContent("templates/Puff.json",
+               R"({"PoolableParticleSystem": {"IsUIParticle": true, "Duration": 2, "UseUnscaledTime": true}})");
+  WriteContent("lists/pools/ui/puff.json", R"({"AssetReference": "Puff"})");
+  Arrive();
+  Time::SetScale(0);
+  const Ref<Node> puff = MainCanvas::Instance->UIPool->Take("Puff", MainCanvas::Instance->GetNode());
+  Play("wait 1.9");
+  EXPECT_TRUE(puff->IsActiveSelf());
+  Play("wait 0.2");
+  EXPECT_FALSE(puff->IsActiveSelf());
+}
+
+TEST_F(ShellTest, TheInfoPopupClosesByTouchAndTheSpinnerCoversIt) {
+  Arrive();
+  InfoHelper::ShowInfo("GameTip_8");
+  Play("until text InfoDialog/Window/Body/Description Spare tokens can be exchanged for rarer ones.\nwait 0.5\nshot /tmp/fnd/info.png");
+  SpinnerManager::Instance->ShowSpinner();
+  EXPECT_ANY_THROW(Play("tap InfoDialog/Window/Close"));
+  SpinnerManager::Instance->HideSpinner();
+  Play("tap InfoDialog/Window/Close\nuntil gone InfoDialog");
+}
+
+using ShellContentTest = EngineTest;
+
+TEST_F(ShellContentTest, TheCheckFindsWrongListsAndTexts) {
+  WriteContent("lists/panels/main/wrong.json", R"([{"PanelName": "Unpooled"}, {"PanelName": "OffScreenPointer"}])");
+  WriteContent("lists/idle/900_Wrong.json", R"({"name": "Wrong", "ABTestManager": {"Dependencies": ["Nobody"]}})");
+  WriteContent("lists/Sprites/wrong.txt", "lost,nothing,UI\n");
+  WriteContent("text/wrong.csv", "Key,English\nfree,Again\nlong,One, two\n");
+  const Problems problems = ContentCheck::Run();
+  for (const char* piece : {"Unpooled: has no record", "needs a PanelGameObject", "has no 'Nobody'", "wrong.txt: lost",
+                            "free: is already in", "long: has too many cells"}) {
+    EXPECT_THAT(problems.Lines(), testing::Contains(testing::HasSubstr(piece)));
+  }
+}
+
+TEST_F(ShellContentTest, TheSdksOwnScreenHoldsItsBarWhileTheLogosShow) {
+  WriteContent("scenes/Next.json", R"({"children": []})");
+  const auto root = Build(R"({"SdkManager": {}, "DefaultInstaller": {"Configuration_Prod": "sdk"},
+      "DependencyManager": {"Steps": "@", "SceneToLoad": "Next", "ShouldntDestroyOnLoad": true},
+      "LoadingScreenManager": {"Background": "@Back", "AutoHideOnSceneDoneLoading": true},
+      "children": [{"name": "Back"}, {"name": "Logos", "CanvasGroup": {},
+                    "CompanyLogoManager": {"Logos": "@", "StayTime": 1, "FadeoutTime": 0.5, "MinDelayToLoadNextScene": 1}}]})");
+  RunFor(1.4);
+  EXPECT_TRUE(LoadingScreenManager::Instance->WaitForLogos);
+  RunFor(1);
+  EXPECT_FALSE(LoadingScreenManager::Instance->WaitForLogos);
+  EXPECT_TRUE(root->Find("Back")->IsActiveSelf());
+  RunFor(0.6);
+  EXPECT_EQ(KolbrinSceneManager::GetActiveScene(), "Next");
+  EXPECT_FALSE(root->Find("Back")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Zund

@@ -1,0 +1,57 @@
+#include "engine/ui/image.h"
+#include "game/shell/zund_sprite_manager.h"
+#include "sdk/core/errors/error_report_manager.h"
+#include "tests/support/engine_test.h"
+
+namespace Zund {
+namespace {
+
+class SpritesTest : public EngineTest {
+ protected:
+  SpritesTest() {
+    WriteContent("lists/Sprites/a.txt", "close,icon_close,UI\r\nclose,icon_ok,UI\nplus,UI/icon_plus\nodd,a,b,c\n");
+    Make<ErrorReportManager>();
+    Build(R"({"SpriteManager": {"DefaultSpriteKey": "UI/default"}, "ZundSpriteManager": {}})");
+    Step(2);
+  }
+};
+
+TEST_F(SpritesTest, MappedNamesResolveOrGiveTheDefault) {
+  for (const auto& [name, key] : {std::pair{"close", "UI/icon_close"}, {"plus", "UI/icon_plus"}, {"odd", "UI/default"}}) {
+    std::string delivered;
+    SpriteManager::Instance->GetMappedSprite(LaunchOwner(), name, [&](auto sprite) { delivered = sprite->Key(); });
+    Step(3);
+    EXPECT_EQ(delivered, key);
+  }
+  ExpectError("Missing mapped sprite odd");
+}
+
+TEST_F(SpritesTest, AGroupEndsOnceAfterItsLastSpriteUnlessItsCallerHasGone) {
+  const auto caller = Make<Image>();
+  int ends = 0;
+  const auto end = [&] {
+    ++ends;
+    EXPECT_EQ(caller->GetSprite()->Key(), "UI/default");
+  };
+  {
+    Owner gone;
+    ZundSpriteManager::Load(caller, "UI", "icon_ok", gone, end);
+  }
+  ZundSpriteManager::Load(caller, "Nowhere", "icon_plus", *caller, end);
+  ZundSpriteManager::Load(caller, "UI", "icon_ok", *caller, end);
+  Step(4);
+  EXPECT_EQ(ends, 1);
+  ExpectError("Missing sprite Nowhere[icon_plus]");
+}
+
+TEST_F(SpritesTest, ADynamicLoaderLoadsOnEnableAndReleasesOnDisable) {
+  const auto image = Build(R"({"Image": {}, "DynamicSpriteLoaderUI": {"Target": "@", "LoadOnEnable": true, "Key": "UI/icon_ok"}})")
+                         ->Get<Image>();
+  Step(2);
+  EXPECT_EQ(image->GetSprite()->Key(), "UI/icon_ok");
+  image->SetActive(false);
+  EXPECT_FALSE(Assets::IsLoaded<Sprite>("UI/icon_ok"));
+}
+
+}  // namespace
+}  // namespace Zund

@@ -1,0 +1,152 @@
+#include "engine/input/input.h"
+#include "engine/ui/canvas_group.h"
+#include "sdk/core/errors/error_report_manager.h"
+#include "sdk/core/panels/panels_events.h"
+#include "sdk/core/panels/panels_manager.h"
+#include "sdk/core/pools/object_pool.h"
+#include "tests/support/engine_test.h"
+
+namespace KolbrinSdk {
+namespace {
+
+using enum PanelBehavior;
+
+class PanelsTest : public EngineTest {
+ protected:
+  PanelsTest() {
+    Make<ErrorReportManager>();
+    for (const std::string name : {"A", "B", "C"}) {
+      WriteContent("templates/" + name + ".json",
+                   R"({"size": [900, 900], "PanelGameObject": {"InDuration": 0.3, "OutDuration": 0.3, "MaxWidth": 500}})");
+    }
+    Root = Build(R"({"PanelsManager": {"UIPool": "@Pool", "UseOverlay": true, "OverlayWithAnimation": true, "Panels": [
+        {"PanelName": "A", "UseOverlay": false, "AcceptHardwareBack": false},
+        {"PanelName": "B"}, {"PanelName": "C"}, {"PanelName": "Unpooled"}]},
+      "children": [{"name": "Pool", "ObjectPool": {"ObjectPoolAssets": [
+        {"AssetReference": "A"}, {"AssetReference": "B"}, {"AssetReference": "C"}]}}]})");
+    Step(3);
+  }
+
+  void Settle() { RunFor(2.5); }
+  void Open(const std::string& name, PanelBehavior behavior) {
+    PanelsEvents::ShowPanel(name, behavior);
+    Settle();
+  }
+  void Close() {
+    PanelsEvents::Back(0);
+    Settle();
+  }
+  // Back to front, with "~" for the overlay.
+  std::string InView() const {
+    std::string names;
+    for (const Ref<Node>& child : Root->Children()) {
+      if (child->IsActiveSelf() && child->Name() != "Pool") names += child->Name() == "OVERLAY" ? "~" : child->Name();
+    }
+    return names;
+  }
+
+  Ref<Node> Root;
+};
+
+TEST_F(PanelsTest, EachBehaviourTreatsThePreviousPanelItsOwnWay) {
+  const struct {
+    PanelBehavior Behavior;
+    const char* Shown;
+    const char* AfterBack;
+  } cases[] = {{Queue, "A~B", "A"}, {KeepInStack, "A~C", "A~B"}, {KeepActive, "AB~C", "A~B"},
+               {RemoveFromStack, "A~C", "A"}, {ClearStack, "~C", ""}};
+  for (const auto& [behavior, shown, afterBack] : cases) {
+    SCOPED_TRACE(EnumName(behavior));
+    Open("A", ClearStack);
+    Open("B", KeepActive);
+    Open("C", behavior);
+    EXPECT_EQ(InView(), shown);
+    Close();
+    EXPECT_EQ(InView(), afterBack);
+  }
+}
+
+TEST_F(PanelsTest, AQueuedPanelWaitsForTheStackToEmpty) {
+  std::string heard;
+  LaunchOwner().Listen(PanelsEvents::OnPanelStackIsEmpty, [&] { heard += "empty"; });
+  PanelsEvents::ShowPanel("B", Queue);
+  PanelsEvents::ShowPanel("C", Queue, [&](auto) { heard += "pre "; }, [&](auto) { heard += "post "; });
+  Settle();
+  EXPECT_EQ(InView(), "~B");
+  EXPECT_EQ(Root->Find("B")->Size(), Vec2(500, 900));
+  Close();
+  EXPECT_EQ(InView(), "~C");
+  Close();
+  EXPECT_EQ(heard, "pre post empty");
+}
+
+TEST_F(PanelsTest, OverlappingRequestsAreServedInTurn) {
+  for (const char* name : {"B", "B", "A", "C"}) PanelsEvents::ShowPanel(name, ClearStack);
+  Settle();
+  EXPECT_EQ(InView(), "~C");
+  EXPECT_EQ(Root->GetAllInChildren<PanelGameObject>(Search::All).size(), 3u);
+}
+
+TEST_F(PanelsTest, APanelShownDuringAHideEndsUpInFront) {
+  Open("A", ClearStack);
+  Open("B", KeepActive);
+  for (const std::string name : {"B", "C"}) {
+    PanelsEvents::Back(0);
+    PanelsEvents::Back(0);
+    Open(name, KeepActive);
+    EXPECT_EQ(InView(), "A~" + name);
+  }
+}
+
+TEST_F(PanelsTest, ThePlayerCannotCloseAnythingWhileAPanelComesIn) {
+  Open("A", ClearStack);
+  Open("B", KeepActive);
+  PanelsEvents::ShowPanel("C", KeepActive);
+  Input::FeedBack();
+  Step(3);
+  EXPECT_FALSE(Root->Find("C")->Get<CanvasGroup>()->IsInteractable());
+  Settle();
+  EXPECT_TRUE(Root->Find("C")->Get<CanvasGroup>()->IsInteractable());
+
+  for (const char* left : {"A~B", "A", "A"}) {
+    Input::FeedBack();
+    Settle();
+    EXPECT_EQ(InView(), left);
+  }
+}
+
+TEST_F(PanelsTest, APanelThatCannotBeMadeLeavesThePreviousOne) {
+  Open("A", ClearStack);
+  Open("Unpooled", ClearStack);
+  ExpectError("(Unpooled) couldn't be instantiated");
+  Open("B", KeepActive);
+  EXPECT_EQ(InView(), "A~B");
+}
+
+TEST_F(PanelsTest, AManagerSwitchedOffMidShowServesAgainOnceOn) {
+  PanelsEvents::ShowPanel("A", ClearStack);
+  Step(3);
+  PanelsEvents::HidePanelSystemManager(0);
+  Open("C", ClearStack);
+  PanelsEvents::ShowPanelSystemManager(0);
+  Open("B", KeepActive);
+  EXPECT_EQ(InView(), "~B");
+
+  int exits = 0;
+  LaunchOwner().Listen(PanelsManager::OnAttemptToExit, [&] { ++exits; });
+  Input::FeedBack();
+  Settle();
+  EXPECT_EQ(exits, 1);
+}
+
+TEST_F(PanelsTest, AFadeInStopsTheOverlaysFadeOut) {
+  PanelsEvents::ShowOverlay(0, 0);
+  PanelsEvents::HideOverlay(0, 1);
+  Step();
+  PanelsEvents::ShowOverlay(0, 0.1f);
+  Settle();
+  EXPECT_EQ(InView(), "~");
+}
+
+}  // namespace
+}  // namespace KolbrinSdk
