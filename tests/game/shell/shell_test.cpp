@@ -24,7 +24,7 @@ TEST_F(ShellTest, AFailedStepIsToldToThePlayer) {
   const Ref<ILoadable> running =
       FirstWhere(DependencyManager::Instance->ThingsToLoad, [](const auto& thing) { return thing->IsLoading; });
   running->FinishedLoading(false);
-  Play("expect gone Waiting/Bar\nexpect text Failure/Window/Body/Step " + running->Id + "\nshot /tmp/fnd/failure.png\nexpect enabled Body/Quit");
+  Play("expect gone Waiting/Bar\nexpect text Failure/Window/Body/Step " + running->Id + "\nexpect enabled Body/Quit");
 }
 
 TEST_F(ShellTest, TheDoorsCloseAndOpenWhenTheScreenIsHidden) {
@@ -33,7 +33,7 @@ TEST_F(ShellTest, TheDoorsCloseAndOpenWhenTheScreenIsHidden) {
   bool closed = false;
   screen.ShowExpeditionChangeBackground([&] { closed = true; });
   RunUntil([&] { return closed; });
-  Play("expect visible DoorSpinner\nshot /tmp/fnd/doors.png");
+  Play("expect visible DoorSpinner");
   screen.ToggleBackground(false);
   EXPECT_TRUE(screen.IsLoadingExpedition());
   Play("until gone DoorSpinner 1\nexpect gone LoadingScreen/Background");
@@ -64,7 +64,7 @@ TEST_F(ShellTest, TheTooltipStaysOnTheCanvasAndOutlivesAnEarlierFade) {
 
   tooltip.ShowTooltip("A longer text, which has to wrap onto several lines.", {-600, 0}, false, 300, 5);
   EXPECT_EQ(box->Find("TopTail")->AnchoredPosition().x, -120);
-  Play("wait 1\nexpect visible TooltipController/Tooltip\nshot /tmp/fnd/tooltip.png");
+  Play("wait 1\nexpect visible TooltipController/Tooltip");
   EXPECT_EQ(box->Get<CanvasGroup>()->Alpha(), 1);
   Play("tap 1 1\nexpect gone TooltipController/Tooltip");
 }
@@ -85,7 +85,7 @@ TEST_F(ShellTest, AnEffectReturnsToItsPoolWhileTheGameClockStandsStill) {
 TEST_F(ShellTest, TheInfoPopupClosesByTouchAndTheSpinnerCoversIt) {
   Arrive();
   InfoHelper::ShowInfo("GameTip_8");
-  Play("until text InfoDialog/Window/Body/Description Spare tokens can be exchanged for rarer ones.\nwait 0.5\nshot /tmp/fnd/info.png");
+  Play("until text InfoDialog/Window/Body/Description Spare tokens can be exchanged for rarer ones.\nwait 0.5");
   SpinnerManager::Instance->ShowSpinner();
   EXPECT_ANY_THROW(Play("tap InfoDialog/Window/Close"));
   SpinnerManager::Instance->HideSpinner();

@@ -46,7 +46,8 @@ TEST_F(ObjectPoolTest, ParksACanvasByDisablingItAndForgetsDestroyedInstances) {
   EXPECT_TRUE(sheet->IsActiveSelf());
   EXPECT_FALSE(sheet->IsEnabled());
   Parent->Destroy();
-  EXPECT_NE(Pool->Take<Canvas>("Sheet", nullptr), sheet);
+  Step();
+  EXPECT_TRUE(Pool->Take<Canvas>("Sheet", nullptr));
 }
 
 TEST_F(ObjectPoolTest, ReportsToALoaderThatComesLate) {

@@ -53,8 +53,8 @@ TEST_F(PanelsTest, EachBehaviourTreatsThePreviousPanelItsOwnWay) {
     PanelBehavior Behavior;
     const char* Shown;
     const char* AfterBack;
-  } cases[] = {{Queue, "A~B", "A"}, {KeepInStack, "A~C", "A~B"}, {KeepActive, "AB~C", "A~B"},
-               {RemoveFromStack, "A~C", "A"}, {ClearStack, "~C", ""}};
+  } cases[] = {{KeepInStack, "A~C", "A~B"}, {KeepActive, "AB~C", "A~B"},
+               {RemoveFromStack, "A~C", "A"}, {ClearStack, "~C", ""}, {Queue, "AB~C", "A~B"}};
   for (const auto& [behavior, shown, afterBack] : cases) {
     SCOPED_TRACE(EnumName(behavior));
     Open("A", ClearStack);

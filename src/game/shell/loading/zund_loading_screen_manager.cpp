@@ -77,6 +77,7 @@ void ZundLoadingScreenManager::HideExpeditionChangeBackground() {
   if (!std::exchange(_isLoadingExpedition, false)) return;
   _isVisible = false;
   Tweens::Kill(ExpeditionLoadingAnimSpinner);
+  ExpeditionLoadingAnimSpinner->SetLocalRotation(NO_ROTATION);
   SlideDoors(-DOOR_CLEARANCE);
 }
 

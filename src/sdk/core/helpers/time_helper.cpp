@@ -11,6 +11,9 @@ namespace {
 // The end of the year 9999. Anything later is no time, and would overflow the sums made of it.
 constexpr int64_t LATEST_SERVER_TIME = 253402300799;
 
+// Frames that add up to a second must count as one, though their sum in doubles may fall just short.
+constexpr double ROUNDING_SLACK = 1e-6;
+
 struct ServerClock {
   std::optional<int64_t> Anchor;
   // The real time at which the anchor was true.
@@ -41,7 +44,7 @@ int64_t TimeTravel() {
 
 int64_t TimeHelper::GetTimeInServer() {
   const ServerClock& clock = AnchoredClock();
-  return *clock.Anchor + TimeTravel() + static_cast<int64_t>(Time::Real() - *clock.StoredAt);
+  return *clock.Anchor + TimeTravel() + static_cast<int64_t>(Time::Real() - *clock.StoredAt + ROUNDING_SLACK);
 }
 
 DateTime TimeHelper::GetTimeInServerDateTime() { return FromUnixTime(GetTimeInServer()); }
