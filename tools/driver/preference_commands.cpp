@@ -11,6 +11,7 @@ void SetPreference(Session& session, const Arguments& arguments) {
 
 }  // namespace
 
-REGISTER_SCRIPT_COMMAND("preference", "KEY NUMBER: sets a device preference, such as FirstOpenLocal", SetPreference);
+REGISTER_SCRIPT_COMMAND("preference", "KEY NUMBER: sets a device preference, such as FirstOpenLocal",
+                        SetPreference);
 
 }  // namespace Tools

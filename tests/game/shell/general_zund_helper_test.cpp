@@ -31,7 +31,8 @@ TEST_F(GeneralHelperTest, DelayedCallsEndWithTheirCallersActivity) {
   const auto caller = Make<Component>();
   std::string calls;
   Helper::DelayedCallInSeconds(*caller, [&] { calls += "s"; }, 0);
-  for (const int frames : {0, 2, 3}) Helper::DelayedCallInFrames(*caller, [&, frames] { calls += std::to_string(frames); }, frames);
+  for (const int frames : {0, 2, 3})
+    Helper::DelayedCallInFrames(*caller, [&, frames] { calls += std::to_string(frames); }, frames);
   Step(2);
   caller->SetActive(false);
   Step(2);
@@ -39,7 +40,8 @@ TEST_F(GeneralHelperTest, DelayedCallsEndWithTheirCallersActivity) {
 }
 
 TEST_F(GeneralHelperTest, TrialComponents) {
-  const auto root = Build(R"({"Label": {}, "SpriteRenderer": {}, "TestRandom": {}, "TestFloatingText": {"Text": "@"},
+  const auto root =
+      Build(R"({"Label": {}, "SpriteRenderer": {}, "TestRandom": {}, "TestFloatingText": {"Text": "@"},
       "TestUIBuff": {"Renderer": "@", "Text": "@"}, "TestResize": {"origin": "@A", "end": "@B", "path": "@Path"},
       "children": [{"name": "A", "at": [0, 50]}, {"name": "B"}, {"name": "Path", "size": [1, 8]}]})");
   root->Get<TestResize>()->Resize();

@@ -20,11 +20,14 @@ class ShellTest : public GameTest {
 
 TEST_F(ShellTest, AFailedStepIsToldToThePlayer) {
   Play("wait 0.01");
-  RunUntil([] { return bool(DependencyManager::Instance) && !DependencyManager::Instance->ThingsDoneLoading.empty(); });
-  const Ref<ILoadable> running =
-      FirstWhere(DependencyManager::Instance->ThingsToLoad, [](const auto& thing) { return thing->IsLoading; });
+  RunUntil([] {
+    return bool(DependencyManager::Instance) && !DependencyManager::Instance->ThingsDoneLoading.empty();
+  });
+  const Ref<ILoadable> running = FirstWhere(DependencyManager::Instance->ThingsToLoad,
+                                            [](const auto& thing) { return thing->IsLoading; });
   running->FinishedLoading(false);
-  Play("expect gone Waiting/Bar\nexpect text Failure/Window/Body/Step " + running->Id + "\nexpect enabled Body/Quit");
+  Play("expect gone Waiting/Bar\nexpect text Failure/Window/Body/Step " + running->Id +
+       "\nexpect enabled Body/Quit");
 }
 
 TEST_F(ShellTest, TheDoorsCloseAndOpenWhenTheScreenIsHidden) {
@@ -70,8 +73,9 @@ TEST_F(ShellTest, TheTooltipStaysOnTheCanvasAndOutlivesAnEarlierFade) {
 }
 
 TEST_F(ShellTest, AnEffectReturnsToItsPoolWhileTheGameClockStandsStill) {
-  WriteContent("templates/Puff.json",
-               R"({"PoolableParticleSystem": {"IsUIParticle": true, "Duration": 2, "UseUnscaledTime": true}})");
+  WriteContent(
+      "templates/Puff.json",
+      R"({"PoolableParticleSystem": {"IsUIParticle": true, "Duration": 2, "UseUnscaledTime": true}})");
   WriteContent("lists/pools/ui/puff.json", R"({"AssetReference": "Puff"})");
   Arrive();
   Time::SetScale(0);
@@ -85,7 +89,9 @@ TEST_F(ShellTest, AnEffectReturnsToItsPoolWhileTheGameClockStandsStill) {
 TEST_F(ShellTest, TheInfoPopupClosesByTouchAndTheSpinnerCoversIt) {
   Arrive();
   InfoHelper::ShowInfo("GameTip_8");
-  Play("until text InfoDialog/Window/Body/Description Spare tokens can be exchanged for rarer ones.\nwait 0.5");
+  Play(
+      "until text InfoDialog/Window/Body/Description Spare tokens can be exchanged for rarer ones.\nwait "
+      "0.5");
   SpinnerManager::Instance->ShowSpinner();
   EXPECT_ANY_THROW(Play("tap InfoDialog/Window/Close"));
   SpinnerManager::Instance->HideSpinner();
@@ -95,13 +101,15 @@ TEST_F(ShellTest, TheInfoPopupClosesByTouchAndTheSpinnerCoversIt) {
 using ShellContentTest = EngineTest;
 
 TEST_F(ShellContentTest, TheCheckFindsWrongListsAndTexts) {
-  WriteContent("lists/panels/main/wrong.json", R"([{"PanelName": "Unpooled"}, {"PanelName": "OffScreenPointer"}])");
-  WriteContent("lists/idle/900_Wrong.json", R"({"name": "Wrong", "ABTestManager": {"Dependencies": ["Nobody"]}})");
+  WriteContent("lists/panels/main/wrong.json",
+               R"([{"PanelName": "Unpooled"}, {"PanelName": "OffScreenPointer"}])");
+  WriteContent("lists/idle/900_Wrong.json",
+               R"({"name": "Wrong", "ABTestManager": {"Dependencies": ["Nobody"]}})");
   WriteContent("lists/Sprites/wrong.txt", "lost,nothing,UI\n");
   WriteContent("text/wrong.csv", "Key,English\nfree,Again\nlong,One, two\n");
   const Problems problems = ContentCheck::Run();
-  for (const char* piece : {"Unpooled: has no record", "needs a PanelGameObject", "has no 'Nobody'", "wrong.txt: lost",
-                            "free: is already in", "long: has too many cells"}) {
+  for (const char* piece : {"Unpooled: has no record", "needs a PanelGameObject", "has no 'Nobody'",
+                            "wrong.txt: lost", "free: is already in", "long: has too many cells"}) {
     EXPECT_THAT(problems.Lines(), testing::Contains(testing::HasSubstr(piece)));
   }
 }

@@ -9,7 +9,8 @@ namespace {
 class SpritesTest : public EngineTest {
  protected:
   SpritesTest() {
-    WriteContent("lists/Sprites/a.txt", "close,icon_close,UI\r\nclose,icon_ok,UI\nplus,UI/icon_plus\nodd,a,b,c\n");
+    WriteContent("lists/Sprites/a.txt",
+                 "close,icon_close,UI\r\nclose,icon_ok,UI\nplus,UI/icon_plus\nodd,a,b,c\n");
     Make<ErrorReportManager>();
     Build(R"({"SpriteManager": {"DefaultSpriteKey": "UI/default"}, "ZundSpriteManager": {}})");
     Step(2);
@@ -17,9 +18,11 @@ class SpritesTest : public EngineTest {
 };
 
 TEST_F(SpritesTest, MappedNamesResolveOrGiveTheDefault) {
-  for (const auto& [name, key] : {std::pair{"close", "UI/icon_close"}, {"plus", "UI/icon_plus"}, {"odd", "UI/default"}}) {
+  for (const auto& [name, key] :
+       {std::pair{"close", "UI/icon_close"}, {"plus", "UI/icon_plus"}, {"odd", "UI/default"}}) {
     std::string delivered;
-    SpriteManager::Instance->GetMappedSprite(LaunchOwner(), name, [&](auto sprite) { delivered = sprite->Key(); });
+    SpriteManager::Instance->GetMappedSprite(LaunchOwner(), name,
+                                             [&](auto sprite) { delivered = sprite->Key(); });
     Step(3);
     EXPECT_EQ(delivered, key);
   }
@@ -45,8 +48,10 @@ TEST_F(SpritesTest, AGroupEndsOnceAfterItsLastSpriteUnlessItsCallerHasGone) {
 }
 
 TEST_F(SpritesTest, ADynamicLoaderLoadsOnEnableAndReleasesOnDisable) {
-  const auto image = Build(R"({"Image": {}, "DynamicSpriteLoaderUI": {"Target": "@", "LoadOnEnable": true, "Key": "UI/icon_ok"}})")
-                         ->Get<Image>();
+  const auto image =
+      Build(
+          R"({"Image": {}, "DynamicSpriteLoaderUI": {"Target": "@", "LoadOnEnable": true, "Key": "UI/icon_ok"}})")
+          ->Get<Image>();
   Step(2);
   EXPECT_EQ(image->GetSprite()->Key(), "UI/icon_ok");
   image->SetActive(false);

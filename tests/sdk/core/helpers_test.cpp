@@ -89,7 +89,8 @@ TEST_F(HelpersTest, PrerequisitesReadThePlayer) {
     EXPECT_EQ(PrerequisiteHelper::CheckPrerequisites(list), passes) << members;
   }
 
-  const auto latched = FromJson<PrerequisiteList>(R"([{"$type": "CounterPrereq", "Key": "wins", "Amount": 3}])");
+  const auto latched =
+      FromJson<PrerequisiteList>(R"([{"$type": "CounterPrereq", "Key": "wins", "Amount": 3}])");
   latched[0]->Check();
   GameModeManager::ChangeToLimitedTimeEvent();
   EXPECT_TRUE(latched[0]->Check());

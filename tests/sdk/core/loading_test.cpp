@@ -21,8 +21,10 @@ class LoaderTest : public EngineTest {
  protected:
   LoaderTest() {
     Loader->StartLoadingAutomatically = false;
-    LaunchOwner().Listen(DependencyManager::OnSomethingFinished, [this](std::string id) { Heard.push_back(id); });
-    LaunchOwner().Listen(DependencyManager::OnSomethingFailed, [this](std::string id) { Heard.push_back('!' + id); });
+    LaunchOwner().Listen(DependencyManager::OnSomethingFinished,
+                         [this](std::string id) { Heard.push_back(id); });
+    LaunchOwner().Listen(DependencyManager::OnSomethingFailed,
+                         [this](std::string id) { Heard.push_back('!' + id); });
     LaunchOwner().Listen(DependencyManager::OnEverythingLoaded, [this] { Heard.push_back("end"); });
   }
 

@@ -34,10 +34,8 @@ class LocalizationTest : public EngineTest {
 TEST_F(LocalizationTest, ReadsRows) {
   using Row = std::vector<std::string>;
   const std::pair<const char*, std::optional<Row>> cases[] = {
-      {"\n\ta,,b,\nnext", Row{"a", "", "b"}},
-      {R"(a,"b, ""c""",d\ne)", Row{"a", "b, \"c\"", "d\ne"}},
-      {"a,\"b\nc\"", Row{"a", "b\nc"}},
-      {"a,\"b\r\nc\"", Row{"a", "b\n\nc"}},
+      {"\n\ta,,b,\nnext", Row{"a", "", "b"}},  {R"(a,"b, ""c""",d\ne)", Row{"a", "b, \"c\"", "d\ne"}},
+      {"a,\"b\nc\"", Row{"a", "b\nc"}},        {"a,\"b\r\nc\"", Row{"a", "b\n\nc"}},
       {"a,\"never closed\nb,c", std::nullopt},
   };
   for (const auto& [text, row] : cases) EXPECT_EQ(ByteReader(text).ReadCSV(), row) << text;

@@ -16,7 +16,8 @@ class ObjectPoolTest : public EngineTest {
     WriteContent("templates/Sheet.json", R"({"Canvas": {}})");
     Pool = Build(R"({"InfoBubbleManager": {"Pool": "@"}, "ObjectPool": {"ObjectPoolAssets": [
         {"AssetReference": "Peg", "AmountToSpawn": 1}, {"AssetReference": "Sheet"}, {"AssetReference": "Lost", "AmountToSpawn": 1},
-        {"AssetReference": "shell/RisingText"}, {"AssetReference": "shell/InfoBubble"}]}})")->Get<ObjectPool>();
+        {"AssetReference": "shell/RisingText"}, {"AssetReference": "shell/InfoBubble"}]}})")
+               ->Get<ObjectPool>();
     Step(3);
   }
 

@@ -16,10 +16,12 @@ class PanelsTest : public EngineTest {
   PanelsTest() {
     Make<ErrorReportManager>();
     for (const std::string name : {"A", "B", "C"}) {
-      WriteContent("templates/" + name + ".json",
-                   R"({"size": [900, 900], "PanelGameObject": {"InDuration": 0.3, "OutDuration": 0.3, "MaxWidth": 500}})");
+      WriteContent(
+          "templates/" + name + ".json",
+          R"({"size": [900, 900], "PanelGameObject": {"InDuration": 0.3, "OutDuration": 0.3, "MaxWidth": 500}})");
     }
-    Root = Build(R"({"PanelsManager": {"UIPool": "@Pool", "UseOverlay": true, "OverlayWithAnimation": true, "Panels": [
+    Root = Build(
+        R"({"PanelsManager": {"UIPool": "@Pool", "UseOverlay": true, "OverlayWithAnimation": true, "Panels": [
         {"PanelName": "A", "UseOverlay": false, "AcceptHardwareBack": false},
         {"PanelName": "B"}, {"PanelName": "C"}, {"PanelName": "Unpooled"}]},
       "children": [{"name": "Pool", "ObjectPool": {"ObjectPoolAssets": [
@@ -40,7 +42,8 @@ class PanelsTest : public EngineTest {
   std::string InView() const {
     std::string names;
     for (const Ref<Node>& child : Root->Children()) {
-      if (child->IsActiveSelf() && child->Name() != "Pool") names += child->Name() == "OVERLAY" ? "~" : child->Name();
+      if (child->IsActiveSelf() && child->Name() != "Pool")
+        names += child->Name() == "OVERLAY" ? "~" : child->Name();
     }
     return names;
   }
@@ -53,8 +56,11 @@ TEST_F(PanelsTest, EachBehaviourTreatsThePreviousPanelItsOwnWay) {
     PanelBehavior Behavior;
     const char* Shown;
     const char* AfterBack;
-  } cases[] = {{KeepInStack, "A~C", "A~B"}, {KeepActive, "AB~C", "A~B"},
-               {RemoveFromStack, "A~C", "A"}, {ClearStack, "~C", ""}, {Queue, "AB~C", "A~B"}};
+  } cases[] = {{KeepInStack, "A~C", "A~B"},
+               {KeepActive, "AB~C", "A~B"},
+               {RemoveFromStack, "A~C", "A"},
+               {ClearStack, "~C", ""},
+               {Queue, "AB~C", "A~B"}};
   for (const auto& [behavior, shown, afterBack] : cases) {
     SCOPED_TRACE(EnumName(behavior));
     Open("A", ClearStack);

@@ -20,8 +20,9 @@ using WidgetsTest = BackendTest;
 
 TEST_F(WidgetsTest, ATimerRunsOneCountdownAndCanBeRestartedFromItsEnd) {
   Make<FormatHelper>();
-  const auto timer = Build(R"({"Label": {}, "TimerLabel": {"TimeLabel": "@", "Prefix": "in ", "TextIfNotRunning": "Now"}})")
-                         ->Get<TimerLabel>();
+  const auto timer =
+      Build(R"({"Label": {}, "TimerLabel": {"TimeLabel": "@", "Prefix": "in ", "TextIfNotRunning": "Now"}})")
+          ->Get<TimerLabel>();
   int ticks = 0;
   timer->StartTimer(90);
   timer->StartTimer(3, [&] { timer->StartTimer(61); }, 0, [&] { ++ticks; });
@@ -34,7 +35,8 @@ TEST_F(WidgetsTest, ATimerRunsOneCountdownAndCanBeRestartedFromItsEnd) {
 }
 
 TEST_F(WidgetsTest, ABarShowsItsLatestValue) {
-  const auto bar = Build(R"({"Slider": {}, "ProgressBar": {"BarFill": "@", "AnimationSpeed": 1}})")->Get<ProgressBar>();
+  const auto bar =
+      Build(R"({"Slider": {}, "ProgressBar": {"BarFill": "@", "AnimationSpeed": 1}})")->Get<ProgressBar>();
   bar->UpdateValues(1e300, 4e300, true);
   RunFor(1.1);
   EXPECT_FLOAT_EQ(bar->BarFill->GetValue(), 0.25f);
@@ -46,8 +48,9 @@ TEST_F(WidgetsTest, ABarShowsItsLatestValue) {
 
 TEST_F(WidgetsTest, AToggleFlipsOnceForADragAndNotWhileLocked) {
   const auto locks = Make<UITotorialLoader>();
-  const auto toggle = Build(R"({"Button": {}, "UIToggleButton": {"Button": "@", "UIKey": "k", "StartingPosition": 40}})")
-                          ->Get<UIToggleButton>();
+  const auto toggle =
+      Build(R"({"Button": {}, "UIToggleButton": {"Button": "@", "UIKey": "k", "StartingPosition": 40}})")
+          ->Get<UIToggleButton>();
   std::vector<bool> reports;
   LaunchOwner().Listen(toggle->OnToggle, [&](bool on) { reports.push_back(on); });
   toggle->OnPointerDown({});
@@ -65,7 +68,8 @@ TEST_F(WidgetsTest, AToggleFlipsOnceForADragAndNotWhileLocked) {
 TEST_F(WidgetsTest, DelayedContentLocksLate) {
   Make<UITotorialLoader>()->UIEnabled("k", false);
   const auto lock = Build(R"({"UIContentDelayed": {"UIKey": "k", "LockImage": "@Lock", "FramesToWait": 2},
-                              "children": [{"name": "Lock", "active": false}]})")->Find("Lock");
+                              "children": [{"name": "Lock", "active": false}]})")
+                        ->Find("Lock");
   EXPECT_FALSE(lock->IsActiveSelf());
   Step(3);
   EXPECT_TRUE(lock->IsActiveSelf());
@@ -97,11 +101,12 @@ TEST_F(WidgetsTest, AHeldButtonPushesItsLabelAndASmartOneReports) {
 }
 
 TEST_F(WidgetsTest, ACarouselSwitchedOffMidScrollArrives) {
-  const auto carousel = Build(R"({"ScrollableAreaHandler": {"PositionCurve": [[0, 0], [1, 1]], "AnimationSpeed": 2},
+  const auto carousel =
+      Build(R"({"ScrollableAreaHandler": {"PositionCurve": [[0, 0], [1, 1]], "AnimationSpeed": 2},
       "children": [{"name": "A", "ScrollableArea": {}, "LayoutElement": {"preferredWidth": 300}},
                    {"name": "B", "ScrollableArea": {}, "LayoutElement": {"preferredWidth": 500}},
                    {"name": "C", "ScrollableArea": {}, "LayoutElement": {"preferredWidth": 400}}]})")
-                            ->Get<ScrollableAreaHandler>();
+          ->Get<ScrollableAreaHandler>();
   Step();
   for (const int page : {3, 2, 1}) carousel->ScrollToArea(page);
   Step(2);
@@ -141,8 +146,10 @@ TEST_F(WidgetsTest, GroupsPlaceTheirChildren) {
   const std::pair<const char*, Vec4> cases[] = {
       {R"("HorizontalLayoutGroup": {"spacing": 10, "padding": [20, 5, 20, 5]})", {320, 5, 140, 290}},
       {R"("HorizontalLayoutGroup": {"childControlWidth": false, "childControlHeight": false,
-           "childForceExpandWidth": false, "childAlignment": "MiddleCenter"})", {260, 130, 40, 40}},
-      {R"("VerticalLayoutGroup": {"childControlHeight": false, "childAlignment": "LowerLeft"})", {0, 260, 480, 40}},
+           "childForceExpandWidth": false, "childAlignment": "MiddleCenter"})",
+       {260, 130, 40, 40}},
+      {R"("VerticalLayoutGroup": {"childControlHeight": false, "childAlignment": "LowerLeft"})",
+       {0, 260, 480, 40}},
       {R"("GridLayoutGroup": {"cellSize": [200, 50], "spacing": 10})", {0, 60, 200, 50}},
       {R"("GridLayoutGroup": {"constraint": "FixedRowCount", "startAxis": "Vertical", "startCorner": "LowerRight"})",
        {0, 100, 100, 100}},
@@ -150,7 +157,8 @@ TEST_F(WidgetsTest, GroupsPlaceTheirChildren) {
   for (const auto& [group, expected] : cases) {
     const auto root = Build(fmt::format(R"({{"size": [480, 300], {}, "children": [
         {{"name": "A", "size": [40, 40]}}, {{"name": "Off", "active": false}}, {{"name": "B", "size": [40, 40]}},
-        {{"name": "Free", "LayoutElement": {{"ignore": true}}}}, {{"name": "C", "size": [40, 40]}}]}})", group));
+        {{"name": "Free", "LayoutElement": {{"ignore": true}}}}, {{"name": "C", "size": [40, 40]}}]}})",
+                                        group));
     Step(3);
     const Node& last = *root->Find("C");
     EXPECT_EQ(Vec4(last.OffsetMin().x, -last.OffsetMax().y, last.Size()), expected) << group;

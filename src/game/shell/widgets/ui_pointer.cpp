@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "game/expeditions/screen/expedition_dialog.h"
+#include "game/runs/race/run_controller.h"
 #include "game/shell/main_canvas.h"
 #include "game/shell/zund_sprite_manager.h"
 
@@ -15,8 +17,9 @@ constexpr float TOP_BAR_HEIGHT = 400;
 constexpr float TIP_UPRIGHT_DEGREES = -45;
 
 bool IsExpeditionInView() {
-  // TODO: require RunController::State to be NONE, and ExpeditionDialog::Instance to exist and be active
-  return true;
+  const RunController* runs = RunController::Instance.Get();
+  const ExpeditionDialog* screen = ExpeditionDialog::Instance.Get();
+  return (!runs || runs->State() == RunState::NONE) && screen && screen->IsActiveInHierarchy();
 }
 
 }  // namespace
