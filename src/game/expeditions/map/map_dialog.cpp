@@ -1,0 +1,240 @@
+#include "game/expeditions/map/map_dialog.h"
+
+#include "engine/ui/scroll_view.h"
+#include "game/expeditions/map/map_manager.h"
+#include "game/expeditions/map/poi_grid_item.h"
+#include "game/expeditions/quests/quest_grid_items.h"
+#include "game/expeditions/quests/quest_manager.h"
+#include "game/expeditions/rules/expeditions_manager.h"
+#include "game/shell/main_canvas.h"
+#include "sdk/backend/player/player_manager.h"
+#include "sdk/core/layout/layout_group.h"
+#include "sdk/core/pools/object_pool.h"
+#include "sdk/core/setup/game_mode_manager.h"
+
+namespace Zund {
+namespace {
+
+constexpr const char* ITEM_CELL = "QuestItemGridItem";
+constexpr float GLIDE_SECONDS = 1;
+constexpr float SLIDE_SECONDS = 0.2f;
+constexpr float BUBBLE_STAY_SECONDS = 5;
+
+ObjectPool& Pool() { return *MainCanvas::Instance->UIPool; }
+
+}  // namespace
+
+REGISTER_TYPE(MapPartGridItem);
+REGISTER_TYPE(MapDialog);
+
+void MapPartGridItem::Describe(Fields<MapPartGridItem>& fields) {
+  fields.Required("Name", &MapPartGridItem::Name)
+      .RefersTo("item")
+      .Required("ScrollNormalizedPos", &MapPartGridItem::ScrollNormalizedPos)
+      .Required("POIs", &MapPartGridItem::POIs)
+      .Required("Expeditions", &MapPartGridItem::Expeditions);
+}
+
+void MapPartGridItem::Activate(bool value) {
+  SetActive(value);
+  POIs->SetActive(value);
+}
+
+bool MapPartGridItem::ExpeditionBelong(int expeditionId) const {
+  return std::ranges::any_of(Expeditions, [=](const auto& item) { return item->IsPointOf(expeditionId); });
+}
+
+void MapDialog::Describe(Fields<MapDialog>& fields) {
+  fields.Required("Content", &MapDialog::Content)
+      .Required("Parts", &MapDialog::Parts)
+      .Required("POIGridItems", &MapDialog::POIGridItems)
+      .Required("Scroll", &MapDialog::Scroll)
+      .Required("Pointer", &MapDialog::Pointer)
+      .Required("ActiveQuests", &MapDialog::ActiveQuests)
+      .Required("BubbleParent", &MapDialog::BubbleParent)
+      .Required("Bubble", &MapDialog::Bubble)
+      .Required("InventoryItems", &MapDialog::InventoryItems)
+      .Required("Inventory", &MapDialog::Inventory)
+      .Required("EmptyInventory", &MapDialog::EmptyInventory)
+      .Required("OpenPos", &MapDialog::OpenPos)
+      .Required("ClosePos", &MapDialog::ClosePos)
+      .Action("SwitchInventory", &MapDialog::SwitchInventory);
+}
+
+void MapDialog::OnEnable() {
+  ListenWhileEnabled(MapManager::OnPOICompleted, &MapDialog::POICompleted);
+  ListenWhileEnabled(QuestManager::OnQuestStarted, &MapDialog::QuestStarted);
+}
+
+void MapDialog::Populate(Action callback) {
+  _populateCallback = std::move(callback);
+  Content->SetActive(false);
+  UpdateParts();
+  UpdatePOIs();
+  CenterScroll();
+  UpdateInventory();
+  UpdateActiveQuests();
+  Activate();
+}
+
+void MapDialog::Activate() {
+  Content->SetActive(true);
+  Call(_populateCallback);
+}
+
+void MapDialog::UpdateParts() {
+  for (const auto& part : Parts) part->Activate(MapManager::Instance->HasMap(part->Name));
+}
+
+void MapDialog::UpdatePOIs() {
+  const MapManager& map = *MapManager::Instance;
+  const std::optional<POIList> found = map.GetPOIsUntilNextSpecial();
+  const POIList chain = found.value_or(POIList());
+  const int justCompleted = ExpeditionsManager::Instance->GetJustCompleted();
+  const auto completedPoint = justCompleted != 0 ? map.GetPOI(justCompleted, POIType::Expedition) : nullptr;
+  const bool animateMap = completedPoint && completedPoint->IsSpecial && found;
+  for (const auto& item : POIGridItems) {
+    const auto model = map.GetPOI(item->Id);
+    item->SetActive(model != nullptr);
+    const bool inChain = Contains(chain, model);
+    if (model) item->Populate(model, inChain, inChain && animateMap);
+  }
+  HandleAnimations(animateMap, chain);
+}
+
+void MapDialog::CenterScroll() {
+  const ExpeditionsManager& expeditions = *ExpeditionsManager::Instance;
+  int shown = expeditions.CurrentExpedition;
+  if (const auto last = expeditions.GetLastExpedition(); shown <= 0 && last) shown = last->Id;
+  for (const auto& part : Parts) {
+    if (part->ExpeditionBelong(shown)) Scroll->SetNormalizedPosition(part->ScrollNormalizedPos);
+  }
+}
+
+void MapDialog::HandleAnimations(bool animateMap, POIList chain) {
+  const int justCompleted = ExpeditionsManager::Instance->GetJustCompleted();
+  SetInitialPointer(justCompleted > 0 ? justCompleted : ExpeditionsManager::Instance->CurrentExpedition);
+  if (animateMap) {
+    AnimateUntilNextSpecial(std::move(chain), justCompleted);
+  } else if (justCompleted > 0) {
+    UpdatePointer(justCompleted);
+  }
+}
+
+void MapDialog::SetInitialPointer(int expeditionId) {
+  const Ref<POIGridItem> item = ItemOfExpedition(expeditionId);
+  Pointer->SetActive(static_cast<bool>(item));
+  if (!item) return;
+  Pointer->SetParent(item->PointerPos, Keep::LocalValues);
+  Pointer->SetAnchoredPosition(Vec2(0));
+}
+
+void MapDialog::AnimateUntilNextSpecial(POIList chain, int expeditionId) {
+  std::erase_if(chain, [this](const auto& point) { return !FindItem(point->Id); });
+  if (chain.empty()) return UpdatePointer(expeditionId);
+  const Ref<POIGridItem> item = FindItem(chain.front()->Id);
+  chain.erase(chain.begin());
+  item->EnableAnimation(std::move(chain), expeditionId, Guard(&MapDialog::AnimateUntilNextSpecial));
+}
+
+void MapDialog::UpdatePointer(int expeditionId) {
+  const Ref<POIGridItem> next = ItemOfExpedition(expeditionId + 1);
+  // A downloaded table may hold more expeditions than this map has points.
+  if (!next) return StartNextExpeditionShortly(*this);
+  Pointer->SetParent(next->PointerPos);
+  next->NextExpedition();
+  Animate(Pointer).AnchoredMove(Vec2(0), GLIDE_SECONDS).Eased(Ease::InOutQuart);
+}
+
+Ref<POIGridItem> MapDialog::FindItem(int poiId) const {
+  return FirstWhere(POIGridItems, [=](const auto& item) { return item->Id == poiId; });
+}
+
+Ref<POIGridItem> MapDialog::ItemOfExpedition(int expeditionId) const {
+  return FirstWhere(POIGridItems, [=](const auto& item) { return item->IsPointOf(expeditionId); });
+}
+
+void MapDialog::EnablePaths() {
+  for (const auto& item : POIGridItems) item->EnablePath();
+}
+
+void MapDialog::Hideaths() {
+  for (const auto& item : POIGridItems) item->HidePath();
+}
+
+void MapDialog::AddPOIs() {
+  for (const auto& part : Parts) {
+    for (const auto& item : part->Expeditions) {
+      if (!Contains(POIGridItems, item)) POIGridItems.push_back(item);
+    }
+  }
+}
+
+void MapDialog::POICompleted() {
+  UpdateInventory();
+  UpdateActiveQuests();
+}
+
+void MapDialog::UpdateInventory() {
+  Pool().PoolAll(_inventory);
+  for (const auto& owned : PlayerManager::Instance->GetPlayerItemsByClass("QuestItem", GameModeManager::CurrentGameMode())) {
+    _inventory.push_back(Pool().Take<QuestItemGridItem>(ITEM_CELL, InventoryItems->GetNode()));
+    _inventory.back()->Populate(owned->Name, owned->AmountRemaining);
+  }
+  InventoryItems->Rebuild();
+  EmptyInventory->SetActive(_inventory.empty());
+  _inventoryTweener.Kill();
+  _inventoryOpen = false;
+  Inventory->SetAnchoredPosition(ClosePos);
+}
+
+void MapDialog::SwitchInventory() {
+  _inventoryTweener.Kill();
+  _inventoryOpen = !_inventoryOpen;
+  _inventoryTweener = Animate(Inventory).AnchoredMove(_inventoryOpen ? OpenPos : ClosePos, SLIDE_SECONDS);
+}
+
+void MapDialog::UpdateActiveQuests() {
+  Pool().PoolAll(_activeQuests);
+  for (const int id : QuestManager::Instance->ActiveQuests()) {
+    _activeQuests.push_back(Pool().Take<QuestGridItem>("QuestGridItem", ActiveQuests->GetNode()));
+    _activeQuests.back()->Populate(id);
+  }
+  ActiveQuests->Rebuild();
+  _questTweener.Kill();
+  _bubbleOpen = false;
+  Bubble->GetNode()->SetLocalScale(0);
+}
+
+void MapDialog::SwitchQuestBubble(int questId) {
+  if (_bubbleOpen && _questOpen == questId) return CloseQuestBubble();
+  _questOpen = questId;
+  _bubbleOpen = true;
+  const auto icon = FirstWhere(_activeQuests, [=](const auto& quest) { return quest->QuestId() == questId; });
+  if (icon) BubbleParent->SetAnchoredPosition(icon->RT->AnchoredPosition());
+  FillBubble(questId);
+  Bubble->GetNode()->SetLocalScale(0);
+  _questTweener.Kill();
+  _questTweener = Animate(Bubble).Scale(1, SLIDE_SECONDS).OnComplete([this] {
+    After(BUBBLE_STAY_SECONDS, [this] { CloseQuestBubble(); });
+  });
+}
+
+void MapDialog::FillBubble(int questId) {
+  Pool().PoolAll(_questItems);
+  const auto quest = QuestManager::Instance->GetQuest(questId);
+  if (!quest) return;
+  for (const QuestItemModel& needed : quest->Items) {
+    _questItems.push_back(Pool().Take<QuestItemGridItem>(ITEM_CELL, Bubble->GetNode()));
+    _questItems.back()->Populate(needed.ItemName, QuestManager::Holding(needed.ItemName), needed.Amount);
+  }
+  Bubble->Rebuild();
+}
+
+void MapDialog::CloseQuestBubble() {
+  _bubbleOpen = false;
+  _questTweener.Kill();
+  _questTweener = Animate(Bubble).Scale(0, SLIDE_SECONDS);
+}
+
+}  // namespace Zund
