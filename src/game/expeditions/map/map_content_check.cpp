@@ -27,10 +27,12 @@ void CheckPoints(Problems& problems) {
     const std::string place = fmt::format("{}: point {}", path, point.Id);
     if (std::ranges::count(points, point.Id, &POIModel::Id) > 1) problems.Add(place, "Id: used twice");
     for (const int id : point.Dependencies) {
-      if (!std::ranges::count(points, id, &POIModel::Id)) problems.Add(place, fmt::format("Dependencies: no point {}", id));
+      if (!std::ranges::count(points, id, &POIModel::Id))
+        problems.Add(place, fmt::format("Dependencies: no point {}", id));
     }
     if (point.Type != POIType::Quest) continue;
-    if (!std::ranges::count(quests, point.ReferencedId, &QuestModel::Id)) problems.Add(place, "ReferencedId: no such quest");
+    if (!std::ranges::count(quests, point.ReferencedId, &QuestModel::Id))
+      problems.Add(place, "ReferencedId: no such quest");
     problems.RequireName(place, "template", fmt::format("Quest{}BG", point.ReferencedId));
   }
 }
@@ -39,7 +41,8 @@ void CheckMapScreen(const std::string& path, Node& root, Problems& problems) {
   const Ref<MapDialog> map = root.Get<MapDialog>();
   if (!map) return;
   for (const POIModel& point : ReadRows<POIModel>(problems)) {
-    if (!map->FindItem(point.Id)) problems.Add(path, fmt::format("POIGridItems: none shows point {}", point.Id));
+    if (!map->FindItem(point.Id))
+      problems.Add(path, fmt::format("POIGridItems: none shows point {}", point.Id));
   }
 }
 

@@ -177,7 +177,8 @@ void MapDialog::POICompleted() {
 
 void MapDialog::UpdateInventory() {
   Pool().PoolAll(_inventory);
-  for (const auto& owned : PlayerManager::Instance->GetPlayerItemsByClass("QuestItem", GameModeManager::CurrentGameMode())) {
+  for (const auto& owned :
+       PlayerManager::Instance->GetPlayerItemsByClass("QuestItem", GameModeManager::CurrentGameMode())) {
     _inventory.push_back(Pool().Take<QuestItemGridItem>(ITEM_CELL, InventoryItems->GetNode()));
     _inventory.back()->Populate(owned->Name, owned->AmountRemaining);
   }

@@ -51,7 +51,8 @@ std::shared_ptr<POIModel> MapManager::GetPOI(int id) const {
 }
 
 std::shared_ptr<POIModel> MapManager::GetPOI(int referencedId, POIType type) const {
-  return FirstWhere(POIs, [=](const auto& point) { return point->ReferencedId == referencedId && point->Type == type; });
+  return FirstWhere(
+      POIs, [=](const auto& point) { return point->ReferencedId == referencedId && point->Type == type; });
 }
 
 std::optional<POIList> MapManager::GetPOIsUntilNextSpecial() const {
@@ -84,7 +85,8 @@ bool MapManager::MeetDependencies(const POIModel& model) const {
 POIList MapManager::GetAvailablePOIs(POIType type) const {
   POIList available;
   for (const auto& point : POIs) {
-    if (point->Type == type && !IsCompleted(point->Id) && MeetDependencies(*point)) available.push_back(point);
+    if (point->Type == type && !IsCompleted(point->Id) && MeetDependencies(*point))
+      available.push_back(point);
   }
   return available;
 }

@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
+#include "game/expeditions/bars/idle_scene_bottom_dialog.h"
 #include "game/expeditions/map/map_manager.h"
 #include "game/expeditions/rules/expeditions_manager.h"
-#include "game/expeditions/bars/idle_scene_bottom_dialog.h"
 #include "game/shell/zund_sprite_manager.h"
 
 namespace Zund {
@@ -26,7 +26,9 @@ REGISTER_TYPE(POIGridItem);
 REGISTER_TYPE(MapPin);
 
 void PathMapGridItem::Describe(Fields<PathMapGridItem>& fields) {
-  fields.Required("Path", &PathMapGridItem::Path).Optional("From", &PathMapGridItem::From).Optional("Gap", &PathMapGridItem::Gap);
+  fields.Required("Path", &PathMapGridItem::Path)
+      .Optional("From", &PathMapGridItem::From)
+      .Optional("Gap", &PathMapGridItem::Gap);
 }
 
 void PathMapGridItem::OnCreate() {
@@ -40,9 +42,7 @@ void PathMapGridItem::OnCreate() {
   path.SetLocalEuler({0, 0, glm::degrees(std::atan2(way.y, way.x))});
 }
 
-void MapPin::Describe(Fields<MapPin>& fields) {
-  fields.Action("OnAppearEnded", &MapPin::OnAppearEnded);
-}
+void MapPin::Describe(Fields<MapPin>& fields) { fields.Action("OnAppearEnded", &MapPin::OnAppearEnded); }
 
 void MapPin::OnAppearEnded() { GetNode()->GetInParents<POIGridItem>()->RotatePin(); }
 
@@ -65,7 +65,8 @@ void POIGridItem::Describe(Fields<POIGridItem>& fields) {
 void POIGridItem::OnEnable() {
   if (!_model) return;
   if (_justCompleted) Start(ShowNextDelayed());
-  const bool ahead = _model->Type == POIType::Expedition && ReferencedId() > ExpeditionsManager::Instance->CurrentExpedition;
+  const bool ahead =
+      _model->Type == POIType::Expedition && ReferencedId() > ExpeditionsManager::Instance->CurrentExpedition;
   if (_model->IsSpecial && ahead && !_completed) FloatingAnimation();
 }
 
@@ -99,7 +100,9 @@ void POIGridItem::SetPathFill(float fill) {
 void POIGridItem::EnableAnimation(POIList chain, int expeditionId, RevealCallback callback) {
   Sequence reveal = AnimateSequence();
   if (Path) reveal.Append(Animate(Path->Path).Fill(1, PATH_SECONDS).Eased(Ease::Linear));
-  reveal.Append(Animate(_currentImage).Scale(1, MARKER_SECONDS)).OnComplete([=] { callback(chain, expeditionId); });
+  reveal.Append(Animate(_currentImage).Scale(1, MARKER_SECONDS)).OnComplete([=] {
+    callback(chain, expeditionId);
+  });
 }
 
 void POIGridItem::NextExpedition() {

@@ -11,7 +11,9 @@ struct POIModel {
   static constexpr char TABLE[] = "POIs";
   static void Describe(Fields<POIModel>& fields);
 
-  bool IsPointOf(int expeditionId) const { return Type == POIType::Expedition && ReferencedId == expeditionId; }
+  bool IsPointOf(int expeditionId) const {
+    return Type == POIType::Expedition && ReferencedId == expeditionId;
+  }
 
   int Id = 0;
   // The expedition or quest that it stands for.

@@ -11,7 +11,9 @@ REGISTER_TYPE(QuestGridItem);
 REGISTER_TYPE(QuestItemGridItem);
 
 void QuestGridItem::Describe(Fields<QuestGridItem>& fields) {
-  fields.Required("Icon", &QuestGridItem::Icon).Required("RT", &QuestGridItem::RT).Action("OpenBubble", &QuestGridItem::OpenBubble);
+  fields.Required("Icon", &QuestGridItem::Icon)
+      .Required("RT", &QuestGridItem::RT)
+      .Action("OpenBubble", &QuestGridItem::OpenBubble);
 }
 
 void QuestGridItem::Populate(int id) {
@@ -28,7 +30,9 @@ void QuestItemGridItem::Describe(Fields<QuestItemGridItem>& fields) {
   fields.Required("Icon", &QuestItemGridItem::Icon).Required("Amount", &QuestItemGridItem::Amount);
 }
 
-void QuestItemGridItem::Populate(const std::string& questItem, int amount) { Show(questItem, fmt::format("x{}", amount)); }
+void QuestItemGridItem::Populate(const std::string& questItem, int amount) {
+  Show(questItem, fmt::format("x{}", amount));
+}
 
 void QuestItemGridItem::Populate(const std::string& questItem, int current, int total) {
   Show(questItem, fmt::format("{}/{}", current, total));

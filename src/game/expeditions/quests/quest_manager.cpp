@@ -12,17 +12,20 @@ constexpr const char* ACTIVE_KEY = "activeQuests";
 constexpr const char* COMPLETED_KEY = "completedQuests";
 
 std::vector<int> ReadIds(const char* key) {
-  const std::string text = PlayerManager::Instance->GetFromPlayerData(key, GameModeManager::CurrentGameMode());
+  const std::string text =
+      PlayerManager::Instance->GetFromPlayerData(key, GameModeManager::CurrentGameMode());
   const auto ids = text.empty() ? nullptr : JsonHelper::DesarializeObject<std::vector<int>>(text);
   return ids ? *ids : std::vector<int>();
 }
 
 void WriteIds(const char* key, const std::vector<int>& ids) {
-  PlayerManager::Instance->SetPlayerData(key, JsonHelper::SerializeObject(ids, true), GameModeManager::CurrentGameMode());
+  PlayerManager::Instance->SetPlayerData(key, JsonHelper::SerializeObject(ids, true),
+                                         GameModeManager::CurrentGameMode());
 }
 
 std::shared_ptr<PlayerItemModel> FirstStack(const std::string& itemName) {
-  const PlayerItems stacks = PlayerManager::Instance->GetPlayerItemsByName(itemName, GameModeManager::CurrentGameMode());
+  const PlayerItems stacks =
+      PlayerManager::Instance->GetPlayerItemsByName(itemName, GameModeManager::CurrentGameMode());
   return stacks.empty() ? nullptr : stacks.front();
 }
 
@@ -30,7 +33,9 @@ void HandOver(const std::vector<QuestItemModel>& items) {
   PlayerItems taken;
   for (const QuestItemModel& item : items) {
     const auto stack = FirstStack(item.ItemName);
-    if (stack) taken.push_back(std::make_shared<PlayerItemModel>(PlayerItemModel{.Id = stack->Id, .AmountRemaining = item.Amount}));
+    if (stack)
+      taken.push_back(std::make_shared<PlayerItemModel>(
+          PlayerItemModel{.Id = stack->Id, .AmountRemaining = item.Amount}));
   }
   PlayerManager::Instance->ConsumeItems(taken, GameModeManager::CurrentGameMode());
 }
@@ -40,7 +45,9 @@ void HandOver(const std::vector<QuestItemModel>& items) {
 REGISTER_TYPE(QuestManager);
 
 void QuestItemModel::Describe(Fields<QuestItemModel>& fields) {
-  fields.Required("ItemName", &QuestItemModel::ItemName).RefersTo("item").Required("Amount", &QuestItemModel::Amount);
+  fields.Required("ItemName", &QuestItemModel::ItemName)
+      .RefersTo("item")
+      .Required("Amount", &QuestItemModel::Amount);
 }
 
 void QuestModel::Describe(Fields<QuestModel>& fields) {
@@ -71,7 +78,9 @@ int QuestManager::Holding(const std::string& itemName) {
 
 bool QuestManager::IsQuestReadyToComplete(int id) const {
   const auto quest = GetQuest(id);
-  return quest && std::ranges::all_of(quest->Items, [](const QuestItemModel& item) { return Holding(item.ItemName) >= item.Amount; });
+  return quest && std::ranges::all_of(quest->Items, [](const QuestItemModel& item) {
+           return Holding(item.ItemName) >= item.Amount;
+         });
 }
 
 void QuestManager::OpenQuest(int id) {
@@ -84,7 +93,8 @@ void QuestManager::CompleteQuest(int id, Action rewardCallback) {
   if (IsQuestCompleded(id) || !IsQuestReadyToComplete(id)) return;
   const auto quest = GetQuest(id);
   HandOver(quest->Items);
-  const TransactionResultModel result = quest->Reward ? quest->Reward->ApplyTransaction("Quest", true) : TransactionResultModel();
+  const TransactionResultModel result =
+      quest->Reward ? quest->Reward->ApplyTransaction("Quest", true) : TransactionResultModel();
   // Recorded first: a reward with nothing to show calls back at once.
   if (RemoveFirst(_activeQuests, id)) WriteIds(ACTIVE_KEY, _activeQuests);
   _completedQuests.push_back(id);

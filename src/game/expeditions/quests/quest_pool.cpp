@@ -10,7 +10,9 @@ void QuestObjectPoolAsset::Describe(Fields<QuestObjectPoolAsset>& fields) {
   fields.Base<ObjectPoolAsset>().Required("QuestId", &QuestObjectPoolAsset::QuestId);
 }
 
-void QuestPool::Describe(Fields<QuestPool>& fields) { fields.Base<ObjectPool>().Optional("QuestAssets", &QuestPool::QuestAssets); }
+void QuestPool::Describe(Fields<QuestPool>& fields) {
+  fields.Base<ObjectPool>().Optional("QuestAssets", &QuestPool::QuestAssets);
+}
 
 void QuestPool::StartLoading() {
   for (const auto& record : QuestAssets) {
