@@ -5,6 +5,7 @@ import re
 import sys
 from pathlib import Path
 
+import calendars
 import catalogue
 from economy import Expedition
 from records import chest, currency, item, tidy, together
@@ -96,6 +97,7 @@ def tables(folder):
         "mission_expeditions": challenges,
         "mission_global_rewards": runs.star_chests(challenges),
         "mission_daily_rewards": runs.daily_rewards(challenges),
+        "calendar": calendars.table(curves["calendars"]),
         "items/campaign": catalogue.items(roster, rows, loot),
     }
 
