@@ -52,8 +52,7 @@ class Runner:
             "BaseHP": self.base["health"],
             "LevelUpHP": curves["health"]["perLevel"],
             "TierUpHP": curves["health"]["perTier"],
-            # TODO: switch on once the RunSkillModel classes exist.
-            # "Skill1": {**skills["run"][self.row["skill"]], "Name": self.row["skill"]},
+            "Skill1": {**skills["run"][self.row["skill"]], "Name": self.row["skill"]},
             "Skill2": skills["specialty"]["production"],
             "Skill3": skills["specialty"][self.row["knack"]],
             **{f"Skill{i + 1}Ranks": levels for i, levels in enumerate(curves["skillRanks"])},

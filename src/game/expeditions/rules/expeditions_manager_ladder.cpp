@@ -2,6 +2,7 @@
 
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/runs/race/run_controller.h"
 #include "game/runs/run_helper.h"
 #include "game/shell/main_canvas.h"
 #include "sdk/backend/player/player_manager.h"
@@ -59,7 +60,7 @@ void ExpeditionsManager::StartChallenge(std::shared_ptr<ChallengeModel> challeng
     RunHelper::SetRun(challenge, &RunHelper::CompleteChallenge);
     PlayerManager::Instance->SaveLocalFile();
     AudioManager::StopWithFadeOut("trig_idlestate_loop", 0, MUSIC_FADE_SECONDS);
-    // TODO: call RunController::LoadRun.
+    RunController::Instance->LoadRun();
   });
 }
 

@@ -104,6 +104,8 @@ class Runner final : public Component {
   float _yBasePosition = 0;
   // Units a second, while it moves up.
   float _extraSpeed = 0;
+  // From InitializeForRun until it is deactivated.
+  bool _inRace = false;
   bool _inTransition = false;
   bool _idleState = false;
   bool _colorfulEffectOn = false;

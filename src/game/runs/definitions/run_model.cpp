@@ -52,6 +52,10 @@ std::vector<std::shared_ptr<RunModifierModel>> RunModel::Modifiers() const {
   return Present<RunModifierModel>({Modifier1, Modifier2, Modifier3});
 }
 
+std::shared_ptr<RunModifierModel> RunModel::ModifierAt(int place) const {
+  return place == 0 ? Modifier1 : place == 1 ? Modifier2 : place == 2 ? Modifier3 : nullptr;
+}
+
 void RunDangersModel::Describe(Fields<RunDangersModel>& fields) {
   fields.Optional("MinTrapDanger", &RunDangersModel::MinTrapDanger)
       .Optional("MaxTrapDanger", &RunDangersModel::MaxTrapDanger)

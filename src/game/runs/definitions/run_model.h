@@ -15,6 +15,8 @@ class RunModel : public Record {
   // Those that are present, in order.
   std::vector<std::shared_ptr<RunnerUserModel>> EnemyRunners() const;
   std::vector<std::shared_ptr<RunModifierModel>> Modifiers() const;
+  // Modifier1 for 0; null for an absent one and for any place beyond 2.
+  std::shared_ptr<RunModifierModel> ModifierAt(int place) const;
   template <class Kind>
   std::vector<std::shared_ptr<Kind>> ModifiersOf() const {
     std::vector<std::shared_ptr<Kind>> found;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/runners/roster/skill_model.h"
+#include "game/runs/race/run_runner_model.h"
 
 namespace Zund {
 
 // A runner's first skill, which fires by itself during a race each time its cooldown has passed.
-// TODO: RunSkillModel::Apply and the skill classes.
 class RunSkillModel : public SkillModel {
  public:
   enum class Target {
@@ -29,6 +29,16 @@ class RunSkillModel : public SkillModel {
   float GetCooldown(const std::shared_ptr<RunnerUserModel>& runner, int skillRank) const;
   float GetDuration(const std::shared_ptr<RunnerUserModel>& runner, int skillRank) const;
 
+  // Uses it in the race that is on. Nothing when the runner takes no part, or the skill does nothing.
+  std::optional<SkillResult> Apply(const std::shared_ptr<RunnerUserModel>& runner, bool isEnemy,
+                                   int skillRank) const;
+  std::string GetDescription(const std::shared_ptr<RunnerUserModel>& runner, int skillRank) const override;
+
+  // Those of `targetTeam` whom a sender at its place in `senderTeam` aims at. Only the living are chosen;
+  // one may be chosen twice.
+  static RunTeam ResolveTargets(const RunTeam& senderTeam, std::string_view sender,
+                                const std::vector<Target>& targets, const RunTeam& targetTeam);
+
   float CooldownBase = 0;
   float CooldownChange = 0;
   // Below 1, there is no limit.
@@ -40,6 +50,27 @@ class RunSkillModel : public SkillModel {
   std::vector<Target> Targets;
   // True aims at the sender's own team, false at the other.
   bool TargetTeam = false;
+
+ protected:
+  // One use: by whom, on whom, and how strong at the sender's rank.
+  struct Use {
+    // The result of an instant skill: on a team as a whole, or naming the targets.
+    SkillResult Result(std::string id, float power) const;
+    SkillResult ResultOnTargets(std::string id, float power) const;
+
+    const RunRunnerModel& Sender;
+    TeamType TargetTeam;
+    RunTeam Targets;
+    float Power;
+    float Duration;
+  };
+
+  // What stands for {0} and {1} in the description.
+  using Figures = std::array<std::string, 2>;
+
+  virtual std::optional<SkillResult> Perform(const Use& use) const = 0;
+  virtual Figures GetFigures(float power, float duration) const;
+  static std::string Figure(double number);
 };
 
 }  // namespace Zund
