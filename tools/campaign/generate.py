@@ -7,6 +7,7 @@ from pathlib import Path
 
 import calendars
 import catalogue
+import story
 from economy import Expedition
 from records import chest, currency, item, tidy, together
 from roster import Roster
@@ -92,6 +93,7 @@ def tables(folder):
     return {
         **idle_tables(expeditions, curves, budgets, runs),
         **task_tables(planners, curves["tasks"]["atOnce"]),
+        **story.tables(read(folder / "story.json")),
         "runners": [runner.table_row(skills) for runner in roster.runners],
         "runner_rarities": roster.rarity_rows(),
         "mission_expeditions": challenges,

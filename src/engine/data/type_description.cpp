@@ -41,8 +41,8 @@ Value Fetch(const Field& field, const void* object, Writer& writer) {
 }
 
 void CheckNames(const Value& value, std::string_view kind, Reader& reader) {
-  if (value.IsText() && !value.AsText().empty())
-    reader.Check->RequireName(reader.Place(), kind, value.AsText());
+  if (value.IsNumber() || (value.IsText() && !value.AsText().empty()))
+    reader.Check->RequireName(reader.Place(), kind, value.ToText());
   if (!value.IsList()) return;
   for (const Value& element : value.AsList()) CheckNames(element, kind, reader);
 }

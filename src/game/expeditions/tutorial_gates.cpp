@@ -1,10 +1,17 @@
 #include "game/expeditions/tutorial_gates.h"
 
+#include "sdk/progression/tutorials/tutorials_manager.h"
+
 namespace Zund {
 
-// TODO: ask TutorialsManager::IsCompleted and IsAnyTutorialRunning, when there is an instance.
-bool IsTutorialCompleted(const std::string&) { return false; }
+using KolbrinSdk::TutorialsManager;
 
-bool IsAnyTutorialRunning() { return false; }
+bool IsTutorialCompleted(const std::string& tutorialId) {
+  return TutorialsManager::Instance && TutorialsManager::Instance->IsCompleted(tutorialId);
+}
+
+bool IsAnyTutorialRunning() {
+  return TutorialsManager::Instance && TutorialsManager::Instance->IsAnyTutorialRunning();
+}
 
 }  // namespace Zund

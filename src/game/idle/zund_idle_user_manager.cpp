@@ -2,6 +2,7 @@
 
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/expeditions/tutorial_gates.h"
 #include "sdk/idle/resources/resource_manager.h"
 
 namespace Zund {
@@ -11,10 +12,7 @@ REGISTER_TYPE(ZundIdleUserManager);
 namespace {
 
 // The player is given the first site until the tutorial has shown how to staff it.
-bool IsFirstSiteFree() {
-  // TODO: return false once TutorialsManager reports the tutorial "Assign1" completed.
-  return true;
-}
+bool IsFirstSiteFree() { return !IsTutorialCompleted(ASSIGN_TUTORIAL); }
 
 }  // namespace
 

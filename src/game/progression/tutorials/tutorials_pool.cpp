@@ -1,13 +1,53 @@
 #include "game/progression/tutorials/tutorials_pool.h"
 
+#include "game/expeditions/rules/expeditions_manager.h"
+#include "sdk/progression/tutorials/tutorials_manager.h"
+
 namespace Zund {
 
 REGISTER_TYPE(TutorialsPool);
 
-// TODO: pass the records of TutorialAssets that TutorialsManager has not completed
-void TutorialsPool::LoadTutorialAssetsAsync(Action callback) { AddAndLoad({}, std::move(callback)); }
+void AssetReferenceTutorial::Describe(Fields<AssetReferenceTutorial>& fields) {
+  fields.Required("TutorialId", &AssetReferenceTutorial::TutorialId)
+      .Optional("Expedition", &AssetReferenceTutorial::Expedition)
+      .Required("Asset", &AssetReferenceTutorial::Asset);
+}
 
-// TODO: pass the records of all TutorialAssets, once TutorialsManager exists
-void TutorialsPool::UnloadTutorialAssets() { Unload({}); }
+void TutorialsPool::Describe(Fields<TutorialsPool>& fields) {
+  fields.Base<ObjectPool>()
+      .Optional("TriggersObject", &TutorialsPool::TriggersObject)
+      .Optional("TutorialAssets", &TutorialsPool::TutorialAssets);
+}
+
+void TutorialsPool::StartLoading() {
+  if (std::exchange(_started, true)) return ObjectPool::StartLoading();
+  LoadTutorialAssets(ObjectPoolAssets);
+  if (TutorialsManager::Instance->IsCompleted()) return FinishedLoading(true);
+  if (!TriggersObject) return ObjectPool::StartLoading();
+
+  Assets::Load<Template>(*this, TriggersObject.Key(), [this](std::shared_ptr<Template> triggers) {
+    if (triggers) Log::Catching([&] { triggers->Instantiate(GetNode()); });
+    ObjectPool::StartLoading();
+  });
+}
+
+void TutorialsPool::LoadTutorialAssets(PoolAssets& list) const {
+  const Ref<ExpeditionsManager> expeditions = ExpeditionsManager::Instance;
+  for (const AssetReferenceTutorial& entry : TutorialAssets) {
+    if (!expeditions || TutorialsManager::Instance->IsCompleted(entry.TutorialId)) continue;
+    if (entry.Expedition != 0 && entry.Expedition != expeditions->CurrentExpedition) continue;
+    list.insert(list.end(), entry.Asset.begin(), entry.Asset.end());
+  }
+}
+
+void TutorialsPool::LoadTutorialAssetsAsync(Action callback) {
+  PoolAssets needed;
+  LoadTutorialAssets(needed);
+  AddAndLoad(needed, std::move(callback));
+}
+
+void TutorialsPool::UnloadTutorialAssets() {
+  for (const AssetReferenceTutorial& entry : TutorialAssets) Unload(entry.Asset);
+}
 
 }  // namespace Zund

@@ -3,6 +3,7 @@
 #include "sdk/core/scenes/kolbrin_scene_manager.h"
 #include "sdk/core/setup/game_mode_manager.h"
 #include "sdk/idle/user/idle_user_manager.h"
+#include "sdk/progression/tutorials/tutorials_manager.h"
 
 // Conditions on where the player is in the game. Only tables make them.
 namespace KolbrinSdk {
@@ -69,8 +70,11 @@ class TutorialFinishedPrereq final : public IPrerequisite {
         .Optional("IsFinised", &TutorialFinishedPrereq::IsFinised);
   }
 
-  // TODO: pass when TutorialsManager::GetTutorial(TutorialId) exists and its IsCompleted() equals IsFinised
-  bool Check() override { return false; }
+  bool Check() override {
+    const auto tutorial =
+        TutorialsManager::Instance ? TutorialsManager::Instance->GetTutorial(TutorialId) : nullptr;
+    return tutorial && tutorial->IsCompleted() == IsFinised;
+  }
 
   std::string TutorialId;
   bool IsFinised = true;

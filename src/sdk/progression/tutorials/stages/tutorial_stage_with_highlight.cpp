@@ -1,0 +1,120 @@
+#include "sdk/progression/tutorials/stages/tutorial_stage_with_highlight.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "sdk/progression/tutorials/tutorials_events.h"
+
+namespace KolbrinSdk {
+namespace {
+
+// Anchors that stretch would otherwise give it a share of the new parent's size.
+void MoveUnder(Node& item, const Ref<Node>& parent) {
+  const Vec2 size = item.Size();
+  item.SetParent(parent, Keep::WorldPlacement);
+  item.SetSize(size);
+}
+
+Vec2 ScreenPointOf(const Node& item, const Node& veil) {
+  const Ref<Camera> camera = Canvas::RootOf(veil)->GetCamera();
+  return Vec2(camera ? camera->WorldToScreen(item.Position()) : item.Position());
+}
+
+}  // namespace
+
+REGISTER_TYPE(TutorialStageWithHighlight);
+REGISTER_TYPE(TutorialHighlightItem);
+
+void TutorialStageWithHighlight::Describe(Fields<TutorialStageWithHighlight>& fields) {
+  fields.Base<TutorialStage>()
+      .Required("Parent", &TutorialStageWithHighlight::Parent)
+      .Optional("HighlightDelay", &TutorialStageWithHighlight::HighlightDelay);
+}
+
+void TutorialStageWithHighlight::OnEnable() {
+  TutorialStage::OnEnable();
+  ListenWhileEnabled(TutorialsEvents::OnHighlightItem, [this](const Ref<Node>& item, bool translatePos) {
+    if (_takesItems) HighlightItem(item, translatePos);
+  });
+  if (std::exchange(_highlightsOnEnable, false)) StartHighlight();
+}
+
+void TutorialStageWithHighlight::Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) {
+  TutorialStage::Setup(model, std::move(trigger));
+  Parent->SetEnabled(false);
+  _takesItems = true;
+  // A routine can only start once the panel is active.
+  _highlightsOnEnable = !IsActiveAndEnabled();
+  if (IsActiveAndEnabled()) StartHighlight();
+}
+
+void TutorialStageWithHighlight::StartHighlight() { _highlight = Start(Highlight()); }
+
+void TutorialStageWithHighlight::CancelHighlight() {
+  _highlightsOnEnable = _takesItems = false;
+  _highlight.Stop();
+}
+
+Routine TutorialStageWithHighlight::ShowVeilAfterDelay() {
+  co_await RealSeconds(HighlightDelay);
+  Parent->SetEnabled(true);
+}
+
+Routine TutorialStageWithHighlight::Highlight() {
+  co_await ShowVeilAfterDelay();
+  TutorialsEvents::HighlightTutorialShown(TutorialId, StageName());
+}
+
+void TutorialStageWithHighlight::HighlightItem(Ref<Node> item, bool translatePos) {
+  _highlightedItems.push_back(
+      {item, item->Parent(), item->SiblingIndex(), translatePos, item->LocalPosition(), item->LocalScale()});
+  const Ref<Node> veil = Parent->GetNode();
+  const Vec2 screenPoint = ScreenPointOf(*item, *veil);
+  MoveUnder(*item, veil);
+  if (translatePos) item->SetLocalPosition(Vec3(ScreenToLocal(*veil, screenPoint).value_or(Vec2(0)), 0));
+}
+
+void TutorialStageWithHighlight::HandleStageCompletion() {
+  TutorialStage::HandleStageCompletion();
+  CleanUp();
+}
+
+void TutorialStageWithHighlight::CleanUp() {
+  CancelHighlight();
+  PutItemsBack();
+  Parent->SetEnabled(false);
+}
+
+// Last lifted first, so that each finds its siblings as it left them.
+void TutorialStageWithHighlight::PutItemsBack() {
+  while (!_highlightedItems.empty()) {
+    const HighlightedItem lifted = std::move(_highlightedItems.back());
+    _highlightedItems.pop_back();
+    // Its owner may have destroyed it, or taken it back, meanwhile.
+    if (!lifted.Item || lifted.Item->Parent() != Parent->GetNode()) continue;
+    if (!lifted.Parent) {
+      lifted.Item->Destroy();
+      continue;
+    }
+    MoveUnder(*lifted.Item, lifted.Parent);
+    lifted.Item->SetLocalScale(lifted.Scale);
+    lifted.Item->SetSiblingIndex(lifted.SiblingIndex);
+    if (lifted.TranslatePosition) lifted.Item->SetLocalPosition(lifted.LocalPosition);
+  }
+}
+
+void TutorialHighlightItem::Describe(Fields<TutorialHighlightItem>& fields) {
+  fields.Required("TutorialId", &TutorialHighlightItem::TutorialId)
+      .Required("StageName", &TutorialHighlightItem::StageName)
+      .Optional("TranslatePosition", &TutorialHighlightItem::TranslatePosition);
+}
+
+void TutorialHighlightItem::OnEnable() {
+  ListenWhileEnabled(TutorialsEvents::OnHighlightTutorialShown,
+                     [this](const std::string& tutorialId, const std::string& stageName) {
+                       if (tutorialId == TutorialId && stageName == StageName) PutForward();
+                     });
+}
+
+void TutorialHighlightItem::PutForward() { TutorialsEvents::HighlightItem(GetNode(), TranslatePosition); }
+
+}  // namespace KolbrinSdk

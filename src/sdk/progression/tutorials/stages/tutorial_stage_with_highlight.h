@@ -1,0 +1,73 @@
+#pragma once
+
+#include "sdk/progression/tutorials/stages/tutorial_stage.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace KolbrinSdk {
+
+// A lifted object, with what it takes to put it back.
+struct HighlightedItem {
+  Ref<Node> Item;
+  Ref<Node> Parent;
+  int SiblingIndex = 0;
+  bool TranslatePosition = false;
+  Vec3 LocalPosition{0};
+  Vec3 Scale{1};
+};
+
+// A stage that dims the screen and lifts the objects that are marked for it above the veil, until it is
+// completed.
+class TutorialStageWithHighlight : public TutorialStage {
+ public:
+  static void Describe(Fields<TutorialStageWithHighlight>& fields);
+
+  void Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) override;
+  void CleanUp() override;
+
+  // The veil, under which the lifted objects hang. Only the image is switched, not its node.
+  Ref<Image> Parent;
+  // In real time.
+  float HighlightDelay = 0;
+
+ protected:
+  void OnEnable() override;
+  void HandleStageCompletion() override;
+
+  // Waits, shows the veil and asks for the objects to lift.
+  virtual Routine Highlight();
+  // With `translatePos` the object is placed by where the camera sees it, for one from outside this canvas.
+  virtual void HighlightItem(Ref<Node> item, bool translatePos);
+
+  Routine ShowVeilAfterDelay();
+  void CancelHighlight();
+
+ private:
+  void StartHighlight();
+  void PutItemsBack();
+
+  // In the order of lifting.
+  std::vector<HighlightedItem> _highlightedItems;
+  RoutineHandle _highlight;
+  bool _highlightsOnEnable = false;
+  // From Setup to the stage's end. Its panel may stay up for longer.
+  bool _takesItems = false;
+};
+
+// Puts its own node forward when the stage that it names asks.
+class TutorialHighlightItem : public Component {
+ public:
+  static void Describe(Fields<TutorialHighlightItem>& fields);
+
+  std::string TutorialId;
+  std::string StageName;
+  bool TranslatePosition = false;
+
+ protected:
+  void OnEnable() override;
+  virtual void PutForward();
+};
+
+}  // namespace KolbrinSdk
