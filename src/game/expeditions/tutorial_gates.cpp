@@ -1,10 +1,9 @@
 #include "game/expeditions/tutorial_gates.h"
 
+#include "game/game.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
 
 namespace Zund {
-
-using KolbrinSdk::TutorialsManager;
 
 bool IsTutorialCompleted(const std::string& tutorialId) {
   return TutorialsManager::Instance && TutorialsManager::Instance->IsCompleted(tutorialId);

@@ -1,5 +1,7 @@
 #include "game/shell/scene_loader.h"
 
+#include "game/expeditions/bars/idle_scene_bottom_dialog.h"
+#include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
 #include "sdk/backend/player/player_manager.h"
@@ -19,7 +21,7 @@ REGISTER_TYPE(SceneLoader);
 void SceneLoader::StartLoading() {
   PlayerManager::Instance->SetSaveMethod(Guard(&SceneLoader::Save));
   PlayerManager::Instance->SetOldPlayerFlag();
-  AskBottomBarForExpedition(Guard(&SceneLoader::Arrive));
+  IdleSceneBottomDialog::Instance->ShowExpedition(Guard(&SceneLoader::Arrive));
 }
 
 void SceneLoader::Arrive() {
@@ -30,19 +32,15 @@ void SceneLoader::Arrive() {
 }
 
 void SceneLoader::ShowExpedition() {
-  // TODO: set IdleSceneBottomDialog::IsEnabled to true
-  AskBottomBarForExpedition([] { ZundLoadingScreenManager::Instance->ToggleBackground(false); });
-}
-
-void SceneLoader::AskBottomBarForExpedition(Action populated) {
-  // TODO: call IdleSceneBottomDialog::ShowExpedition(populated) in place of this function
-  populated();
+  IdleSceneBottomDialog::Instance->IsEnabled = true;
+  IdleSceneBottomDialog::Instance->ShowExpedition(
+      [] { ZundLoadingScreenManager::Instance->ToggleBackground(false); });
 }
 
 void SceneLoader::Save() {
   if (!IsLoaded) return;
   RunnersManager::Instance->SaveRunners();
-  // TODO: call ExpeditionCameraController::SaveCameraPos
+  if (ExpeditionCameraController::Instance) ExpeditionCameraController::Instance->SaveCameraPos();
   IdleUserManager::Instance->PersistUser(false);
 }
 

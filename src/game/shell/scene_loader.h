@@ -17,7 +17,6 @@ class SceneLoader final : public LoadableSingleton<SceneLoader> {
   void ShowExpedition();
 
  private:
-  void AskBottomBarForExpedition(Action populated);
   void Arrive();
 };
 

@@ -3,6 +3,10 @@
 #include "game/game.h"
 #include "sdk/core/loading/singleton.h"
 
+namespace KolbrinSdk {
+class LayoutGroup;
+}
+
 namespace Zund {
 
 class IdleSceneBottomGridItem;
@@ -21,8 +25,8 @@ class IdleSceneBottomDialog final : public Singleton<IdleSceneBottomDialog> {
   static bool IsMapUnlocked();
   void ShowMap(Action populateCallback);
   void ShowMap();
-  // For the way on from an expedition, which has nowhere else to go.
-  void ShowMapEvenIfLocked(Action populateCallback);
+  // For the way on from an expedition, which has nowhere else to go. False while the bar is disabled.
+  bool ShowMapEvenIfLocked(Action populateCallback);
 
   void ShowRunners();
   void ShowArtifacts();
@@ -38,7 +42,7 @@ class IdleSceneBottomDialog final : public Singleton<IdleSceneBottomDialog> {
   // From left to right; the runners' is the second.
   std::vector<Ref<IdleSceneBottomGridItem>> Items;
   bool IsEnabled = true;
-  Ref<Component> Layout;
+  Ref<LayoutGroup> Layout;
 
  private:
   void OnEnable() override;

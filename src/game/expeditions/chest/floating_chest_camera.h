@@ -18,9 +18,14 @@ class FloatingChestCamera final : public Singleton<FloatingChestCamera> {
   // How far above the chest's origin it aims.
   static constexpr float FOLLOW_Y_OFFSET = 1.5f;
 
+  static void Describe(Fields<FloatingChestCamera>& fields);
+
   void Follow(Ref<FloatingChest> chest);
   void Stop();
   std::shared_ptr<RenderTexture> GetRenderTexture() const;
+
+  // How much of the world its picture takes in from bottom to top, however near the player has zoomed.
+  float FramedHeight = 4.4f;
 
  private:
   void OnCreate() override;

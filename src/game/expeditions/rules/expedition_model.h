@@ -39,6 +39,7 @@ struct SiteName {
 
   // The site that must be owned before this one.
   std::string Previous() const { return fmt::format("{}{}", Prefix, Number - 1); }
+  std::string Next() const { return fmt::format("{}{}", Prefix, Number + 1); }
 
   std::string Prefix;
   int Number = 0;

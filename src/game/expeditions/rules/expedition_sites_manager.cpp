@@ -1,11 +1,14 @@
 #include "game/expeditions/rules/expedition_sites_manager.h"
 
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/expeditions/sites/reassign_dialog.h"
 #include "game/idle/modifiers/gear_modifiers.h"
 #include "game/idle/modifiers/specialty_skills.h"
 #include "game/runners/roster/runners_manager.h"
 #include "sdk/backend/economy/transaction.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/core/panels/panel_game_object.h"
+#include "sdk/core/panels/panels_events.h"
 #include "sdk/core/setup/game_mode_manager.h"
 #include "sdk/idle/generators/generator_manager.h"
 #include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
@@ -46,10 +49,16 @@ void ExpeditionSitesManager::StartLoading() {
 }
 
 void ExpeditionSitesManager::AssignRunner(const std::string& runnerName, const std::string& siteName) {
-  // TODO: when GetSiteWhereRunnerIsAssigned is another site that the expedition has a row for, show the panel
-  // "ReassignDialog" (manager 0, KeepActive) instead, calling ReassignDialog::Populate with the runner's
-  // definition, both rows and ConfirmAssignment before it shows.
-  ConfirmAssignment(runnerName, siteName);
+  const auto from =
+      ExpeditionsManager::Instance->GetExpeditionSiteModel(GetSiteWhereRunnerIsAssigned(runnerName));
+  const auto to = ExpeditionsManager::Instance->GetExpeditionSiteModel(siteName);
+  if (!from || !to || from == to) return ConfirmAssignment(runnerName, siteName);
+
+  PanelsEvents::Show<ReassignDialog>(
+      *this, "ReassignDialog", PanelBehavior::KeepActive, [=, this](ReassignDialog& dialog) {
+        dialog.Populate(RunnersManager::Instance->GetRunnerModel(runnerName), *from, *to,
+                        Guard(&ExpeditionSitesManager::ConfirmAssignment));
+      });
 }
 
 void ExpeditionSitesManager::ConfirmAssignment(std::string runnerName, std::string siteName) {

@@ -2,6 +2,7 @@
 
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/expeditions/scene/expedition_scene.h"
 #include "sdk/idle/generators/resource_generation_manager.h"
 #include "sdk/idle/resources/resource_manager.h"
 #include "sdk/idle/resources/resource_transaction.h"
@@ -59,7 +60,7 @@ void ExpeditionsManager::MajorRewardAction() {
 }
 
 void ExpeditionsManager::ChestOpened() {
-  // TODO: call ExpeditionScene::ScheduleChest.
+  if (ExpeditionScene::Instance) ExpeditionScene::Instance->ScheduleChest();
 }
 
 }  // namespace Zund

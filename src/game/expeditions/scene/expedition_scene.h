@@ -57,6 +57,9 @@ class ExpeditionScene final : public Singleton<ExpeditionScene> {
 
   static void Describe(Fields<ExpeditionScene>& fields);
 
+  // Where the island of an expedition's Scene is loaded from.
+  static std::string AddressOf(const std::string& sceneName) { return "islands/" + sceneName; }
+
   // Throws for a position that the island lacks.
   Ref<Node> Anchor(int position) const;
 

@@ -108,7 +108,6 @@ class ExpeditionDialog final : public Singleton<ExpeditionDialog> {
   void OnEnable() override;
   Routine CallBackAtEndOfFrame();
   void ShowIntro();
-  void SceneLoaded(const SceneHandle& scene);
 
   void CreateExpeditionSite(const ExpeditionScene& scene, const ExpeditionSiteModel& site);
   void CreateCamp(const ExpeditionScene& scene);

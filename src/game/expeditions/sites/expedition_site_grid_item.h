@@ -44,7 +44,6 @@ class ExpeditionSiteGridItem final : public GeneratorGridItem {
   void ForceRefresh() { Refresh(); }
   void UpdateBuyButton() override;
   void UpdateProductionProgressBar() override;
-  std::string FormatGeneratedAmount(double productionInterval, double productionPerInterval) override;
   // For a site that was won in a run.
   void ShowUnlockAnimation();
 
@@ -53,6 +52,9 @@ class ExpeditionSiteGridItem final : public GeneratorGridItem {
   void StartLevelUpArrowTimer();
   void DisableBagArrow();
   void DisableLevelUpArrow();
+
+  // Holds all the rest, and is named "Site_" and the site's number.
+  Ref<Node> Content;
 
   // The owned site. Level, DefaultRunnerIcon and ButtonSeparator may be unset.
   Ref<Node> RunnerBubble;
@@ -126,7 +128,7 @@ class ExpeditionSiteGridItem final : public GeneratorGridItem {
   Ref<ExpeditionSiteBuilding> _buildingAsset;
   // The last runner found at the site.
   std::shared_ptr<RunnerModel> _runnerModel;
-  Ref<Node> _3dRunner;
+  Ref<Runner> _3dRunner;
   // Which separator was last asked for.
   std::optional<bool> _couldLevelUp;
 

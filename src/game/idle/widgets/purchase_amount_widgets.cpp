@@ -1,5 +1,6 @@
 #include "game/idle/widgets/purchase_amount_widgets.h"
 
+#include "game/expeditions/screen/expedition_dialog.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/setup/game_mode_manager.h"
 
@@ -9,7 +10,7 @@ REGISTER_TYPE(ZundPurchaseAmountLabel);
 REGISTER_TYPE(MultibuyToggleButton);
 
 void ZundPurchaseAmountLabel::OnEnable() {
-  // TODO: listen to ExpeditionDialog::OnPurchaseQuantityChanged with UpdateLabel.
+  ListenWhileEnabled(ExpeditionDialog::OnPurchaseQuantityChanged, &ZundPurchaseAmountLabel::UpdateLabel);
 }
 
 void MultibuyToggleButton::OnStart() {

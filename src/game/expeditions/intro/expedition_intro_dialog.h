@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/expeditions/intro/reward_icon.h"
+
+namespace Engine {
+class CanvasGroup;
+}
+
+namespace Zund {
+
+// Greets the player with an expedition's title and reward. As the intro of a new expedition it goes by
+// itself, and the reward flies into the task panel; as a popup it waits for a tap.
+class ExpeditionIntroDialog final : public Component {
+ public:
+  static constexpr const char* PANEL = "ExpeditionIntroDialog";
+
+  static void Describe(Fields<ExpeditionIntroDialog>& fields);
+
+  // The intro's reward has landed.
+  static inline Event<> OnIntroFinished;
+
+  void Show(const std::shared_ptr<ExpeditionModel>& expeditionModel, bool popupMode);
+  // Ignored until it has slid in, and while it is hiding.
+  void Hide();
+
+ private:
+  Routine HidePopup();
+  Routine HideIntro();
+  Routine FlyReward();
+  void SpawnSparklesParticles(Vec2 point);
+  void SpawnHitUIParticles(Vec2 point);
+
+  Ref<Node> MainPanel;
+  Ref<CanvasGroup> MainPanelCanvasGroup;
+  Ref<Label> ExpeditionTitleLabel;
+  Ref<Image> Overlay;
+  Ref<Label> TopBarLabel;
+  std::vector<RewardIcon> RewardIcons;
+  // The reward's flight, over 0..1: its offsets, as shares of the amplitude, and its scale
+  Curve ParticleFlightAnimationXCurve;
+  Curve ParticleFlightAnimationYCurve;
+  Curve ParticleFlightAnimationScaleCurve;
+  float ParticleFlightAnimationAmplitude = 400;
+  float ParticleFlightAnimationDuration = 0.8f;
+
+  RoutineHandle _outAnimationDelayedCall;
+  // It has slid in, and has not begun to hide.
+  bool _canHide = false;
+  bool _popupMode = false;
+  bool _hasReward = false;
+};
+
+}  // namespace Zund
