@@ -17,7 +17,8 @@ class DecorTest : public BackendTest {
     Make<AdMultiplierManager>();
     const Ref<MainCanvas> canvas = Make<MainCanvas>();
     canvas->UICamera = Build(R"({"at": [0, 30, -30], "rotation": [45, 0, 0], "Camera": {}})")->Get<Camera>();
-    WriteContent("templates/Pool.json", R"({"ObjectPool": {"ObjectPoolAssets": [{"$include": "lists/pools/3d"}]}})");
+    WriteContent("templates/Pool.json",
+                 R"({"ObjectPool": {"ObjectPoolAssets": [{"$include": "lists/pools/3d"}]}})");
     canvas->Pool3D = Instantiate("Pool")->Get<ObjectPool>();
     RunUntil([&] { return canvas->Pool3D->IsInited(); });
   }
