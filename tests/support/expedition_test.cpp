@@ -6,6 +6,8 @@
 #include "game/idle/zund_resource_generation_manager.h"
 #include "game/idle/zund_soft_reset_manager.h"
 #include "game/liveops/ads/ad_multiplier_manager.h"
+#include "game/runners/artifacts/artifacts_manager.h"
+#include "game/runners/gear/gear_manager.h"
 #include "game/shell/formatters/zund_format_helper.h"
 #include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
 #include "sdk/idle/modifiers/generator_modifiers_model.h"
@@ -93,7 +95,9 @@ void ExpeditionTest::LoadGame() {
   Load<ZundIdleUserManager>();
   Load<ResourceManager>();
   Load<ZundGeneratorManager>();
+  Load<GearManager>();
   Load<RunnersManager>();
+  Load<ArtifactsManager>();
   Load(ExpeditionSitesManager::Instance);
   Load<ZundSoftResetManager>();
   Player().LoadPlayerItemsModifiers();

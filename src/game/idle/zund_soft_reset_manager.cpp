@@ -2,6 +2,7 @@
 
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/idle/zund_generator_manager.h"
+#include "game/runners/artifacts/artifacts_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "sdk/backend/player/player_manager.h"
 
@@ -17,7 +18,7 @@ void ZundSoftResetManager::SoftReset(bool changeScene) {
   GeneratorManager::Instance.As<ZundGeneratorManager>()->LoadSites();
   // TODO: call ZundTaskManager::ResetActiveTasks().
   ExpeditionSitesManager::Instance->ApplySiteMultipliers();
-  // TODO: call ArtifactsManager::UpdatePlayerArtifacts().
+  ArtifactsManager::Instance->UpdatePlayerArtifacts();
   RunnersManager::Instance->RestartBonuses();
 
   // No scene is loaded between expeditions, so nothing else would bring these to the new sites.

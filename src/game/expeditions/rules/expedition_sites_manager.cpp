@@ -4,6 +4,7 @@
 #include "game/expeditions/sites/reassign_dialog.h"
 #include "game/idle/modifiers/gear_modifiers.h"
 #include "game/idle/modifiers/specialty_skills.h"
+#include "game/runners/gear/gear_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "sdk/backend/economy/transaction.h"
 #include "sdk/backend/player/player_manager.h"
@@ -40,7 +41,7 @@ void ExpeditionSitesManager::OnEnable() {
   ListenWhileEnabled(RunnersManager::OnLevelUp, &ExpeditionSitesManager::UpdateSites);
   ListenWhileEnabled(RunnersManager::OnTierUp, &ExpeditionSitesManager::UpdateSites);
   ListenWhileEnabled(RunnersManager::OnGearUpdated, &ExpeditionSitesManager::UpdateSites);
-  // TODO: listen to GearManager::OnGearUpgraded with GearUpgraded.
+  ListenWhileEnabled(GearManager::OnGearUpgraded, &ExpeditionSitesManager::GearUpgraded);
 }
 
 void ExpeditionSitesManager::StartLoading() {

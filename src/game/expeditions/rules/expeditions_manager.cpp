@@ -1,6 +1,7 @@
 #include "game/expeditions/rules/expeditions_manager.h"
 
 #include "game/backend/zund_transactions.h"
+#include "game/runners/artifacts/artifacts_manager.h"
 #include "game/runners/roster/runner_model.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
 #include "game/shell/main_canvas.h"
@@ -109,9 +110,8 @@ std::string ExpeditionsManager::GetCurrentExpeditionTheme() const {
 int ExpeditionsManager::GetArtifactReward() const {
   const auto current = GetCurrentExpedition();
   const auto grant = current ? FirstItemGrant(current->Reward) : nullptr;
-  if (!grant) return 0;
-  // TODO: give the Id of ArtifactsManager::GetArtifact(grant->ItemName).
-  return 0;
+  const auto artifact = grant ? ArtifactsManager::Instance->GetArtifact(grant->ItemName) : nullptr;
+  return artifact ? artifact->Id : 0;
 }
 
 bool ExpeditionsManager::IsExpeditionReadyToComplete(int id) const {

@@ -1,6 +1,7 @@
 #include "game/liveops/ads/ad_multiplier_manager.h"
 
 #include "game/idle/modifiers/zund_modifiers_model.h"
+#include "game/runners/artifacts/artifacts_manager.h"
 #include "platform/window/device.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/helpers/config_helper.h"
@@ -24,7 +25,7 @@ REGISTER_TYPE(AdMultiplierManager);
 void AdMultiplierManager::OnEnable() {
   StackedAdBonus::OnEnable();
   ListenWhileEnabled(AdsManager::OnRewardedVideoClosed, &AdMultiplierManager::AdWatched);
-  // TODO: listen to ArtifactsManager::OnModifiersRefreshed with UpdateMultiplier.
+  ListenWhileEnabled(ArtifactsManager::OnModifiersRefreshed, &AdMultiplierManager::UpdateMultiplier);
 }
 
 void AdMultiplierManager::StartLoading() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/expeditions/rules/expedition_sites_manager.h"
 #include "sdk/backend/economy/costs.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/helpers/config_helper.h"
@@ -38,17 +39,18 @@ T& Require(const std::shared_ptr<T>& found, std::string_view name, std::string_v
 void RunnersManager::OnEnable() {
   LoadableSingleton::OnEnable();
   ListenWhileEnabled(PlayerManager::OnItemsAdded, &RunnersManager::CheckNewTokens);
-  // TODO: listen to ExpeditionSitesManager::OnRunnerAssigned with RunnersManager::RunnerAssigned (gear).
+  ListenWhileEnabled(ExpeditionSitesManager::OnRunnerAssigned, &RunnersManager::RunnerAssigned);
 }
 
 void RunnersManager::StartLoading() {
   RunnerRarities = ConfigHelper::LoadRows<RunnerRarityModel>(RunnerRarityModel::TABLE);
   Runners = ConfigHelper::LoadRows<RunnerModel>(RunnerModel::TABLE);
-  // TODO: load the tables "families", "scouting_quests", "scouting_quests_rewards", "scouting",
-  // "scouting_doors".
+  // TODO: load the tables "scouting_quests", "scouting_quests_rewards", "scouting", "scouting_doors".
   LoadUserRunners();
   LoadTeam();
-  // TODO: load the families' progress, then ApplyFamiliesBonuses and ApplyGearBonuses.
+  LoadFamilies();
+  ReportMissingGear();
+  RestartBonuses();
   FinishedLoading(true);
 }
 
@@ -88,7 +90,7 @@ void RunnersManager::SaveRunners() {
     PlayerManager::Instance->SetPlayerData(RUNNERS_KEY, JsonHelper::SerializeObject(all, false),
                                            GameModeManager::CurrentGameMode());
   }
-  // TODO: write "families".
+  SaveFamilies();
 }
 
 void RunnersManager::SaveTeam(const UserRunnerList& team) {
@@ -248,11 +250,13 @@ void RunnersManager::RemoveRewardedRunner() {
 }
 
 void RunnersManager::SoftReset() {
-  // TODO: call RunnersManager::RemoveFamilyBonuses, then RemoveGearBonuses.
+  RemoveFamilyBonuses();
+  RemoveGearBonuses();
 }
 
 void RunnersManager::RestartBonuses() {
-  // TODO: call RunnersManager::ApplyFamiliesBonuses, then ApplyGearBonuses.
+  ApplyFamiliesBonuses();
+  ApplyGearBonuses();
 }
 
 void RunnersManager::TrackTierUpRunner(const std::string& name, int cost, int tier) const {

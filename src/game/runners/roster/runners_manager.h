@@ -11,6 +11,9 @@ struct PlayerItemModel;
 
 namespace Zund {
 
+enum class GearSlot;
+struct FamilyModel;
+struct FamilyProgressModel;
 class RunModel;
 class RunSkillModel;
 class SpecialtySkill;
@@ -18,7 +21,7 @@ class SpecialtySkill;
 // The roster: the runner definitions, the player's own runners and team, and the one authority for every
 // runner number. Runners are named by their RunnerName. An operation that needs a definition or an owned
 // record throws for a name that has none.
-// TODO: the family, gear and scouting operations and their tables.
+// TODO: the scouting operations and their tables.
 class RunnersManager : public LoadableSingleton<RunnersManager> {
  public:
   using Record = std::shared_ptr<RunnerUserModel>;
@@ -113,6 +116,33 @@ class RunnersManager : public LoadableSingleton<RunnersManager> {
   void RemoveRewardedRunner();
   void ClearRewardedRunners() { _rewardedRunners.clear(); }
 
+  // Gear, by instance id. An item is worn by one runner, and a slot holds one item. Each change rebuilds the
+  // gear bonuses and raises OnGearUpdated, unless it says otherwise.
+  // Empty for an empty slot.
+  std::string GetRunnerGear(std::string_view name, GearSlot slot) const;
+  void AssignGear(const std::string& instanceId, const std::string& name);
+  // Fills the empty slots with the best free items.
+  void AssignGear(const std::string& name);
+  void RemoveGear(const std::string& instanceId, const std::string& name, GearSlot slot);
+  // With no rebuild and no event.
+  void RemoveGear(const std::string& instanceId, RunnerUserModel& runner, GearSlot slot);
+  // Empties all four slots.
+  void RemoveGear(const std::string& name);
+  void ApplyGearBonuses();
+  void ApplyGearItemBonus(const std::string& instanceId);
+  void RemoveGearBonuses();
+  void UpdateGearBonuses();
+
+  // Families. `level` is an index into the family's Levels.
+  // Null for an id that has no record.
+  std::shared_ptr<FamilyProgressModel> GetFamilyProgress(int id) const;
+  bool IsFamilyLevelCompleted(int id, int level) const;
+  // Asks for nothing: the caller offers only the next level, once it is earned.
+  void ActivateFamilyBonus(int id, int level);
+  void CreateInitialFamiliesProgress();
+  void ApplyFamiliesBonuses();
+  void RemoveFamilyBonuses();
+
   // Around a soft reset: takes the family and gear bonuses off, and applies them again.
   void SoftReset();
   void RestartBonuses();
@@ -127,6 +157,9 @@ class RunnersManager : public LoadableSingleton<RunnersManager> {
   // In order of unlocking.
   UserRunnerList UserRunners;
   std::vector<std::string> TeamRunners;
+  std::vector<std::shared_ptr<FamilyModel>> Families;
+  // A record for every family, and for any that has left the table.
+  std::vector<std::shared_ptr<FamilyProgressModel>> FamiliesProgress;
 
  private:
   void OnEnable() override;
@@ -134,6 +167,15 @@ class RunnersManager : public LoadableSingleton<RunnersManager> {
   void LoadTeam();
   // False, after an error, when the tables lack the runner or its rarity.
   bool IsPlayable(const std::string& name) const;
+
+  void LoadFamilies();
+  void SaveFamilies();
+  void AddMissingFamiliesProgress();
+
+  std::vector<std::string> WornGear() const;
+  void ReportMissingGear() const;
+  void GearChanged(const RunnerUserModel& runner);
+  void RunnerAssigned();
 
   const RunnerModel& Definition(std::string_view name) const;
   RunnerUserModel& OwnedRecord(std::string_view name) const;
@@ -144,8 +186,9 @@ class RunnersManager : public LoadableSingleton<RunnersManager> {
   UserRunnerList _rewardedRunners;
   // Stored runners that the tables no longer know: out of play, but saved again.
   UserRunnerList _unresolvedRunners;
-  // The stored list did not parse, so it is never written over.
+  // A stored list that did not parse is never written over.
   bool _storedRunnersUnreadable = false;
+  bool _storedFamiliesUnreadable = false;
 };
 
 }  // namespace Zund
