@@ -108,7 +108,7 @@ void ExpeditionSiteDialog::ShowFigures() {
   ProductionPerInterval->SetText(
       FormatHelper::FormatNumber(generators.GetGeneratorProductionPerInterval(*_site, level), "Idle"));
   ProductionInterval->SetText(
-      FormatHelper::FormatNumber(generators.GetProductionInterval(*_site), "Multiplier") + " s");
+      Text::Trim(FormatHelper::FormatNumber(generators.GetProductionInterval(*_site), "Multiplier")) + " s");
 }
 
 std::string ExpeditionSiteDialog::TypeText() const {
