@@ -218,7 +218,8 @@ void ExpeditionCameraController::SetCenter(bool forceCenter) {
   }
   const bool isNewHere = !ExpeditionSitesManager::Instance->IsSiteUnlocked(sites.front()->Generator) ||
                          !IsTutorialCompleted(ASSIGN_TUTORIAL);
-  if (isNewHere || forceCenter)
+  // A player who comes from the cloud to another device has no saved position there.
+  if (isNewHere || forceCenter || !Platform::Preferences::Has(POSITION_KEYS[0]))
     return CenterOn(scene->Anchor(sites.front()->Position), false, BY_DISTANCE, 0);
 
   Vec3 position = CameraNode().Position();
