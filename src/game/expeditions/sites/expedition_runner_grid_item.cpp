@@ -10,7 +10,9 @@
 #include "game/expeditions/sites/expedition_site_dialog.h"
 #include "game/expeditions/sites/site_pictures.h"
 #include "game/idle/modifiers/specialty_skills.h"
+#include "game/runners/gear/gear_manager.h"
 #include "game/runners/roster/runners_manager.h"
+#include "game/runners/widgets/tier_indicator.h"
 #include "game/shell/zund_sprite_manager.h"
 #include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/localization/localization.h"
@@ -33,6 +35,7 @@ void ExpeditionRunnerGridItem::Describe(Fields<ExpeditionRunnerGridItem>& fields
       .Required("RarityBg", &Self::RarityBg)
       .Required("Type", &Self::Type)
       .Required("Level", &Self::Level)
+      .Required("Tier", &Self::Tier)
       .Required("RunnerSiteCoinsMultiplier", &Self::RunnerSiteCoinsMultiplier)
       .Required("WorkingTag", &Self::WorkingTag)
       .Required("SpecialtyGroup", &Self::SpecialtyGroup)
@@ -47,7 +50,7 @@ void ExpeditionRunnerGridItem::Describe(Fields<ExpeditionRunnerGridItem>& fields
 
 void ExpeditionRunnerGridItem::OnEnable() {
   ListenWhileEnabled(RunnersManager::OnGearUpdated, &ExpeditionRunnerGridItem::SetSiteCoinsMultiplier);
-  // TODO: listen to GearManager::OnGearUpgraded with SetSiteCoinsMultiplier.
+  ListenWhileEnabled(GearManager::OnGearUpgraded, &ExpeditionRunnerGridItem::SetSiteCoinsMultiplier);
 }
 
 std::string ExpeditionRunnerGridItem::RunnerName() const { return _model ? _model->RunnerName : ""; }
@@ -68,7 +71,7 @@ void ExpeditionRunnerGridItem::PopulateRunner(std::shared_ptr<RunnerModel> runne
   SetSiteCoinsMultiplier();
   const RunnersManager::Record owned = RunnersManager::Instance->GetRunnerUserModel(RunnerName());
   Level->SetText(fmt::format("{}{}", Localization::Get("Lv."), owned->Level));
-  // TODO: add the field Tier, and call SingleStarTierIndicator::SetValue(owned->Tier).
+  Tier->SetValue(owned->Tier);
   ShowFitness();
 }
 

@@ -17,6 +17,7 @@ namespace Zund {
 
 class ImageMaterialGroup;
 struct RunnerModel;
+class SingleStarTierIndicator;
 class SitePictures;
 
 // A runner as a candidate for a site, or an empty cell. One of another type than the site takes is grey and
@@ -47,6 +48,7 @@ class ExpeditionRunnerGridItem final : public Component {
   Ref<Image> RarityBg;
   Ref<Image> Type;
   Ref<Label> Level;
+  Ref<SingleStarTierIndicator> Tier;
   Ref<Label> RunnerSiteCoinsMultiplier;
   // It works at another site.
   Ref<Node> WorkingTag;

@@ -7,6 +7,7 @@
 #include "game/expeditions/sites/expedition_runner_grid_item.h"
 #include "game/expeditions/sites/site_pictures.h"
 #include "game/expeditions/sites/spin.h"
+#include "game/runners/gear/gear_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/help/info_dialog.h"
@@ -70,7 +71,7 @@ void ExpeditionSiteDialog::OnEnable() {
   ListenWhileEnabled(RunnersManager::OnLevelUp, &ExpeditionSiteDialog::UpdateStats);
   ListenWhileEnabled(RunnersManager::OnTierUp, &ExpeditionSiteDialog::UpdateStats);
   ListenWhileEnabled(RunnersManager::OnGearUpdated, &ExpeditionSiteDialog::UpdateStats);
-  // TODO: listen to GearManager::OnGearUpgraded with UpdateStats.
+  ListenWhileEnabled(GearManager::OnGearUpgraded, &ExpeditionSiteDialog::UpdateStats);
 }
 
 std::string ExpeditionSiteDialog::SiteModelName() const { return _site ? _site->Name : ""; }
