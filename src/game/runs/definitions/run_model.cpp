@@ -27,6 +27,7 @@ void RunModel::Describe(Fields<RunModel>& fields) {
       .Optional("HasTraps", &RunModel::HasTraps)
       .Optional("HasEnemyTeam", &RunModel::HasEnemyTeam)
       .Required("Theme", &RunModel::Theme)
+      .RefersTo("run theme")
       .Required("TargetMeters", &RunModel::TargetMeters)
       .Optional("TrapDifficulty", &RunModel::TrapDifficulty)
       .Optional("TrapDistanceInterval", &RunModel::TrapDistanceInterval)

@@ -18,6 +18,8 @@ class RunController final : public LoadableSingleton<RunController> {
   using TeamType = Zund::TeamType;
 
   struct ColorConfiguration {
+    static void Describe(Fields<ColorConfiguration>& fields);
+
     float Hue = 0;
     float Brightness = 0;
     float Contrast = 1;
