@@ -74,7 +74,8 @@ Routine RunCompleteCamera3dCinematic::FallBack(Vec3 position, Quat rotation, Upd
   Vec3 lookPoint = PointOnPath(position, rotation);
   for (float timer = 0;; co_await NextFrame()) {
     timer += Time::UnscaledDelta();
-    position.z -= arguments.TargetSpeed * std::min(timer / SECONDS_TO_FULL_SPEED, 1.0f) * Time::UnscaledDelta();
+    position.z -=
+        arguments.TargetSpeed * std::min(timer / SECONDS_TO_FULL_SPEED, 1.0f) * Time::UnscaledDelta();
     if (arguments.LooksAtPath) {
       lookPoint.z = std::min(position.z + fartherstZPointToFollowAlongPath, lookPoint.z);
       rotation = LookRotation(lookPoint - position);

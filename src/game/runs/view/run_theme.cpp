@@ -6,7 +6,8 @@ namespace Zund {
 namespace {
 
 Vec3 RandomWithin(Vec3 reach) {
-  return {Random::Float(-reach.x, reach.x), Random::Float(-reach.y, reach.y), Random::Float(-reach.z, reach.z)};
+  return {Random::Float(-reach.x, reach.x), Random::Float(-reach.y, reach.y),
+          Random::Float(-reach.z, reach.z)};
 }
 
 }  // namespace
@@ -43,7 +44,9 @@ void RunObjectGroup::Describe(Fields<RunObjectGroup>& fields) {
       .Optional("ColorConfiguration", &RunObjectGroup::ColorConfiguration);
 }
 
-std::string RunObjectGroup::GetRandomObject() const { return GeneralZundHelper::GetRandomElement(AssetNames); }
+std::string RunObjectGroup::GetRandomObject() const {
+  return GeneralZundHelper::GetRandomElement(AssetNames);
+}
 
 Vec3 RunObjectGroup::GetRandomPositionVariation() const { return RandomWithin(PositionVariation); }
 

@@ -17,14 +17,16 @@ TextMap<std::shared_ptr<Template>> TemplatesFor(const RunTheme& theme, const Idl
   }
   TextMap<std::shared_ptr<Template>> templates;
   for (const auto& record : records) {
-    if (const auto made = Assets::TryGet<Template>(record->AssetReference.Key())) templates[made->Name()] = made;
+    if (const auto made = Assets::TryGet<Template>(record->AssetReference.Key()))
+      templates[made->Name()] = made;
   }
   return templates;
 }
 
 void CheckTheme(const RunTheme& theme, const IdleSceneObjectPool& pool, Problems& problems) {
   const auto templates = TemplatesFor(theme, pool);
-  const auto require = [&](std::string_view field, const std::vector<std::string>& names, const char* component) {
+  const auto require = [&](std::string_view field, const std::vector<std::string>& names,
+                           const char* component) {
     const std::string place = fmt::format("{}: {}", FileOf(theme.Name), field);
     if (names.empty()) problems.Add(place, "names nothing");
     for (const std::string& name : names) {

@@ -39,7 +39,8 @@ void Visualization3DController::OnCreate() {
   SetEnabled(false);
   for (const TeamType team : TEAMS) {
     Listen(ViewOf(team).OnHit, [this, team] {
-      CameraOf(team)->Shake(CameraDamageShakeDuration, CameraDamageShakeStrength, CameraDamageShakeFadeDuration);
+      CameraOf(team)->Shake(CameraDamageShakeDuration, CameraDamageShakeStrength,
+                            CameraDamageShakeFadeDuration);
     });
   }
 }

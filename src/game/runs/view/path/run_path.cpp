@@ -18,7 +18,8 @@ bool Sees(const Camera& camera, const RunObject& piece) {
   const Vec3 eye = camera.GetNode()->Position();
   const Vec3 middle = piece.GetNode()->Position();
   const Vec3 left = middle - Axis::RIGHT;
-  const Vec3 seen = camera.WorldToViewport(glm::distance(eye, middle) < glm::distance(eye, left) ? middle : left);
+  const Vec3 seen =
+      camera.WorldToViewport(glm::distance(eye, middle) < glm::distance(eye, left) ? middle : left);
   return seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
 }
 
