@@ -14,7 +14,8 @@ using namespace Zund;
 constexpr double PATIENCE_SECONDS = 20;
 
 void Await(Session& session, const char* what, const std::function<bool()>& condition) {
-  if (!session.WaitUntil(condition, PATIENCE_SECONDS)) throw ScriptError(fmt::format("Waited in vain for {}", what));
+  if (!session.WaitUntil(condition, PATIENCE_SECONDS))
+    throw ScriptError(fmt::format("Waited in vain for {}", what));
 }
 
 UserRunnerList Recruit(const std::vector<std::string>& names) {
@@ -47,7 +48,8 @@ std::shared_ptr<RunModel> MakeRun(const StagedRace& race, const UserRunnerList& 
   run->HasEnemyTeam = !race.Rivals.empty();
   const std::array places{&run->Char1, &run->Char2, &run->Char3, &run->Char4, &run->Char5};
   for (int i = 0; i < Count(race.Rivals); ++i) {
-    *places.at(i) = std::make_shared<RunnerUserModel>(RunnerUserModel{race.Rivals[i], team[0]->Level, team[0]->Tier});
+    *places.at(i) =
+        std::make_shared<RunnerUserModel>(RunnerUserModel{race.Rivals[i], team[0]->Level, team[0]->Tier});
   }
   return run;
 }
@@ -73,7 +75,9 @@ StagedRace ReadRace(const Arguments& arguments) {
 
 void SetUpRace(Session& session, const Arguments& arguments) { LoadStagedRace(session, ReadRace(arguments)); }
 
-void StartRace(Session& session, const Arguments& arguments) { StartStagedRace(session, ReadRace(arguments)); }
+void StartRace(Session& session, const Arguments& arguments) {
+  StartStagedRace(session, ReadRace(arguments));
+}
 
 }  // namespace
 
@@ -85,7 +89,8 @@ std::vector<std::string> RosterNames(int first, int count) {
 }
 
 void LoadStagedRace(Session& session, const StagedRace& race) {
-  Await(session, "the assets of runs", [] { return MainCanvas::Instance && MainCanvas::Instance->RunEnabled(); });
+  Await(session, "the assets of runs",
+        [] { return MainCanvas::Instance && MainCanvas::Instance->RunEnabled(); });
   const UserRunnerList team = Recruit(race.Team);
   RunnersManager::Instance->SaveTeam(team);
   RunHelper::SetRun(MakeRun(race, team), [] { return RunHelper::Reward(); });
@@ -100,11 +105,11 @@ void LoadStagedRace(Session& session, const StagedRace& race) {
 void StartStagedRace(Session& session, const StagedRace& race) {
   LoadStagedRace(session, race);
   // Past the setup screen, whose last slots open only in later expeditions.
-  RunSetupDialog::Instance->StartRun(Recruit(race.Team));
+  RunSetupDialog::Instance->StartRunWith(Recruit(race.Team));
 }
 
-REGISTER_SCRIPT_COMMAND("race setup", "THEME RUNNERS SECONDS [traps] [monster] [rivals]: opens a made-up race",
-                        SetUpRace);
+REGISTER_SCRIPT_COMMAND("race setup",
+                        "THEME RUNNERS SECONDS [traps] [monster] [rivals]: opens a made-up race", SetUpRace);
 REGISTER_SCRIPT_COMMAND("race start", "THEME RUNNERS SECONDS [traps] [monster] [rivals]: also starts it",
                         StartRace);
 

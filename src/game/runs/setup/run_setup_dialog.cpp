@@ -295,6 +295,10 @@ void RunSetupDialog::OnScrollRectValueChanged(Vec2 position) {
 void RunSetupDialog::StartRun() {
   UserRunnerList team;
   for (const auto& card : TeamCards()) team.insert(team.begin(), card->UserModel);
+  StartRunWith(team);
+}
+
+void RunSetupDialog::StartRunWith(const UserRunnerList& team) {
   if (team.empty() || RunController::Instance->State() != RunState::PREPARATIION) return;
   _preview.Clear();
   RunnersManager::Instance->SaveTeam(team);

@@ -47,6 +47,8 @@ class RunSetupDialog final : public Singleton<RunSetupDialog> {
   // Its buttons
 
   void StartRun();
+  // Front runner first, whoever is in the slots.
+  void StartRunWith(const UserRunnerList& team);
   void Back();
   void ShowInfo();
   void ShowModifierTooltip(int index);
