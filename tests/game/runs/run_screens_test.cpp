@@ -1,0 +1,174 @@
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/expeditions/rules/expeditions_manager.h"
+#include "game/runners/roster/runners_manager.h"
+#include "game/runners/roster/skill_model.h"
+#include "game/runs/cards/ui_floating_number.h"
+#include "game/runs/definitions/run_modifier_models.h"
+#include "game/runs/hud/buff_grid_item.h"
+#include "game/runs/hud/run_dialog.h"
+#include "game/runs/ladder/challenge_ladder_dialog.h"
+#include "game/runs/ladder/challenge_ladder_grid_item.h"
+#include "game/runs/setup/run_setup_dialog.h"
+#include "sdk/backend/player/player_manager.h"
+#include "sdk/core/panels/panels_events.h"
+#include "tests/support/race_test.h"
+
+namespace Zund {
+namespace {
+
+using testing::ElementsAre;
+
+class RunScreens : public RaceTest {
+ protected:
+  std::vector<std::string> Slots() { return RunSetupDialog::Instance->SlotNames(); }
+
+  void OpenLadder() {
+    PanelsEvents::Show<ChallengeLadderDialog>(ChallengeLadderDialog::PANEL, PanelBehavior::ClearStack, [](ChallengeLadderDialog& ladder) { ladder.Populate(); });
+    Play("until visible ChallengeLadderDialog\nwait 0.5");
+  }
+
+  // The ladder becomes so many copies of Course, all within reach.
+  void SetChallenges(int count) {
+    ChallengeList& challenges = ExpeditionsManager::Instance->ExpeditionChallenges;
+    challenges.clear();
+    for (int id = 1; id <= count; ++id) {
+      const auto challenge = challenges.emplace_back(std::make_shared<ChallengeModel>());
+      static_cast<RunModel&>(*challenge) = *Course;
+      challenge->Id = id;
+      challenge->Reward1 = 1;
+      challenge->Reward2 = 20;
+      challenge->Reward3 = 300;
+    }
+  }
+
+  void WinFirstChallenge(const std::vector<std::string>& team) {
+    ExpeditionsManager::Instance->StartChallenge(ExpeditionsManager::Instance->ExpeditionChallenges[0]);
+    Play("until visible RunSetupDialog");
+    StartRace(team);
+    Race().ForcePlayerWinsGame();
+    FinishRace();
+  }
+
+  int Soft() { return PlayerManager::Instance->GetCurrencyBalance("soft", "MainGame"); }
+};
+
+TEST_F(RunScreens, TapsAndDragsMakeTheTeamAndTheLastSlotLeads) {
+  OpenSetup();
+  Play(R"(expect disabled RunSetupDialog/RunButton
+          tap Pool/RunRunnerGridItem[0]
+          tap Pool/RunRunnerGridItem[1]
+          tap Pool/RunRunnerGridItem[2]
+          expect text Team/TeamHealth 300
+          drag Slots/SelectedRunRunnerGridItem[0] Slots/SelectedRunRunnerGridItem[2])");
+  EXPECT_THAT(Slots(), ElementsAre(PIP, BRAM, WREN));
+  Play("drag Slots/SelectedRunRunnerGridItem[1] Slots/SelectedRunRunnerGridItem[0]");
+  EXPECT_THAT(Slots(), ElementsAre(BRAM, PIP, WREN));
+  Play("tap Pool/RunRunnerGridItem[2]/InTeam");
+  EXPECT_THAT(Slots(), ElementsAre(PIP, WREN, ""));
+
+  Play("tap RunSetupDialog/RunButton\nuntil visible RunDialog");
+  EXPECT_EQ(Race().Team[0]->Name(), WREN);
+  Play("tap RunDialog/Back\nuntil visible RunSetupDialog");
+  EXPECT_THAT(Slots(), ElementsAre(PIP, WREN, ""));
+}
+
+TEST_F(RunScreens, ASavedTeamKeepsOnlyThoseWhoMayRun) {
+  ExpeditionsManager::Instance->CurrentExpedition = 5;
+  RunnersManager::Instance->TeamRunners = {WREN, "Nobody", PIP, WREN, BRAM};
+  const auto noHeroes = std::make_shared<RunTypeRestrictionModifierModel>();
+  noHeroes->RunnerType = RunnerType::HEROIC;
+  Course->Modifier2 = noHeroes;
+  OpenSetup();
+  Play("tap Pool/RunRunnerGridItem[1]\ntap Modifier2\nuntil text TooltipController No heroic runner may take part.");
+  EXPECT_THAT(Slots(), ElementsAre(WREN, "", "", "", BRAM));
+
+  const auto pairs = std::make_shared<RunRunnersAmountRestrictionModifierModel>();
+  pairs->MaxRunnersAmount = 2;
+  Course->Modifier3 = pairs;
+  Race().ToggleEnemyTeam();
+  EXPECT_THAT(Slots(), ElementsAre(WREN, ""));
+  StartRace({WREN});
+  EXPECT_EQ(Race().State(), RunState::ENEMY_LOST) << "a rival team with nobody in it is beaten";
+}
+
+TEST_F(RunScreens, CardsAddUpQuickHitsAndChipsGoWithTheirBuffs) {
+  StartRace({WREN, PIP});
+  Race().Damage(10, {Race().Team[0]}, TeamType::PLAYER);
+  Race().Heal(4, {Race().Team[0]}, TeamType::PLAYER);
+  const Ref<Node> screen = RunDialog::Instance->GetNode();
+  ASSERT_EQ(Count(screen->GetAllInChildren<UIFloatingNumber>()), 1);
+  EXPECT_EQ(screen->GetInChildren<UIFloatingNumber>()->Text(), "-6");
+
+  for (const float seconds : {3, 1, 1, 1, 1, 1}) {
+    Race().AddBuff(std::make_shared<Buff>("Same", BuffType::SPEED, TeamType::PLAYER, BuffDeactivationType::TIMER, seconds, 0.5f, false), true, {}, TeamType::PLAYER);
+  }
+  Play("wait 1.2\nexpect text TeamLife Team Life: 194\nexpect text BuffGridItem +%50\nexpect gone FloatingText");
+  ASSERT_EQ(Count(screen->GetAllInChildren<BuffGridItem>()), 1);
+  EXPECT_EQ(screen->GetInChildren<BuffGridItem>()->GetBuff()->Duration(), 3);
+}
+
+TEST_F(RunScreens, ALossOffersAnotherTryAndLeavingClosesEverything) {
+  Course->HasMonster = true;
+  StartRace({WREN});
+  Race().ForcePlayerLosesGame();
+  FinishRace();
+  Play("expect visible GameOverDialog/Monster\ntap GameOverDialog/Retry\nuntil visible RunSetupDialog\nexpect gone RunDialog");
+
+  StartRace({WREN});
+  Race().ForceEnemyWinsGame();
+  FinishRace();
+  Play("tap GameOverDialog/Back\nuntil gone GameOverDialog\nuntil gone RunDialog");
+  Race().ExitRun([] { FAIL() << "there is no run to leave"; });
+  EXPECT_EQ(Wins, 0);
+}
+
+TEST_F(RunScreens, AChallengePaysEachStarOnceAndKeepsTheBestCount) {
+  SetChallenges(2);
+  OpenLadder();
+  const int before = Soft();
+  const struct {
+    std::vector<std::string> Team;
+    int Stars;
+    int Paid;
+  } plays[] = {{{WREN, PIP}, 2, 21}, {{WREN}, 2, 21}, {{WREN, PIP}, 2, 21}, {{WREN, PIP, BRAM}, 3, 321}};
+  for (const auto& play : plays) {
+    WinFirstChallenge(play.Team);
+    Play("until enabled GameOverDialog/Back\ntap GameOverDialog/Back\nuntil gone RunDialog\nexpect visible ChallengeLadderDialog");
+    EXPECT_EQ(Counter("C1Stars"), play.Stars);
+    EXPECT_EQ(Counter("CLStars"), play.Stars);
+    EXPECT_EQ(Soft() - before, play.Paid);
+  }
+}
+
+TEST_F(RunScreens, TheLadderOpensOneChallengeBeyondTheLastStar) {
+  SetChallenges(6);
+  ExpeditionsManager::Instance->ExpeditionChallenges[5]->Expedition = 9;
+  for (const auto& [key, stars] : {std::pair{"C1Stars", 3}, {"C2Stars", 3}, {"C3Stars", 1}, {"CLStars", 9999}})
+    PlayerManager::Instance->SetCounter(key, stars, "MainGame");
+  OpenLadder();
+  ChallengeLadderDialog& ladder = *ChallengeLadderDialog::Instance;
+  const auto cards = ladder.GetNode()->GetAllInChildren<ChallengeLadderGridItem>();
+  ASSERT_EQ(Count(cards), 5);
+  EXPECT_TRUE(ladder.GetNode()->FindDeep("EmptyChallengeLadderGridItem"));
+  for (const auto& [clicked, selected] : {std::pair{0, 2}, {4, 2}, {3, 3}}) {
+    cards[clicked]->Click();
+    EXPECT_EQ(IndexOf(cards, ladder.SelectedItem()), selected);
+  }
+  Play("expect gone Milestone/Chest\nexpect disabled Daily/Collect");
+}
+
+class ShippedSkills : public GameTest {};
+
+TEST_F(ShippedSkills, EachIsNamedAndDescribedWithItsFigures) {
+  Play("until scene Idle\nuntil gone LoadingScreen/Background");
+  for (const auto& runner : RunnersManager::Instance->Runners) {
+    const std::string text = runner->Skill1->GetName(nullptr) + runner->Skill1->GetDescription(nullptr, 1);
+    EXPECT_THAT(text, testing::Not(testing::ContainsRegex("[{_]"))) << runner->RunnerName;
+  }
+  EXPECT_EQ(RunnersManager::Instance->GetRunnerModel("Wren_Tallow")->Skill1->GetDescription(nullptr, 1),
+            "Adds 50% of this runner's speed to the team for 3 s.");
+}
+
+}  // namespace
+}  // namespace Zund
