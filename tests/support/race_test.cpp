@@ -55,10 +55,13 @@ void RaceTest::GiveSkill(const std::string& runnerName, const std::string& json)
 }
 
 void RaceTest::OpenSetup() {
-  RunHelper::SetRun(Course, [this] {
-    ++Wins;
-    return RunHelper::Reward();
-  }, "Expedition1_2");
+  RunHelper::SetRun(
+      Course,
+      [this] {
+        ++Wins;
+        return RunHelper::Reward();
+      },
+      "Expedition1_2");
   Race().LoadRun();
   Play("until visible RunSetupDialog");
 }
@@ -73,7 +76,8 @@ void RaceTest::StartRace(const std::vector<std::string>& team) {
 
 void RaceTest::AddRival(const std::string& runnerName) {
   Course->HasEnemyTeam = true;
-  (Course->Char1 ? Course->Char3 : Course->Char1) = std::make_shared<RunnerUserModel>(RunnerUserModel{.RunnerName = runnerName, .Level = 1, .Tier = 1});
+  (Course->Char1 ? Course->Char3 : Course->Char1) =
+      std::make_shared<RunnerUserModel>(RunnerUserModel{.RunnerName = runnerName, .Level = 1, .Tier = 1});
 }
 
 void RaceTest::FinishRace() {

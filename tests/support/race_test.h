@@ -38,7 +38,8 @@ class ScriptedRunView final : public RunVisualization {
   void DoFrontRunnerDodge(AnimationPeak peak, TeamType team) override { Note("dodge", team, peak); }
   void DoFrontRunnerDead(AnimationPeak peak, TeamType team) override { Note("front dies", team, peak); }
   void DoFrontRunnerDamaged(AnimationPeak peak, TeamType team) override { Note("front hit", team, peak); }
-  void SkillExecuted(const std::string&, const std::string&, TeamType, const std::optional<SkillResult>&) override {}
+  void SkillExecuted(const std::string&, const std::string&, TeamType,
+                     const std::optional<SkillResult>&) override {}
   void PartyBuffActivated(const Buff&, TeamType) override {}
   void PartyBuffDeactivated(const Buff&, TeamType) override {}
   void RunnerBuffDeactivated(const Buff&, const std::string&, TeamType) override {}

@@ -12,7 +12,9 @@ namespace {
 // Wren, third in the queue of a race.
 class RunnerCharacter : public RaceTest {
  protected:
-  RunnerCharacter() : Wren(MainCanvas::Instance->Pool3D->Take<Runner>(WREN, Node::Create("Path"))) { LineUp(); }
+  RunnerCharacter() : Wren(MainCanvas::Instance->Pool3D->Take<Runner>(WREN, Node::Create("Path"))) {
+    LineUp();
+  }
 
   void LineUp() {
     Wren->SetActive(true);

@@ -47,7 +47,8 @@ TEST_F(RaceTest, TrapsWearDownTheFrontRunnerAndThenTheNext) {
     View->MeetTrap(TeamType::PLAYER, isBroken);
     View->Peak();
   }
-  EXPECT_THAT(View->Requests, ElementsAre("dodge", "trap", "front hit", "trap", "front dies", "trap", "front hit"));
+  EXPECT_THAT(View->Requests,
+              ElementsAre("dodge", "trap", "front hit", "trap", "front dies", "trap", "front hit"));
   EXPECT_EQ(Race().Team[1]->Hp, 40);
   EXPECT_EQ(Race().GetTeamSpeedInRun(Race().Team, {}), 20) << "the fallen still count";
 }
@@ -105,7 +106,8 @@ TEST_F(RaceTest, SkillsFireByPriorityUpToTheirUses) {
   GiveSkill(WREN, R"({"$type": "LogThrow", "CooldownBase": 1.5, "CooldownChange": -0.5, "Priority": 3})");
   GiveSkill(PIP, R"({"$type": "LogThrow", "CooldownBase": 1, "Priority": 1, "MaxUses": 2})");
   std::vector<std::string> fired;
-  View->Listen(RunController::OnSkillExecuted, [&](const std::string&, const std::string& name) { fired.push_back(name); });
+  View->Listen(RunController::OnSkillExecuted,
+               [&](const std::string&, const std::string& name) { fired.push_back(name); });
   StartRace({WREN, PIP});
   Game.Wait(3.5);
   EXPECT_THAT(fired, ElementsAre(PIP, WREN, PIP, WREN, WREN));
@@ -142,12 +144,14 @@ TEST_F(RaceTest, EachSkillHasItsEffect) {
       {R"("DivineShield", "Targets": ["SELF"], "TargetTeam": true)", hpAfterTwoHits, 40},
       {R"("Healing", "PowerBase": 0.5, "Targets": ["SELF"], "TargetTeam": true)", hpAfterTwoHits, 55},
       {R"("RockThrow", "PowerBase": 0.5, "Targets": ["FIRST"])", [&] { return race.EnemyTeam[0]->Hp; }, 75},
-      {R"("Distraction", "PowerBase": -0.5, "Targets": ["PARTY"], "TargetTeam": true)", monsterAfterASecond, 0.25},
+      {R"("Distraction", "PowerBase": -0.5, "Targets": ["PARTY"], "TargetTeam": true)", monsterAfterASecond,
+       0.25},
       {R"("Decoy", "TargetTeam": true)", monsterAfterASecond, -1},
       {R"("TimeJump", "PowerBase": 500, "TargetTeam": true)", [&] { return race.CurrentTeamMeters(); }, 1000},
       {R"("CheerOn", "PowerBase": 4, "Targets": ["ONE_BACK"], "TargetTeam": true)",
        [&] { return Time::Game() - race.Team[1]->SkillCooldownStartTime; }, 4},
-      {R"("NoTraps", "PowerBase": 2.9, "TargetTeam": true)", [&] { return Contains(View->Requests, "break 2"); }, 1},
+      {R"("NoTraps", "PowerBase": 2.9, "TargetTeam": true)",
+       [&] { return Contains(View->Requests, "break 2"); }, 1},
   };
   Course->HasMonster = true;
   AddRival(BRAM);
@@ -161,7 +165,9 @@ TEST_F(RaceTest, EachSkillHasItsEffect) {
 }
 
 TEST_F(RaceTest, ABuffSharedByThreeLastsItsWholeDuration) {
-  GiveSkill(WREN, R"({"$type": "Spotter", "CooldownBase": 99, "DurationBase": 3, "Targets": ["SELF", "EVERYONE_BUT_SELF"], "TargetTeam": true})");
+  GiveSkill(
+      WREN,
+      R"({"$type": "Spotter", "CooldownBase": 99, "DurationBase": 3, "Targets": ["SELF", "EVERYONE_BUT_SELF"], "TargetTeam": true})");
   StartRace({WREN, PIP, BRAM});
   Race().ExecuteRunnerSkill(WREN);
   EXPECT_EQ(Race().Team[0]->LastSkillResult->ToString(),
@@ -193,7 +199,8 @@ TEST(RunSkillTargets, AreLivingRunnersChosenFromTheSendersPlace) {
   };
   for (const auto& [sender, targets, expected] : cases) {
     std::string chosen;
-    for (const auto& runner : RunSkillModel::ResolveTargets(team, sender, targets, team)) chosen += runner->Name();
+    for (const auto& runner : RunSkillModel::ResolveTargets(team, sender, targets, team))
+      chosen += runner->Name();
     EXPECT_EQ(chosen, expected) << sender;
   }
 }

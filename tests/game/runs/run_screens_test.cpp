@@ -24,7 +24,8 @@ class RunScreens : public RaceTest {
   std::vector<std::string> Slots() { return RunSetupDialog::Instance->SlotNames(); }
 
   void OpenLadder() {
-    PanelsEvents::Show<ChallengeLadderDialog>(ChallengeLadderDialog::PANEL, PanelBehavior::ClearStack, [](ChallengeLadderDialog& ladder) { ladder.Populate(); });
+    PanelsEvents::Show<ChallengeLadderDialog>(ChallengeLadderDialog::PANEL, PanelBehavior::ClearStack,
+                                              [](ChallengeLadderDialog& ladder) { ladder.Populate(); });
     Play("until visible ChallengeLadderDialog\nwait 0.5");
   }
 
@@ -80,7 +81,9 @@ TEST_F(RunScreens, ASavedTeamKeepsOnlyThoseWhoMayRun) {
   noHeroes->RunnerType = RunnerType::HEROIC;
   Course->Modifier2 = noHeroes;
   OpenSetup();
-  Play("tap Pool/RunRunnerGridItem[1]\ntap Modifier2\nuntil text TooltipController No heroic runner may take part.");
+  Play(
+      "tap Pool/RunRunnerGridItem[1]\ntap Modifier2\nuntil text TooltipController No heroic runner may take "
+      "part.");
   EXPECT_THAT(Slots(), ElementsAre(WREN, "", "", "", BRAM));
 
   const auto pairs = std::make_shared<RunRunnersAmountRestrictionModifierModel>();
@@ -101,9 +104,13 @@ TEST_F(RunScreens, CardsAddUpQuickHitsAndChipsGoWithTheirBuffs) {
   EXPECT_EQ(screen->GetInChildren<UIFloatingNumber>()->Text(), "-6");
 
   for (const float seconds : {3, 1, 1, 1, 1, 1}) {
-    Race().AddBuff(std::make_shared<Buff>("Same", BuffType::SPEED, TeamType::PLAYER, BuffDeactivationType::TIMER, seconds, 0.5f, false), true, {}, TeamType::PLAYER);
+    Race().AddBuff(std::make_shared<Buff>("Same", BuffType::SPEED, TeamType::PLAYER,
+                                          BuffDeactivationType::TIMER, seconds, 0.5f, false),
+                   true, {}, TeamType::PLAYER);
   }
-  Play("wait 1.2\nexpect text TeamLife Team Life: 194\nexpect text BuffGridItem +%50\nexpect gone FloatingText");
+  Play(
+      "wait 1.2\nexpect text TeamLife Team Life: 194\nexpect text BuffGridItem +%50\nexpect gone "
+      "FloatingText");
   ASSERT_EQ(Count(screen->GetAllInChildren<BuffGridItem>()), 1);
   EXPECT_EQ(screen->GetInChildren<BuffGridItem>()->GetBuff()->Duration(), 3);
 }
@@ -113,7 +120,9 @@ TEST_F(RunScreens, ALossOffersAnotherTryAndLeavingClosesEverything) {
   StartRace({WREN});
   Race().ForcePlayerLosesGame();
   FinishRace();
-  Play("expect visible GameOverDialog/Monster\ntap GameOverDialog/Retry\nuntil visible RunSetupDialog\nexpect gone RunDialog");
+  Play(
+      "expect visible GameOverDialog/Monster\ntap GameOverDialog/Retry\nuntil visible RunSetupDialog\nexpect "
+      "gone RunDialog");
 
   StartRace({WREN});
   Race().ForceEnemyWinsGame();
@@ -134,7 +143,9 @@ TEST_F(RunScreens, AChallengePaysEachStarOnceAndKeepsTheBestCount) {
   } plays[] = {{{WREN, PIP}, 2, 21}, {{WREN}, 2, 21}, {{WREN, PIP}, 2, 21}, {{WREN, PIP, BRAM}, 3, 321}};
   for (const auto& play : plays) {
     WinFirstChallenge(play.Team);
-    Play("until enabled GameOverDialog/Back\ntap GameOverDialog/Back\nuntil gone RunDialog\nexpect visible ChallengeLadderDialog");
+    Play(
+        "until enabled GameOverDialog/Back\ntap GameOverDialog/Back\nuntil gone RunDialog\nexpect visible "
+        "ChallengeLadderDialog");
     EXPECT_EQ(Counter("C1Stars"), play.Stars);
     EXPECT_EQ(Counter("CLStars"), play.Stars);
     EXPECT_EQ(Soft() - before, play.Paid);
@@ -144,7 +155,8 @@ TEST_F(RunScreens, AChallengePaysEachStarOnceAndKeepsTheBestCount) {
 TEST_F(RunScreens, TheLadderOpensOneChallengeBeyondTheLastStar) {
   SetChallenges(6);
   ExpeditionsManager::Instance->ExpeditionChallenges[5]->Expedition = 9;
-  for (const auto& [key, stars] : {std::pair{"C1Stars", 3}, {"C2Stars", 3}, {"C3Stars", 1}, {"CLStars", 9999}})
+  for (const auto& [key, stars] :
+       {std::pair{"C1Stars", 3}, {"C2Stars", 3}, {"C3Stars", 1}, {"CLStars", 9999}})
     PlayerManager::Instance->SetCounter(key, stars, "MainGame");
   OpenLadder();
   ChallengeLadderDialog& ladder = *ChallengeLadderDialog::Instance;

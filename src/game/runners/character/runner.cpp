@@ -152,6 +152,7 @@ Routine Runner::PlayJumpParticles(bool playLandParticle) {
 void Runner::PlayParticle(const std::string& name, Vec3 position) {
   const Ref<Node> particle = MainCanvas::Instance->Pool3D->GetObjectForType(name, nullptr);
   if (!particle) return;
+  particle->SetLayerWithDescendants(GetNode()->Layer());
   particle->SetPosition(position);
   particle->SetActive(true);
 }

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "game/game.h"
-#include "game/runs/race/run_types.h"
-
-namespace Engine {
-class Camera;
-class Image;
-}  // namespace Engine
+#include "engine/render/render_texture.h"
+#include "engine/ui/image.h"
+#include "game/runs/cameras/team_camera.h"
 
 namespace Zund {
 
-// A team camera's picture is twice as high as wide. Screens show it at their own width and crop it.
-inline constexpr float TEAM_PICTURE_ASPECT = 2;
-
-Ref<Camera> CameraOf(TeamType team);
-void ShowTeamPicture(Image& image, TeamType team);
+// Shows what a team's camera sees, at the image's width and twice as high. A mask above it crops it.
+inline void ShowTeamPicture(Image& image, TeamType team) {
+  Node& node = *image.GetNode();
+  node.SetSize({node.Size().x, node.Size().x * 2});
+  image.SetTexture(CameraOf(team)->GetRenderTexture());
+}
 
 }  // namespace Zund

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/runs/cameras/team_camera.h"
 #include "game/runs/cards/team_picture.h"
 #include "game/runs/hud/buff_grid_item.h"
 #include "game/runs/hud/skill_indicator.h"
@@ -165,12 +166,12 @@ void RunDialog::OnSkillExecuted(const std::string& skillName, const std::string&
   if (!anchor) return;
   const Ref<Node> picture =
       (team == TeamType::PLAYER ? TeamSectionRawImage : EnemySectionRawImage)->GetNode();
-  ZundSpriteManager::GetSpriteFromSpriteAtlas(*this, "Skills", "icon_skill_" + skillName,
-                                              [=](std::shared_ptr<Sprite> sprite) {
-                                                Pool()
-                                                    .Take<SkillIndicator>("SkillIndicator", picture)
-                                                    ->Init(std::move(sprite), anchor, CameraOf(team));
-                                              });
+  ZundSpriteManager::GetSpriteFromSpriteAtlas(
+      *this, "Skills", "icon_skill_" + skillName, [=](std::shared_ptr<Sprite> sprite) {
+        Pool()
+            .Take<SkillIndicator>("SkillIndicator", picture)
+            ->Init(std::move(sprite), anchor, CameraOf(team)->Camera());
+      });
 }
 
 void RunDialog::Back() {

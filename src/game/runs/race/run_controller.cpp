@@ -1,6 +1,11 @@
 #include "game/runs/race/run_controller.h"
 
+#include "game/expeditions/bars/idle_scene_top_dialog.h"
+#include "game/expeditions/screen/expedition_dialog.h"
+#include "game/idle/widgets/balance_labels.h"
+#include "game/progression/rewards/rewards_helper.h"
 #include "game/runners/roster/runners_manager.h"
+#include "game/runs/cameras/team_camera.h"
 #include "game/runs/definitions/challenge_model.h"
 #include "game/runs/hud/run_dialog.h"
 #include "game/runs/ladder/challenge_ladder_dialog.h"
@@ -34,6 +39,21 @@ void SetCounter(const std::string& key, int value) {
 
 int GetCounter(const std::string& key) {
   return PlayerManager::Instance->GetCounter(key, GameModeManager::CurrentGameMode());
+}
+
+void ReturnToExpedition(Action arrived) {
+  const auto load = [](const Ref<PanelGameObject>& panel) {
+    panel->Get<ExpeditionDialog>()->PopulateDialog({});
+  };
+  const auto refresh = [arrived](const Ref<PanelGameObject>& panel) {
+    panel->Get<ExpeditionDialog>()->Refresh();
+    arrived();
+  };
+  // A panel that is showing already would run neither action.
+  if (const Ref<ExpeditionDialog> screen = ExpeditionDialog::Instance;
+      screen && screen->IsActiveInHierarchy())
+    return refresh(screen->Get<PanelGameObject>());
+  PanelsEvents::ShowPanel(ExpeditionDialog::PANEL, PanelBehavior::ClearStack, load, refresh);
 }
 
 }  // namespace
@@ -121,7 +141,9 @@ void RunController::LineUp(TeamType team) {
 
 void RunController::PlayIntro(TeamType team) {
   if (TeamOf(team).empty()) return;
-  // TODO: call TeamCamera::PlayIntro on the front runner, ending in SetVirtualCamera(team size - 1).
+  const Ref<Node> leader = Visualization->GetRunnerPositionTransform(TeamOf(team).front()->Name(), team);
+  CameraOf(team)->PlayIntro(
+      leader, Guard([this, team] { CameraOf(team)->SetVirtualCamera(Count(TeamOf(team)) - 1); }));
 }
 
 void RunController::ExitRun(Action callback) {
@@ -141,8 +163,7 @@ void RunController::ExitRun(Action callback) {
     if (ChallengeLadderDialog::Instance) ChallengeLadderDialog::Instance->Populate();
     return leave();
   }
-  // TODO: show ExpeditionDialog (PopulateDialog before, Refresh after) and leave after that.
-  leave();
+  ReturnToExpedition(leave);
 }
 
 void RunController::ReloadRun() { LoadRun(); }
@@ -230,8 +251,8 @@ void RunController::PlayerWon() {
     return ShowGameOverDialog(reward, RunHelper::GetChallengeGlobalReward());
   }
   const RunHelper::Reward reward = RunHelper::HandleRunWon();
-  // TODO: with a reward, call RewardsHelper::ShowChestReward first.
-  ShowGameOverDialog();
+  if (!reward) return ShowGameOverDialog();
+  RewardsHelper::ShowChestReward(*reward, Guard([this] { ShowGameOverDialog(); }), true);
 }
 
 int RunController::StarsEarned() const {
@@ -246,7 +267,8 @@ void RunController::RecordStars() {
   SetCounter(counter, previous + gained);
   SetCounter(ChallengeModel::TOTAL_STARS_COUNTER, GetCounter(ChallengeModel::TOTAL_STARS_COUNTER) + gained);
   SetCounter(ChallengeModel::LAST_EARNED_STARS_COUNTER, gained);
-  // TODO: with a gain, call IdleSceneTopDialog's SoftLabel->DisableAutoUpdate.
+  // The result screen counts the reward up.
+  if (gained > 0) IdleSceneTopDialog::Instance->SoftLabel->DisableAutoUpdate();
 }
 
 void RunController::ShowGameOverDialog(RunHelper::Reward reward, RunHelper::Reward globalReward) {

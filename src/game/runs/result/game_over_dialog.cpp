@@ -7,6 +7,7 @@
 #include "game/expeditions/bars/idle_scene_top_dialog.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/idle/widgets/balance_labels.h"
+#include "game/progression/rewards/rewards_helper.h"
 #include "game/runs/race/run_controller.h"
 #include "game/shell/main_canvas.h"
 #include "game/shell/zund_sprite_manager.h"
@@ -135,8 +136,10 @@ void GameOverDialog::FlyStarReward(const TransactionResultModel& reward, const U
     label->EnableAutoUpdate();
     Buttons->SetInteractable(true);
   });
-  // TODO: call RewardsHelper::ShowTopUiReward.
-  After(seconds, [reward, from = origin.ScrollIcon, arrived] { arrived(); });
+
+  After(seconds, [reward, from = origin.ScrollIcon, arrived] {
+    RewardsHelper::ShowTopUiReward(reward, from, arrived);
+  });
 }
 
 void GameOverDialog::ShowTeam(const RunCards& runners) const {
@@ -180,8 +183,7 @@ void GameOverDialog::NextRun() {
 void GameOverDialog::HandleChestReward(Action callback) {
   const RunHelper::Reward chest = std::exchange(_globalReward, std::nullopt);
   if (!chest) return callback();
-  // TODO: call RewardsHelper::ShowChestReward(*chest, Guard(callback), true).
-  callback();
+  RewardsHelper::ShowChestReward(*chest, Guard(std::move(callback)), true);
 }
 
 void GameOverDialog::RestoreSoftLabelSortingOrder() {

@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/runners/roster/runners_manager.h"
+#include "game/runs/cameras/team_camera.h"
 #include "game/runs/cards/run_tooltip.h"
 #include "game/runs/cards/team_picture.h"
 #include "game/runs/definitions/run_modifier_models.h"
@@ -108,7 +109,7 @@ void RunSetupDialog::Populate(std::shared_ptr<RunModel> run) {
   RunnersPoolContent->Rebuild();
   RefreshTeam();
   ShowTeamPicture(*View3d, TeamType::PLAYER);
-  // TODO: call PlayerTeamCamera::SetTeamSelectionCamera(true).
+  PlayerTeamCamera::Instance->SetTeamSelectionCamera(true);
 }
 
 void RunSetupDialog::PopulateRunFacts() {

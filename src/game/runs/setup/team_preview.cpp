@@ -1,6 +1,7 @@
 #include "game/runs/setup/team_preview.h"
 
 #include "game/runners/character/runner.h"
+#include "game/runs/cameras/team_camera.h"
 #include "game/shell/main_canvas.h"
 
 namespace Zund {
@@ -33,6 +34,7 @@ void TeamPreview::Show(const std::vector<std::string>& runnerNames) {
     node->SetEuler(isEmpty ? Vec3(0) : FACING_THE_CAMERA);
     node->SetLocalScale(isEmpty ? MARKER_SCALE : 1);
     if (const Ref<Runner> runner = node->Get<Runner>()) {
+      runner->SetLayer(TeamCamera::LAYER);
       runner->SetIdleState(true, true);
       runner->ClearEffects();
     }
