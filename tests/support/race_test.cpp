@@ -26,7 +26,7 @@ void ScriptedRunView::ClearAll() {
 }
 
 RaceTest::RaceTest() {
-  Play("preference FirstOpenLocal 1\nuntil scene Idle\nuntil gone LoadingScreen/Background");
+  Play("tutorials done\nuntil scene Idle\nuntil gone LoadingScreen/Background");
   RunUntil([] { return MainCanvas::Instance->RunEnabled(); });
   Race().Visualization = View = Node::Create("ScriptedRunView")->Add<ScriptedRunView>();
 

@@ -173,7 +173,7 @@ TEST_F(RunScreens, TheLadderOpensOneChallengeBeyondTheLastStar) {
 class ShippedSkills : public GameTest {};
 
 TEST_F(ShippedSkills, EachIsNamedAndDescribedWithItsFigures) {
-  Play("until scene Idle\nuntil gone LoadingScreen/Background");
+  Play("tutorials done\nuntil scene Idle\nuntil gone LoadingScreen/Background");
   for (const auto& runner : RunnersManager::Instance->Runners) {
     const std::string text = runner->Skill1->GetName(nullptr) + runner->Skill1->GetDescription(nullptr, 1);
     EXPECT_THAT(text, testing::Not(testing::ContainsRegex("[{_]"))) << runner->RunnerName;
