@@ -67,9 +67,14 @@ void RunDialog::OnEnable() {
   ListenWhileEnabled(RunController::OnPartyBuffActivated, &RunDialog::OnPartyBuffActivated);
   ListenWhileEnabled(RunController::OnPartyBuffDeactivated, &RunDialog::OnPartyBuffDeactivated);
   ListenWhileEnabled(RunController::OnSkillExecuted, &RunDialog::OnSkillExecuted);
-  ListenWhileEnabled(Get<PanelGameObject>()->OnPanelStartedShowing, [this] {
-    for (const Ref<LayoutGroup>& group : GetNode()->GetAllInChildren<LayoutGroup>()) group->Rebuild();
-  });
+  ListenWhileEnabled(Get<PanelGameObject>()->OnPanelStartedShowing, &RunDialog::LayOut);
+}
+
+// It is filled before it shows, when layouts do not run and the pictures have no width yet.
+void RunDialog::LayOut() {
+  for (const Ref<LayoutGroup>& group : GetNode()->GetAllInChildren<LayoutGroup>()) group->Rebuild();
+  ShowTeamPicture(*TeamSectionRawImage, TeamType::PLAYER);
+  ShowTeamPicture(*EnemySectionRawImage, TeamType::ENEMY);
 }
 
 void RunDialog::Populate(std::shared_ptr<RunModel> run) {
@@ -78,8 +83,7 @@ void RunDialog::Populate(std::shared_ptr<RunModel> run) {
   Pool().PoolAll(_chips);
   TitleText->SetText(fmt::format("{}: {}m", Localization::Get(_currentRun->Title),
                                  FormatHelper::FormatNumber(_currentRun->TargetMeters, "Idle")));
-  ShowTeamPicture(*TeamSectionRawImage, TeamType::PLAYER);
-  ShowTeamPicture(*EnemySectionRawImage, TeamType::ENEMY);
+
   PopulateCards(RunnerGridItems, TeamType::PLAYER);
   PopulateCards(EnemyRunnerGridItems, TeamType::ENEMY);
   for (int slot = 0; slot < Count(LockedSlotGridItems); ++slot)

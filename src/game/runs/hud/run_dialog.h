@@ -33,6 +33,7 @@ class RunDialog final : public Singleton<RunDialog> {
   void OnEnable() override;
   void OnUpdate() override;
   void Arrange(bool hasEnemy);
+  void LayOut();
   void PopulateCards(const RunCards& cards, TeamType team) const;
   void ShowTeam(const RunCards& cards, Slider& goal, TeamType team, double meters) const;
   void DisableTeamContainerLayout();

@@ -96,7 +96,10 @@ std::string RunSkillModel::GetDescription(const std::shared_ptr<RunnerUserModel>
 
 RunSkillModel::Figures RunSkillModel::GetFigures(float power, float) const { return {Figure(power)}; }
 
-std::string RunSkillModel::Figure(double number) { return FormatHelper::FormatNumber(number, "Multiplier"); }
+// Without the blank that the formatter leaves for a suffix.
+std::string RunSkillModel::Figure(double number) {
+  return Text::Trim(FormatHelper::FormatNumber(number, "Multiplier"));
+}
 
 RunTeam RunSkillModel::ResolveTargets(const RunTeam& senderTeam, std::string_view sender,
                                       const std::vector<Target>& targets, const RunTeam& targetTeam) {
