@@ -138,8 +138,8 @@ void GameOverDialog::FlyStarReward(const TransactionResultModel& reward, const U
   });
 
   After(seconds, [reward, from = origin.ScrollIcon, arrived] {
-    RewardsHelper::ShowTopUiReward(reward, from, arrived);
-  });
+    arrived();
+  });  // TODO: call RewardsHelper::ShowTopUiReward.
 }
 
 void GameOverDialog::ShowTeam(const RunCards& runners) const {
@@ -183,7 +183,8 @@ void GameOverDialog::NextRun() {
 void GameOverDialog::HandleChestReward(Action callback) {
   const RunHelper::Reward chest = std::exchange(_globalReward, std::nullopt);
   if (!chest) return callback();
-  RewardsHelper::ShowChestReward(*chest, Guard(std::move(callback)), true);
+  // TODO: call RewardsHelper::ShowChestReward.
+  callback();
 }
 
 void GameOverDialog::RestoreSoftLabelSortingOrder() {
