@@ -31,6 +31,8 @@ class DrawList {
     Mat4 World{1};
     Vec4 Tint{1};
     bool CastsShadow = false;
+    // When set, its shadow is taken to stand still for as long as this transform does.
+    const Mat4* ShadowStand = nullptr;
   };
   // Draws with its own program, among the transparent things. It finds the depth test and blending
   // on and depth writes and face culling off, and leaves them so.

@@ -11,7 +11,8 @@ REGISTER_TYPE(MeshRenderer);
 void MeshRenderer::Describe(Fields<MeshRenderer>& fields) {
   fields.Base<Renderer>()
       .Optional("tint", &MeshRenderer::Tint)
-      .Optional("castsShadow", &MeshRenderer::CastsShadow);
+      .Optional("castsShadow", &MeshRenderer::CastsShadow)
+      .Optional("stillShadow", &MeshRenderer::HasStillShadow);
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) { _parts = {{std::move(mesh), GetNode(), nullptr}}; }
@@ -25,10 +26,11 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Submit(DrawList& list) {
+  const Mat4* stand = HasStillShadow ? &GetNode()->LocalToWorld() : nullptr;
   for (const Part& part : _parts) {
     if (!part.Joint || !part.Joint->IsActiveInHierarchy()) continue;
     list.Add({part.Shape, part.Look ? part.Look : SharedMaterial(), part.Joint->LocalToWorld(),
-              ToVector(Tint), CastsShadow});
+              ToVector(Tint), CastsShadow, stand});
   }
 }
 

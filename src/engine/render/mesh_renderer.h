@@ -30,6 +30,8 @@ class MeshRenderer : public Renderer {
 
   Color Tint;  // Multiplies its colours, and costs no draw call of its own.
   bool CastsShadow = true;
+  // For a figure that only fidgets: its shadow keeps one pose until its node moves, and so is drawn once.
+  bool HasStillShadow = false;
 
  private:
   std::vector<Part> _parts;

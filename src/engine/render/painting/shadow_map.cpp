@@ -76,7 +76,8 @@ Mat4 LensAround(const Bounds& region) {
 }
 
 uint64_t KeyOf(const DrawList::Item& item) {
-  const std::string_view place(reinterpret_cast<const char*>(&item.World), sizeof(item.World));
+  const Mat4* stand = item.ShadowStand ? item.ShadowStand : &item.World;
+  const std::string_view place(reinterpret_cast<const char*>(stand), sizeof(Mat4));
   return std::hash<std::string_view>{}(place) * 31 + item.Shape->Stamp();
 }
 

@@ -1,6 +1,7 @@
 #include "game/expeditions/sites/expedition_site_grid_item.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -199,9 +200,11 @@ void ExpeditionSiteGridItem::CreateRunner3D() {
   figure.SetEuler({0, RUNNER_YAW, 0});
   _3dRunner->SetLayer(RUNNER_LAYER);
   _3dRunner->SetIdleState(true, true);
+  _3dRunner->Get<MeshRenderer>()->HasStillShadow = true;
 }
 
 void ExpeditionSiteGridItem::ReturnRunner3D() {
+  if (_3dRunner) _3dRunner->Get<MeshRenderer>()->HasStillShadow = false;
   MainCanvas::Instance->Pool3D->PoolObject(std::exchange(_3dRunner, nullptr));
 }
 
