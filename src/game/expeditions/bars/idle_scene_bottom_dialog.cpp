@@ -5,6 +5,7 @@
 #include "game/expeditions/map/map_manager.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/expeditions/screen/expedition_dialog.h"
+#include "game/runners/artifacts/artifacts_dialog.h"
 #include "game/runs/ladder/challenge_ladder_dialog.h"
 #include "sdk/core/layout/layout_group.h"
 #include "sdk/core/loading/dependency_manager.h"
@@ -98,8 +99,8 @@ void IdleSceneBottomDialog::ShowRunners() {
 void IdleSceneBottomDialog::ShowArtifacts() {
   if (!IsEnabled) return;
   Announce("ArtifactsDialog");
-  // TODO: call ArtifactsDialog::Populate(false) before it shows.
-  PanelsEvents::ShowPanel("ArtifactsDialog", PanelBehavior::ClearStack);
+  PanelsEvents::Show<ArtifactsDialog>("ArtifactsDialog", PanelBehavior::ClearStack,
+                                      [](ArtifactsDialog& collection) { collection.Populate(false); });
 }
 
 void IdleSceneBottomDialog::ShowChallengeLadder() {

@@ -11,6 +11,7 @@
 #include "game/expeditions/sites/site_pictures.h"
 #include "game/idle/modifiers/specialty_skills.h"
 #include "game/runners/gear/gear_manager.h"
+#include "game/runners/info/runner_info_dialog.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/widgets/tier_indicator.h"
 #include "game/shell/zund_sprite_manager.h"
@@ -121,8 +122,9 @@ void ExpeditionRunnerGridItem::Assign() {
 
 void ExpeditionRunnerGridItem::OpenInfo() {
   if (!_model) return;
-  // TODO: call RunnerInfoDialog::Populate(_model, 0, false, true) before it shows.
-  PanelsEvents::ShowPanel("RunnerInfoDialog", PanelBehavior::KeepActive);
+  PanelsEvents::Show<RunnerInfoDialog>(
+      "RunnerInfoDialog", PanelBehavior::KeepActive,
+      [runner = _model](RunnerInfoDialog& dialog) { dialog.Populate(runner, 0, false, true); });
 }
 
 }  // namespace Zund

@@ -1,0 +1,135 @@
+#include "game/runners/gear/sell_gear_dialog.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/sprite.h"
+#include "game/expeditions/rules/expeditions_manager.h"
+#include "game/runners/gear/gear_manager.h"
+#include "game/runners/gear/gear_slot_grid_item.h"
+#include "game/runners/widgets/button_look.h"
+#include "game/shell/main_canvas.h"
+#include "sdk/core/localization/localization.h"
+#include "sdk/core/panels/panels_events.h"
+
+namespace Zund {
+
+REGISTER_TYPE(SellGearDialog);
+
+namespace {
+
+constexpr char CURRENCY_ICON[] = "<sprite name=\"icons_gear_currency\">";
+// After this expedition, epic gear too is picked automatically.
+constexpr int LAST_EXPEDITION_KEEPING_EPICS = 14;
+
+}  // namespace
+
+void SellGearDialog::Describe(Fields<SellGearDialog>& fields) {
+  fields.Required("Content", &SellGearDialog::Content)
+      .Required("SellButton", &SellGearDialog::SellButton)
+      .Required("SellLabel", &SellGearDialog::SellLabel)
+      .Required("EnabledSprite", &SellGearDialog::EnabledSprite)
+      .Required("DisabledSprite", &SellGearDialog::DisabledSprite)
+      .Required("EnabledColor", &SellGearDialog::EnabledColor)
+      .Required("DisabledColor", &SellGearDialog::DisabledColor)
+      .Required("Ticks", &SellGearDialog::Ticks)
+      .Required("SellValue", &SellGearDialog::SellValue)
+      .Required("ItemsParent", &SellGearDialog::ItemsParent)
+      .Required("NoItems", &SellGearDialog::NoItems)
+      .Required("ConfirmSellPanel", &SellGearDialog::ConfirmSellPanel)
+      .Required("ConfirmDescription", &SellGearDialog::ConfirmDescription)
+      .Action("ShowAll", &SellGearDialog::ShowAll)
+      .Action("ShowHeads", &SellGearDialog::ShowHeads)
+      .Action("ShowLeftHands", &SellGearDialog::ShowLeftHands)
+      .Action("ShowRightHand", &SellGearDialog::ShowRightHand)
+      .Action("ShowBoots", &SellGearDialog::ShowBoots)
+      .Action("AutoSelectItems", &SellGearDialog::AutoSelectItems)
+      .Action("SellItems", &SellGearDialog::SellItems)
+      .Action("ConfirmSell", &SellGearDialog::ConfirmSell)
+      .Action("CancelSell", &SellGearDialog::CancelSell)
+      .Action("Close", &SellGearDialog::Close);
+}
+
+void SellGearDialog::Populate() {
+  Content->SetActive(false);
+  ConfirmSellPanel->SetActive(false);
+  _option = GearSlot::All;
+  Fill();
+}
+
+void SellGearDialog::Filter(GearSlot option) {
+  if (std::exchange(_option, option) != option) Fill();
+}
+
+void SellGearDialog::Fill() {
+  _selectedItems.clear();
+  ShowSelection();
+  for (int i = 0; i < Count(Ticks); ++i) Ticks[i]->SetActive(i == static_cast<int>(_option));
+
+  ObjectPool& pool = *MainCanvas::Instance->UIPool;
+  pool.PoolAll(_allGridItems);
+  const SpriteGroup sprites{this, [this] { OnEverythingLoaded(); }};
+  for (const auto& item : GearManager::Instance->GetAllGearItemsForSlot(_option)) {
+    _allGridItems.push_back(pool.Take<GearSlotGridItem>("GearItemSlot", ItemsParent));
+    _allGridItems.back()->Populate(item->Id, _option, false, false, false, sprites);
+  }
+  NoItems->SetActive(_allGridItems.empty());
+  if (_allGridItems.empty()) Content->SetActive(true);
+  Layout::RebuildNow(*ItemsParent);
+}
+
+void SellGearDialog::OnEverythingLoaded() {
+  Content->SetActive(true);
+  Layout::RebuildNow(*ItemsParent);
+}
+
+void SellGearDialog::SelectItem(const std::shared_ptr<PlayerItemModel>& item) {
+  if (Contains(_selectedItems, item)) return;
+  _selectedItems.push_back(item);
+  ShowSelection();
+}
+
+void SellGearDialog::UnselectItem(const std::shared_ptr<PlayerItemModel>& item) {
+  if (RemoveFirst(_selectedItems, item)) ShowSelection();
+}
+
+void SellGearDialog::ShowSelection() {
+  const bool any = !_selectedItems.empty();
+  _sellValue = GearManager::Instance->GetSellGearValue(_selectedItems);
+  SellValue->SetActive(any);
+  SellValue->SetText(fmt::format("+{} {}", CURRENCY_ICON, _sellValue));
+  SetButtonLook(*SellButton, *SellLabel, any, any ? EnabledSprite : DisabledSprite,
+                any ? EnabledColor : DisabledColor);
+}
+
+bool SellGearDialog::IsLowRarity(int expedition, int rarity) {
+  const RarityType highest = expedition > LAST_EXPEDITION_KEEPING_EPICS ? RarityType::EPIC : RarityType::RARE;
+  return rarity <= static_cast<int>(highest);
+}
+
+void SellGearDialog::AutoSelectItems() {
+  for (const auto& cell : _allGridItems) {
+    const auto item = cell->PlayerItemModel();
+    if (GearManager::LevelOf(*item) != 1 || !GearManager::WearerOf(*item).empty()) continue;
+    const int rarity = static_cast<int>(GearManager::Instance->GetGearItemModel(item->Name)->Rarity);
+    if (!IsLowRarity(ExpeditionsManager::Instance->CurrentExpedition, rarity)) continue;
+    SelectItem(item);
+    cell->Populate(item->Id, _option, false, false, true);
+  }
+}
+
+void SellGearDialog::SellItems() {
+  if (_selectedItems.empty()) return;
+  ConfirmSellPanel->SetActive(true);
+  ConfirmDescription->SetText(Localization::Format("Confirm_sell_description", CURRENCY_ICON, _sellValue));
+}
+
+void SellGearDialog::ConfirmSell() {
+  GearManager::Instance->SellGear(_selectedItems);
+  Fill();
+  ConfirmSellPanel->SetActive(false);
+}
+
+void SellGearDialog::Close() { PanelsEvents::Back(0); }
+
+}  // namespace Zund

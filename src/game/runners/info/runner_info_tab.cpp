@@ -1,0 +1,96 @@
+#include "game/runners/info/runner_info_tab.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/runners/roster/runners_manager.h"
+#include "game/runners/roster/skill_model.h"
+#include "game/runners/widgets/runner_sprites.h"
+#include "game/shell/help/tooltip_controller.h"
+#include "sdk/core/formatters/format_helper.h"
+#include "sdk/core/localization/localization.h"
+#include "sdk/core/widgets/progress_bar.h"
+
+namespace Zund {
+
+namespace {
+
+constexpr float TOOLTIP_WIDTH = 300;
+constexpr float TOOLTIP_SECONDS = 10;
+
+}  // namespace
+
+void RunnerInfoTab::Describe(Fields<RunnerInfoTab>& fields) {
+  fields.Required("TypeIcon", &RunnerInfoTab::TypeIcon)
+      .Required("AmountMultiplier", &RunnerInfoTab::AmountMultiplier)
+      .Required("Power", &RunnerInfoTab::Power)
+      .Required("Level", &RunnerInfoTab::Level)
+      .Required("LevelBar", &RunnerInfoTab::LevelBar)
+      .Required("SkillIcon", &RunnerInfoTab::SkillIcon)
+      .Required("SpecialtyIcon", &RunnerInfoTab::SpecialtyIcon)
+      .Required("SpecialtyBonusIcon", &RunnerInfoTab::SpecialtyBonusIcon)
+      .Required("SpecialtyIcon2", &RunnerInfoTab::SpecialtyIcon2)
+      .Required("SpecialtyBonusIcon2", &RunnerInfoTab::SpecialtyBonusIcon2)
+      .Required("SkillTooltipRT", &RunnerInfoTab::SkillTooltipRT)
+      .Optional("SkillTooltipRelativePosition", &RunnerInfoTab::SkillTooltipRelativePosition)
+      .Optional("SkillBottomTail", &RunnerInfoTab::SkillBottomTail)
+      .Required("SpecialtyButtonRT", &RunnerInfoTab::SpecialtyButtonRT)
+      .Required("Specialty2ButtonRT", &RunnerInfoTab::Specialty2ButtonRT)
+      .Optional("SpecialtyTooltipRelativePosition", &RunnerInfoTab::SpecialtyTooltipRelativePosition)
+      .Optional("SpecialtyBottomTail", &RunnerInfoTab::SpecialtyBottomTail)
+      .Action("ShowSkillTooltip", &RunnerInfoTab::ShowSkillTooltip)
+      .Action("ShowSpecialtyTooltip", &RunnerInfoTab::ShowSpecialtyTooltip)
+      .Action("ShowSpecialty2Tooltip", &RunnerInfoTab::ShowSpecialty2Tooltip);
+}
+
+void RunnerInfoTab::ShowSummary(std::shared_ptr<RunnerModel> runner, const SpriteGroup& sprites) {
+  _runnerModel = std::move(runner);
+  _runnerUserModel = RunnersManager::Instance->GetRunnerUserModel(RunnerName());
+  Power->SetText(FormatHelper::FormatNumber(RunnersManager::Instance->GetPower(RunnerName()), "Idle"));
+  Level->SetText(fmt::format("{} {}", Localization::Get("Level"), _runnerUserModel->Level));
+
+  RunnerSprites::Type(TypeIcon, *_runnerModel, sprites);
+  RunnerSprites::Skill(SkillIcon, _runnerModel->Skill1, sprites);
+  RunnerSprites::Specialty(SpecialtyIcon, *_runnerModel, sprites);
+  RunnerSprites::Skill(SpecialtyBonusIcon, _runnerModel->Skill2, sprites);
+  RunnerSprites::Specialty(SpecialtyIcon2, *_runnerModel, sprites);
+  RunnerSprites::Skill(SpecialtyBonusIcon2, _runnerModel->Skill3, sprites);
+}
+
+int RunnerInfoTab::LevelCap() const {
+  const auto rarity = RunnersManager::Instance->GetRunnerRarity(_runnerModel->Rarity);
+  const RunnerTier* tier = rarity->FindTier(_runnerUserModel->Tier);
+  return tier ? tier->MaxLevel : _runnerUserModel->Level;
+}
+
+void RunnerInfoTab::ShowSkillTooltip() {
+  if (!_runnerModel->Skill1) return;
+  const RunnersManager& roster = *RunnersManager::Instance;
+  const std::string description =
+      _runnerModel->Skill1->GetDescription(_runnerUserModel, roster.GetSkill1Rank(RunnerName()));
+  const int next = roster.GetSkill1RankUpLevel(RunnerName());
+  const std::string text = next == 0 ? Localization::Format("runner_skill_max_tooltip", description)
+                                     : Localization::Format("runner_skill_tooltip", description, next);
+  ShowTooltip(text, SkillTooltipRT, SkillTooltipRelativePosition, SkillBottomTail);
+}
+
+void RunnerInfoTab::ShowSpecialtyTooltip() {
+  ShowRankTooltip(RunnersManager::Instance->GetSkill2RankUpLevel(RunnerName()), SpecialtyButtonRT);
+}
+
+void RunnerInfoTab::ShowSpecialty2Tooltip() {
+  ShowRankTooltip(RunnersManager::Instance->GetSkill3RankUpLevel(RunnerName()), Specialty2ButtonRT);
+}
+
+void RunnerInfoTab::ShowRankTooltip(int nextRankLevel, const Ref<Node>& anchor) const {
+  const std::string text = nextRankLevel == 0
+                               ? Localization::Get("runner_specialty_multipliers_max_tooltip")
+                               : Localization::Format("runner_specialty_multipliers_tooltip", nextRankLevel);
+  ShowTooltip(text, anchor, SpecialtyTooltipRelativePosition, SpecialtyBottomTail);
+}
+
+void RunnerInfoTab::ShowTooltip(const std::string& text, const Ref<Node>& anchor, Vec2 offset,
+                                bool bottomTail) {
+  TooltipController::Instance->ShowTooltip(text, anchor, offset, bottomTail, TOOLTIP_WIDTH, TOOLTIP_SECONDS);
+}
+
+}  // namespace Zund
