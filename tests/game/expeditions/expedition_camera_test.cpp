@@ -1,0 +1,109 @@
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "game/expeditions/camera/camera_center.h"
+#include "tests/game/expeditions/island_test.h"
+
+namespace Zund {
+namespace {
+
+// Open sea beside the first site.
+constexpr Vec2 SEA{60, 400};
+
+class ExpeditionCamera : public IslandTest {
+ protected:
+  static ExpeditionCameraController& Controller() { return *ExpeditionCameraController::Instance; }
+  static Node& Eye() { return *MainCanvas::Instance->UICamera->GetNode(); }
+  static const ExpeditionCameraController::Limits& Limits() { return Island().CameraPreferences; }
+
+  // Moves a finger by `step` reference pixels in each of some frames, and lifts it.
+  void Swipe(Vec2 step, int frames, bool restFirst) {
+    Vec2 point = SEA;
+    Input::FeedTouchDown(0, point);
+    Game.Step();
+    for (int frame = 0; frame < frames; ++frame) {
+      Input::FeedTouchMove(0, point += step * Canvas::ScaleFactor());
+      Game.Step();
+    }
+    if (restFirst) Game.Step();
+    Input::FeedTouchUp(0, point);
+    Game.Step();
+  }
+};
+
+TEST_F(ExpeditionCamera, ATouchWithinTheDeadZoneIsATapAndOneBeyondItPans) {
+  const auto taps = CountOf(ExpeditionCameraController::OnExpeditionSceneClicked);
+  const Vec3 start = Eye().Position();
+  Swipe({15, 0}, 1, true);
+  Play("wait 0.2");
+  EXPECT_EQ(*taps, 1);
+  EXPECT_EQ(Eye().Position(), start);
+
+  Swipe({-25, 0}, 1, true);
+  Play("wait 0.2\ntap About");
+  EXPECT_EQ(*taps, 1);
+  EXPECT_GT(glm::dot(Eye().Position() - start, Eye().Right()), 0.3f);
+  EXPECT_FLOAT_EQ(Eye().Position().y, start.y);
+}
+
+TEST_F(ExpeditionCamera, ASwipeGlidesOnForAThirdOfASecond) {
+  Swipe({0, -25}, 3, false);
+  const Vec3 released = Eye().Position();
+  Play("wait 0.4");
+  const Vec3 rest = Eye().Position();
+  EXPECT_GT(glm::distance(released, rest), 2);
+  Play("wait 0.4");
+  EXPECT_EQ(Eye().Position(), rest);
+}
+
+TEST_F(ExpeditionCamera, PinchesEndOnTheHeightLimitsAndThePanRangeWidensBelow) {
+  const auto reach = [] {
+    Controller().Drag({-10000, 0});
+    return Eye().PointToLocal(Limits().Origin).x;
+  };
+  Play("pinch 3 60 700\npinch 3 60 700\npinch 3 60 700");
+  EXPECT_NEAR(Controller().DistanceFromPlane(), Limits().MinDistanceFromPlane, 0.01f);
+  EXPECT_NEAR(reach(), Limits().MaxMovementDelta.x, 0.01f);
+
+  for (int i = 0; i < 6; ++i) Play("pinch 0.2 60 700");
+  EXPECT_NEAR(Controller().DistanceFromPlane(), Limits().MaxDistanceFromPlane, 0.01f);
+  EXPECT_NEAR(Eye().PointToLocal(Limits().Origin).x, Limits().MinMovementDelta.x, 0.01f);
+}
+
+TEST_F(ExpeditionCamera, APanEndsAnOrdinaryCentringSilentlyButNotATutorials) {
+  const auto arrivals = CountOf(ExpeditionCameraController::OnCamaraCentered);
+  Controller().CenterOn(Building(3).GetNode(), true, 2, 0);
+  Swipe({30, 0}, 2, true);
+  Play("wait 3");
+  EXPECT_EQ(*arrivals, 0);
+
+  const Ref<CameraCenterSiteFollower> follower = Overlay(3).GetNode()->Add<CameraCenterSiteFollower>();
+  follower->TutorialId = "Unfinished";
+  follower->Stage = "Look";
+  follower->Site = Site(3).Generator;
+  follower->AddCameraCenter(Site(3).Generator, Building(3).GetNode());
+  CameraCenter::OnCenterCamera.Raise("Unfinished", "Another stage");
+  CameraCenter::OnCenterCamera.Raise("Unfinished", "Look");
+  Swipe({30, 0}, 2, true);
+  Play("wait 3");
+  EXPECT_EQ(*arrivals, 1);
+  EXPECT_TRUE(IsCentred(3));
+
+  follower->ResetFollower();
+  CameraCenter::OnCenterCamera.Raise("Unfinished", "Look");
+  Play("wait 1");
+  EXPECT_EQ(*arrivals, 1);
+}
+
+TEST_F(ExpeditionCamera, ItOpensOnTheFirstSiteAndLaterWhereItWasLeft) {
+  EXPECT_TRUE(IsCentred(1));
+  Controller().CenterOn(Building(2).GetNode(), false, 0, 1);
+  const Vec3 left = Eye().Position();
+  Play("relaunch\nuntil visible ExpeditionDialog/Overlays");
+  EXPECT_LT(glm::distance(Eye().Position(), left), 0.001f);
+
+  Play("island go 2");
+  EXPECT_TRUE(IsCentred(1));
+}
+
+}  // namespace
+}  // namespace Zund

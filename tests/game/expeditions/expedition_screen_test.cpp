@@ -1,0 +1,204 @@
+#include "engine/render/camera.h"
+#include "engine/render/navigation_surface.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "game/expeditions/bars/idle_scene_bottom_dialog.h"
+#include "game/expeditions/chest/floating_chest.h"
+#include "game/expeditions/chest/floating_chest_camera.h"
+#include "game/expeditions/intro/end_expedition_dialog.h"
+#include "game/expeditions/intro/expedition_intro_dialog.h"
+#include "game/expeditions/rules/expedition_sites_manager.h"
+#include "game/expeditions/scene/floating_island.h"
+#include "sdk/backend/economy/transaction.h"
+#include "sdk/core/panels/panel_game_object.h"
+#include "sdk/core/panels/panels_events.h"
+#include "tests/game/expeditions/island_test.h"
+#include "tools/driver/screen_view.h"
+
+namespace Zund {
+namespace {
+
+class ExpeditionScreen : public IslandTest {
+ protected:
+  static std::vector<Vec3> PlantPlaces() {
+    std::vector<Vec3> places;
+    for (const Ref<Node>& plant : Dialog().Vegetation()) places.push_back(plant->Position());
+    return places;
+  }
+
+  Ref<EndExpeditionDialog> OpenEndPanel() {
+    PanelsEvents::ShowPanel(
+        "EndExpeditionDialog", PanelBehavior::KeepActive, {},
+        [](Ref<PanelGameObject> panel) { panel->Get<EndExpeditionDialog>()->Populate(); });
+    Play("until enabled EndExpeditionDialog/Confirm");
+    return Scenes::FindFirst<EndExpeditionDialog>();
+  }
+
+  // As far as the task panel lets the player see them.
+  static void ExpectOverlaysApart() {
+    const int sites = Count(ExpeditionsManager::Instance->GetExpeditionSiteModels());
+    const Rect belowTasks{{0, 0}, Screen::Size() - Vec2(0, 400 * Canvas::ScaleFactor())};
+    const Tools::ScreenView view;
+    std::vector<std::pair<int, Rect>> pieces;
+    for (int site = 1; site <= sites; ++site) {
+      for (const char* name : {"Plate", "Cycle", "Collect"}) {
+        const std::optional<Rect> drawn = view.DrawnRect(Overlay(site).GetNode()->FindDeep(name));
+        if (drawn && drawn->Overlaps(belowTasks)) pieces.emplace_back(site, *drawn);
+      }
+    }
+    ASSERT_FALSE(pieces.empty());
+    for (const auto& [site, rect] : pieces) {
+      for (const auto& [other, otherRect] : pieces) {
+        if (site < other) EXPECT_FALSE(rect.Overlaps(otherRect)) << Site(site).Generator << " and " << other;
+      }
+    }
+  }
+};
+
+TEST_F(ExpeditionScreen, OnEveryIslandEachSiteCanBeCentredAndNoOverlayCoversAnother) {
+  for (int id = 1; id <= Count(ExpeditionsManager::Instance->Expeditions); ++id) {
+    Play(fmt::format("island go {}\nisland fill 30\nwait 0.5", id));
+    for (int site = 1; site <= Count(ExpeditionsManager::Instance->GetExpeditionSiteModels()); ++site) {
+      ExpeditionCameraController::Instance->CenterOn(Building(site).GetNode(), false, 0, 0);
+      Game.Step();
+      EXPECT_TRUE(IsCentred(site)) << Site(site).Generator;
+      ExpectOverlaysApart();
+    }
+  }
+}
+
+TEST_F(ExpeditionScreen, ARebuildKeepsThePlantsAndTheOnePlaceholderOfAnUnusedAnchor) {
+  const std::vector<Vec3> plants = PlantPlaces();
+  ASSERT_GT(plants.size(), 20);
+  Dialog().Refresh();
+  Play("wait 0.2");
+  EXPECT_EQ(PlantPlaces(), plants);
+  ASSERT_EQ(Island().Anchor(0)->ChildCount(), 1);
+  EXPECT_THAT(Island().Anchor(0)->Child(0)->Name(), testing::StartsWith("GhostBuilding_"));
+}
+
+TEST_F(ExpeditionScreen, OnlyAnOwnedSiteKeepsPlantsAwayAndTreesOutOfItsLineOfSight) {
+  const Vec3 anchor = Building(3).GetNode()->Position();
+  Vec3 inFront = anchor - MainCanvas::Instance->UICamera->GetNode()->Forward() * 11.0f;
+  inFront.y = anchor.y;
+  EXPECT_FALSE(Dialog().OclussionTest(Island(), anchor, false));
+  EXPECT_FALSE(Dialog().OclussionTest(Island(), inFront, true));
+
+  RaiseTo(3, 1);
+  EXPECT_TRUE(Dialog().OclussionTest(Island(), anchor + Vec3(2, 0, 0), false));
+  EXPECT_TRUE(Dialog().OclussionTest(Island(), Building(3).PropPosition(0), false));
+  EXPECT_TRUE(Dialog().OclussionTest(Island(), inFront, true));
+  EXPECT_FALSE(Dialog().OclussionTest(Island(), inFront, false));
+  Play("wait 0.2");
+  for (const Vec3 plant : PlantPlaces()) EXPECT_FALSE(Dialog().OclussionTest(Island(), plant, false));
+}
+
+TEST_F(ExpeditionScreen, AnIslandWithoutGroundStaysBare) {
+  Scenes::FindFirst<NavigationSurface>()->SetEnabled(false);
+  Dialog().RegenerateVegetation();
+  EXPECT_THAT(Dialog().Vegetation(), testing::IsEmpty());
+}
+
+TEST_F(ExpeditionScreen, ASiteWonInARunIsPresentedOnce) {
+  ExpeditionSitesManager::Instance->UnlockSiteByRunning(nullptr, Site(2).Generator);
+  Dialog().Refresh();
+  Play("until visible Site_2/Unlocked 1\nuntil gone Site_2/Unlocked 5");
+  EXPECT_TRUE(IsCentred(2));
+  Dialog().Refresh();
+  Play("wait 1\nexpect gone Unlocked");
+}
+
+TEST_F(ExpeditionScreen, ChestsComeFromTheSecondIslandOnceSomeoneWorksAndOneThatDriftsOffIsTheLast) {
+  Play("island fill 1\nwait 200");
+  EXPECT_FALSE(Dialog().Chest());
+  Play("island go 2\nwait 200");
+  EXPECT_FALSE(Dialog().Chest());
+
+  Play("island fill 1");
+  RunUntil([] { return bool(Dialog().Chest()); }, 200);
+  EXPECT_TRUE(FloatingChestCamera::Instance->IsActiveSelf());
+  RunUntil([] { return !Dialog().Chest(); }, 200);
+  Play("wait 200\nexpect gone OffScreenPointer");
+  EXPECT_FALSE(Dialog().Chest());
+  EXPECT_FALSE(FloatingChestCamera::Instance->IsActiveSelf());
+}
+
+TEST_F(ExpeditionScreen, AForcedChestStandsStillKeepsItsRewardAndTakesItsGlitterAlong) {
+  Play("island chest major\nwait 0.1");
+  const Ref<Node> chest = Dialog().Chest()->GetNode();
+  const Vec3 place = chest->Position();
+  EXPECT_EQ(Tools::ScreenView().Find("ChestAppear")->Position(), place);
+
+  Play("island chest minor\nwait 5\nexpect visible ChestStay");
+  EXPECT_TRUE(ExpeditionsManager::Instance->MajorReward());
+  EXPECT_EQ(chest->Position(), place);
+  Dialog().ClearScene();
+  EXPECT_FALSE(chest->IsActiveSelf());
+  EXPECT_FALSE(chest->Find("ChestStay"));
+}
+
+TEST_F(ExpeditionScreen, TheChestIndexFollowsTheFarthestSiteAboveLevelTen) {
+  RaiseTo(2, 11);
+  RaiseTo(3, 10);
+  EXPECT_EQ(Dialog().GetChestPositionIndex(), Site(2).Position - 1);
+}
+
+TEST_F(ExpeditionScreen, AFloatingIslandBobsWithinHalfItsAmplitude) {
+  const Ref<Node> rock = Node::Create("Rock");
+  rock->SetPosition({1, 10, 2});
+  rock->Add<FloatingIsland>();
+  Bounds path;
+  for (int second = 0; second < 30; ++second) {
+    Game.Wait(1);
+    path.Include(rock->Position());
+  }
+  EXPECT_GT(path.Size().y, 0.3f);
+  EXPECT_TRUE(Bounds::Around({1, 10, 2}, {0.01f, 3, 0.01f}).Contains(path.Min));
+  EXPECT_TRUE(Bounds::Around({1, 10, 2}, {0.01f, 3, 0.01f}).Contains(path.Max));
+}
+
+TEST_F(ExpeditionScreen, TheEndPanelCompletesOneExpeditionHoweverOftenItIsConfirmed) {
+  const Ref<EndExpeditionDialog> panel = OpenEndPanel();
+  panel->EndExpedition();
+  panel->EndExpedition();
+  Play("wait 1\nexpect text TopBar/Level 2");
+  EXPECT_EQ(ExpeditionsManager::Instance->CurrentExpedition, 2);
+}
+
+TEST_F(ExpeditionScreen, WithoutARewardOrAMapTheWayStillLeadsToTheNextIsland) {
+  for (const auto& expedition : ExpeditionsManager::Instance->Expeditions) expedition->Reward = nullptr;
+  const auto intros = CountOf(ExpeditionIntroDialog::OnIntroFinished);
+  OpenEndPanel()->EndExpedition();
+  Play(
+      "until visible MapDialog\nuntil visible ExpeditionIntroDialog/Card\nuntil gone "
+      "ExpeditionIntroDialog\nwait 1");
+  EXPECT_EQ(*intros, 1);
+  Play("expect visible Site_1\nexpect enabled CollectAll\nexpect visible BottomBar/Map/Lock");
+}
+
+TEST_F(ExpeditionScreen, TheLastIslandCannotBeCompleted) {
+  Play("island go 16");
+  OpenEndPanel()->EndExpedition();
+  Play("until gone EndExpeditionDialog\nexpect visible Site_1");
+}
+
+TEST_F(ExpeditionScreen, TheIntroAsAPopupWaitsForATap) {
+  const auto intros = CountOf(ExpeditionIntroDialog::OnIntroFinished);
+  Play("tap About\nwait 10\ntap ExpeditionIntroDialog/Card\nuntil gone ExpeditionIntroDialog 1");
+  EXPECT_EQ(*intros, 0);
+}
+
+TEST_F(ExpeditionScreen, ADisabledBarOpensOnlyTheLadderAndALockedMapNeverOpens) {
+  Play("tap BottomBar/Map\nback\nwait 1\nexpect visible Site_1");
+  IdleSceneBottomDialog::Instance->IsEnabled = false;
+  Play("tap BottomBar/Shop\ntap BottomBar/Runners\ntap BottomBar/Artifacts\nwait 1\nexpect visible Site_1");
+  Play("tap BottomBar/Challenges\nuntil visible ChallengeLadderDialog\ntap BottomBar/Expedition\nwait 1");
+  Play(
+      "expect gone Site_1\nexpect visible BottomBar/Challenges/Caption\nexpect gone "
+      "BottomBar/Expedition/Caption");
+  IdleSceneBottomDialog::Instance->IsEnabled = true;
+  Play("tap BottomBar/Expedition\nuntil visible Site_1");
+}
+
+}  // namespace
+}  // namespace Zund

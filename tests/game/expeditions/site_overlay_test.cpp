@@ -1,0 +1,191 @@
+#include "engine/animation/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/expeditions/decor/workers/worker.h"
+#include "game/expeditions/rules/expedition_sites_manager.h"
+#include "game/expeditions/sites/expedition_runner_grid_item.h"
+#include "game/expeditions/sites/expedition_site_dialog.h"
+#include "game/expeditions/sites/site_type_grid_item.h"
+#include "game/runners/character/runner.h"
+#include "game/runners/roster/runners_manager.h"
+#include "sdk/core/pools/object_pool.h"
+#include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
+#include "sdk/idle/modifiers/generator_multipliers.h"
+#include "tests/game/expeditions/island_test.h"
+
+namespace Zund {
+namespace {
+
+constexpr const char* WREN = RunnersManager::FIRST_RUNNER;
+
+class SiteOverlay : public IslandTest {
+ protected:
+  static void Staff(int site, const std::string& runner) {
+    ExpeditionSitesManager::Instance->ConfirmAssignment(runner, Site(site).Generator);
+  }
+
+  static void LevelWrenToAutomation() {
+    RunnersManager::Instance->GetRunnerUserModel(WREN)->Level = Site(1).AutomationLevel;
+    RunnersManager::OnLevelUp.Raise(WREN);
+  }
+
+  static std::vector<std::string> PropsOf(int site) {
+    std::vector<std::string> props;
+    for (const Prop& slot : Building(site).Props) {
+      if (slot.Instance)
+        props.push_back(fmt::format("{} {:.2f}", slot.Instance->Name(), slot.Instance->LocalEuler().y));
+    }
+    return props;
+  }
+
+  static std::vector<std::string> CellsOf(const Ref<Node>& grid) {
+    std::vector<std::string> names;
+    for (const auto& cell : grid->GetAllInChildren<ExpeditionRunnerGridItem>())
+      names.push_back(cell->RunnerName());
+    return names;
+  }
+};
+
+TEST_F(SiteOverlay, BuyingTheMostStopsAtTheNextRankAndAtTheSitesMaximum) {
+  Site(1).MaxLevel = 12;
+  Dialog().Refresh();
+  Play("island points 1e9\ntap Site_1/LevelUp\nuntil visible Site_1/RankUp\nexpect text Site_1/Level 10");
+  EXPECT_EQ(Text::Trim(Overlay(1).NewMultiplier->GetText()), "x2");
+  Play(
+      "tap Site_1/LevelUp\nuntil visible Site_1/Maxed\nexpect gone Site_1/LevelUp\nuntil gone Site_1/RankUp");
+  EXPECT_EQ(LevelOf(1), 12);
+}
+
+TEST_F(SiteOverlay, TheBuyAmountAlternatesAndIsRemembered) {
+  Play("island points 1e9\nexpect text BuyMax Max\ntap BuyMax/Toggle\ntap Site_1/LevelUp\nwait 0.2");
+  EXPECT_EQ(LevelOf(1), 2);
+  Play("relaunch\nuntil visible Site_1\nwait 1\nexpect text BuyMax x1");
+  EXPECT_EQ(Dialog().GetPurchaseAmount(), 1);
+}
+
+TEST_F(SiteOverlay, TheUnlockPriceAndTheRateFollowModifiers) {
+  Play("island points 300\nexpect disabled Site_2/Pay\nexpect text Site_2/Pay/Price 450");
+  const auto discount = std::make_shared<SpecificGeneratorCostMultiplier>();
+  discount->AimAt(Site(2).Generator);
+  discount->Multiplier = 0.5;
+  GameplayModifiersManager::Instance->ApplyGameplayModifier(discount);
+  Play("expect enabled Site_2/Pay\nexpect text Site_2/Pay/Price 225");
+
+  const auto bonus = std::make_shared<SpecificGeneratorBonusMultiplier>();
+  bonus->AimAt(Site(1).Generator);
+  bonus->Multiplier = 100;
+  GameplayModifiersManager::Instance->ApplyGameplayModifier(bonus);
+  Play("expect text Rate/Amount 250");
+}
+
+TEST_F(SiteOverlay, TheCoinShakesWhileTheSiteWaitsAndJumpsOnceItIsAutomated) {
+  Staff(1, WREN);
+  RunUntil([] { return Overlay(1).CollectButtonAnimator->CurrentState() == "CollectButtonShake"; });
+  const auto waitingFill = Overlay(1).GenerationFIll->GetSprite();
+  LevelWrenToAutomation();
+  RunUntil([] { return Overlay(1).CollectButtonAnimator->CurrentState() == "CollectButtonJump"; });
+  EXPECT_NE(Overlay(1).GenerationFIll->GetSprite(), waitingFill);
+}
+
+TEST_F(SiteOverlay, ACollectionSendsOneWorkerFromThatBuildingForTheLengthOfACycle) {
+  RaiseTo(2, 1);
+  Staff(1, WREN);
+  Play("until visible Site_1/Collect\ntap CollectAll\nwait 0.2\nexpect gone Site_1/Collect");
+  const auto workers = Scenes::FindAll<Worker>();
+  ASSERT_EQ(workers.size(), 1);
+  EXPECT_EQ(workers[0]->GetNode()->Parent(), Building(1).GetNode());
+  EXPECT_FLOAT_EQ(workers[0]->TravelDuration,
+                  Generators().GetProductionInterval(*Generators().GetGeneratorByName(Site(1).Generator)));
+}
+
+TEST_F(SiteOverlay, ARunnerStandsAtOneBuildingOnlyAndLeavesWithTheScene) {
+  RaiseTo(2, 1);
+  Staff(1, WREN);
+  Staff(2, WREN);
+  Dialog().Refresh();
+  const auto standing = Scenes::FindAll<Runner>();
+  ASSERT_EQ(standing.size(), 1);
+  EXPECT_EQ(standing[0]->GetNode()->Parent(), Island().Anchor(Site(2).Position));
+  Play("expect visible Site_1/Vacant");
+
+  Dialog().UnloadScene();
+  Play("wait 0.2");
+  ASSERT_TRUE(standing[0]);
+  EXPECT_FALSE(standing[0]->IsActiveInHierarchy());
+}
+
+TEST_F(SiteOverlay, AHintComesAfterFiveSecondsAndGoesWithItsButton) {
+  Play("island points 1000");
+  Staff(1, WREN);
+  Overlay(1).StartBagArrowTimer();
+  Overlay(1).StartLevelUpArrowTimer();
+  Play(R"(wait 4.5
+    expect gone Site_1/BagArrow
+    until visible Site_1/BagArrow 1
+    tap Site_1/Collect
+    until gone Site_1/BagArrow 1
+    expect visible Site_1/LevelUpArrow
+    tap Site_1/LevelUp
+    until gone Site_1/LevelUpArrow 1)");
+}
+
+TEST_F(SiteOverlay, ABuildingGainsAPropAtEachThresholdAndKeepsThoseThatItHad) {
+  EXPECT_EQ(PropsOf(2).size(), Building(2).Props.size());
+  const std::vector<int>& thresholds = ExpeditionsManager::Instance->SiteVisualUpgradesProgression();
+  Building(1).SetVisuals(thresholds[2] - 1);
+  const std::vector<std::string> before = PropsOf(1);
+  ASSERT_EQ(before.size(), 3);
+  EXPECT_THAT(before[0], testing::StartsWith("GoldCart"));
+
+  RaiseTo(1, thresholds[2]);
+  Play("relaunch\nuntil visible Site_1");
+  std::vector<std::string> after = PropsOf(1);
+  ASSERT_EQ(after.size(), 4);
+  after.pop_back();
+  EXPECT_EQ(after, before);
+}
+
+TEST_F(SiteOverlay, ABuildingWithNothingToHangARopeFromGetsNoClimber) {
+  Building(1).Prop1by1 = {"RopeWorker", "TentBlue"};
+  Building(1).RopeAttachPoints.clear();
+  Building(1).SetVisuals(1000);
+  EXPECT_THAT(PropsOf(1), testing::Each(testing::Not(testing::StartsWith("RopeWorker"))));
+}
+
+TEST_F(SiteOverlay, ThePopupSortsRunnersIntoRowsOfThreeAndOffersOnlyTheSitesType) {
+  for (const char* name : {"Odo_Quill", "Hazel_Comb", "Fenn_Sprocket", "Pip_Barley"}) {
+    RunnersManager::Instance->UnlockRunner(name, false, false);
+  }
+  Play("tap Site_1/Building\nuntil enabled OfType/Wren_Tallow");
+  const ExpeditionSiteDialog& popup = *ExpeditionSiteDialog::Instance;
+  EXPECT_THAT(CellsOf(popup.TypeRunnersParent),
+              testing::UnorderedElementsAre(WREN, "Odo_Quill", "Hazel_Comb", "Fenn_Sprocket", "", ""));
+  EXPECT_THAT(CellsOf(popup.OtherRunnersParent), testing::ElementsAre("Pip_Barley", "", ""));
+
+  Play("tap OfType/Wren_Tallow\nuntil visible Post/Wren_Tallow\nexpect visible Staff/Glow");
+  EXPECT_THAT(CellsOf(popup.TypeRunnersParent),
+              testing::UnorderedElementsAre("Odo_Quill", "Hazel_Comb", "Fenn_Sprocket"));
+  Play("expect disabled Others/Pip_Barley\nexpect visible Automation/Required");
+  LevelWrenToAutomation();
+  Play("expect gone Automation/Required\nexpect visible Automation/State");
+
+  // The tick must not stay for a site that has nobody.
+  RaiseTo(2, 1);
+  Play("tap SitePopupDialog/Close\nuntil gone SitePopupDialog");
+  Overlay(2).OpenSitePopup();
+  Play("until visible OfType/Pip_Barley\nexpect gone Automation/State\nexpect gone Staff/Glow");
+}
+
+TEST_F(SiteOverlay, ASiteTypeCellCallsBackOnceWithBothIcons) {
+  const auto cell = MainCanvas::Instance->UIPool->Take<SiteTypeGridItem>("SiteTypeGridItem",
+                                                                         MainCanvas::Instance->GetNode());
+  int calls = 0;
+  cell->Populate(Site(3).Generator, *cell, [&] { ++calls; });
+  Play("wait 0.5");
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(cell->SiteIcon->GetSprite(), Assets::Get<Sprite>("Specialties/specialty_icon_5"));
+  EXPECT_EQ(cell->TypeIcon->GetSprite(), Assets::Get<Sprite>("Types/icon_type_3"));
+}
+
+}  // namespace
+}  // namespace Zund
