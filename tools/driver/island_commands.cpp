@@ -64,6 +64,11 @@ void FillSites(Session&, const Arguments& arguments) {
   }
 }
 
+void TrainRunners(Session&, const Arguments& arguments) {
+  for (const auto& runner : RunnersManager::Instance->UserRunners)
+    runner->Level = RoundToInt(arguments.Number(0));
+}
+
 void SetPoints(Session&, const Arguments& arguments) {
   ResourceManager& resources = *ResourceManager::Instance;
   resources.ModifyResource(ResourceManager::POINTS,
@@ -83,6 +88,7 @@ REGISTER_SCRIPT_COMMAND("island go", "ID: launches again on that expedition's is
                         GoToExpedition);
 REGISTER_SCRIPT_COMMAND("island fill", "LEVEL: raises every site to that level and gives it a runner",
                         FillSites);
+REGISTER_SCRIPT_COMMAND("island train", "LEVEL: puts every owned runner at that level", TrainRunners);
 REGISTER_SCRIPT_COMMAND("island points", "AMOUNT: sets the balance of points", SetPoints);
 REGISTER_SCRIPT_COMMAND("island chest", "minor|major: has a chest appear in mid-air", ForceChest);
 
