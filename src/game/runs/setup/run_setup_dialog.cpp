@@ -314,7 +314,7 @@ void RunSetupDialog::Back() {
   }));
 }
 
-void RunSetupDialog::ShowInfo() { InfoHelper::ShowInfo("team_info_description"); }
+void RunSetupDialog::ShowInfo() { InfoHelper::ShowInfo("team_info_description", RUN_PANELS); }
 
 void RunSetupDialog::ShowModifierTooltip(int index) {
   if (const auto modifier = _runModel->ModifierAt(index))

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "sdk/core/localization/localization.h"
 #include "sdk/core/panels/panels_events.h"
+#include "sdk/core/panels/panels_manager.h"
 
 namespace Zund {
 
@@ -14,11 +15,11 @@ void InfoDialog::Describe(Fields<InfoDialog>& fields) {
 
 void InfoDialog::Populate(const std::string& key) { Description->SetText(Localization::Get(key)); }
 
-void InfoDialog::Close() { PanelsEvents::Back(0); }
+void InfoDialog::Close() { PanelsEvents::Back(GetNode()->GetInParents<PanelsManager>()->ID); }
 
-void InfoHelper::ShowInfo(const std::string& key) {
-  PanelsEvents::Show<InfoDialog>("InfoDialog", PanelBehavior::KeepActive,
-                                 [key](InfoDialog& dialog) { dialog.Populate(key); });
+void InfoHelper::ShowInfo(const std::string& key, int pmId) {
+  PanelsEvents::Show<InfoDialog>(
+      "InfoDialog", PanelBehavior::KeepActive, [key](InfoDialog& dialog) { dialog.Populate(key); }, pmId);
 }
 
 }  // namespace Zund

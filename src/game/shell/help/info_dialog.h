@@ -22,8 +22,8 @@ class InfoDialog final : public Component {
 
 class InfoHelper {
  public:
-  // Opens the popup over the current panel, with the text of a key.
-  static void ShowInfo(const std::string& key);
+  // Opens the popup over the current panel of a manager that lists it, with the text of a key.
+  static void ShowInfo(const std::string& key, int pmId = 0);
 };
 
 }  // namespace Zund
