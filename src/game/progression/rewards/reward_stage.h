@@ -39,6 +39,8 @@ class AnimationsBackground final : public Singleton<AnimationsBackground> {
   // Also switches the AnimationCamera on.
   void Show(float duration, Ease easing);
   void Hide(float duration, Ease easing);
+  // Shows it unless it is shown or on its way in.
+  void Keep(float duration);
   // Leaves it opaque.
   void ForceStop();
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace Zund {
+
+// A handful of particles that burst from a widget and fly to one of the bars, in real time.
+struct RewardFlight {
+  void Play(Action landed) const;
+  // Has the top bar's currency labels catch up with their balances, and follow them again.
+  static void ReleaseCurrencyLabels();
+
+  // "hard", "soft" or "points" for the top bar, or "token" for the bottom one.
+  std::string RewardType;
+  // A particle for each, up to ten; ten for 0.
+  int Amount = 0;
+  // The middle of the screen when it is gone.
+  Ref<Node> Origin;
+};
+
+}  // namespace Zund

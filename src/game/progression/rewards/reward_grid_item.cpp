@@ -1,0 +1,216 @@
+#include "game/progression/rewards/reward_grid_item.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/runners/artifacts/artifacts_manager.h"
+#include "game/runners/gear/gear_manager.h"
+#include "game/runners/roster/runners_manager.h"
+#include "game/shell/zund_sprite_manager.h"
+#include "sdk/backend/economy/costs.h"
+#include "sdk/backend/player/player_manager.h"
+#include "sdk/core/formatters/format_helper.h"
+#include "sdk/core/localization/localization.h"
+#include "sdk/core/setup/game_mode_manager.h"
+#include "sdk/core/widgets/progress_bar.h"
+
+namespace Zund {
+namespace {
+
+constexpr float TOKEN_COUNT_SECONDS = 0.5f;
+constexpr float PUNCH_SECONDS = 0.3f;
+constexpr Vec3 PUNCH{0.3f};
+
+std::string SoftAmountText(double amount, double multiplier) {
+  const int base = RoundToInt(amount / multiplier);
+  return fmt::format("x{}<color=#00BB00> +{}</color>", FormatHelper::FormatNumber(base),
+                     FormatHelper::FormatNumber(TruncateToInt(amount) - base));
+}
+
+}  // namespace
+
+REGISTER_TYPE(RewardGridItem);
+
+void RewardGridItem::Describe(Fields<RewardGridItem>& fields) {
+  fields.Required("Content", &RewardGridItem::Content)
+      .Required("Icon", &RewardGridItem::Icon)
+      .Required("RunnerIcon", &RewardGridItem::RunnerIcon)
+      .Required("RunnerPortrait", &RewardGridItem::RunnerPortrait)
+      .Required("RunnerBg", &RewardGridItem::RunnerBg)
+      .Required("TitleGO", &RewardGridItem::TitleGO)
+      .Required("Title", &RewardGridItem::Title)
+      .Required("SubtitleGO", &RewardGridItem::SubtitleGO)
+      .Required("Subtitle", &RewardGridItem::Subtitle)
+      .Required("Amount", &RewardGridItem::Amount)
+      .Required("RarityLabel", &RewardGridItem::RarityLabel)
+      .Required("RaritiesConfig", &RewardGridItem::RaritiesConfig)
+      .Required("LegendaryParticle", &RewardGridItem::LegendaryParticle)
+      .Required("ArtifactBg", &RewardGridItem::ArtifactBg)
+      .Required("TokenProgressBar", &RewardGridItem::TokenProgressBar)
+      .Required("TierUpArrow", &RewardGridItem::TierUpArrow)
+      .Required("Parts", &RewardGridItem::Parts)
+      .Required("BottomSection", &RewardGridItem::BottomSection)
+      .Required("BottomMaximizedPos", &RewardGridItem::BottomMaximizedPos)
+      .Required("BottomMinimizedPos", &RewardGridItem::BottomMinimizedPos)
+      .Optional("MaximizedScale", &RewardGridItem::MaximizedScale)
+      .Optional("MaximizedPos", &RewardGridItem::MaximizedPos)
+      .Optional("PartsAppearOrbitRadius", &RewardGridItem::PartsAppearOrbitRadius)
+      .Optional("PartsAppearOrbitOffsetAngle", &RewardGridItem::PartsAppearOrbitOffsetAngle)
+      .Optional("PartsAppearRadius", &RewardGridItem::PartsAppearRadius);
+}
+
+void RewardGridItem::Populate(const std::string& type, const std::string& key, double amount, bool maximized) {
+  _type = type;
+  _key = key;
+  _maximized = maximized;
+  Reset();
+
+  if (type == "Currency") return ShowAmount(CurrencyIcon(key), amount);
+  if (type == "Resource") return ShowAmount(RESOURCE_ICON, amount);
+  if (type == "Token") return ShowToken(TruncateToInt(amount));
+  if (type == "Gear") return ShowGear();
+  if (type == "Artifact") return ShowArtifact();
+  if (type == "ArtifactPart") return ShowArtifactPart();
+
+  if (type == "QuestItem") ShowIcon("QuestItems", key);
+  if (type == "Map") ShowIcon("UI", "icon_map");
+  if (type == "Key") ShowIcon("UI", type);
+  if (Icon->IsActiveSelf()) ShowTitle(Localization::Get(key));
+}
+
+void RewardGridItem::Reset() {
+  StopAllRoutines();
+  for (const Ref<Node>& node : {Content, Amount->GetNode()->Parent(), RunnerBg->GetNode(), ArtifactBg->GetNode(),
+                                Icon->GetNode(), TitleGO, SubtitleGO, LegendaryParticle, RarityLabel->GetNode(),
+                                TokenProgressBar->GetNode(), TierUpArrow}) {
+    node->SetActive(false);
+  }
+  for (const Ref<Image>& part : Parts) part->SetActive(false);
+  BottomSection->SetAnchoredPosition(_maximized ? BottomMaximizedPos : BottomMinimizedPos);
+  Content->SetAnchoredPosition(_maximized ? MaximizedPos : Vec2(0));
+  Content->SetLocalScale(_maximized ? MaximizedScale : 1);
+}
+
+void RewardGridItem::Activate() { Content->SetActive(true); }
+
+void RewardGridItem::LoadInto(const Ref<Image>& image, const std::string& atlas, const std::string& sprite) {
+  ZundSpriteManager::Load(image, atlas, sprite, *this, [this] { Activate(); });
+}
+
+void RewardGridItem::ShowIcon(const std::string& atlas, const std::string& sprite) {
+  LoadInto(Icon, atlas, sprite);
+  Icon->SetActive(true);
+}
+
+void RewardGridItem::ShowFramed(const std::string& atlas, const std::string& sprite, int rarity) {
+  FramedPicture{RunnerIcon, RunnerBg, RunnerPortrait}.Load(atlas, sprite, rarity, *this, [this] { Activate(); });
+  ShowRarityOf(rarity);
+}
+
+void RewardGridItem::ShowTitle(std::string text) {
+  Title->SetText(std::move(text));
+  TitleGO->SetActive(_maximized);
+}
+
+void RewardGridItem::ShowSubtitle(const std::string& textKey) {
+  Subtitle->SetText(Localization::Get(textKey));
+  SubtitleGO->SetActive(_maximized);
+}
+
+void RewardGridItem::ShowRarityOf(int rarity) {
+  if (!_maximized) return;
+  LegendaryParticle->SetActive(rarity == static_cast<int>(RarityType::LEGENDARY));
+  SetRarityLabel(rarity);
+}
+
+void RewardGridItem::SetRarityLabel(int rarity) { ShowRarity(*RarityLabel, RaritiesConfig, rarity); }
+
+void RewardGridItem::ShowAmount(const std::string& sprite, double amount) {
+  ShowIcon("UI", sprite);
+  const double multiplier = _key == "soft" ? SoftCurrencyMultiplier() : 1;
+  Amount->SetText(multiplier == 1 ? "x" + FormatHelper::FormatNumber(amount, "Idle")
+                                  : SoftAmountText(amount, multiplier));
+  Amount->GetNode()->Parent()->SetActive(true);
+}
+
+void RewardGridItem::ShowToken(int amount) {
+  const auto runner = RunnerOfToken(_key);
+  if (!runner) return;
+  const std::string& name = runner->RunnerName;
+  ShowFramed("Runners", name + "_icon", static_cast<int>(runner->Rarity));
+  ShowTitle(Localization::Get(name + "_name"));
+  ShowSubtitle("token");
+
+  const int owned = PlayerManager::Instance->GetItemBalance(_key, GameModeManager::CurrentGameMode());
+  const RunnersManager& roster = *RunnersManager::Instance;
+  const auto cost = roster.GetRunnerUserModel(name) ? roster.GetTierUpCost(name) : nullptr;
+  TokenProgressBar->SetActive(true);
+  Start(CountTokens(_maximized ? std::max(0, owned - amount) : owned, owned, cost ? cost->Amount : 0));
+}
+
+Routine RewardGridItem::CountTokens(int from, int to, int cost) {
+  for (float time = 0; from != to && time < TOKEN_COUNT_SECONDS; time += Time::UnscaledDelta()) {
+    ShowTokens(Lerp<double>(from, to, time / TOKEN_COUNT_SECONDS), cost);
+    co_await NextFrame();
+  }
+  ShowTokens(to, cost);
+  TierUpArrow->SetActive(cost > 0 && to >= cost);
+}
+
+void RewardGridItem::ShowTokens(double tokens, int cost) {
+  TokenProgressBar->UpdateValues(tokens, cost > 0 ? cost : tokens);
+  const int whole = TruncateToInt(tokens);
+  TokenProgressBar->SetLabelValue(cost > 0 ? fmt::format("{}/{}", whole, cost) : std::to_string(whole));
+}
+
+void RewardGridItem::ShowGear() {
+  const auto gear = GearManager::Instance->GetGearItemModel(_key);
+  if (!gear) return;
+  ShowFramed("Gear", gear->Id, static_cast<int>(gear->Rarity));
+  ShowTitle(Localization::Format("New_slot_found", Localization::Get(EnumName(gear->Slot))));
+  ShowSubtitle("New_Item");
+}
+
+void RewardGridItem::ShowArtifact() {
+  const auto artifact = ArtifactsManager::Instance->GetArtifact(_key);
+  if (!artifact) return;
+  const std::string picture = fmt::format("artifact_{}", artifact->Id);
+  ShowIcon("Artifacts", picture);
+  LoadInto(ArtifactBg, "Artifacts", picture);
+  ArtifactBg->SetActive(true);
+  ShowTitle(Localization::Get(picture + "_name"));
+  ShowSubtitle("complete!");
+  ShowRarityOf(static_cast<int>(artifact->Rarity));
+}
+
+void RewardGridItem::ShowArtifactPart() {
+  const std::string artifact = ArtifactOfPart(_key);
+  LoadInto(ArtifactBg, "Artifacts", artifact);
+  ArtifactBg->SetActive(true);
+  for (int i = 0; i < Count(Parts); ++i) LoadInto(Parts[i], "ArtifactParts", PartSprite(artifact, i));
+  ShowTitle(Localization::Get("artifact_piece"));
+  ShowSubtitle("???");
+}
+
+float RewardGridItem::SetArtifactPartsCount(int partsBalance, int partsCount, bool animated) {
+  GeneratePiecesSpawnPosition(partsCount);
+  for (int i = 0; i < Count(Parts); ++i) {
+    const bool owned = i < std::min(partsBalance, partsCount);
+    if (owned && !Parts[i]->IsActiveSelf()) DropPart(Parts[i], _partsSpawnPositions[i]);
+    if (owned && animated) Animate(Parts[i]).PunchScale(PUNCH, PUNCH_SECONDS, 0, 1);
+    Parts[i]->SetActive(owned);
+  }
+  if (animated) {
+    Animate(ArtifactBg).PunchScale(PUNCH, PUNCH_SECONDS, 10, 0);
+    SpawnHitUIPArticles();
+  }
+  return PUNCH_SECONDS;
+}
+
+void RewardGridItem::GeneratePiecesSpawnPosition(int partsCount) {
+  _partsSpawnPositions =
+      ScatterParts(partsCount, PartsAppearOrbitRadius, PartsAppearOrbitOffsetAngle, PartsAppearRadius);
+}
+
+void RewardGridItem::SpawnHitUIPArticles() { SpawnHitEffect(*ArtifactBg->GetNode()); }
+
+}  // namespace Zund

@@ -1,0 +1,73 @@
+#include "game/progression/rewards/reward_pictures.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/idle/modifiers/zund_modifiers_model.h"
+#include "game/runners/roster/runners_manager.h"
+#include "game/shell/main_canvas.h"
+#include "game/shell/zund_sprite_manager.h"
+#include "sdk/core/localization/localization.h"
+#include "sdk/core/pools/object_pool.h"
+
+namespace Zund {
+namespace {
+
+constexpr float PART_DISTANCE_UNIT = 16.6f;
+constexpr int MAX_PART_TILT = 20;
+constexpr float HIT_EFFECT_SCALE = 100;
+
+}  // namespace
+
+std::shared_ptr<RunnerModel> RunnerOfToken(const std::string& itemName) {
+  if (!itemName.starts_with(RunnersManager::TOKEN_PREFIX)) return nullptr;
+  return RunnersManager::Instance->GetRunnerModel(itemName.substr(RunnersManager::TOKEN_PREFIX.size()));
+}
+
+double SoftCurrencyMultiplier() { return ZundModifiersModel::Instance->SoftCurrencyMultipliersByGroup.Result(); }
+
+void FramedPicture::Load(const std::string& atlas, const std::string& sprite, int rarity, Owner& owner,
+                         const Action& allLoaded) const {
+  ZundSpriteManager::Load(Icon, atlas, sprite, owner, allLoaded);
+  ZundSpriteManager::Load(Background, "Rarities", fmt::format("portrait_bg{}", rarity), owner, allLoaded);
+  ZundSpriteManager::Load(Frame, "Rarities", fmt::format("portrait_token{}", rarity), owner, allLoaded);
+  Background->SetActive(true);
+}
+
+void RarityLabelConfig::Describe(Fields<RarityLabelConfig>& fields) {
+  fields.Required("Rarity", &RarityLabelConfig::Rarity)
+      .Required("TextColor", &RarityLabelConfig::TextColor)
+      .Required("TextSize", &RarityLabelConfig::TextSize);
+}
+
+void ShowRarity(Label& label, const std::vector<RarityLabelConfig>& styles, int rarity) {
+  if (const auto style = std::ranges::find(styles, rarity, &RarityLabelConfig::Rarity); style != styles.end()) {
+    label.SetColor(style->TextColor);
+    label.SetFontSize(static_cast<float>(style->TextSize));
+  }
+  label.SetText(Localization::Get(fmt::format("rarity_{}", rarity)));
+  label.SetActive(true);
+}
+
+std::vector<Vec2> ScatterParts(int partsCount, float orbitRadius, float offsetDegrees, float spread) {
+  std::vector<Vec2> positions;
+  for (int i = 0; i < partsCount; ++i) {
+    const float angle = glm::radians(offsetDegrees - static_cast<float>(360 / partsCount * i));
+    const Vec2 onOrbit = Vec2(std::cos(angle), std::sin(angle)) * orbitRadius;
+    positions.push_back((onOrbit + Random::InsideUnitCircle() * spread) * PART_DISTANCE_UNIT);
+  }
+  return positions;
+}
+
+void DropPart(const Ref<Image>& part, Vec2 position) {
+  part->GetNode()->SetAnchoredPosition(position);
+  part->GetNode()->SetLocalEuler({0, 0, Random::Int(-MAX_PART_TILT, MAX_PART_TILT)});
+}
+
+// Under the canvas, so that it runs its course even when what it marks is put away.
+void SpawnHitEffect(const Node& over) {
+  const Ref<Node> effect = MainCanvas::Instance->UIPool->Take("HitUIChest", MainCanvas::Instance->GetNode());
+  effect->SetPosition(over.Position());
+  effect->SetLocalScale(HIT_EFFECT_SCALE);
+}
+
+}  // namespace Zund

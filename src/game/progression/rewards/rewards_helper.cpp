@@ -1,0 +1,199 @@
+#include "game/progression/rewards/rewards_helper.h"
+
+#include <deque>
+
+#include "game/expeditions/bars/idle_scene_bottom_dialog.h"
+#include "game/expeditions/screen/expedition_dialog.h"
+#include "game/progression/dialogs/dialog_segment.h"
+#include "game/progression/rewards/artifact_crafting_animation.h"
+#include "game/progression/rewards/chest_animation.h"
+#include "game/progression/rewards/new_runner_animation.h"
+#include "game/progression/rewards/reward_flight.h"
+#include "game/progression/rewards/reward_stage.h"
+#include "game/runners/roster/runners_manager.h"
+#include "game/shell/all_panels_manager.h"
+#include "game/shell/main_canvas.h"
+#include "sdk/core/helpers/log_helper.h"
+#include "sdk/core/panels/panels_events.h"
+#include "sdk/idle/resources/resource_manager.h"
+
+namespace Zund {
+namespace {
+
+using Result = TransactionResultModel;
+
+constexpr float BACKDROP_FADE_SECONDS = 0.25f;
+
+struct Presentation {
+  Action Begin;
+  Action Callback;
+};
+
+struct Presentations {
+  // The canvas on which they are shown. They end with it, and without their callbacks.
+  Ref<MainCanvas> Stage;
+  // The first is under way.
+  std::deque<Presentation> Queue;
+  bool RewardActive = false;
+};
+
+Presentations& State() {
+  Presentations& state = LaunchState<Presentations>();
+  if (!state.Stage) state = {MainCanvas::Instance, {}, false};
+  return state;
+}
+
+void Present(Action callback, Action begin) {
+  if (!State().Stage) return Call(callback);
+  State().Queue.push_back({begin, std::move(callback)});
+  if (State().Queue.size() == 1) begin();
+}
+
+void DialogEnded() {
+  if (State().Queue.empty()) return;
+  Log::Catching([callback = State().Queue.front().Callback] { Call(callback); });
+
+  Presentations& state = State();
+  state.RewardActive = false;
+  if (!state.Queue.empty()) state.Queue.pop_front();
+  if (!state.Queue.empty()) Call(Action(state.Queue.front().Begin));
+}
+
+bool HasValue(const Result& result) {
+  return !result.Currencies.empty() || !result.Items.empty() ||
+         result.Resources.contains(ResourceManager::POINTS);
+}
+
+bool HasDialog(const Result& result) { return result.CustomResult.contains(RewardsHelper::DIALOG_SEGMENT_KEY); }
+
+void CheckDialog(const Result& result) {
+  AnimationCamera::Instance->DisableCamera();
+  if (!HasDialog(result)) return DialogEnded();
+
+  const Value* entry = std::get_if<Value>(&result.CustomResult.at(RewardsHelper::DIALOG_SEGMENT_KEY));
+  const std::optional<int> segmentId = entry ? ToInt(entry->ToText()) : std::nullopt;
+  if (!segmentId) {
+    LogHelper::LogError("The dialog segment of a reward is not a whole number");
+    return DialogEnded();
+  }
+  DialogSegment::Play(*segmentId, &DialogEnded);
+}
+
+void LeaveBackdrop(const Result& result, bool fadeOutBackground) {
+  if (fadeOutBackground) AnimationsBackground::Instance->Hide(BACKDROP_FADE_SECONDS, Ease::Linear);
+  CheckDialog(result);
+}
+
+bool RunnersWait() { return !RunnersManager::Instance->GetRewardedRunners().empty(); }
+
+void RevealRunners(const Result& result, bool fadeOutBackground) {
+  if (!RunnersWait()) return LeaveBackdrop(result, fadeOutBackground);
+  const std::string runner = RunnersManager::Instance->GetRewardedRunners().front()->RunnerName;
+  RunnersManager::Instance->RemoveRewardedRunner();
+  if (!HasValue(result)) return LeaveBackdrop(result, fadeOutBackground);
+
+  State().RewardActive = true;
+  const auto revealed = [=] { RunnersWait() ? RevealRunners(result, fadeOutBackground) : CheckDialog(result); };
+  PanelsEvents::Show<NewRunnerAnimation>(
+      NewRunnerAnimation::PANEL, PanelBehavior::RemoveFromStack,
+      [=](NewRunnerAnimation& panel) { panel.Play(runner, revealed, fadeOutBackground); },
+      PanelManagerId::REWARDS);
+}
+
+void ShowChestRewardInternal(const Result& result, bool skipAllImmediatelly, bool fadeOutBackground) {
+  State().RewardActive = true;
+  const bool runnersFollow = RunnersWait();
+  const auto closed = [=] { runnersFollow ? RevealRunners(result, fadeOutBackground) : CheckDialog(result); };
+  PanelsEvents::Show<ChestAnimation>(
+      ChestAnimation::PANEL, PanelBehavior::KeepActive,
+      [=](ChestAnimation& panel) {
+        panel.Play(result, closed, fadeOutBackground && !runnersFollow, skipAllImmediatelly);
+      },
+      PanelManagerId::REWARDS);
+}
+
+// Gives its name; empty when there is none.
+std::string RemoveArtifact(Result& result) {
+  const auto artifact = FirstWhere(result.Items, [](const auto& item) { return item->Class == "Artifact"; });
+  RemoveFirst(result.Items, artifact);
+  return artifact ? artifact->Name : "";
+}
+
+void CraftArtifact(const std::string& artifact, const Result& rest, bool fadeOutBackground) {
+  const auto crafted = [=] {
+    if (!HasValue(rest)) return LeaveBackdrop(rest, fadeOutBackground);
+    ShowChestRewardInternal(rest, false, fadeOutBackground);
+  };
+  PanelsEvents::Show<ArtifactCraftingAnimation>(
+      ArtifactCraftingAnimation::PANEL, PanelBehavior::KeepActive,
+      [=](ArtifactCraftingAnimation& panel) { panel.Play(artifact, crafted); }, PanelManagerId::REWARDS);
+}
+
+void Fly(const Result& result, RewardFlight flight) {
+  State().RewardActive = true;
+  flight.Play([result] {
+    const bool onExpedition = ExpeditionDialog::Instance && ExpeditionDialog::Instance->IsActiveInHierarchy();
+    if (HasDialog(result) && !onExpedition) IdleSceneBottomDialog::Instance->ShowExpedition();
+    CheckDialog(result);
+  });
+}
+
+std::optional<RewardFlight> FlightToTopBar(const Result& result, const Ref<Node>& origin) {
+  if (const int* hard = result.Currencies.Find("hard")) return RewardFlight{"hard", *hard, origin};
+  if (const int* soft = result.Currencies.Find("soft")) return RewardFlight{"soft", *soft, origin};
+  if (result.Resources.contains(ResourceManager::POINTS)) return RewardFlight{"points", 0, origin};
+  if (HasValue(result)) LogHelper::LogError("Reward type not supported!");
+  return std::nullopt;
+}
+
+}  // namespace
+
+void RewardsHelper::ShowChestReward(Result& result, Action callback, bool fadeOutBackground) {
+  const std::string artifact = RemoveArtifact(result);
+  Present(std::move(callback), [=] {
+    AnimationCamera::Instance->EnableCamera();
+    if (!artifact.empty()) return CraftArtifact(artifact, result, fadeOutBackground);
+    if (!HasValue(result)) return CheckDialog(result);
+    ShowChestRewardInternal(result, false, fadeOutBackground);
+  });
+}
+
+void RewardsHelper::ShowChestReward(const Result& result, Action callback, bool fadeOutBackground) {
+  Result copy = result;
+  ShowChestReward(copy, std::move(callback), fadeOutBackground);
+}
+
+void RewardsHelper::ShowSummaryReward(const Result& result, Action callback) {
+  Present(std::move(callback), [=] { ShowChestRewardInternal(result, true, true); });
+}
+
+void RewardsHelper::ShowNewRunnerReward(const Result& result, Action callback, bool fadeOutBackground) {
+  Present(std::move(callback), [=] {
+    // A presentation that this one has waited for may have taken the caller's backdrop away.
+    if (RunnersWait()) AnimationsBackground::Instance->Keep(BACKDROP_FADE_SECONDS);
+    RevealRunners(result, fadeOutBackground);
+  });
+}
+
+void RewardsHelper::ShowTopUiReward(const Result& result, Ref<Node> origin, Action callback) {
+  Present(std::move(callback), [=] {
+    if (const auto flight = FlightToTopBar(result, origin)) return Fly(result, *flight);
+    RewardFlight::ReleaseCurrencyLabels();
+    CheckDialog(result);
+  });
+}
+
+void RewardsHelper::ShowBottomUiReward(const Result& result, Ref<Node> origin, Action callback) {
+  Present(std::move(callback), [=] {
+    if (result.Items.empty()) return CheckDialog(result);
+    if (RunnersWait()) return ShowChestRewardInternal(result, false, true);
+    Fly(result, {"token", result.Items.front()->AmountRemaining, origin});
+  });
+}
+
+bool RewardsHelper::RewardActive() {
+  if (State().RewardActive) LogHelper::LogSdk("Some reward is active, so don't show a new one");
+  return State().RewardActive;
+}
+
+}  // namespace Zund
