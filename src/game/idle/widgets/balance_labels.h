@@ -18,6 +18,8 @@ class BalanceLabel : public Component {
 
   void DisableAutoUpdate() { _following.Cancel(); }
   void EnableAutoUpdate();
+  // Shows the balance at once, and follows it.
+  void InitializeLabel();
   // Counts from the value on display to the balance, while the number and the icon pulse. A change that the
   // label follows meanwhile ends the count.
   void UpdateLabelAnimated(float duration);
@@ -26,7 +28,6 @@ class BalanceLabel : public Component {
   std::string NumberFormatterName = "default";
 
  protected:
-  void InitializeLabel();
   void UpdateLabel(const std::string& key);
 
  private:

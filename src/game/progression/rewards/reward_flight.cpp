@@ -112,11 +112,15 @@ void RewardFlight::Play(Action landed) const {
   MainCanvas::Instance->Start(DoParticlesAnimation(*this, std::move(landed)));
 }
 
+void RewardFlight::HoldCurrencyLabels() {
+  for (const Ref<BalanceLabel>& label : {LabelOf("hard"), LabelOf("soft")}) {
+    if (label) label->DisableAutoUpdate();
+  }
+}
+
 void RewardFlight::ReleaseCurrencyLabels() {
   for (const Ref<BalanceLabel>& label : {LabelOf("hard"), LabelOf("soft")}) {
-    if (!label) continue;
-    label->EnableAutoUpdate();
-    label->ShowBalance();
+    if (label) label->InitializeLabel();
   }
 }
 

@@ -7,7 +7,10 @@ namespace Zund {
 // A handful of particles that burst from a widget and fly to one of the bars, in real time.
 struct RewardFlight {
   void Play(Action landed) const;
-  // Has the top bar's currency labels catch up with their balances, and follow them again.
+
+  // The top bar's currency labels: held from before a grant, so that they count up when the particles arrive;
+  // released, they catch up with their balances and follow them again.
+  static void HoldCurrencyLabels();
   static void ReleaseCurrencyLabels();
 
   // "hard", "soft" or "points" for the top bar, or "token" for the bottom one.

@@ -78,7 +78,6 @@ class TaskDialog final : public Singleton<TaskDialog> {
   Ref<Node> TaskBarCompletedParticleSystem;
   Ref<Node> TaskBarShineEffect;
   Ref<Node> AllCompleted;
-  Ref<Node> TasksLayout;
   Ref<Node> OriginalExpeditionRewardParent;
   Ref<Node> FinalExpeditionRewardParent;
   Ref<Image> ExpeditionRewardQuestionMark;

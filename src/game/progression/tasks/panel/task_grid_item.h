@@ -58,7 +58,7 @@ class TaskGridItem final : public Component {
   void ShowInProgress();
   void ShowComplete();
   void StopMotion();
-  void SlideIn();
+  void SlideIn(const Ref<Node>& paper);
   void Shrunk();
   Routine Shake();
   Routine Beckon();

@@ -1,0 +1,242 @@
+#include "game/progression/tasks/panel/task_grid_item.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/backend/zund_transactions.h"
+#include "game/expeditions/rules/expeditions_manager.h"
+#include "game/progression/rewards/reward_pictures.h"
+#include "game/progression/rewards/rewards_helper.h"
+#include "game/progression/tasks/panel/task_dialog.h"
+#include "game/progression/tasks/task_model.h"
+#include "game/progression/tasks/zund_task_manager.h"
+#include "game/shell/zund_sprite_manager.h"
+#include "sdk/core/widgets/progress_bar.h"
+#include "sdk/idle/resources/resource_transaction.h"
+#include "sdk/services/audio/audio_manager.h"
+
+namespace Zund {
+namespace {
+
+constexpr Vec2 ABOVE_THE_SLOT{0, 225};
+constexpr float SLIDE_SECONDS = 0.3f;
+constexpr float SHRINK_SECONDS = 0.3f;
+constexpr float GLOW_TURN_SECONDS = 4;
+
+// Hints for a new player: cards shake in the first expedition, and an arrow points at claims in two.
+constexpr int SHAKING_EXPEDITION = 1;
+constexpr int LAST_EXPEDITION_WITH_ARROW = 2;
+constexpr float MAX_SHAKE_OFFSET_SECONDS = 2;
+constexpr float SECONDS_BETWEEN_SHAKES = 8;
+constexpr float SHAKE_SECONDS = 0.5f;
+constexpr Vec3 SHAKE_DEGREES{0, 0, 15};
+constexpr int SHAKE_VIBRATO = 20;
+
+constexpr float SECONDS_BETWEEN_BOUNCES = 2;
+constexpr Vec2 BOUNCE_DEPTH{0, -20};
+constexpr float BOUNCE_DOWN_SECONDS = 0.2f;
+constexpr float BOUNCE_UP_SECONDS = 0.1f;
+
+int CurrentExpedition() { return ExpeditionsManager::Instance->CurrentExpedition; }
+
+}  // namespace
+
+REGISTER_TYPE(TaskGridItem);
+
+void TaskGridItem::Describe(Fields<TaskGridItem>& fields) {
+  fields.Optional("Index", &TaskGridItem::Index)
+      .Required("Card", &TaskGridItem::Card)
+      .Required("Content", &TaskGridItem::Content)
+      .Required("Description", &TaskGridItem::Description)
+      .Required("TaskProgress", &TaskGridItem::TaskProgress)
+      .Required("Claim", &TaskGridItem::Claim)
+      .Required("TaskIcon", &TaskGridItem::TaskIcon)
+      .Required("Arrow", &TaskGridItem::Arrow)
+      .Required("ShineEffect", &TaskGridItem::ShineEffect)
+      .Required("SpecialFrame", &TaskGridItem::SpecialFrame)
+      .Required("PortraitBg", &TaskGridItem::PortraitBg)
+      .Required("RewardIcon", &TaskGridItem::RewardIcon)
+      .Required("Glow", &TaskGridItem::Glow)
+      .Required("EndExpeditionContent", &TaskGridItem::EndExpeditionContent)
+      .Required("RewardParent", &TaskGridItem::RewardParent)
+      .Required("RewardAnimation", &TaskGridItem::RewardAnimation)
+      .Action("OnClick", &TaskGridItem::OnClick)
+      .Action("EndExpedition", &TaskGridItem::EndExpedition);
+}
+
+void TaskGridItem::OnEnable() {
+  ListenWhileEnabled(TasksManager::OnTaskAmountChanged, &TaskGridItem::UpdateTaskProgress);
+  if (_taskModel) PopulateTask(_taskModel, true);
+}
+
+void TaskGridItem::OnDisable() { Tweens::Complete(GetNode()); }
+
+int TaskGridItem::TaskId() const { return _taskModel ? _taskModel->TaskId : -1; }
+
+void TaskGridItem::UpdateTaskProgress(int id) {
+  if (_taskModel && _taskModel->TaskId == id) PopulateTask(_taskModel, true);
+}
+
+void TaskGridItem::PopulateTask(std::shared_ptr<TaskModel> task, bool animate) {
+  _taskModel = std::move(task);
+  StopMotion();
+  if (!_taskModel) {
+    Content->SetActive(false);
+    if (TaskDialog::Instance->ShowEndExpedition(Index)) return ShowEndExpeditionContent(animate);
+    return HideEndExpeditionContent();
+  }
+
+  const bool complete = _taskModel->IsComplete();
+  RemoveEndExpeditionContent();
+  SpecialFrame->SetActive(_taskModel->IsSpecial());
+  TaskProgress->UpdateValues(_taskModel->Amount, _taskModel->Objective);
+  TaskProgress->SetLabelValue(_taskModel->GetProgress());
+  for (const Ref<Node>& node : {PortraitBg, Description->GetNode(), TaskProgress->GetNode()}) node->SetActive(!complete);
+  for (const Ref<Node>& node : {ShineEffect, Claim, RewardIcon->GetNode(), Glow}) node->SetActive(complete);
+  ZundSpriteManager::Load(Card, "UI", complete ? "tasks_paper_gold" : "tasks_paper");
+  complete ? ShowComplete() : ShowInProgress();
+
+  const bool wasHidden = !Content->IsActiveSelf();
+  Content->SetActive(true);
+  if (wasHidden && animate) OnRewardAnimationEnded();
+}
+
+void TaskGridItem::ShowInProgress() {
+  ZundSpriteManager::Load(TaskIcon, _taskModel->GetSpriteAtlasName(), _taskModel->GetTaskIconName());
+  Description->SetText(_taskModel->GetDescription());
+  if (CurrentExpedition() == SHAKING_EXPEDITION && IsActiveInHierarchy()) _shake = Start(Shake());
+}
+
+void TaskGridItem::ShowComplete() {
+  SetReward(_taskModel->Reward);
+  _glow = Animate(Glow)
+              .LocalRotate({0, 0, -360}, GLOW_TURN_SECONDS, Turn::Full)
+              .Relative()
+              .Eased(Ease::Linear)
+              .Loops(FOREVER)
+              .Unscaled();
+  if (IsActiveInHierarchy()) _beckon = Start(Beckon());
+}
+
+void TaskGridItem::SetReward(const std::shared_ptr<ITransaction>& transaction) {
+  const auto multiple = std::dynamic_pointer_cast<MultipleTransaction>(transaction);
+  if (multiple && !multiple->Transactions.empty()) return SetReward(multiple->Transactions.front());
+
+  std::string icon = "icon_ok";
+  if (const auto currency = std::dynamic_pointer_cast<CurrencyTransaction>(transaction)) {
+    icon = CurrencyIcon(currency->CurrencyKey);
+  }
+  if (std::dynamic_pointer_cast<ItemTransaction>(transaction)) icon = "icon_chest_big";
+  if (std::dynamic_pointer_cast<ResourceTransaction>(transaction)) icon = RESOURCE_ICON;
+  ZundSpriteManager::Load(RewardIcon, "UI", icon);
+}
+
+void TaskGridItem::StopMotion() {
+  _shake.Stop();
+  _beckon.Stop();
+  _glow.Kill();
+  _bounce.Complete();
+  Tweens::Kill(GetNode());
+  GetNode()->SetLocalRotation(NO_ROTATION);
+  Arrow->SetActive(false);
+}
+
+Routine TaskGridItem::Shake() {
+  co_await Seconds(Random::Float(0, MAX_SHAKE_OFFSET_SECONDS));
+  while (true) {
+    co_await Seconds(SECONDS_BETWEEN_SHAKES);
+    Animate(GetNode()).ShakeRotation(SHAKE_DEGREES, SHAKE_SECONDS, SHAKE_VIBRATO);
+  }
+}
+
+Routine TaskGridItem::Beckon() {
+  Arrow->SetActive(TaskId() >= 1 && CurrentExpedition() <= LAST_EXPEDITION_WITH_ARROW);
+  while (true) {
+    co_await Seconds(SECONDS_BETWEEN_BOUNCES);
+    Bounce();
+    co_await Seconds(BOUNCE_DOWN_SECONDS + BOUNCE_UP_SECONDS);
+    Bounce();
+  }
+}
+
+void TaskGridItem::Bounce() {
+  _bounce.Complete();
+  _bounce = AnimateSequence()
+                .Append(Animate(Content).AnchoredMove(BOUNCE_DEPTH, BOUNCE_DOWN_SECONDS))
+                .Append(Animate(Content).AnchoredMove(Vec2(0), BOUNCE_UP_SECONDS));
+}
+
+void TaskGridItem::OnClick() {
+  if (!_taskModel) return;
+  _taskModel->IsComplete() ? Collect() : ShowTaskInfo();
+}
+
+void TaskGridItem::ShowTaskInfo() {
+  if (_taskModel) TaskDialog::Instance->ShowTaskInfo(_taskModel);
+}
+
+void TaskGridItem::EndExpedition() { TaskDialog::Instance->EndExpedition(); }
+
+void TaskGridItem::Collect() {
+  if (!_taskModel || RewardsHelper::RewardActive()) return;
+  Arrow->SetActive(false);
+  if (_shrink || std::exchange(TaskDialog::Instance->ClaimInProgress, true)) return;
+
+  StopMotion();
+  _shrink = Animate(Content).Scale(0, SHRINK_SECONDS).Eased(Ease::InBack).OnComplete([this] { Shrunk(); });
+  ZundTaskManager::Instance->CollectCompletedTaskReward(_taskModel, GetNode(),
+                                                        Guard(&TaskGridItem::OnRewardAnimationEnded));
+}
+
+void TaskGridItem::Shrunk() {
+  _shrink = {};
+  AudioManager::Play(TaskDialog::Instance->AllTaskCompleted() ? "all_tasks" : "claim_task_reward");
+  TaskDialog::Instance->PopulateTasks(true);
+  if (std::exchange(_rewardedEarly, false)) OnRewardAnimationEnded();
+}
+
+void TaskGridItem::OnRewardAnimationEnded() {
+  if (_shrink) {
+    _rewardedEarly = true;
+    return;
+  }
+  Content->SetLocalScale(1);
+  OnTaskCollectedAndRewarded.Raise();
+  TaskDialog::Instance->ClaimEnded();
+  AudioManager::Play("new_task");
+  if (_taskModel) SlideIn(Content);
+}
+
+void TaskGridItem::SlideIn(const Ref<Node>& paper) {
+  _bounce.Complete();
+  paper->SetAnchoredPosition(ABOVE_THE_SLOT);
+  Animate(paper).AnchoredMove(Vec2(0), SLIDE_SECONDS).Eased(Ease::OutBack);
+}
+
+void TaskGridItem::ShowEndExpeditionContent(bool animate) {
+  TaskDialog& panel = *TaskDialog::Instance;
+  panel.SetAnimation(RewardAnimation, RewardParent);
+  if (!animate) {
+    panel.UpdateParent();
+    panel.RewardSet();
+  }
+  if (EndExpeditionContent->IsActiveSelf()) return;
+  EndExpeditionContent->SetAnchoredPosition(Vec2(0));
+  EndExpeditionContent->SetActive(true);
+  if (animate) SlideIn(EndExpeditionContent);
+}
+
+void TaskGridItem::HideEndExpeditionContent() {
+  if (!EndExpeditionContent->IsActiveSelf()) return;
+  Tweens::Kill(EndExpeditionContent);
+  Animate(EndExpeditionContent).AnchoredMove(ABOVE_THE_SLOT, SLIDE_SECONDS).Eased(Ease::OutBack).OnComplete([this] {
+    TaskDialog::Instance->ChangeParent();
+    EndExpeditionContent->SetActive(false);
+  });
+}
+
+void TaskGridItem::RemoveEndExpeditionContent() {
+  Tweens::Kill(EndExpeditionContent);
+  EndExpeditionContent->SetActive(false);
+}
+
+}  // namespace Zund
