@@ -2,6 +2,7 @@
 
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/idle/zund_generator_manager.h"
+#include "game/progression/tasks/zund_task_manager.h"
 #include "game/runners/artifacts/artifacts_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "sdk/backend/player/player_manager.h"
@@ -16,7 +17,7 @@ void ZundSoftResetManager::SoftReset(bool changeScene) {
   SoftResetManager::SoftReset(changeScene);
 
   GeneratorManager::Instance.As<ZundGeneratorManager>()->LoadSites();
-  // TODO: call ZundTaskManager::ResetActiveTasks().
+  if (ZundTaskManager::Instance) ZundTaskManager::Instance->ResetActiveTasks();
   ExpeditionSitesManager::Instance->ApplySiteMultipliers();
   ArtifactsManager::Instance->UpdatePlayerArtifacts();
   RunnersManager::Instance->RestartBonuses();

@@ -33,7 +33,7 @@ std::shared_ptr<RenderTexture> FloatingChestCamera::GetRenderTexture() const {
 }
 
 void FloatingChestCamera::OnLateUpdate() {
-  // TODO: enable the camera exactly while AnimationCamera::Cam is disabled.
+  Get<Camera>()->SetEnabled(!AnimationCamera::Instance->Cam->IsEnabled());
   if (!_target) return;
   const Vec3 eye = MainCanvas::Instance->UICamera->GetNode()->Position();
   const Vec3 aim = _target->GetNode()->Position() + Axis::UP * FOLLOW_Y_OFFSET;

@@ -12,9 +12,7 @@
 namespace Zund {
 namespace {
 
-void HideRewardBackdrop() {
-  // TODO: call AnimationsBackground::Hide(0, Ease::Linear) while its Background is active.
-}
+void HideRewardBackdrop() { AnimationsBackground::Instance->Hide(0, Ease::Linear); }
 
 }  // namespace
 
@@ -48,7 +46,7 @@ void EndExpeditionDialog::CompleteExpeditionCallback() {
     HideRewardBackdrop();
     ExpeditionsManager::Instance->NextExpedition();
   }
-  // TODO: call TaskDialog::ResetPartsSpawnPositions.
+  TaskDialog::Instance->ResetPartsSpawnPositions();
 }
 
 void EndExpeditionDialog::Close() { PanelsEvents::Back(PanelManagerId::MAIN); }

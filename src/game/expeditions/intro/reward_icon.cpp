@@ -25,11 +25,10 @@ void RewardIcon::Describe(Fields<RewardIcon>& fields) {
       .Required("AmountLabel", &RewardIcon::AmountLabel);
 }
 
-int RewardIcon::ShowAll(const std::vector<RewardIcon>& slots,
-                        [[maybe_unused]] const ExpeditionModel& expedition, Owner& caller,
-                        const Action& everythingLoaded) {
+int RewardIcon::ShowAll(const std::vector<RewardIcon>& slots, const ExpeditionModel& expedition,
+                        Owner& caller, const Action& everythingLoaded) {
   std::vector<TransactionItemForDisplay> rewards;
-  // TODO: call RewardsHelper::TransactionToList(rewards, expedition.Reward, ITEMS_FULL_LIST).
+  RewardsHelper::TransactionToList(rewards, expedition.Reward, TransactionToListMode::ITEMS_FULL_LIST);
   const int shown = std::min(Count(slots), Count(rewards));
   for (int i = 0; i < Count(slots); ++i) {
     slots[i].Icon->SetActive(i < shown);

@@ -1,5 +1,6 @@
 #include "game/expeditions/quests/quest_manager.h"
 
+#include "game/progression/rewards/rewards_helper.h"
 #include "sdk/backend/economy/transaction.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/helpers/config_helper.h"
@@ -99,8 +100,7 @@ void QuestManager::CompleteQuest(int id, Action rewardCallback) {
   if (RemoveFirst(_activeQuests, id)) WriteIds(ACTIVE_KEY, _activeQuests);
   _completedQuests.push_back(id);
   WriteIds(COMPLETED_KEY, _completedQuests);
-  // TODO: call RewardsHelper::ShowChestReward(result, rewardCallback, true) in place of the next line.
-  Call(rewardCallback);
+  RewardsHelper::ShowChestReward(result, std::move(rewardCallback), true);
   OnQuestCompleted.Raise(id);
 }
 

@@ -1,6 +1,8 @@
 #include "game/expeditions/rules/expeditions_manager.h"
 
 #include "game/backend/zund_transactions.h"
+#include "game/progression/rewards/rewards_helper.h"
+#include "game/progression/tasks/zund_task_manager.h"
 #include "game/runners/artifacts/artifacts_manager.h"
 #include "game/runners/roster/runner_model.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
@@ -115,13 +117,12 @@ int ExpeditionsManager::GetArtifactReward() const {
 }
 
 bool ExpeditionsManager::IsExpeditionReadyToComplete(int id) const {
-  // TODO: also require ZundTaskProgressionService::TasksNeededCompleted.
-  return id == CurrentExpedition;
+  const Ref<ZundTaskManager> tasks = ZundTaskManager::Instance;
+  return id == CurrentExpedition && (!tasks || tasks->Progression().TasksNeededCompleted());
 }
 
 bool ExpeditionsManager::HasMoreTasksInThisExpedition() const {
-  // TODO: give !ZundTaskProgressionService::AllTasksCompleted.
-  return false;
+  return ZundTaskManager::Instance && !ZundTaskManager::Instance->Progression().AllTasksCompleted();
 }
 
 bool ExpeditionsManager::CompleteExpedition(Action rewardCallback) {
@@ -134,8 +135,11 @@ bool ExpeditionsManager::CompleteExpedition(Action rewardCallback) {
   if (completed->Reward) reward = completed->Reward->ApplyTransaction("ExpeditionComplete", true);
   AdvanceToNextExpedition();
 
-  // TODO: with a reward, call RewardsHelper::ShowChestReward(*reward, rewardCallback, false) instead.
-  Call(rewardCallback);
+  if (reward) {
+    RewardsHelper::ShowChestReward(*reward, std::move(rewardCallback), false);
+  } else {
+    Call(rewardCallback);
+  }
   SoftResetManager::Instance->SoftReset(false);
   OnExpeditionCompleted.Raise();
   return true;

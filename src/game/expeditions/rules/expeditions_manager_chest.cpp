@@ -3,6 +3,7 @@
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/expeditions/scene/expedition_scene.h"
+#include "game/progression/rewards/rewards_helper.h"
 #include "sdk/idle/generators/resource_generation_manager.h"
 #include "sdk/idle/resources/resource_manager.h"
 #include "sdk/idle/resources/resource_transaction.h"
@@ -49,9 +50,8 @@ void ExpeditionsManager::OpenChestAdHoc() {
 }
 
 void ExpeditionsManager::MinorRewardAction() {
-  _adHocTransaction->ApplyTransaction("AdHoc", true);
-  // TODO: present the result with RewardsHelper::ShowChestReward(result, ChestOpened, true) instead.
-  ChestOpened();
+  RewardsHelper::ShowChestReward(_adHocTransaction->ApplyTransaction("AdHoc", true),
+                                 Guard(&ExpeditionsManager::ChestOpened), true);
 }
 
 void ExpeditionsManager::MajorRewardAction() {

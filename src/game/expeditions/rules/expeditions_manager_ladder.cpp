@@ -2,6 +2,8 @@
 
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/progression/rewards/reward_flight.h"
+#include "game/progression/rewards/rewards_helper.h"
 #include "game/runs/race/run_controller.h"
 #include "game/runs/run_helper.h"
 #include "game/shell/main_canvas.h"
@@ -130,12 +132,12 @@ int ExpeditionsManager::GetDailyRewardsScrollsAvailable() {
              : 0;
 }
 
-int ExpeditionsManager::CollectDailyReward([[maybe_unused]] Ref<Node> originRT) {
+int ExpeditionsManager::CollectDailyReward(Ref<Node> originRT) {
   const int amount = GetDailyRewardsScrollsAvailable();
   if (amount > 0) {
-    // TODO: with originRT, call IdleSceneTopDialog's SoftLabel->DisableAutoUpdate() before the grant, and
-    // RewardsHelper::ShowTopUiReward after it; at its end, UpdateLabelAnimated(0.25f) and EnableAutoUpdate().
-    ZundCurrencyTransaction("soft", amount).ApplyTransaction("", true);
+    if (originRT) RewardFlight::HoldCurrencyLabels();
+    const auto result = ZundCurrencyTransaction("soft", amount).ApplyTransaction("", true);
+    if (originRT) RewardsHelper::ShowTopUiReward(result, originRT, {});
     RestartDailyReward();
   }
   SetCurrentDailyRewardConfig();

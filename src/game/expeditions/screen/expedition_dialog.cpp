@@ -15,6 +15,7 @@
 #include "game/expeditions/sites/expedition_site_dialog.h"
 #include "game/expeditions/sites/expedition_site_grid_item.h"
 #include "game/idle/widgets/purchase_amount_widgets.h"
+#include "game/progression/tasks/panel/task_dialog.h"
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
 #include "game/shell/main_canvas.h"
@@ -94,7 +95,7 @@ void ExpeditionDialog::PopulateDialog(Action callback) {
   ExpeditionCamera = MainCanvas::Instance->UICamera;
   if (!_expeditionModel) return;
 
-  // TODO: when the task panel is active, call TaskDialog::PopulateTasks(false).
+  if (TaskPanel->IsActiveSelf()) TaskPanel->PopulateTasks(false);
   if (ZundLoadingScreenManager::Instance->IsLoadingExpedition()) ShowIntro();
   if (_loadingScene || (_sceneInstance && _sceneInstance.Name() == _expeditionModel->Scene)) return;
 
@@ -273,13 +274,10 @@ void ExpeditionDialog::ChangeUpgradeAmount(int index) {
   OnPurchaseQuantityChanged.Raise(GetPurchaseAmount());
 }
 
-Ref<Image> ExpeditionDialog::ExpeditionRewardIcon() const {
-  // TODO: give TaskDialog::ExpeditionReward.
-  return nullptr;
-}
+Ref<Image> ExpeditionDialog::ExpeditionRewardIcon() const { return TaskPanel->ExpeditionReward; }
 
 void ExpeditionDialog::HideInteractableUI() {
-  TaskPanel->SetAnchoredPosition({0, HIDDEN_TASKS_Y});
+  TaskPanel->GetNode()->SetAnchoredPosition({0, HIDDEN_TASKS_Y});
   if (const Ref<Image> reward = ExpeditionRewardIcon()) reward->SetActive(false);
   ExpeditionSiteGridItemsContainer->SetAlpha(0);
   BuyMaxToggle->SetAnchoredX(HIDDEN_TOGGLE_X);

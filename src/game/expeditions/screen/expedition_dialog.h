@@ -21,6 +21,7 @@ class ExpeditionScene;
 class ExpeditionSiteBuilding;
 class ExpeditionSiteGridItem;
 class FloatingChest;
+class TaskDialog;
 struct ExpeditionModel;
 struct ExpeditionSiteModel;
 
@@ -93,8 +94,7 @@ class ExpeditionDialog final : public Singleton<ExpeditionDialog> {
   // For overlays: puts `overlay` over a point of the island, within its parent.
   void PlaceOver(Node& overlay, Vec3 worldPoint) const;
 
-  // TODO: make this a Ref<TaskDialog>.
-  Ref<Node> TaskPanel;
+  Ref<TaskDialog> TaskPanel;
   // May be unset.
   Ref<Label> CoinsPerSecond;
   Ref<CanvasGroup> ExpeditionSiteGridItemsContainer;

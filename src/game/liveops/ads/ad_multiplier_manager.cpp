@@ -1,6 +1,7 @@
 #include "game/liveops/ads/ad_multiplier_manager.h"
 
 #include "game/idle/modifiers/zund_modifiers_model.h"
+#include "game/progression/rewards/rewards_helper.h"
 #include "game/runners/artifacts/artifacts_manager.h"
 #include "platform/window/device.h"
 #include "sdk/backend/player/player_manager.h"
@@ -111,8 +112,7 @@ void AdMultiplierManager::ClaimReward(Action callback) {
   SetNextReward();
   if (callback) After(CLAIM_CALLBACK_SECONDS, std::move(callback));
   if (!earned->Reward) return;
-  earned->Reward->ApplyTransaction(PLACEMENT, true);
-  // TODO: call RewardsHelper::ShowChestReward with that result, no callback, fading the background out.
+  RewardsHelper::ShowChestReward(earned->Reward->ApplyTransaction(PLACEMENT, true), {}, true);
 }
 
 }  // namespace Zund

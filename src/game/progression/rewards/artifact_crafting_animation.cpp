@@ -20,24 +20,25 @@ constexpr float EXIT_PAUSE_SECONDS = 0.2f;
 
 REGISTER_TYPE(ArtifactCraftingAnimation);
 
-void ArtifactCraftingAnimation::NewRunnerAnimationParameters::Describe(Fields<NewRunnerAnimationParameters>& fields) {
+void ArtifactCraftingAnimation::NewRunnerAnimationParameters::Describe(
+    Fields<NewRunnerAnimationParameters>& fields) {
   using Self = NewRunnerAnimationParameters;
   fields.Optional("BackgroundAppearDuration", &Self::BackgroundAppearDuration)
-.Optional("PartsAppearDuration", &Self::PartsAppearDuration)
-.Optional("PartsAppearFrecuency", &Self::PartsAppearFrecuency)
-.Optional("PartsAppearRandomRotationRange", &Self::PartsAppearRandomRotationRange)
-.Optional("PartsCraftingFlyApartDistance", &Self::PartsCraftingFlyApartDistance)
-.Optional("PartsAssembleDuration", &Self::PartsAssembleDuration)
-.Optional("ArtifactBounceDuration", &Self::ArtifactBounceDuration)
-.Optional("GlowAppearDuration", &Self::GlowAppearDuration)
-.Optional("GlowAppearEasing", &Self::GlowAppearEasing)
-.Optional("GlowDisappearDuration", &Self::GlowDisappearDuration)
-.Optional("GlowDisappearEasing", &Self::GlowDisappearEasing)
-.Optional("TitleAppearDuration", &Self::TitleAppearDuration)
-.Optional("TitleAppearTargetXPosition", &Self::TitleAppearTargetXPosition)
-.Optional("TitleAppearEasing", &Self::TitleAppearEasing)
-.Optional("TitleDisappearDuration", &Self::TitleDisappearDuration)
-.Optional("TitleDisappearEasing", &Self::TitleDisappearEasing);
+      .Optional("PartsAppearDuration", &Self::PartsAppearDuration)
+      .Optional("PartsAppearFrecuency", &Self::PartsAppearFrecuency)
+      .Optional("PartsAppearRandomRotationRange", &Self::PartsAppearRandomRotationRange)
+      .Optional("PartsCraftingFlyApartDistance", &Self::PartsCraftingFlyApartDistance)
+      .Optional("PartsAssembleDuration", &Self::PartsAssembleDuration)
+      .Optional("ArtifactBounceDuration", &Self::ArtifactBounceDuration)
+      .Optional("GlowAppearDuration", &Self::GlowAppearDuration)
+      .Optional("GlowAppearEasing", &Self::GlowAppearEasing)
+      .Optional("GlowDisappearDuration", &Self::GlowDisappearDuration)
+      .Optional("GlowDisappearEasing", &Self::GlowDisappearEasing)
+      .Optional("TitleAppearDuration", &Self::TitleAppearDuration)
+      .Optional("TitleAppearTargetXPosition", &Self::TitleAppearTargetXPosition)
+      .Optional("TitleAppearEasing", &Self::TitleAppearEasing)
+      .Optional("TitleDisappearDuration", &Self::TitleDisappearDuration)
+      .Optional("TitleDisappearEasing", &Self::TitleDisappearEasing);
 }
 
 void ArtifactCraftingAnimation::Describe(Fields<ArtifactCraftingAnimation>& fields) {
@@ -64,10 +65,12 @@ void ArtifactCraftingAnimation::Play(const std::string& artifactName, Action com
   TitleLabelText->SetText(Localization::Get(artifactName + "_name"));
 
   const auto artifact = ArtifactsManager::Instance->GetArtifact(artifactName);
-  _parts.assign(Parts.begin(), Parts.begin() + std::clamp(artifact ? artifact->PartsCount : 1, 1, Count(Parts)));
+  _parts.assign(Parts.begin(),
+                Parts.begin() + std::clamp(artifact ? artifact->PartsCount : 1, 1, Count(Parts)));
   const auto onAllSpritesLoaded = [=, this] { Start(PlayMainAnimation(artifactName)); };
   for (int i = 0; i < Count(_parts); ++i) {
-    ZundSpriteManager::Load(_parts[i], "ArtifactParts", PartSprite(artifactName, i), *this, onAllSpritesLoaded);
+    ZundSpriteManager::Load(_parts[i], "ArtifactParts", PartSprite(artifactName, i), *this,
+                            onAllSpritesLoaded);
   }
   ZundSpriteManager::GetSpriteFromSpriteAtlas("Artifacts", artifactName, {}, *this, onAllSpritesLoaded);
 }

@@ -52,24 +52,24 @@ REGISTER_TYPE(ChestAnimation);
 void ChestAnimation::ChestAnimationParameters::Describe(Fields<ChestAnimationParameters>& fields) {
   using Self = ChestAnimationParameters;
   fields.Optional("DelayBetweenSkips", &Self::DelayBetweenSkips)
-.Optional("ChestInitialPosition", &Self::ChestInitialPosition)
-.Optional("ChestFadeInDuration", &Self::ChestFadeInDuration)
-.Optional("ChestFadeInEasing", &Self::ChestFadeInEasing)
-.Optional("ChestShadowFadeOutDuration", &Self::ChestShadowFadeOutDuration)
-.Optional("ChestShadowFadeOutEasing", &Self::ChestShadowFadeOutEasing)
-.Optional("BackgroundFadeInDuration", &Self::BackgroundFadeInDuration)
-.Optional("BackgroundFadeInEasing", &Self::BackgroundFadeInEasing)
-.Optional("ItemAppearDuration", &Self::ItemAppearDuration)
-.Optional("ItemAppearEasing", &Self::ItemAppearEasing)
-.Optional("ItemDissappearDelay", &Self::ItemDissappearDelay)
-.Optional("ItemDissappearDuration", &Self::ItemDissappearDuration)
-.Optional("ItemDissappearEasing", &Self::ItemDissappearEasing)
-.Optional("GlowAppearDuration", &Self::GlowAppearDuration)
-.Optional("GlowAppearEasing", &Self::GlowAppearEasing)
-.Optional("GlowDissappearDelay", &Self::GlowDissappearDelay)
-.Optional("GlowDissappearDuration", &Self::GlowDissappearDuration)
-.Optional("GlowDissappearEasing", &Self::GlowDissappearEasing)
-.Optional("ItemTitleAppearDelay", &Self::ItemTitleAppearDelay);
+      .Optional("ChestInitialPosition", &Self::ChestInitialPosition)
+      .Optional("ChestFadeInDuration", &Self::ChestFadeInDuration)
+      .Optional("ChestFadeInEasing", &Self::ChestFadeInEasing)
+      .Optional("ChestShadowFadeOutDuration", &Self::ChestShadowFadeOutDuration)
+      .Optional("ChestShadowFadeOutEasing", &Self::ChestShadowFadeOutEasing)
+      .Optional("BackgroundFadeInDuration", &Self::BackgroundFadeInDuration)
+      .Optional("BackgroundFadeInEasing", &Self::BackgroundFadeInEasing)
+      .Optional("ItemAppearDuration", &Self::ItemAppearDuration)
+      .Optional("ItemAppearEasing", &Self::ItemAppearEasing)
+      .Optional("ItemDissappearDelay", &Self::ItemDissappearDelay)
+      .Optional("ItemDissappearDuration", &Self::ItemDissappearDuration)
+      .Optional("ItemDissappearEasing", &Self::ItemDissappearEasing)
+      .Optional("GlowAppearDuration", &Self::GlowAppearDuration)
+      .Optional("GlowAppearEasing", &Self::GlowAppearEasing)
+      .Optional("GlowDissappearDelay", &Self::GlowDissappearDelay)
+      .Optional("GlowDissappearDuration", &Self::GlowDissappearDuration)
+      .Optional("GlowDissappearEasing", &Self::GlowDissappearEasing)
+      .Optional("ItemTitleAppearDelay", &Self::ItemTitleAppearDelay);
 }
 
 void ChestAnimation::Describe(Fields<ChestAnimation>& fields) {
@@ -105,7 +105,8 @@ void ChestAnimation::ListItems(const TransactionResultModel& result) {
   _allItems.clear();
   _cardsDealt = 0;
   for (const auto& [key, amount] : result.Currencies) _allItems.push_back({key, "Currency", 1.0 * amount});
-  for (const auto& item : result.Items) _allItems.push_back({item->Name, item->Class, 1.0 * item->AmountRemaining});
+  for (const auto& item : result.Items)
+    _allItems.push_back({item->Name, item->Class, 1.0 * item->AmountRemaining});
   if (const double* points = result.Resources.Find(ResourceManager::POINTS)) {
     _allItems.push_back({ResourceManager::POINTS, "Resource", *points});
   }
@@ -143,7 +144,10 @@ Routine ChestAnimation::Intro() {
   SetOpacity(RenderTextureImage, 0);
   Animate(RenderTextureImage).Fade(1, timing.ChestFadeInDuration).Eased(timing.ChestFadeInEasing).Unscaled();
   SetOpacity(ChestShadow, 0);
-  Animate(ChestShadow).Fade(1, timing.BackgroundFadeInDuration).Eased(timing.BackgroundFadeInEasing).Unscaled();
+  Animate(ChestShadow)
+      .Fade(1, timing.BackgroundFadeInDuration)
+      .Eased(timing.BackgroundFadeInEasing)
+      .Unscaled();
   AwaitTap(&ChestAnimation::OnClickToSkipFall);
   co_await RealSeconds(FALL_SECONDS);
 
@@ -254,7 +258,10 @@ Routine ChestAnimation::Leave() {
       .Eased(timing.ItemDissappearEasing)
       .Unscaled();
   FadeOutBackground();
-  Animate(ChestShadow).Fade(0, timing.ChestShadowFadeOutDuration).Eased(timing.ChestShadowFadeOutEasing).Unscaled();
+  Animate(ChestShadow)
+      .Fade(0, timing.ChestShadowFadeOutDuration)
+      .Eased(timing.ChestShadowFadeOutEasing)
+      .Unscaled();
   co_await RealSeconds(timing.ChestShadowFadeOutDuration);
   Close();
 }

@@ -29,24 +29,25 @@ constexpr Vec3 JUMP_EFFECT_TURN{-90, 180, 0};
 
 REGISTER_TYPE(NewRunnerAnimation);
 
-void NewRunnerAnimation::NewRunnerAnimationParameters::Describe(Fields<NewRunnerAnimationParameters>& fields) {
+void NewRunnerAnimation::NewRunnerAnimationParameters::Describe(
+    Fields<NewRunnerAnimationParameters>& fields) {
   using Self = NewRunnerAnimationParameters;
   fields.Optional("InitialShadowPosition", &Self::InitialShadowPosition)
-.Optional("RunnerInitialPosition", &Self::RunnerInitialPosition)
-.Optional("TitleAppearDelay", &Self::TitleAppearDelay)
-.Optional("TitleAppearDuration", &Self::TitleAppearDuration)
-.Optional("TitleAppearEasing", &Self::TitleAppearEasing)
-.Optional("TitleDisappearDuration", &Self::TitleDisappearDuration)
-.Optional("TitleDisappearEasing", &Self::TitleDisappearEasing)
-.Optional("ShadowAppearDuration", &Self::ShadowAppearDuration)
-.Optional("ShadowAppearTargetValue", &Self::ShadowAppearTargetValue)
-.Optional("ShadowAppearEasing", &Self::ShadowAppearEasing)
-.Optional("RunnerLandParticleAppearDelay", &Self::RunnerLandParticleAppearDelay)
-.Optional("RunnerLocalJumpOutPosition", &Self::RunnerLocalJumpOutPosition)
-.Optional("RunnerDisappearDuration", &Self::RunnerDisappearDuration)
-.Optional("RunnerShadowTargetWidthScalarPosition", &Self::RunnerShadowTargetWidthScalarPosition)
-.Optional("RunnerShadowTargetPixelPosition", &Self::RunnerShadowTargetPixelPosition)
-.Optional("StatsAnimationDuration", &Self::StatsAnimationDuration);
+      .Optional("RunnerInitialPosition", &Self::RunnerInitialPosition)
+      .Optional("TitleAppearDelay", &Self::TitleAppearDelay)
+      .Optional("TitleAppearDuration", &Self::TitleAppearDuration)
+      .Optional("TitleAppearEasing", &Self::TitleAppearEasing)
+      .Optional("TitleDisappearDuration", &Self::TitleDisappearDuration)
+      .Optional("TitleDisappearEasing", &Self::TitleDisappearEasing)
+      .Optional("ShadowAppearDuration", &Self::ShadowAppearDuration)
+      .Optional("ShadowAppearTargetValue", &Self::ShadowAppearTargetValue)
+      .Optional("ShadowAppearEasing", &Self::ShadowAppearEasing)
+      .Optional("RunnerLandParticleAppearDelay", &Self::RunnerLandParticleAppearDelay)
+      .Optional("RunnerLocalJumpOutPosition", &Self::RunnerLocalJumpOutPosition)
+      .Optional("RunnerDisappearDuration", &Self::RunnerDisappearDuration)
+      .Optional("RunnerShadowTargetWidthScalarPosition", &Self::RunnerShadowTargetWidthScalarPosition)
+      .Optional("RunnerShadowTargetPixelPosition", &Self::RunnerShadowTargetPixelPosition)
+      .Optional("StatsAnimationDuration", &Self::StatsAnimationDuration);
 }
 
 void NewRunnerAnimation::Describe(Fields<NewRunnerAnimation>& fields) {
@@ -70,7 +71,8 @@ void NewRunnerAnimation::Describe(Fields<NewRunnerAnimation>& fields) {
       .Action("OnScreenClick", &NewRunnerAnimation::OnScreenClick);
 }
 
-void NewRunnerAnimation::Play(const std::string& runnerName, Action completedCallback, bool fadeOutBackground) {
+void NewRunnerAnimation::Play(const std::string& runnerName, Action completedCallback,
+                              bool fadeOutBackground) {
   _onAnimationCompleted = std::move(completedCallback);
   _fadeOutBackground = fadeOutBackground;
   _phase = Phase::Entering;
@@ -101,8 +103,9 @@ void NewRunnerAnimation::ShowStats(const std::string& runnerName) {
   if (const auto skill = roster.GetSkill3(runnerName)) {
     ZundSpriteManager::Load(IdleSkill2Bonus, "UI", skill->GetIconName());
   }
-  AmountMultiplier->SetText("<sprite name=\"icons_points\"> x" +
-                            FormatHelper::FormatNumber(roster.GetSiteCoinsMultiplier(runnerName), "Multiplier"));
+  AmountMultiplier->SetText(
+      "<sprite name=\"icons_points\"> x" +
+      FormatHelper::FormatNumber(roster.GetSiteCoinsMultiplier(runnerName), "Multiplier"));
 }
 
 void NewRunnerAnimation::SetRarityLabel(int rarity) {
@@ -116,7 +119,10 @@ Routine NewRunnerAnimation::PlayTitleAnimation() {
   MainContent->SetLocalScale(0);
   co_await RealSeconds(timing.TitleAppearDelay);
   MainContent->SetActive(true);
-  co_await Animate(MainContent).Scale(1, timing.TitleAppearDuration).Eased(timing.TitleAppearEasing).Unscaled();
+  co_await Animate(MainContent)
+      .Scale(1, timing.TitleAppearDuration)
+      .Eased(timing.TitleAppearEasing)
+      .Unscaled();
   _phase = Phase::Greeting;
   TapHint->SetActive(true);
 }
@@ -194,7 +200,10 @@ Routine NewRunnerAnimation::PlayRunnerExitAnimation() {
   const float shadowX = GetNode()->Size().x * timing.RunnerShadowTargetWidthScalarPosition +
                         timing.RunnerShadowTargetPixelPosition;
   Animate(RunnerShadowImage).AnchoredMoveX(shadowX, timing.TitleDisappearDuration).Unscaled();
-  co_await Animate(_runner).Move(timing.RunnerLocalJumpOutPosition, timing.RunnerDisappearDuration).Relative().Unscaled();
+  co_await Animate(_runner)
+      .Move(timing.RunnerLocalJumpOutPosition, timing.RunnerDisappearDuration)
+      .Relative()
+      .Unscaled();
   std::exchange(_runner, nullptr)->Destroy();
 }
 

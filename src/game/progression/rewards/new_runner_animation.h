@@ -39,7 +39,9 @@ class NewRunnerAnimation final : public Component {
   static void Describe(Fields<NewRunnerAnimation>& fields);
 
   // The template of a runner's figure, whose first child has the animator.
-  static std::string FigureOf(std::string_view runnerName) { return fmt::format("cast/reveals/{}_reveal", runnerName); }
+  static std::string FigureOf(std::string_view runnerName) {
+    return fmt::format("cast/reveals/{}_reveal", runnerName);
+  }
 
   // `completedCallback` runs once, after the panel has closed. The backdrop fades only behind the last of the
   // runners that wait.

@@ -39,11 +39,12 @@ void NoResourcesGridItem::Populate(const std::string& type, const std::string& k
   RunnerBg->SetActive(false);
   Icon->SetActive(type == "Currency" || type == "Resource");
   if (Icon->IsActiveSelf()) {
-    ZundSpriteManager::Load(Icon, "UI", type == "Currency" ? CurrencyIcon(key) : RESOURCE_ICON, owner, allLoaded);
+    ZundSpriteManager::Load(Icon, "UI", type == "Currency" ? CurrencyIcon(key) : RESOURCE_ICON, owner,
+                            allLoaded);
   }
   if (const auto runner = type == "Token" ? RunnerOfToken(key) : nullptr) {
-    FramedPicture{RunnerIcon, RunnerBg, RunnerPortrait}.Load("Runners", runner->RunnerName + "_icon",
-                                                             static_cast<int>(runner->Rarity), owner, allLoaded);
+    FramedPicture{RunnerIcon, RunnerBg, RunnerPortrait}.Load(
+        "Runners", runner->RunnerName + "_icon", static_cast<int>(runner->Rarity), owner, allLoaded);
   }
 }
 
@@ -81,7 +82,8 @@ void NoResourcesDialog::AddResource(const ResourceModel& resource) {
 
 void NoResourcesDialog::SetTransaction(const std::string& type, const std::string& key, int amount) {
   TransactionList& grants = _transaction->Transactions;
-  if (type == "Currency" && key == "soft") grants.push_back(std::make_shared<CurrencyTransaction>(key, amount));
+  if (type == "Currency" && key == "soft")
+    grants.push_back(std::make_shared<CurrencyTransaction>(key, amount));
   if (type == "Token") grants.push_back(std::make_shared<ItemTransaction>(key, amount));
 }
 

@@ -46,7 +46,9 @@ Ref<Node> TargetOf(const std::string& rewardType) {
 }
 
 const char* SoundOf(const std::string& rewardType) {
-  return rewardType == "hard" ? "collect_diamond" : rewardType == "soft" ? "collect_scrolls" : "collect_money";
+  return rewardType == "hard"   ? "collect_diamond"
+         : rewardType == "soft" ? "collect_scrolls"
+                                : "collect_money";
 }
 
 Vec2 CenterOnCanvas(const Ref<Node>& node) {
@@ -97,7 +99,8 @@ Routine DoParticlesAnimation(RewardFlight flight, Action landed) {
   co_await RealSeconds(PARTICLES_DISAPPEAR_DURATION);
 
   AudioManager::Play(SoundOf(flight.RewardType));
-  if (const Ref<BalanceLabel> label = LabelOf(flight.RewardType)) label->UpdateLabelAnimated(LABEL_COUNT_DURATION);
+  if (const Ref<BalanceLabel> label = LabelOf(flight.RewardType))
+    label->UpdateLabelAnimated(LABEL_COUNT_DURATION);
   co_await RealSeconds(LABEL_COUNT_DURATION);
 
   Tweens::KillById(TWEEN_ID);

@@ -58,7 +58,8 @@ void RewardGridItem::Describe(Fields<RewardGridItem>& fields) {
       .Optional("PartsAppearRadius", &RewardGridItem::PartsAppearRadius);
 }
 
-void RewardGridItem::Populate(const std::string& type, const std::string& key, double amount, bool maximized) {
+void RewardGridItem::Populate(const std::string& type, const std::string& key, double amount,
+                              bool maximized) {
   _type = type;
   _key = key;
   _maximized = maximized;
@@ -79,9 +80,10 @@ void RewardGridItem::Populate(const std::string& type, const std::string& key, d
 
 void RewardGridItem::Reset() {
   StopAllRoutines();
-  for (const Ref<Node>& node : {Content, Amount->GetNode()->Parent(), RunnerBg->GetNode(), ArtifactBg->GetNode(),
-                                Icon->GetNode(), TitleGO, SubtitleGO, LegendaryParticle, RarityLabel->GetNode(),
-                                TokenProgressBar->GetNode(), TierUpArrow}) {
+  for (const Ref<Node>& node :
+       {Content, Amount->GetNode()->Parent(), RunnerBg->GetNode(), ArtifactBg->GetNode(), Icon->GetNode(),
+        TitleGO, SubtitleGO, LegendaryParticle, RarityLabel->GetNode(), TokenProgressBar->GetNode(),
+        TierUpArrow}) {
     node->SetActive(false);
   }
   for (const Ref<Image>& part : Parts) part->SetActive(false);
@@ -102,7 +104,8 @@ void RewardGridItem::ShowIcon(const std::string& atlas, const std::string& sprit
 }
 
 void RewardGridItem::ShowFramed(const std::string& atlas, const std::string& sprite, int rarity) {
-  FramedPicture{RunnerIcon, RunnerBg, RunnerPortrait}.Load(atlas, sprite, rarity, *this, [this] { Activate(); });
+  FramedPicture{RunnerIcon, RunnerBg, RunnerPortrait}.Load(atlas, sprite, rarity, *this,
+                                                           [this] { Activate(); });
   ShowRarityOf(rarity);
 }
 
@@ -173,13 +176,13 @@ void RewardGridItem::ShowGear() {
 void RewardGridItem::ShowArtifact() {
   const auto artifact = ArtifactsManager::Instance->GetArtifact(_key);
   if (!artifact) return;
-  const std::string picture = fmt::format("artifact_{}", artifact->Id);
+  const std::string picture = artifact->ItemName();
   ShowIcon("Artifacts", picture);
   LoadInto(ArtifactBg, "Artifacts", picture);
   ArtifactBg->SetActive(true);
   ShowTitle(Localization::Get(picture + "_name"));
   ShowSubtitle("complete!");
-  ShowRarityOf(static_cast<int>(artifact->Rarity));
+  ShowRarityOf(artifact->Rarity);
 }
 
 void RewardGridItem::ShowArtifactPart() {

@@ -23,7 +23,9 @@ std::shared_ptr<RunnerModel> RunnerOfToken(const std::string& itemName) {
   return RunnersManager::Instance->GetRunnerModel(itemName.substr(RunnersManager::TOKEN_PREFIX.size()));
 }
 
-double SoftCurrencyMultiplier() { return ZundModifiersModel::Instance->SoftCurrencyMultipliersByGroup.Result(); }
+double SoftCurrencyMultiplier() {
+  return ZundModifiersModel::Instance->SoftCurrencyMultipliersByGroup.Result();
+}
 
 void FramedPicture::Load(const std::string& atlas, const std::string& sprite, int rarity, Owner& owner,
                          const Action& allLoaded) const {
@@ -33,14 +35,9 @@ void FramedPicture::Load(const std::string& atlas, const std::string& sprite, in
   Background->SetActive(true);
 }
 
-void RarityLabelConfig::Describe(Fields<RarityLabelConfig>& fields) {
-  fields.Required("Rarity", &RarityLabelConfig::Rarity)
-      .Required("TextColor", &RarityLabelConfig::TextColor)
-      .Required("TextSize", &RarityLabelConfig::TextSize);
-}
-
 void ShowRarity(Label& label, const std::vector<RarityLabelConfig>& styles, int rarity) {
-  if (const auto style = std::ranges::find(styles, rarity, &RarityLabelConfig::Rarity); style != styles.end()) {
+  if (const auto style = std::ranges::find(styles, rarity, &RarityLabelConfig::Rarity);
+      style != styles.end()) {
     label.SetColor(style->TextColor);
     label.SetFontSize(static_cast<float>(style->TextSize));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/runners/widgets/rarity_label_config.h"
 
 namespace Engine {
 class Image;
@@ -16,7 +17,9 @@ struct RunnerModel;
 // Sprites of the atlas "UI"
 
 inline constexpr char RESOURCE_ICON[] = "icon_bigcoins";
-inline std::string CurrencyIcon(std::string_view currencyKey) { return fmt::format("icon_{}_big", currencyKey); }
+inline std::string CurrencyIcon(std::string_view currencyKey) {
+  return fmt::format("icon_{}_big", currencyKey);
+}
 
 // What an item stands for
 
@@ -37,15 +40,6 @@ struct FramedPicture {
   // The parent of the other two, which Load shows.
   Ref<Image> Background;
   Ref<Image> Frame;
-};
-
-// How a label writes one rarity's name.
-struct RarityLabelConfig {
-  static void Describe(Fields<RarityLabelConfig>& fields);
-
-  int Rarity = 0;
-  Color TextColor;
-  int TextSize = 0;
 };
 
 // A rarity that `styles` lacks keeps the label's look.

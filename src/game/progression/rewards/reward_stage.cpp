@@ -15,7 +15,9 @@ constexpr float SCROLL_SECONDS = 10;
 REGISTER_TYPE(AnimationCamera);
 REGISTER_TYPE(AnimationsBackground);
 
-void AnimationCamera::Describe(Fields<AnimationCamera>& fields) { fields.Required("Cam", &AnimationCamera::Cam); }
+void AnimationCamera::Describe(Fields<AnimationCamera>& fields) {
+  fields.Required("Cam", &AnimationCamera::Cam);
+}
 
 void AnimationCamera::OnCreate() {
   Singleton::OnCreate();

@@ -5,6 +5,7 @@
 #include "game/expeditions/bars/idle_scene_bottom_dialog.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/progression/dialogs/dialog_segment.h"
+#include "game/progression/dialogs/dialog_transaction.h"
 #include "game/progression/rewards/artifact_crafting_animation.h"
 #include "game/progression/rewards/chest_animation.h"
 #include "game/progression/rewards/new_runner_animation.h"
@@ -64,13 +65,13 @@ bool HasValue(const Result& result) {
          result.Resources.contains(ResourceManager::POINTS);
 }
 
-bool HasDialog(const Result& result) { return result.CustomResult.contains(RewardsHelper::DIALOG_SEGMENT_KEY); }
+bool HasDialog(const Result& result) { return result.CustomResult.contains(DialogTransaction::RESULT_KEY); }
 
 void CheckDialog(const Result& result) {
   AnimationCamera::Instance->DisableCamera();
   if (!HasDialog(result)) return DialogEnded();
 
-  const Value* entry = std::get_if<Value>(&result.CustomResult.at(RewardsHelper::DIALOG_SEGMENT_KEY));
+  const Value* entry = std::get_if<Value>(&result.CustomResult.at(DialogTransaction::RESULT_KEY));
   const std::optional<int> segmentId = entry ? ToInt(entry->ToText()) : std::nullopt;
   if (!segmentId) {
     LogHelper::LogError("The dialog segment of a reward is not a whole number");
@@ -93,7 +94,9 @@ void RevealRunners(const Result& result, bool fadeOutBackground) {
   if (!HasValue(result)) return LeaveBackdrop(result, fadeOutBackground);
 
   State().RewardActive = true;
-  const auto revealed = [=] { RunnersWait() ? RevealRunners(result, fadeOutBackground) : CheckDialog(result); };
+  const auto revealed = [=] {
+    RunnersWait() ? RevealRunners(result, fadeOutBackground) : CheckDialog(result);
+  };
   PanelsEvents::Show<NewRunnerAnimation>(
       NewRunnerAnimation::PANEL, PanelBehavior::RemoveFromStack,
       [=](NewRunnerAnimation& panel) { panel.Play(runner, revealed, fadeOutBackground); },

@@ -37,9 +37,6 @@ class RewardsHelper {
   using TransactionItemForDisplay = Zund::TransactionItemForDisplay;
   using TransactionToListMode = Zund::TransactionToListMode;
 
-  // The entry of a result's CustomResult that names a story-dialog segment.
-  static constexpr char DIALOG_SEGMENT_KEY[] = "DialogSegmentId";
-
   // On the whole screen. Without `fadeOutBackground` the caller hides the AnimationsBackground.
 
   // The crafting of an artifact, which is taken out of `result`; a chest with a card for each reward; then

@@ -43,7 +43,7 @@ std::optional<Layers> PictureOf(const std::string& itemName, const std::string& 
   }
   if (itemClass == "Artifact") {
     const auto artifact = ArtifactsManager::Instance->GetArtifact(itemName);
-    if (artifact) return Layers{fmt::format("artifact_{}", artifact->Id), "Artifacts"};
+    if (artifact) return Layers{artifact->ItemName(), "Artifacts"};
   }
   if (const auto runner = itemClass == RunnersManager::TOKEN_CLASS ? RunnerOfToken(itemName) : nullptr) {
     return Layers{fmt::format("{0}_icon,portrait_bg{1},portrait_token{1}", runner->RunnerName,
@@ -86,7 +86,8 @@ void RewardsHelper::TransactionToList(std::vector<TransactionItemForDisplay>& li
   } else if (const auto item = std::dynamic_pointer_cast<ZundItemTransaction>(transaction)) {
     const bool asChest = mode == TransactionToListMode::ITEMS_AS_CHESTS;
     if (const auto picture = PictureOf(item->ItemName, asChest ? "Chest" : item->Class())) {
-      list.push_back({item->ItemName, "Item", item->Class(), item->Amount, 0, picture->Sprites, picture->Atlases});
+      list.push_back(
+          {item->ItemName, "Item", item->Class(), item->Amount, 0, picture->Sprites, picture->Atlases});
     }
   } else if (const auto multiple = std::dynamic_pointer_cast<MultipleTransaction>(transaction)) {
     for (const auto& part : multiple->Transactions) TransactionToList(list, part, mode);
@@ -100,13 +101,16 @@ std::shared_ptr<MultipleTransaction> RewardsHelper::GenerateRandomTokenTransatio
     const auto runner = RunnerOfToken(token->ItemName);
     return !runner || runner->Rarity != rarity;
   });
-  if (tokens.empty() && amount > 0) LogHelper::LogError("There are no tokens of the rarity " + EnumName(rarity));
+  if (tokens.empty() && amount > 0)
+    LogHelper::LogError("There are no tokens of the rarity " + EnumName(rarity));
 
   TextMap<int> picks;
-  for (int i = 0; i < amount && !tokens.empty(); ++i) ++picks[tokens[Random::Int(0, Count(tokens))]->ItemName];
+  for (int i = 0; i < amount && !tokens.empty(); ++i)
+    ++picks[tokens[Random::Int(0, Count(tokens))]->ItemName];
 
   TransactionList grants;
-  for (const auto& [itemName, count] : picks) grants.push_back(std::make_shared<ItemTransaction>(itemName, count));
+  for (const auto& [itemName, count] : picks)
+    grants.push_back(std::make_shared<ItemTransaction>(itemName, count));
   return std::make_shared<MultipleTransaction>(std::move(grants));
 }
 

@@ -2,7 +2,6 @@
 // the game is advanced by 0.
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/expeditions/rules/expeditions_manager.h"
-#include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/progression/tasks/task_types.h"
 #include "game/runners/gear/gear_manager.h"
 #include "game/runners/roster/runners_manager.h"
@@ -24,7 +23,8 @@ class AssignRunnerTaskListener final : public ITaskListener<AssignRunnerTaskMode
 class GetAllSitesLevelTaskListener final : public ITaskListener<GetAllSitesLevelTaskModel> {
   void OnEnable() override {
     ITaskListener::OnEnable();
-    ListenWhileEnabled(GeneratorManager::OnPurchasedGenerator, &GetAllSitesLevelTaskListener::PurchasedGenerator);
+    ListenWhileEnabled(GeneratorManager::OnPurchasedGenerator,
+                       &GetAllSitesLevelTaskListener::PurchasedGenerator);
   }
 
   void PurchasedGenerator(const std::string& /*site*/, int quantity) {
@@ -36,7 +36,7 @@ class GetCurrencyTaskListener final : public ITaskListener<GetCurrencyTaskModel>
   void OnEnable() override {
     ITaskListener::OnEnable();
     ListenWhileEnabled(PlayerEvents::OnCurrencyBalanceChanged, &GetCurrencyTaskListener::CurrencyChanged);
-    ListenWhileEnabled(WelcomeBackManager::OnOfflineGenerationProcessed, [this] { Advance(0); });
+    // TODO: also Advance(0) on WelcomeBackManager::OnOfflineGenerationProcessed.
   }
 
   void CurrencyChanged(const std::string& currency, int change) {
@@ -62,7 +62,8 @@ class GetMissionsProgressTaskListener final : public ITaskListener<GetMissionsPr
 class GetResourcePerSecondTaskListener final : public ITaskListener<GetResourcePerSecondTaskModel> {
   void OnEnable() override {
     ITaskListener::OnEnable();
-    ListenWhileEnabled(GeneratorManager::OnPurchasedGenerator, &GetResourcePerSecondTaskListener::GeneratorLeveledUp);
+    ListenWhileEnabled(GeneratorManager::OnPurchasedGenerator,
+                       &GetResourcePerSecondTaskListener::GeneratorLeveledUp);
     ListenWhileEnabled(ExpeditionSitesManager::OnRunnerAssigned, [this] { Advance(0); });
   }
 
@@ -85,7 +86,8 @@ class GetResourceTaskListener final : public ITaskListener<GetResourceTaskModel>
 class GetSiteLeveledTaskListener final : public ITaskListener<GetSiteLeveledTaskModel> {
   void OnEnable() override {
     ITaskListener::OnEnable();
-    ListenWhileEnabled(GeneratorManager::OnPurchasedGenerator, &GetSiteLeveledTaskListener::PurchasedGenerator);
+    ListenWhileEnabled(GeneratorManager::OnPurchasedGenerator,
+                       &GetSiteLeveledTaskListener::PurchasedGenerator);
   }
 
   void PurchasedGenerator(const std::string& site, int quantity) {
@@ -96,7 +98,8 @@ class GetSiteLeveledTaskListener final : public ITaskListener<GetSiteLeveledTask
 class GetSiteUnlockedTaskListener final : public ITaskListener<GetSiteUnlockedTaskModel> {
   void OnEnable() override {
     ITaskListener::OnEnable();
-    ListenWhileEnabled(GeneratorManager::OnPurchasedGenerator, &GetSiteUnlockedTaskListener::PurchasedGenerator);
+    ListenWhileEnabled(GeneratorManager::OnPurchasedGenerator,
+                       &GetSiteUnlockedTaskListener::PurchasedGenerator);
     ListenWhileEnabled(DependencyManager::OnEverythingLoaded, &GetSiteUnlockedTaskListener::UpdateProgress);
   }
 
@@ -115,7 +118,8 @@ class GetSiteUnlockedTaskListener final : public ITaskListener<GetSiteUnlockedTa
 class GetSomeSitesLeveledTaskListener final : public ITaskListener<GetSomeSitesLeveledTaskModel> {
   void OnEnable() override {
     ITaskListener::OnEnable();
-    ListenWhileEnabled(GeneratorManager::OnPurchasedGenerator, &GetSomeSitesLeveledTaskListener::PurchasedGenerator);
+    ListenWhileEnabled(GeneratorManager::OnPurchasedGenerator,
+                       &GetSomeSitesLeveledTaskListener::PurchasedGenerator);
   }
 
   void PurchasedGenerator(const std::string& /*site*/, int quantity) {

@@ -12,11 +12,14 @@ namespace {
 // It comes in a chest, or has a label of the top bar to fly to.
 bool IsPresentable(const std::shared_ptr<ITransaction>& reward) {
   const auto multiple = std::dynamic_pointer_cast<MultipleTransaction>(reward);
-  return std::ranges::any_of(multiple ? multiple->Transactions : TransactionList{reward}, [](const auto& part) {
-    const auto currency = std::dynamic_pointer_cast<CurrencyTransaction>(part);
-    if (currency) return currency->CurrencyKey == "soft" || currency->CurrencyKey == "hard";
-    return std::dynamic_pointer_cast<ItemTransaction>(part) || std::dynamic_pointer_cast<ResourceTransaction>(part);
-  });
+  return std::ranges::any_of(multiple ? multiple->Transactions : TransactionList{reward},
+                             [](const auto& part) {
+                               const auto currency = std::dynamic_pointer_cast<CurrencyTransaction>(part);
+                               if (currency)
+                                 return currency->CurrencyKey == "soft" || currency->CurrencyKey == "hard";
+                               return std::dynamic_pointer_cast<ItemTransaction>(part) ||
+                                      std::dynamic_pointer_cast<ResourceTransaction>(part);
+                             });
 }
 
 bool IsListable(const std::shared_ptr<ITransaction>& reward) {
@@ -45,7 +48,8 @@ void CheckTask(const ITaskModel& task, Problems& problems) {
   const auto parameter = [&](const char* key) { return task.Data.GetOr(key).ToText(); };
   problems.RequireName(place + ": TaskType", "text", shown->DescriptionKey());
   if (task.Objective <= 0) problems.Add(place, "Objective must be above 0");
-  if (task.Reward && !IsPresentable(task.Reward)) problems.Add(place, "Reward needs an item, soft, hard or points");
+  if (task.Reward && !IsPresentable(task.Reward))
+    problems.Add(place, "Reward needs an item, soft, hard or points");
   if (IsA<RunnerTaskModel, AssignRunnerTaskModel>(task)) {
     problems.RequireName(place + ": Data.Runner", "runner", parameter("Runner"));
   }
@@ -53,7 +57,8 @@ void CheckTask(const ITaskModel& task, Problems& problems) {
     problems.Add(place, "Data.Level must be a whole number from 1");
   }
   if (IsA<GetCurrencyTaskModel>(task)) {
-    problems.RequireName(place + ": Data.CurrencyKey", "sprite", fmt::format("UI/icon_{}_big", parameter("CurrencyKey")));
+    problems.RequireName(place + ": Data.CurrencyKey", "sprite",
+                         fmt::format("UI/icon_{}_big", parameter("CurrencyKey")));
   }
   if (IsA<GetResourceTaskModel>(task) && parameter("ResourceKey") != "points") {
     problems.Add(place, "Data.ResourceKey must be \"points\"");
@@ -62,8 +67,9 @@ void CheckTask(const ITaskModel& task, Problems& problems) {
 
 void CheckSite(const ITaskModel& task, int expedition, const SiteList& sites, Problems& problems) {
   const std::string name = task.Data.GetOr("Site").ToText();
-  const auto site = FirstWhere(
-      sites, [&](const auto& row) { return row && row->ExpeditionId == expedition && row->Generator == name; });
+  const auto site = FirstWhere(sites, [&](const auto& row) {
+    return row && row->ExpeditionId == expedition && row->Generator == name;
+  });
   if (!site) {
     problems.Add(PlaceOf(task), fmt::format("Data.Site: expedition {} has no site '{}'", expedition, name));
   } else if (IsA<GetSiteLeveledTaskModel>(task) && task.Objective > site->MaxLevel) {
@@ -95,7 +101,8 @@ void CheckTaskTables(Problems& problems) {
     CheckTask(*task, problems);
   }
 
-  const auto queues = TitleTables::Read<std::vector<ZundTaskProgressionModel>>(problems, ZundTaskProgressionModel::TABLE);
+  const auto queues =
+      TitleTables::Read<std::vector<ZundTaskProgressionModel>>(problems, ZundTaskProgressionModel::TABLE);
   // These two have checks of their own.
   Problems elsewhere;
   const auto sites = TitleTables::Read<SiteList>(elsewhere, ExpeditionSiteModel::TABLE);
@@ -103,11 +110,13 @@ void CheckTaskTables(Problems& problems) {
 
   for (const ZundTaskProgressionModel& queue : queues) CheckQueue(queue, tasks, sites, problems);
   for (const ExpeditionModel& expedition : expeditions) {
-    const std::string place = fmt::format("{}: expedition {}", TitleTables::PathOf(expedition.TABLE), expedition.Id);
+    const std::string place =
+        fmt::format("{}: expedition {}", TitleTables::PathOf(expedition.TABLE), expedition.Id);
     if (std::ranges::count(queues, expedition.Id, &ZundTaskProgressionModel::Expedition) != 1) {
       problems.Add(place, "it needs exactly one row in \"tasks_progression\"");
     }
-    if (!IsListable(expedition.Reward)) problems.Add(place, "Reward holds nothing that the task panel can show");
+    if (!IsListable(expedition.Reward))
+      problems.Add(place, "Reward holds nothing that the task panel can show");
   }
 }
 

@@ -16,7 +16,9 @@ namespace {
 
 std::string NameOfRunner(const std::string& runner) { return Localization::Get(runner + "_name"); }
 
-std::string NameOfSite(const std::string& site) { return ExpeditionsManager::Instance->GetSiteLocalized(site); }
+std::string NameOfSite(const std::string& site) {
+  return ExpeditionsManager::Instance->GetSiteLocalized(site);
+}
 
 std::string Idle(double number) { return FormatHelper::FormatNumber(number, "Idle"); }
 
@@ -40,7 +42,9 @@ REGISTER_TYPE(LevelUpSomeRunnersTaskModel);
 REGISTER_TYPE(TierUpRunnerTaskModel);
 REGISTER_TYPE(UpgradeGearTaskModel);
 
-std::string CountedTaskModel::GetDescription() const { return Localization::Format(DescriptionKey(), Objective); }
+std::string CountedTaskModel::GetDescription() const {
+  return Localization::Format(DescriptionKey(), Objective);
+}
 
 // About one site
 
@@ -55,7 +59,8 @@ void SiteTaskModel::InitializeTaskModel() {
 
 std::string SiteTaskModel::GetTaskIconName() const {
   const ExpeditionsManager& expeditions = *ExpeditionsManager::Instance;
-  return fmt::format("icon_big_{}_{}", expeditions.GetCurrentExpeditionTheme(), expeditions.GetSiteSpeciality(Site));
+  return fmt::format("icon_big_{}_{}", expeditions.GetCurrentExpeditionTheme(),
+                     expeditions.GetSiteSpeciality(Site));
 }
 
 void AssignRunnerTaskModel::Describe(Fields<AssignRunnerTaskModel>& fields) {
@@ -167,7 +172,9 @@ std::string GetMissionsProgressTaskModel::GetDescription() const {
 double GetMissionsProgressTaskModel::Measure() const {
   int won = 0;
   for (const auto& challenge : ExpeditionsManager::Instance->ExpeditionChallenges) {
-    if (PlayerManager::Instance->GetCounter(challenge->StarsCounter(), GameModeManager::CurrentGameMode()) < 1) break;
+    if (PlayerManager::Instance->GetCounter(challenge->StarsCounter(), GameModeManager::CurrentGameMode()) <
+        1)
+      break;
     ++won;
   }
   return won;
@@ -179,7 +186,9 @@ std::string GetResourcePerSecondTaskModel::GetDescription() const {
 
 std::string GetResourcePerSecondTaskModel::GetTaskIconName() const { return RESOURCE_ICON; }
 
-std::string GetResourcePerSecondTaskModel::GetProgress() const { return Idle(Amount) + "/" + Idle(Objective); }
+std::string GetResourcePerSecondTaskModel::GetProgress() const {
+  return Idle(Amount) + "/" + Idle(Objective);
+}
 
 double GetResourcePerSecondTaskModel::Measure() const {
   const GeneratorManager& generators = *GeneratorManager::Instance;
@@ -187,7 +196,8 @@ double GetResourcePerSecondTaskModel::Measure() const {
   for (const auto& [name, site] : AllSites()) {
     const auto config = generators.GetGeneratorByName(name);
     const double interval = config ? generators.GetProductionInterval(*config) : 0;
-    if (interval > 0) perSecond += generators.GetGeneratorProductionPerInterval(*config, site->Amount) / interval;
+    if (interval > 0)
+      perSecond += generators.GetGeneratorProductionPerInterval(*config, site->Amount) / interval;
   }
   return perSecond;
 }

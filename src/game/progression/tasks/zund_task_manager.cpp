@@ -47,7 +47,8 @@ TaskList ZundTaskManager::CheckIfCanAddMoreTasks(int index) {
   if (IsFull()) return {};
   TaskList added = StartNewTasks();
   if (added.empty()) added.push_back(nullptr);
-  ActiveTasks.insert(ActiveTasks.begin() + std::clamp(index, 0, Count(ActiveTasks)), added.begin(), added.end());
+  ActiveTasks.insert(ActiveTasks.begin() + std::clamp(index, 0, Count(ActiveTasks)), added.begin(),
+                     added.end());
   OnActiveTasksChanged.Raise();
   SaveTaskProgress();
   return added;
@@ -60,12 +61,14 @@ void ZundTaskManager::CompleteTask(Task task) {
 }
 
 void ZundTaskManager::TrackTaskCompleted(int taskId) const {
-  AnalyticsManager::TrackCustomEvent(
-      "TaskCompleted",
-      {{"RegionId", 1}, {"ExpeditionId", ExpeditionsManager::Instance->CurrentExpedition}, {"TaskId", taskId}});
+  AnalyticsManager::TrackCustomEvent("TaskCompleted",
+                                     {{"RegionId", 1},
+                                      {"ExpeditionId", ExpeditionsManager::Instance->CurrentExpedition},
+                                      {"TaskId", taskId}});
 }
 
-std::optional<TransactionResultModel> ZundTaskManager::CollectCompletedTaskReward(Task task, Ref<Node> originRT,
+std::optional<TransactionResultModel> ZundTaskManager::CollectCompletedTaskReward(Task task,
+                                                                                  Ref<Node> originRT,
                                                                                   Action callback) {
   if (task->Data.contains(TaskModel::CHEAT_KEY) || !task->IsComplete()) {
     Call(callback);

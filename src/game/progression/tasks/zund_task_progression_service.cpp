@@ -16,7 +16,7 @@ int CurrentExpedition() { return ExpeditionsManager::Instance->CurrentExpedition
 bool IsOneAtATime() {
   const Ref<TutorialsManager> tutorials = TutorialsManager::Instance;
   const std::string last = ZundTaskProgressionService::LAST_TUTORIAL;
-  return tutorials && !tutorials->IsCompleted(last) && !@@RUNNING@@;
+  return tutorials && !tutorials->IsCompleted(last) && tutorials->TutorialRunning() != last;
 }
 
 }  // namespace
@@ -28,9 +28,12 @@ void ZundTaskProgressionModel::Describe(Fields<ZundTaskProgressionModel>& fields
 }
 
 ZundTaskProgressionService::ZundTaskProgressionService()
-    : TaskProgressionModel(ConfigHelper::LoadRows<ZundTaskProgressionModel>(ZundTaskProgressionModel::TABLE)) {
-  const std::string text = PlayerManager::Instance->GetFromPlayerData(SAVE_KEY, GameModeManager::CurrentGameMode());
-  if (const auto saved = text.empty() ? nullptr : JsonHelper::DesarializeObject<ZundTaskProgressionModel>(text)) {
+    : TaskProgressionModel(
+          ConfigHelper::LoadRows<ZundTaskProgressionModel>(ZundTaskProgressionModel::TABLE)) {
+  const std::string text =
+      PlayerManager::Instance->GetFromPlayerData(SAVE_KEY, GameModeManager::CurrentGameMode());
+  if (const auto saved =
+          text.empty() ? nullptr : JsonHelper::DesarializeObject<ZundTaskProgressionModel>(text)) {
     CurrentProgression = *saved;
   } else {
     GetCurrentProgression();
@@ -38,7 +41,8 @@ ZundTaskProgressionService::ZundTaskProgressionService()
 }
 
 std::shared_ptr<ZundTaskProgressionModel> ZundTaskProgressionService::CurrentRow() const {
-  return FirstWhere(TaskProgressionModel, [](const auto& row) { return row->Expedition == CurrentExpedition(); });
+  return FirstWhere(TaskProgressionModel,
+                    [](const auto& row) { return row->Expedition == CurrentExpedition(); });
 }
 
 void ZundTaskProgressionService::GetCurrentProgression() {
@@ -60,7 +64,8 @@ TaskList ZundTaskProgressionService::GetNewTasks(int amount) {
     if (const auto definition = manager.TasksModel.Find(queue.front())) {
       tasks.push_back(definition->Clone());
     } else {
-      LogHelper::LogError(fmt::format("The queued task {} is not in the table, and is dropped", queue.front()));
+      LogHelper::LogError(
+          fmt::format("The queued task {} is not in the table, and is dropped", queue.front()));
     }
     queue.erase(queue.begin());
   }

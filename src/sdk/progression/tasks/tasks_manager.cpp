@@ -29,7 +29,8 @@ void TasksManager::LoadConfiguration() {
   if (const auto table = ConfigHelper::LoadConfig<KolbrinSdk::TasksModel>(key)) {
     TasksModel = std::move(*table);
   } else {
-    LogHelper::LogError(fmt::format("The table \"{}\" is missing or unreadable: there will be no tasks", key));
+    LogHelper::LogError(
+        fmt::format("The table \"{}\" is missing or unreadable: there will be no tasks", key));
   }
   ActiveTasks.clear();
   LogHelper::LogSdk("Tasks Finished Loading");

@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
+#include "game/expeditions/intro/end_expedition_dialog.h"
 #include "game/expeditions/rules/expeditions_manager.h"
-#include "game/expeditions/screen/end_expedition_dialog.h"
 #include "game/progression/rewards/reward_pictures.h"
 #include "game/progression/rewards/rewards_helper.h"
 #include "game/progression/tasks/panel/task_grid_item.h"
@@ -82,7 +82,8 @@ void TaskDialog::PopulateTasks(bool animate) {
 
   const TaskList tasks = manager->ActiveTasks;
   for (int i = 0; i < Count(Tasks); ++i) {
-    Tasks[i]->PopulateTask(i < Count(tasks) ? std::dynamic_pointer_cast<TaskModel>(tasks[i]) : nullptr, animate);
+    Tasks[i]->PopulateTask(i < Count(tasks) ? std::dynamic_pointer_cast<TaskModel>(tasks[i]) : nullptr,
+                           animate);
   }
   ShowBanner(animate);
   ShowReward();
@@ -108,7 +109,10 @@ void TaskDialog::ShowBanner(bool animate) {
   Tweens::Kill(AllCompleted);
   AllCompleted->SetAnchoredPosition(animate ? BANNER_HIDDEN : BANNER_SHOWN);
   if (animate) {
-    Animate(AllCompleted).AnchoredMove(BANNER_SHOWN, BANNER_SECONDS).Delay(BANNER_SECONDS).Eased(Ease::OutBack);
+    Animate(AllCompleted)
+        .AnchoredMove(BANNER_SHOWN, BANNER_SECONDS)
+        .Delay(BANNER_SECONDS)
+        .Eased(Ease::OutBack);
   } else {
     ChangeParent();
   }
@@ -117,7 +121,8 @@ void TaskDialog::ShowBanner(bool animate) {
 void TaskDialog::ShowReward() {
   const auto expedition = ExpeditionsManager::Instance->GetCurrentExpedition();
   std::vector<TransactionItemForDisplay> rewards;
-  if (expedition) RewardsHelper::TransactionToList(rewards, expedition->Reward, TransactionToListMode::ITEMS_FULL_LIST);
+  if (expedition)
+    RewardsHelper::TransactionToList(rewards, expedition->Reward, TransactionToListMode::ITEMS_FULL_LIST);
   ExpeditionReward->SetEnabled(!rewards.empty());
   const TransactionItemForDisplay reward = rewards.empty() ? TransactionItemForDisplay{} : rewards.front();
   if (!rewards.empty()) {
@@ -127,8 +132,9 @@ void TaskDialog::ShowReward() {
   }
 
   const bool isArtifact = reward.Subtype == "Artifact";
-  const int owned =
-      isArtifact ? PlayerManager::Instance->GetItemBalance(reward.Id + "_part", GameModeManager::CurrentGameMode()) : 0;
+  const int owned = isArtifact ? PlayerManager::Instance->GetItemBalance(reward.Id + "_part",
+                                                                         GameModeManager::CurrentGameMode())
+                               : 0;
   ExpeditionReward->SetColor(isArtifact ? Color::BLACK : Color::WHITE);
   ExpeditionRewardQuestionMark->SetActive(isArtifact && owned <= 0);
   ShowArtifactParts(reward, owned);
@@ -142,12 +148,13 @@ void TaskDialog::ShowArtifactParts(const TransactionItemForDisplay& reward, int 
       ZundSpriteManager::Load(Parts[i], "ArtifactParts", PartSprite(reward.SpriteName, i));
     }
   }
-  for (int i = 0; i < Count(Parts); ++i) Parts[i]->SetActive(i < std::min(owned, Count(_partsSpawnPositions)));
+  for (int i = 0; i < Count(Parts); ++i)
+    Parts[i]->SetActive(i < std::min(owned, Count(_partsSpawnPositions)));
 }
 
 void TaskDialog::GeneratePiecesSpawnPosition(const ArtifactModel& artifact) {
-  _partsSpawnPositions =
-      ScatterParts(artifact.PartsCount, PartsAppearOrbitRadius, PartsAppearOrbitOffsetAngle, PartsAppearRadius);
+  _partsSpawnPositions = ScatterParts(artifact.PartsCount, PartsAppearOrbitRadius,
+                                      PartsAppearOrbitOffsetAngle, PartsAppearRadius);
 }
 
 void TaskDialog::TaskCollected(const std::shared_ptr<ITaskModel>& task) {

@@ -90,7 +90,8 @@ void TaskGridItem::PopulateTask(std::shared_ptr<TaskModel> task, bool animate) {
   SpecialFrame->SetActive(_taskModel->IsSpecial());
   TaskProgress->UpdateValues(_taskModel->Amount, _taskModel->Objective);
   TaskProgress->SetLabelValue(_taskModel->GetProgress());
-  for (const Ref<Node>& node : {PortraitBg, Description->GetNode(), TaskProgress->GetNode()}) node->SetActive(!complete);
+  for (const Ref<Node>& node : {PortraitBg, Description->GetNode(), TaskProgress->GetNode()})
+    node->SetActive(!complete);
   for (const Ref<Node>& node : {ShineEffect, Claim, RewardIcon->GetNode(), Glow}) node->SetActive(complete);
   ZundSpriteManager::Load(Card, "UI", complete ? "tasks_paper_gold" : "tasks_paper");
   complete ? ShowComplete() : ShowInProgress();
@@ -228,10 +229,13 @@ void TaskGridItem::ShowEndExpeditionContent(bool animate) {
 void TaskGridItem::HideEndExpeditionContent() {
   if (!EndExpeditionContent->IsActiveSelf()) return;
   Tweens::Kill(EndExpeditionContent);
-  Animate(EndExpeditionContent).AnchoredMove(ABOVE_THE_SLOT, SLIDE_SECONDS).Eased(Ease::OutBack).OnComplete([this] {
-    TaskDialog::Instance->ChangeParent();
-    EndExpeditionContent->SetActive(false);
-  });
+  Animate(EndExpeditionContent)
+      .AnchoredMove(ABOVE_THE_SLOT, SLIDE_SECONDS)
+      .Eased(Ease::OutBack)
+      .OnComplete([this] {
+        TaskDialog::Instance->ChangeParent();
+        EndExpeditionContent->SetActive(false);
+      });
 }
 
 void TaskGridItem::RemoveEndExpeditionContent() {
