@@ -25,7 +25,7 @@ inline std::string CurrencyIcon(std::string_view currencyKey) {
 
 // Null for an item that names no runner.
 std::shared_ptr<RunnerModel> RunnerOfToken(const std::string& itemName);
-inline std::string ArtifactOfPart(std::string_view itemName) { return Replace(itemName, "_part", ""); }
+inline std::string ArtifactOfPart(std::string_view itemName) { return Text::Replace(itemName, "_part", ""); }
 
 // The factor on grants of soft currency.
 double SoftCurrencyMultiplier();

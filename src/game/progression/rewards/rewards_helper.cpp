@@ -72,7 +72,7 @@ void CheckDialog(const Result& result) {
   if (!HasDialog(result)) return DialogEnded();
 
   const Value* entry = std::get_if<Value>(&result.CustomResult.at(DialogTransaction::RESULT_KEY));
-  const std::optional<int> segmentId = entry ? ToInt(entry->ToText()) : std::nullopt;
+  const std::optional<int> segmentId = entry ? Text::ToInt(entry->ToText()) : std::nullopt;
   if (!segmentId) {
     LogHelper::LogError("The dialog segment of a reward is not a whole number");
     return DialogEnded();

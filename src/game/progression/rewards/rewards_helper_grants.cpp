@@ -115,7 +115,7 @@ std::shared_ptr<MultipleTransaction> RewardsHelper::GenerateRandomTokenTransatio
 }
 
 std::shared_ptr<ZundItemTransaction> RewardsHelper::GetChestTransaction(RarityType rarity) {
-  return std::make_shared<ZundItemTransaction>("chest_" + Lower(EnumName(rarity)), 1);
+  return std::make_shared<ZundItemTransaction>("chest_" + Text::Lower(EnumName(rarity)), 1);
 }
 
 }  // namespace Zund

@@ -8,6 +8,8 @@ std::string TaskModel::GetProgress() const {
   return fmt::format("{}/{}", FormatHelper::FormatNumber(Amount), FormatHelper::FormatNumber(Objective));
 }
 
-bool TaskModel::IsSpecial() const { return EqualIgnoringCase(Trim(Parameter(SPECIAL_KEY)), "true"); }
+bool TaskModel::IsSpecial() const {
+  return Text::EqualIgnoringCase(Text::Trim(Parameter(SPECIAL_KEY)), "true");
+}
 
 }  // namespace Zund

@@ -53,7 +53,7 @@ void CheckTask(const ITaskModel& task, Problems& problems) {
   if (IsA<RunnerTaskModel, AssignRunnerTaskModel>(task)) {
     problems.RequireName(place + ": Data.Runner", "runner", parameter("Runner"));
   }
-  if (IsA<LevelCountTaskModel>(task) && ToInt(parameter("Level")).value_or(0) < 1) {
+  if (IsA<LevelCountTaskModel>(task) && Text::ToInt(parameter("Level")).value_or(0) < 1) {
     problems.Add(place, "Data.Level must be a whole number from 1");
   }
   if (IsA<GetCurrencyTaskModel>(task)) {

@@ -135,7 +135,7 @@ void LevelCountTaskModel::Describe(Fields<LevelCountTaskModel>& fields) {
 }
 
 void LevelCountTaskModel::InitializeTaskModel() {
-  Level = ToInt(Parameter("Level")).value_or(0);
+  Level = Text::ToInt(Parameter("Level")).value_or(0);
   MeasuredTaskModel::InitializeTaskModel();
 }
 
@@ -232,7 +232,7 @@ void GetCurrencyTaskModel::InitializeTaskModel() {
 
 void GetCurrencyTaskModel::UpdateProgress(double delta) {
   // A save that has lost its base goes on from the progress that it holds.
-  const double stored = ToDouble(Parameter(BASE_KEY)).value_or(Balance() - delta - Amount);
+  const double stored = Text::ToDouble(Parameter(BASE_KEY)).value_or(Balance() - delta - Amount);
   const int base = TruncateToInt(stored + std::min(std::trunc(delta), 0.0));
   Data[BASE_KEY] = base;
   Reach(static_cast<double>(Balance()) - base);

@@ -127,8 +127,8 @@ void TaskDialog::ShowReward() {
   const TransactionItemForDisplay reward = rewards.empty() ? TransactionItemForDisplay{} : rewards.front();
   if (!rewards.empty()) {
     // Of a picture in layers, the first is the thing itself.
-    ZundSpriteManager::Load(ExpeditionReward, Split(reward.SpriteAtlasName, ',').front(),
-                            Split(reward.SpriteName, ',').front());
+    ZundSpriteManager::Load(ExpeditionReward, Text::Split(reward.SpriteAtlasName, ',').front(),
+                            Text::Split(reward.SpriteName, ',').front());
   }
 
   const bool isArtifact = reward.Subtype == "Artifact";
