@@ -251,8 +251,8 @@ void RunController::PlayerWon() {
     return ShowGameOverDialog(reward, RunHelper::GetChallengeGlobalReward());
   }
   const RunHelper::Reward reward = RunHelper::HandleRunWon();
-  // TODO: with a reward, call RewardsHelper::ShowChestReward first.
-  ShowGameOverDialog();
+  if (!reward) return ShowGameOverDialog();
+RewardsHelper::ShowChestReward(*reward, Guard([this] { ShowGameOverDialog(); }), true);
 }
 
 int RunController::StarsEarned() const {

@@ -138,8 +138,7 @@ void GameOverDialog::FlyStarReward(const TransactionResultModel& reward, const U
   });
 
   After(seconds, [reward, from = origin.ScrollIcon, arrived] {
-    arrived();
-  });  // TODO: call RewardsHelper::ShowTopUiReward.
+RewardsHelper::ShowTopUiReward(reward, from, arrived); });
 }
 
 void GameOverDialog::ShowTeam(const RunCards& runners) const {
@@ -183,8 +182,7 @@ void GameOverDialog::NextRun() {
 void GameOverDialog::HandleChestReward(Action callback) {
   const RunHelper::Reward chest = std::exchange(_globalReward, std::nullopt);
   if (!chest) return callback();
-  // TODO: call RewardsHelper::ShowChestReward.
-  callback();
+  RewardsHelper::ShowChestReward(*chest, Guard(callback), true);
 }
 
 void GameOverDialog::RestoreSoftLabelSortingOrder() {
