@@ -19,7 +19,8 @@ void ZundTaskManager::OnCreate() {
 
 void ZundTaskManager::StartLoading() {
   LoadConfiguration();
-  if (!TutorialsManager::Instance) LoadActiveTasks();
+  // TODO: drop the second condition once TutorialTasksLoader is in the scene.
+  if (!TutorialsManager::Instance || TutorialsManager::Instance->IsCompleted()) LoadActiveTasks();
   FinishedLoading(true);
 }
 

@@ -252,7 +252,7 @@ void RunController::PlayerWon() {
   }
   const RunHelper::Reward reward = RunHelper::HandleRunWon();
   if (!reward) return ShowGameOverDialog();
-RewardsHelper::ShowChestReward(*reward, Guard([this] { ShowGameOverDialog(); }), true);
+  RewardsHelper::ShowChestReward(*reward, Guard([this] { ShowGameOverDialog(); }), true);
 }
 
 int RunController::StarsEarned() const {

@@ -138,7 +138,8 @@ void GameOverDialog::FlyStarReward(const TransactionResultModel& reward, const U
   });
 
   After(seconds, [reward, from = origin.ScrollIcon, arrived] {
-RewardsHelper::ShowTopUiReward(reward, from, arrived); });
+    RewardsHelper::ShowTopUiReward(reward, from, arrived);
+  });
 }
 
 void GameOverDialog::ShowTeam(const RunCards& runners) const {
