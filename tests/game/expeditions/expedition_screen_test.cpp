@@ -9,6 +9,7 @@
 #include "game/expeditions/intro/expedition_intro_dialog.h"
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/expeditions/scene/floating_island.h"
+#include "game/shell/loading/zund_loading_screen_manager.h"
 #include "sdk/backend/economy/transaction.h"
 #include "sdk/core/panels/panel_game_object.h"
 #include "sdk/core/panels/panels_events.h"
@@ -57,6 +58,8 @@ class ExpeditionScreen : public IslandTest {
 
 TEST_F(ExpeditionScreen, OnEveryIslandEachSiteCanBeCentredAndNoOverlayCoversAnother) {
   for (int id = 1; id <= Count(ExpeditionsManager::Instance->Expeditions); ++id) {
+    // The shortest and the tallest of screens take turns.
+    Game.Options.ScreenSize.y = id % 2 == 0 ? 1260 : 960;
     Play(fmt::format("island go {}\nisland fill 30\nwait 0.5", id));
     for (int site = 1; site <= Count(ExpeditionsManager::Instance->GetExpeditionSiteModels()); ++site) {
       ExpeditionCameraController::Instance->CenterOn(Building(site).GetNode(), false, 0, 0);
@@ -174,6 +177,19 @@ TEST_F(ExpeditionScreen, WithoutARewardOrAMapTheWayStillLeadsToTheNextIsland) {
       "ExpeditionIntroDialog\nwait 1");
   EXPECT_EQ(*intros, 1);
   Play("expect visible Site_1\nexpect enabled CollectAll\nexpect visible BottomBar/Map/Lock");
+}
+
+TEST_F(ExpeditionScreen, TheOverlaysHideForTheIntroUnlessItClosesBeforeTheIslandHasLoaded) {
+  ZundLoadingScreenManager::Instance->ShowExpeditionChangeBackground({});
+  for (const bool closesFirst : {false, true}) {
+    Dialog().UnloadScene();
+    Dialog().PopulateDialog({});
+    if (closesFirst) Dialog().ShowInteractableUI(0);
+    Play("wait 0.5");
+    EXPECT_EQ(Dialog().ExpeditionSiteGridItemsContainer->Alpha(), closesFirst ? 1 : 0);
+    EXPECT_GT(ExpeditionCameraController::Instance->DistanceFromPlane(),
+              Island().CameraPreferences.MaxDistanceFromPlane);
+  }
 }
 
 TEST_F(ExpeditionScreen, TheLastIslandCannotBeCompleted) {

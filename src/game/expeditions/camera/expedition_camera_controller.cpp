@@ -1,6 +1,7 @@
 #include "game/expeditions/camera/expedition_camera_controller.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/expeditions/rules/expedition_sites_manager.h"
@@ -47,11 +48,22 @@ void ExpeditionCameraController::Describe(Fields<ExpeditionCameraController>& fi
 
 void ExpeditionCameraController::Init(const Limits& limits) {
   if (!TargetCamera) TargetCamera = MainCanvas::Instance->UICamera;
+  if (!std::exchange(_initialized, true)) {
+    _referenceFieldOfView = TargetCamera->FieldOfView;
+    FitLens();
+    Listen(Screen::OnChanged, &ExpeditionCameraController::FitLens);
+  }
   _cameraLimits = limits;
-  _initialized = true;
   _cameraForwardXZ = Flattened(CameraNode().Forward());
   _cameraRightXZ = Flattened(CameraNode().Right());
   TargetCamera->BackgroundColor = limits.BackgroundColor;
+}
+
+// A taller screen shows more of the island instead of enlarging it, so that overlays keep to their buildings.
+void ExpeditionCameraController::FitLens() {
+  const float tallness = Screen::Size().y / Canvas::ScaleFactor() / Canvas::REFERENCE_SIZE.y;
+  TargetCamera->FieldOfView =
+      2 * glm::degrees(std::atan(std::tan(glm::radians(_referenceFieldOfView) / 2) * tallness));
 }
 
 Node& ExpeditionCameraController::CameraNode() const { return *TargetCamera->GetNode(); }

@@ -75,6 +75,7 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   void OnLateUpdate() override;
   void OnDisable() override;
 
+  void FitLens();
   void FollowGesture(const std::vector<Touch>& touches);
   void EndGesture();
   void HandlePan(const std::vector<Touch>& touches);
@@ -88,6 +89,7 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
 
   Limits _cameraLimits;
   bool _initialized = false;
+  float _referenceFieldOfView = 0;
   Vec3 _cameraRightXZ{0};
   Vec3 _cameraForwardXZ{0};
 
