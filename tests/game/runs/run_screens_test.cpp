@@ -152,6 +152,17 @@ TEST_F(RunScreens, AChallengePaysEachStarOnceAndKeepsTheBestCount) {
   }
 }
 
+TEST_F(RunScreens, NextWaitsForTheStarsAndThenPresentsTheMilestone) {
+  SetChallenges(2);
+  ExpeditionsManager::Instance->ChallengeGlobalRewards[0]->Stars = 3;
+  OpenLadder();
+  WinFirstChallenge({WREN, PIP, BRAM});
+  Play("expect disabled GameOverDialog/Next\nuntil enabled GameOverDialog/Next\ntap GameOverDialog/Next\nuntil visible ChestAnimation");
+  for (int taps = 0; taps < 40 && RewardsHelper::RewardActive(); ++taps) Play("tap 270 480\nwait 1");
+  Play("until visible RunSetupDialog");
+  EXPECT_EQ(Race().CurrentRun()->Id, 2);
+}
+
 TEST_F(RunScreens, TheLadderOpensOneChallengeBeyondTheLastStar) {
   SetChallenges(6);
   ExpeditionsManager::Instance->ExpeditionChallenges[5]->Expedition = 9;
