@@ -1,6 +1,8 @@
 #include "tests/support/race_test.h"
 
 #include "game/runs/skills/run_skill_model.h"
+#include "sdk/services/analytics/analytics_manager.h"
+#include "tests/support/backend_test.h"
 
 namespace Zund {
 namespace {
@@ -24,6 +26,26 @@ TEST_F(RaceTest, TheTeamRunsAtItsSummedSpeedAndWinsOnce) {
   EXPECT_EQ(Wins, 0) << "not before the outro has ended";
   FinishRace();
   EXPECT_EQ(Wins, 1);
+}
+
+TEST_F(RaceTest, TheResultAndEachLeavingAreReported) {
+  const auto analytics = std::make_shared<RecordedAnalytics>();
+  AnalyticsManager::Instance->AnalyticsServices.push_back(analytics);
+  Course->Expedition = 2;
+  Course->Id = 7;
+  StartRace({PIP, WREN});
+  Race().ForceEnemyLosesGame();
+  FinishRace();
+  Race().ExitRun({});
+  OpenSetup();
+  Race().ExitRun({});
+
+  std::vector<std::string> reports;
+  for (const Value& report : analytics->Named("MissionRun")) reports.push_back(ToJson(report));
+  const std::string run = R"({"RegionId":1,"UnlockingSite":"Expedition1_2","ExpeditionId":2,"MissionId":7,)";
+  const std::string team = R"(,"Runner1":"Pip_Barley","Runner2":"Wren_Tallow"})";
+  EXPECT_THAT(reports, ElementsAre(run + R"("Result":"WON")" + team, run + R"("Result":"LEFT")" + team,
+                                   run + R"("Result":"LEFT"})"));
 }
 
 TEST_F(RaceTest, TiesGoToTheEnemyAtTheFinishAndToThePlayerInAWipeOut) {

@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/progression/rewards/rewards_helper.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/roster/skill_model.h"
 #include "game/runs/cards/ui_floating_number.h"
@@ -95,6 +96,18 @@ TEST_F(RunScreens, ASavedTeamKeepsOnlyThoseWhoMayRun) {
   EXPECT_EQ(Race().State(), RunState::ENEMY_LOST) << "a rival team with nobody in it is beaten";
 }
 
+TEST_F(RunScreens, ACardFollowsALevelUpAndCanHideItsBars) {
+  OpenSetup();
+  RunRunnerGridItem& card = *RunSetupDialog::Instance->PoolCards()[0];
+  PlayerManager::Instance->ChangeCurrency("soft", 1000, "MainGame");
+  ASSERT_TRUE(RunnersManager::Instance->LevelUp(WREN));
+  EXPECT_GT(card.HP(), 100);
+  card.ShowStatsInsteadOfBars();
+  Play("expect text Pool/RunRunnerGridItem[0]/Level Lv.2\nexpect gone Pool/RunRunnerGridItem[0]/Speed");
+  card.ShowBarsInsteadOfStats();
+  Play("expect visible Pool/RunRunnerGridItem[0]/Speed");
+}
+
 TEST_F(RunScreens, CardsAddUpQuickHitsAndChipsGoWithTheirBuffs) {
   StartRace({WREN, PIP});
   Race().Damage(10, {Race().Team[0]}, TeamType::PLAYER);
@@ -157,7 +170,9 @@ TEST_F(RunScreens, NextWaitsForTheStarsAndThenPresentsTheMilestone) {
   ExpeditionsManager::Instance->ChallengeGlobalRewards[0]->Stars = 3;
   OpenLadder();
   WinFirstChallenge({WREN, PIP, BRAM});
-  Play("expect disabled GameOverDialog/Next\nuntil enabled GameOverDialog/Next\ntap GameOverDialog/Next\nuntil visible ChestAnimation");
+  Play(
+      "expect disabled GameOverDialog/Next\nuntil enabled GameOverDialog/Next\ntap "
+      "GameOverDialog/Next\nuntil visible ChestAnimation");
   for (int taps = 0; taps < 40 && RewardsHelper::RewardActive(); ++taps) Play("tap 270 480\nwait 1");
   Play("until visible RunSetupDialog");
   EXPECT_EQ(Race().CurrentRun()->Id, 2);
