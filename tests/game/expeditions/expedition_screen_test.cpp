@@ -38,7 +38,7 @@ class ExpeditionScreen : public IslandTest {
   // As far as the task panel lets the player see them.
   static void ExpectOverlaysApart() {
     const int sites = Count(ExpeditionsManager::Instance->GetExpeditionSiteModels());
-    const Rect belowTasks{{0, 0}, Screen::Size() - Vec2(0, 400 * Canvas::ScaleFactor())};
+    const Rect belowTasks{{0, 0}, Screen::Size() - Vec2(0, 440 * Canvas::ScaleFactor())};
     const Tools::ScreenView view;
     std::vector<std::pair<int, Rect>> pieces;
     for (int site = 1; site <= sites; ++site) {

@@ -7,6 +7,7 @@
 #include "game/progression/rewards/reward_stage.h"
 #include "game/progression/tasks/panel/task_dialog.h"
 #include "game/shell/all_panels_manager.h"
+#include "sdk/core/layout/layout_group.h"
 #include "sdk/core/panels/panels_events.h"
 
 namespace Zund {
@@ -20,6 +21,7 @@ REGISTER_TYPE(EndExpeditionDialog);
 
 void EndExpeditionDialog::Describe(Fields<EndExpeditionDialog>& fields) {
   fields.Required("MainContainer", &EndExpeditionDialog::MainContainer)
+      .Required("RewardRow", &EndExpeditionDialog::RewardRow)
       .Required("RewardIcons", &EndExpeditionDialog::RewardIcons)
       .Action("EndExpedition", &EndExpeditionDialog::EndExpedition)
       .Action("Close", &EndExpeditionDialog::Close);
@@ -29,8 +31,10 @@ void EndExpeditionDialog::OnEnable() { MainContainer->SetActive(false); }
 
 void EndExpeditionDialog::Populate() {
   _canEnd = true;
-  RewardIcon::ShowAll(RewardIcons, *ExpeditionsManager::Instance->GetCurrentExpedition(), *this,
-                      [this] { MainContainer->SetActive(true); });
+  RewardIcon::ShowAll(RewardIcons, *ExpeditionsManager::Instance->GetCurrentExpedition(), *this, [this] {
+    MainContainer->SetActive(true);
+    RewardRow->Rebuild();
+  });
 }
 
 void EndExpeditionDialog::EndExpedition() {

@@ -2,6 +2,10 @@
 
 #include "game/expeditions/intro/reward_icon.h"
 
+namespace KolbrinSdk {
+class LayoutGroup;
+}
+
 namespace Zund {
 
 // Lists the current expedition's reward, and completes the expedition when the player confirms. It stays open
@@ -21,6 +25,7 @@ class EndExpeditionDialog final : public Component {
 
   // Hidden until its sprites have arrived.
   Ref<Node> MainContainer;
+  Ref<LayoutGroup> RewardRow;
   std::vector<RewardIcon> RewardIcons;
 
   bool _canEnd = false;
