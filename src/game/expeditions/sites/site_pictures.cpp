@@ -1,7 +1,6 @@
 #include "game/expeditions/sites/site_pictures.h"
 
 #include "game/expeditions/rules/expeditions_manager.h"
-#include "game/shell/zund_sprite_manager.h"
 
 namespace Zund {
 
@@ -16,10 +15,6 @@ void SitePictures::Specialty(const Ref<Image>& image, int specialty) const {
 
 void SitePictures::Type(const Ref<Image>& image, int type) const {
   Load(image, "Types", fmt::format("icon_type_{}", type));
-}
-
-void SitePictures::Load(const Ref<Image>& image, const std::string& atlas, const std::string& name) const {
-  ZundSpriteManager::Load(image, atlas, name, _caller, _everythingLoaded);
 }
 
 }  // namespace Zund

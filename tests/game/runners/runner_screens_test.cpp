@@ -1,0 +1,184 @@
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "game/runners/info/runner_info_dialog.h"
+#include "game/runners/info/runner_info_main_dialog.h"
+#include "game/runners/roster/runners_manager.h"
+#include "game/runners/widgets/tier_indicator.h"
+#include "game/shell/main_canvas.h"
+#include "sdk/backend/economy/item_transaction.h"
+#include "tests/support/game_test.h"
+
+namespace Zund {
+namespace {
+
+using testing::ElementsAre;
+
+// The runner list of the mid-game player, whose first three cards are Wren, Odo and Pip.
+class RunnerScreens : public GameTest {
+ protected:
+  RunnerScreens() { Play("include common/midgame.play\ntap BottomBar/Runners"); }
+
+  Ref<Node> InInfo(std::string_view path) { return RunnerInfoDialog::Instance->GetNode()->FindDeep(path); }
+  double Production() {
+    return std::stod(InInfo("Main/Production/Value")->Get<Label>()->GetText().substr(1));
+  }
+  RunnersManager& Roster() { return *RunnersManager::Instance; }
+};
+
+TEST_F(RunnerScreens, QuickLevelUpsCountFromTheSettledValueToTheNewOne) {
+  Play("tap RunnerGridItem[2]\nuntil enabled RunnerInfoDialog/LevelUp");
+  const double before = Production();
+  Play(
+      "tap RunnerInfoDialog/LevelUp\ntap RunnerInfoDialog/LevelUp\nwait 0.5\nexpect visible Production/Rise");
+  const double after = Roster().GetSiteCoinsMultiplier("Pip_Barley");
+  EXPECT_EQ(Production(), before);
+  EXPECT_NEAR(std::stod(InInfo("Rise")->Get<Label>()->GetText()), after - before, 0.11);
+
+  Play("until gone Production/Rise");
+  EXPECT_NEAR(Production(), after, 0.051);
+}
+
+TEST_F(RunnerScreens, ArrowsSkipUnownedRunnersAndKeepTheOpenTab) {
+  Play(R"(tap RunnerGridItem[0]
+          tap GearTab
+          tap RunnerInfoDialog/Stage/Prev
+          wait 0.2
+          expect text RunnerInfoDialog/Ribbon/Title Aurelia Dawn
+          expect text Gear/ScoreCard Gear score: 0
+          expect gone RunnerInfoDialog/LevelUp
+          tap MainTab
+          expect text LevelCard/Level Level 1)");
+}
+
+TEST_F(RunnerScreens, TheBackKeyGivesThe3DRunnerBack) {
+  ObjectPool& pool = *MainCanvas::Instance->Pool3D;
+  const Ref<Node> figure = pool.Take("Odo_Quill", nullptr);
+  pool.PoolObject(figure);
+  Play("tap RunnerGridItem[1]\nuntil enabled RunnerInfoDialog/LevelUp");
+  ASSERT_TRUE(figure->IsActiveSelf());
+  Play("back\nwait 0.5");
+  EXPECT_FALSE(figure->IsActiveSelf());
+
+  // Somebody else takes it, and the next opening must leave it alone.
+  ASSERT_EQ(pool.Take("Odo_Quill", nullptr), figure);
+  Play("tap RunnerGridItem[0]\nuntil enabled RunnerInfoDialog/LevelUp");
+  EXPECT_TRUE(figure->IsActiveSelf());
+}
+
+TEST_F(RunnerScreens, ATopRunnerHasAFullTokenBarAndNothingToBuy) {
+  const auto wren = Roster().GetRunnerUserModel("Wren_Tallow");
+  const auto rarity = Roster().GetRunnerRarity(RarityType::COMMON);
+  wren->Tier = rarity->InitTier + Count(rarity->Tiers) - 1;
+  wren->Level = rarity->Tiers.back().MaxLevel;
+  Play(R"(tap FamiliesTab
+          tap RunnersTab
+          until visible RunnerGridItem[0]
+          expect gone RunnerGridItem[0]/Tokens
+          expect gone RunnerGridItem[0]/ArrowUp
+          tap RunnerGridItem[0]
+          until visible TierCard/MaxedOut
+          expect visible LevelCard/MaxedOut
+          expect gone MaxedOut/Hint
+          expect gone RunnerInfoDialog/LevelUp
+          expect text TierCard/Tokens 30/0)");
+  EXPECT_EQ(InInfo("TierCard/Tokens")->Get<Slider>()->GetValue(), 1);
+}
+
+TEST_F(RunnerScreens, MissingTokensCanBeBoughtAndTierTheRunnerUp) {
+  Play("tap RunnerGridItem[4]\ntap RunnerInfoDialog/TierUp\ntap NoResourcesDialog/Buy");
+  RunUntil([&] { return Roster().GetRunnerUserModel("Bram_Cobble")->Tier == 2; });
+}
+
+TEST_F(RunnerScreens, AnEmptySlotOffersNoMoveAndTheMoveDialogsItemIgnoresTaps) {
+  Play(R"(tap RunnerGridItem[0]
+          tap GearTab
+          tap Gear/RightHand
+          tap AssignGearDialog/GearItemSlot[1]
+          tap AssignGearDialog/Move
+          until enabled ReassignGearDialog/Cancel
+          tap 270 400
+          expect gone ReassignGearDialog/Unselect
+          tap ReassignGearDialog/Cancel
+          tap AssignGearDialog/Next
+          expect text AssignGearDialog/Ribbon/Title Boots
+          expect gone AssignGearDialog/Move
+          expect disabled AssignGearDialog/Equip)");
+}
+
+TEST_F(RunnerScreens, GearOnAWorkingRunnerShowsInTheIslandsIncome) {
+  const auto income = [this] {
+    Play("tap BottomBar/Expedition\nuntil visible ExpeditionDialog/Rate\nwait 1.5");
+    return MainCanvas::Instance->GetNode()->FindDeep("Rate/Amount")->Get<Label>()->GetText();
+  };
+  const std::string before = income();
+  Play(R"(tap BottomBar/Runners
+          tap RunnerGridItem[0]
+          tap GearTab
+          tap Gear/RightHand
+          tap AssignGearDialog/GearItemSlot[2]
+          tap AssignGearDialog/Equip
+          tap AssignGearDialog/Window/Close
+          tap RunnerInfoDialog/Window/Close)");
+  EXPECT_NE(income(), before);
+}
+
+TEST_F(RunnerScreens, TheSaleKeepsItsSelectionOverACancelButNotOverAFilter) {
+  Play(R"(tap RunnerGridItem[0]
+          tap GearTab
+          tap Gear/Sell
+          tap SellGearDialog/GearItemSlot[1]
+          tap SellGearDialog/Auto
+          expect text SellGearDialog/Total + 130
+          tap SellGearDialog/GearItemSlot[1]/Unselect
+          tap SellGearDialog/Sell
+          tap Confirmation/No
+          expect text SellGearDialog/Total + 120
+          tap SellGearDialog/Heads
+          expect gone SellGearDialog/GearItemSlot[2]
+          expect gone SellGearDialog/Total
+          expect disabled SellGearDialog/Sell)");
+}
+
+TEST_F(RunnerScreens, OnlyAFamilysNextLevelCanBeActivatedAndOnlyOnceItIsEarned) {
+  Play(R"(tap FamiliesTab
+          tap Family1/Next
+          expect disabled Family1/Activate
+          tap Family1/Prev
+          tap Family1/Activate
+          tap Family1/Activate
+          expect text Family1/Badge 3
+          expect disabled Family1/Activate)");
+}
+
+TEST_F(RunnerScreens, TheCollectionShowsAFindWhileItIsOpen) {
+  Play("tap BottomBar/Artifacts\nuntil text ArtifactSetGridItem[0]/Amount 1/3");
+  ItemTransaction grant;
+  grant.ItemName = "artifact_1";
+  grant.Amount = 1;
+  grant.ApplyTransaction("Test", false);
+  Play("until text ArtifactSetGridItem[0]/Amount 2/3");
+}
+
+TEST_F(RunnerScreens, StarsChangeColourEveryFiveTiersAndANumberCanFlash) {
+  Play("tap RunnerGridItem[0]\nuntil enabled RunnerInfoDialog/LevelUp");
+  const Ref<Node> stars = InInfo("TierCard/Stars");
+  const auto shown = [&](int tier) {
+    stars->Get<TierIndicator>()->SetValue(tier);
+    Play("wait 0.1");
+    return std::array{stars->Child(0)->Get<Image>()->GetSprite()->Name(),
+                      stars->Child(4)->Get<Image>()->GetSprite()->Name()};
+  };
+  EXPECT_THAT(shown(5), ElementsAre("star_big1", "star_big1"));
+  EXPECT_THAT(shown(6), ElementsAre("star_big2", "star_big_empty"));
+
+  const Ref<Label> power = InInfo("Main/Power/Value")->Get<Label>();
+  RunnerInfoMainDialog::Instance->DoNumberUpdateAnimation(power, 42, "", "default");
+  EXPECT_EQ(power->GetText(), "42");
+  EXPECT_LT(power->GetColor().R, 0.5f);
+  Play("wait 1.6");
+  EXPECT_EQ(power->GetColor(), Color::WHITE);
+}
+
+}  // namespace
+}  // namespace Zund
