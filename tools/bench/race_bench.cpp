@@ -1,0 +1,97 @@
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/render/gpu/graphics_context.h"
+#include "engine/render/screen_picture.h"
+#include "engine/scene/world.h"
+#include "game/runs/race/run_controller.h"
+#include "tools/driver/staged_race.h"
+
+namespace Tools {
+namespace {
+
+using namespace Zund;
+
+constexpr double MOST_LOGIC_SECONDS = 0.0005;
+constexpr size_t MOST_DRAW_CALLS = 150;
+constexpr double SECONDS_TO_WARM_UP = 10;
+constexpr int RACES_IN_A_ROW = 10;
+
+// Two teams of five, with traps and monsters that harm nobody.
+StagedRace FullRace(Session& session, double seconds) {
+  session.Run("tutorials done\nuntil scene Idle\nuntil gone LoadingScreen/Background");
+  return {.Team = RosterNames(0, 5),
+          .Rivals = RosterNames(5, 5),
+          .TrapInterval = 3,
+          .Monster = true,
+          .Seconds = seconds,
+          .Harm = 0};
+}
+
+void BeginEndlessRace(Session& session) {
+  StartStagedRace(session, FullRace(session, 1e6));
+  session.Wait(SECONDS_TO_WARM_UP);
+}
+
+// A whole frame of the game but for its drawing.
+void RaceLogic(benchmark::State& state) {
+  Session session;
+  BeginEndlessRace(session);
+  const std::clock_t start = std::clock();
+  for (auto _ : state) session.Step();
+  const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC / state.iterations();
+  if (seconds > MOST_LOGIC_SECONDS) state.SkipWithError("more than 0.5 ms a frame");
+}
+BENCHMARK(RaceLogic)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+
+// One frame at 540x960; the counters are those of the busiest.
+void DrawRace(benchmark::State& state) {
+  GraphicsContext::Require();
+  Session session;
+  BeginEndlessRace(session);
+  DrawScreen();
+  DrawCounts most;
+  for (auto _ : state) {
+    state.PauseTiming();
+    session.Wait(0.2);
+    DrawCounts::Current() = {};
+    state.ResumeTiming();
+    DrawScreen();
+    glFinish();
+    if (DrawCounts::Current().Calls > most.Calls) most = DrawCounts::Current();
+  }
+  state.counters["calls"] = most.Calls;
+  state.counters["triangles"] = most.Triangles;
+  if (most.Calls > MOST_DRAW_CALLS)
+    state.SkipWithError(fmt::format("{} draw calls, over 150", most.Calls).c_str());
+}
+BENCHMARK(DrawRace)->Iterations(60)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+int CountNodes(const Node& node) {
+  int count = 1;
+  for (const auto& child : node.RawChildren()) count += CountNodes(*child);
+  return count;
+}
+
+// The same race each time, since a pool grows to the most of a kind that chance has ever put in view.
+void ObjectsAfterRaces(benchmark::State& state) {
+  Session session;
+  const StagedRace race = FullRace(session, 10);
+  std::vector<int> counts;
+  for (auto _ : state) {
+    Random::Seed(1);
+    StartStagedRace(session, race);
+    session.Run("until visible GameOverDialog 60\nwait 3");
+    RunController::Instance->ClearAll();
+    session.Wait(3);
+    counts.push_back(CountNodes(World::Current().ActiveRoot()));
+  }
+  state.counters["after_one"] = counts.front();
+  state.counters["after_ten"] = counts.back();
+  if (counts.back() > counts.front())
+    state.SkipWithError(fmt::format("{} objects, from {}", counts.back(), counts.front()).c_str());
+}
+BENCHMARK(ObjectsAfterRaces)->Iterations(RACES_IN_A_ROW)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Tools
