@@ -75,6 +75,7 @@ TEST_F(TeamCameraTest, ZoomAndEffectCamerasTakeOverAndHandBack) {
 class Camera3DControllerTest : public GameTest {
  protected:
   void SetUp() override {
+    Game.Step();
     Filming =
         Template::Parse(R"({ "at": [4, 2, 0], "rotation": [0, -90, 0], "Camera": { "textureSize": [8, 8] },
       "Camera3DController": { "HorizontalNoiseIntensity": 0, "VerticalNoiseIntensity": 0 } })")

@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "game/runners/character/runner.h"
 #include "game/runners/roster/runners_manager.h"
+#include "game/runs/skills/run_skill_model.h"
 #include "game/runs/view/monster.h"
 #include "game/runs/view/path/run_trap.h"
 #include "game/runs/view/run_stage.h"

@@ -16,7 +16,7 @@ using namespace RunStage;
 
 constexpr float HIT_HEIGHT = 0.7f;
 // How far into the exit portal's piece its gate stands.
-constexpr float GATE_DEPTH = 1.5f;
+constexpr float GATE_DEPTH = 2.6f;
 
 bool IsStanding(const Runner& runner) { return !runner.Dead && !runner.MarkedForDeath; }
 
