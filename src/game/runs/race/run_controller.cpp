@@ -122,7 +122,7 @@ void RunController::StartRun(const UserRunnerList& runners) {
   PlayIntro(TeamType::PLAYER);
 
   const auto begin = [this](RunDialog& dialog) {
-    if (!_currentRun) return;
+    if (Team.empty()) return;  // The run was left while this screen waited its turn.
     dialog.Populate(_currentRun);
     if (_currentRun->HasEnemyTeam) PlayIntro(TeamType::ENEMY);
     AudioManager::PlayWithFadeIn(RACE_MUSIC, RUN_SOUNDS, MUSIC_FADE_SECONDS, true);
