@@ -25,6 +25,8 @@ struct Viewpoint {
 // What the renderers hand to a camera for one picture.
 class DrawList {
  public:
+  static constexpr int MOST_BODY_PARTS = 16;
+
   struct Item {
     std::shared_ptr<Mesh> Shape;
     std::shared_ptr<Material> Look;
@@ -33,6 +35,10 @@ class DrawList {
     bool CastsShadow = false;
     // When set, its shadow is taken to stand still for as long as this transform does.
     const Mat4* ShadowStand = nullptr;
+    // When set, the body that it is a part of: one mesh with each part's index in uv.x. The parts of a body
+    // are drawn in one call.
+    std::shared_ptr<Mesh> Body;
+    int PartIndex = 0;
   };
   // Draws with its own program, among the transparent things. It finds the depth test and blending
   // on and depth writes and face culling off, and leaves them so.

@@ -21,8 +21,8 @@ class MeshRenderer : public Renderer {
 
   // One part, on the renderer's own node.
   void SetMesh(std::shared_ptr<Mesh> mesh);
-  void AddPart(Part part) { _parts.push_back(std::move(part)); }
-  void ClearParts() { _parts.clear(); }
+  void AddPart(Part part);
+  void ClearParts();
   const std::vector<Part>& Parts() const { return _parts; }
 
   Bounds WorldBounds() const;
@@ -32,9 +32,14 @@ class MeshRenderer : public Renderer {
   bool CastsShadow = true;
   // For a figure that only fidgets: its shadow keeps one pose until its node moves, and so is drawn once.
   bool HasStillShadow = false;
+  // Draws all its parts in one call, but shares that call with no other: for a body that is one of a kind.
+  bool DrawsWhole = false;
 
  private:
+  std::shared_ptr<Mesh> Body();
+
   std::vector<Part> _parts;
+  std::shared_ptr<Mesh> _body;
 };
 
 }  // namespace Engine

@@ -66,6 +66,29 @@ TEST_F(DrawingTest, ThingsAppearWhereTheCameraProjectsThemAndNearOnesHideFarOnes
   }
 }
 
+TEST_F(DrawingTest, ABodyDrawnWholeLooksTheSameInFewerCalls) {
+  const Ref<MeshRenderer> body = Card({-3, 0, 0}, RED, "");
+  std::vector<Ref<Node>> joints;
+  for (const float x : {0, 3}) {
+    joints.push_back(Node::Create("Joint", body->GetNode()));
+    joints.back()->SetPosition({x, x, 0});
+    const auto shape = std::make_shared<Mesh>(body->Parts()[0].Shape->Data());
+    body->AddPart({shape, joints.back(), nullptr});
+  }
+  joints[0]->SetActive(false);
+  const auto look = [&](bool whole) {
+    body->DrawsWhole = whole;
+    DrawCounts::Current() = {};
+    const std::array seen{Seen({-3, 0, 0}), Seen(), Seen({3, 3, 0})};
+    return std::pair(seen, DrawCounts::Current().Calls);
+  };
+  const auto [apart, callsApart] = look(false);
+  const auto [whole, callsWhole] = look(true);
+  EXPECT_EQ(whole, apart);
+  EXPECT_NE(whole[2], BLACK);
+  EXPECT_LT(callsWhole, callsApart);
+}
+
 TEST_F(DrawingTest, OnlyFrontFacesOfSeenLayersAreDrawn) {
   const Ref<Node> card = Card(Vec3(0), RED)->GetNode();
   card->SetLocalScale({-1, 1, 1});

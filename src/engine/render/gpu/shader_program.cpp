@@ -93,6 +93,10 @@ void ShaderProgram::Set(std::string_view name, const Mat4& value) {
   glUniformMatrix4fv(Locate(name), 1, GL_FALSE, &value[0].x);
 }
 
+void ShaderProgram::Set(std::string_view name, std::span<const Vec4> values) {
+  glUniform4fv(Locate(name), values.size(), &values.front().x);
+}
+
 void ShaderProgram::SetProperties(const Material& material) {
   for (const Uniform& uniform : _uniforms) {
     if (!uniform.Name.starts_with('_')) continue;

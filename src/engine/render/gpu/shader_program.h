@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ class ShaderProgram {
   void Set(std::string_view name, Vec3 value);
   void Set(std::string_view name, Vec4 value);
   void Set(std::string_view name, const Mat4& value);
+  void Set(std::string_view name, std::span<const Vec4> values);
   // Sets every property that the program declares, to its neutral value where the material is silent.
   void SetProperties(const Material& material);
 

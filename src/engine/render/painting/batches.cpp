@@ -6,8 +6,10 @@
 #include <array>
 #include <glm/matrix.hpp>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/gpu/graphics_context.h"
+#include "engine/render/gpu/shader_program.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -23,6 +25,7 @@ using Instance = std::array<Vec4, 4>;
 bool IsMirrored(const DrawList::Item& item) { return glm::determinant(glm::mat3(item.World)) < 0; }
 
 bool LookAlike(const DrawList::Item& a, const DrawList::Item& b) {
+  if (a.Body || b.Body) return a.Body == b.Body;
   return a.Shape == b.Shape && a.Look == b.Look && IsMirrored(a) == IsMirrored(b);
 }
 
@@ -45,14 +48,26 @@ void BindInstances(std::span<const PlacedItem> batch) {
   }
 }
 
+// A part that is not among them shrinks to a point.
+void SetJoints(ShaderProgram& program, std::span<const PlacedItem> parts) {
+  std::array<Vec4, DrawList::MOST_BODY_PARTS * 3> joints{};
+  for (const PlacedItem& part : parts) {
+    const Mat4 rows = glm::transpose(part.Item->World);
+    for (int row = 0; row < 3; ++row) joints[part.Item->PartIndex * 3 + row] = rows[row];
+  }
+  program.Set("uJoints", joints);
+}
+
+Mesh& MeshOf(const DrawList::Item& item) { return item.Body ? *item.Body : *item.Shape; }
+
 void DrawBatch(std::span<const PlacedItem> batch) {
   const DrawList::Item& item = *batch.front().Item;
-  item.Shape->Bind();
+  MeshOf(item).Bind();
   BindInstances(batch);
   item.Look->TwoSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
   // The world is left-handed, so a face turned to the camera runs clockwise on the screen.
   glFrontFace(IsMirrored(item) ? GL_CCW : GL_CW);
-  const MeshData& data = item.Shape->Data();
+  const MeshData& data = MeshOf(item).Data();
   glDrawElementsInstanced(GL_TRIANGLES, data.Indices.size(), GL_UNSIGNED_INT, nullptr, batch.size());
   DrawCounts::Count(data.TriangleCount() * batch.size());
 }
@@ -78,20 +93,22 @@ std::vector<PlacedItem> ItemsInView(std::span<const PlacedItem> items, const Mat
 void SortIntoBatches(std::vector<PlacedItem>& items) {
   std::ranges::stable_sort(items, {}, [](const PlacedItem& placed) {
     const DrawList::Item& item = *placed.Item;
-    const Bounds& box = item.Shape->GetBounds();
-    return std::tuple(box.Max.x - box.Min.x, item.Shape->Stamp(), item.Look.get());
+    const Bounds& box = MeshOf(item).GetBounds();
+    return std::tuple(box.Max.x - box.Min.x, MeshOf(item).Stamp(), item.Look.get());
   });
 }
 
-void DrawBatches(std::span<const PlacedItem> items, const std::function<void(const Material&)>& prepare) {
-  const Material* prepared = nullptr;
+void DrawBatches(std::span<const PlacedItem> items, const PrepareProgram& prepare) {
+  std::pair<const Material*, bool> prepared;
+  ShaderProgram* program = nullptr;
   while (!items.empty()) {
     const DrawList::Item& first = *items.front().Item;
     size_t count = 1;
     while (count < items.size() && LookAlike(first, *items[count].Item)) ++count;
-    if (prepared != first.Look.get()) prepare(*first.Look);
-    prepared = first.Look.get();
-    DrawBatch(items.first(count));
+    const std::pair<const Material*, bool> wanted(first.Look.get(), first.Body != nullptr);
+    if (std::exchange(prepared, wanted) != wanted) program = &prepare(*first.Look, wanted.second);
+    if (first.Body) SetJoints(*program, items.first(count));
+    DrawBatch(items.first(first.Body ? 1 : count));
     items = items.subspan(count);
   }
   glBindVertexArray(0);

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class ShaderProgram;
+
 // An item of a draw list, with its box in the world.
 struct PlacedItem {
   const DrawList::Item* Item;
@@ -20,8 +22,10 @@ std::vector<PlacedItem> ItemsInView(std::span<const PlacedItem> items, const Mat
 // Puts items that look alike next to each other, and small meshes before the ground that they hide.
 void SortIntoBatches(std::vector<PlacedItem>& items);
 
-// Draws each run of items with the same mesh and material in one call. `prepare` sets the program up
-// whenever the material changes.
-void DrawBatches(std::span<const PlacedItem> items, const std::function<void(const Material&)>& prepare);
+// Puts the program for a material in use, and sets it up.
+using PrepareProgram = std::function<ShaderProgram&(const Material& look, bool jointed)>;
+
+// Draws in one call each run of items that have the same mesh and material, or are parts of one body.
+void DrawBatches(std::span<const PlacedItem> items, const PrepareProgram& prepare);
 
 }  // namespace Engine

@@ -36,7 +36,7 @@ std::vector<PlacedItem> Place(const DrawList& list) {
 
 // The drawing of one picture into the framebuffer that is bound.
 struct Pass {
-  void Prepare(const Material& look) const;
+  ShaderProgram& Prepare(const Material& look, bool jointed) const;
   void DrawSolids(std::vector<PlacedItem> items) const;
   void DrawSky() const;
   void DrawTransparents(std::vector<PlacedItem> items, std::vector<DrawList::Custom> customs) const;
@@ -56,11 +56,11 @@ Vec4 Pass::FogPlane() const {
   return Vec4(View.Forward, DepthOf(Vec3(0)) - Air.FogStart) / (Air.FogEnd - Air.FogStart);
 }
 
-void Pass::Prepare(const Material& look) const {
+ShaderProgram& Pass::Prepare(const Material& look, bool jointed) const {
   if (look.Picture) look.Picture->Bind(PICTURE_UNIT);
   if (Shadows) Shadows->Bind(SHADOW_UNIT);
   look.IgnoresDepth ? glDisable(GL_DEPTH_TEST) : glEnable(GL_DEPTH_TEST);
-  ShaderProgram& program = SurfaceProgram(look, Shadows != nullptr);
+  ShaderProgram& program = SurfaceProgram(look, Shadows != nullptr, jointed);
   program.Use();
   program.SetProperties(look);
   program.Set("uWorldToClip", View.WorldToClip);
@@ -75,16 +75,17 @@ void Pass::Prepare(const Material& look) const {
   program.Set("uPicture", PICTURE_UNIT);
   program.Set("uPictureBottomUp", look.Picture && look.Picture->IsBottomUp() ? 1.0f : 0.0f);
   program.Set("uShadowStrength", Air.ShadowStrength);
-  if (!Shadows) return;
+  if (!Shadows) return program;
   program.Set("uShadowMap", SHADOW_UNIT);
   program.Set("uShadowTexel", 1.2f / Shadows->Size());
   program.Set("uWorldToShadow", Shadows->WorldToMap());
+  return program;
 }
 
 void Pass::DrawSolids(std::vector<PlacedItem> items) const {
   std::erase_if(items, [](const PlacedItem& placed) { return placed.Item->Look->Transparent; });
   SortIntoBatches(items);
-  DrawBatches(items, [this](const Material& look) { Prepare(look); });
+  DrawBatches(items, std::bind_front(&Pass::Prepare, this));
 }
 
 void Pass::DrawSky() const {
@@ -111,7 +112,7 @@ void Pass::DrawTransparents(std::vector<PlacedItem> items, std::vector<DrawList:
   std::ranges::stable_sort(items, {}, nearness);
   std::ranges::stable_sort(customs, {}, customNearness);
 
-  const auto prepare = [this](const Material& look) { Prepare(look); };
+  const auto prepare = std::bind_front(&Pass::Prepare, this);
   auto next = items.begin();
   for (const DrawList::Custom& custom : customs) {
     const auto nearer = std::ranges::upper_bound(next, items.end(), customNearness(custom), {}, nearness);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/gpu/graphics_context.h"
 #include "engine/render/gpu/shader_program.h"
 #include "engine/render/material.h"
@@ -16,13 +17,25 @@ namespace Engine {
 
 namespace {
 
-constexpr const char* VERTEX_COMMON = R"(
+constexpr const char* VERTEX_INPUTS = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec3 aUvGlow;
-layout(location = 4) in mat3x4 aWorld;
 layout(location = 7) in vec4 aTint;
+#ifdef JOINT_ROWS
+uniform vec4 uJoints[JOINT_ROWS];
+mat3x4 JointWorld() {
+  int row = int(aUvGlow.x) * 3;
+  return mat3x4(uJoints[row], uJoints[row + 1], uJoints[row + 2]);
+}
+#define aWorld JointWorld()
+#else
+layout(location = 4) in mat3x4 aWorld;
+#endif
+)";
+
+constexpr const char* VERTEX_COMMON = R"(
 uniform mat4 uWorldToClip, uWorldToShadow;
 uniform vec4 uFogPlane, _Color;
 uniform vec3 uEye, uToSun, uSun, uSkyFill, uGroundFill;
@@ -275,8 +288,6 @@ void main() {
 )";
 
 constexpr const char* DEPTH_VERTEX = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 4) in mat3x4 aWorld;
 uniform mat4 uWorldToClip;
 void main() { gl_Position = uWorldToClip * vec4(vec4(aPosition, 1.0) * aWorld, 1.0); }
 )";
@@ -371,24 +382,30 @@ std::string Switches(const Material& material, bool shadowed) {
   return lines;
 }
 
+std::string VertexInputs(bool jointed) {
+  if (!jointed) return VERTEX_INPUTS;
+  return "#define JOINT_ROWS " + std::to_string(DrawList::MOST_BODY_PARTS * 3) + VERTEX_INPUTS;
+}
+
 }  // namespace
 
-ShaderProgram& SurfaceProgram(const Material& material, bool shadowed) {
+ShaderProgram& SurfaceProgram(const Material& material, bool shadowed, bool jointed) {
   // Programs belong to the device, not to a launch: compiling them again would only cost time.
   static std::map<std::string, ShaderProgram> programs;
   const Sources& sources = SourcesOf(material);
   const std::string switches = Switches(material, shadowed && sources.TakesShadows);
-  const std::string key = std::string(sources.Name) + switches;
+  const std::string key = std::string(sources.Name) + switches + (jointed ? "jointed" : "");
   if (const auto found = programs.find(key); found != programs.end()) return found->second;
   return programs
-      .try_emplace(key, switches + VERTEX_COMMON + sources.Vertex,
+      .try_emplace(key, switches + VertexInputs(jointed) + VERTEX_COMMON + sources.Vertex,
                    switches + FRAGMENT_COMMON + sources.Fragment)
       .first->second;
 }
 
-ShaderProgram& DepthProgram() {
-  static ShaderProgram program(DEPTH_VERTEX, "void main() {}");
-  return program;
+ShaderProgram& DepthProgram(bool jointed) {
+  static ShaderProgram rigid(VertexInputs(false) + DEPTH_VERTEX, "void main() {}");
+  static ShaderProgram withJoints(VertexInputs(true) + DEPTH_VERTEX, "void main() {}");
+  return jointed ? withJoints : rigid;
 }
 
 ShaderProgram& SkyProgram() {

@@ -164,14 +164,17 @@ void ShadowMap::KeepSettled(const std::vector<Caster>& casters) {
 
 void ShadowMap::DrawDepth(std::vector<PlacedItem> items) const {
   SortIntoBatches(items);
-  DepthProgram().Use();
-  DepthProgram().Set("uWorldToClip", _worldToClip);
   // Only faces turned from the sun are drawn: a lit face then cannot shadow itself, and the ground
   // fills no pixels. A sheet with two sides needs pushing back for the same end.
   glCullFace(GL_FRONT);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  DrawBatches(items,
-              [](const Material& look) { look.TwoSided ? glPolygonOffset(3, 4) : glPolygonOffset(0, 0); });
+  DrawBatches(items, [this](const Material& look, bool jointed) -> ShaderProgram& {
+    look.TwoSided ? glPolygonOffset(3, 4) : glPolygonOffset(0, 0);
+    ShaderProgram& program = DepthProgram(jointed);
+    program.Use();
+    program.Set("uWorldToClip", _worldToClip);
+    return program;
+  });
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
 }
