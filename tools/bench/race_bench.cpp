@@ -5,6 +5,7 @@
 #include "engine/render/screen_picture.h"
 #include "engine/scene/world.h"
 #include "game/runs/race/run_controller.h"
+#include "game/shell/main_canvas.h"
 #include "tools/driver/staged_race.h"
 
 namespace Tools {
@@ -73,23 +74,34 @@ int CountNodes(const Node& node) {
   return count;
 }
 
-// The same race each time, since a pool grows to the most of a kind that chance has ever put in view.
+int CountFreeNodes(const ObjectPool& pool) {
+  int count = 0;
+  for (const auto& record : pool.ObjectPoolAssets) {
+    for (const Ref<Node>& instance : record->Instances) count += instance ? CountNodes(*instance) : 0;
+  }
+  return count;
+}
+
+// What lies free in the pools is counted apart: they grow to the most of a kind that chance has put in view.
 void ObjectsAfterRaces(benchmark::State& state) {
   Session session;
   const StagedRace race = FullRace(session, 10);
-  std::vector<int> counts;
+  std::vector<int> inUse;
+  std::vector<int> pooled;
   for (auto _ : state) {
-    Random::Seed(1);
     StartStagedRace(session, race);
     session.Run("until visible GameOverDialog 60\nwait 3");
     RunController::Instance->ClearAll();
     session.Wait(3);
-    counts.push_back(CountNodes(World::Current().ActiveRoot()));
+    const MainCanvas& canvas = *MainCanvas::Instance;
+    pooled.push_back(CountFreeNodes(*canvas.Pool3D) + CountFreeNodes(*canvas.UIPool));
+    inUse.push_back(CountNodes(World::Current().ActiveRoot()) - pooled.back());
   }
-  state.counters["after_one"] = counts.front();
-  state.counters["after_ten"] = counts.back();
-  if (counts.back() > counts.front())
-    state.SkipWithError(fmt::format("{} objects, from {}", counts.back(), counts.front()).c_str());
+  state.counters["after_one"] = inUse.front();
+  state.counters["after_ten"] = inUse.back();
+  state.counters["pooled_after_one"] = pooled.front();
+  state.counters["pooled_after_ten"] = pooled.back();
+  if (inUse.back() > inUse.front()) state.SkipWithError("races leave objects behind");
 }
 BENCHMARK(ObjectsAfterRaces)->Iterations(RACES_IN_A_ROW)->Unit(benchmark::kMillisecond);
 

@@ -106,6 +106,7 @@ void StartStagedRace(Session& session, const StagedRace& race) {
   LoadStagedRace(session, race);
   // Past the setup screen, whose last slots open only in later expeditions.
   RunSetupDialog::Instance->StartRunWith(Recruit(race.Team));
+  Await(session, "the race's screen", [] { return !RunSetupDialog::Instance->IsActiveInHierarchy(); });
 }
 
 REGISTER_SCRIPT_COMMAND("race setup",
