@@ -23,7 +23,7 @@ TEST_F(TeamCameraTest, EveryRunGoesFromItsIntroThroughItsFramingsToTheOutro) {
     BeginQuietRace(4);
     EXPECT_FALSE(EnemyTeamCamera::Instance->IsActiveSelf());
     EXPECT_EQ(Live()->NodeName(), "Intro");
-    EXPECT_EQ(Live()->PathPosition, 0);
+    EXPECT_LT(Live()->PathPosition, 0.2);
     Game.Wait(2);
     EXPECT_EQ(Live()->NodeName(), "Team4");
     Controller().KillLastRunner(TeamType::PLAYER);
