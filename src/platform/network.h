@@ -23,6 +23,9 @@ enum class Request {
   Http,
   AdLoad,
   AdDisplay,
+  StoreConnection,
+  StorePayment,
+  StoreConfirmation,
 };
 
 enum class Fault { None, Failure, Cancellation, Silence };

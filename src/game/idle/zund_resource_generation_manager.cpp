@@ -1,14 +1,35 @@
 #include "game/idle/zund_resource_generation_manager.h"
 
+#include "game/expeditions/bars/idle_scene_bottom_dialog.h"
 #include "game/expeditions/rules/expedition_sites_manager.h"
+#include "game/expeditions/screen/expedition_dialog.h"
 #include "game/liveops/ads/ad_multiplier_manager.h"
+#include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/runners/roster/runners_manager.h"
+#include "game/shell/all_panels_manager.h"
 #include "sdk/core/helpers/time_helper.h"
 #include "sdk/idle/generators/generator_manager.h"
 #include "sdk/idle/resources/resource_manager.h"
 #include "sdk/idle/user/idle_user_manager.h"
 
 namespace Zund {
+
+namespace {
+
+// The popup belongs over the island, and never interrupts a run or a reward.
+void WelcomeBack() {
+  const Ref<WelcomeBackManager> welcome = WelcomeBackManager::Instance;
+  if (!welcome || !welcome->HasToShowWelcomeBack() ||
+      !AllPanelsManager::Instance->ThereAreNoMainPanelActive())
+    return;
+
+  const Action show = welcome->Guard([welcome] { welcome->ShowPanel(true); });
+  const auto top = AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::MAIN)->GetActivePanel();
+  if (top && top->Config.PanelName == ExpeditionDialog::PANEL) return show();
+  IdleSceneBottomDialog::Instance->ShowExpedition(show);
+}
+
+}  // namespace
 
 REGISTER_TYPE(ZundResourceGenerationManager);
 
@@ -53,7 +74,7 @@ void ZundResourceGenerationManager::ProcessOffline() {
   if (lastIdle != 0) {
     PayPendingCollections();
     produced = CatchUp(lastIdle, elapsed);
-    // TODO: call WelcomeBackManager::ProcessOffline(produced, elapsed).
+    if (WelcomeBackManager::Instance) WelcomeBackManager::Instance->ProcessOffline(produced, elapsed);
   }
   OnProcessOfflineFinished.Raise(produced, elapsed);
 }
@@ -90,9 +111,7 @@ void ZundResourceGenerationManager::OnApplicationPause(bool paused) {
 void ZundResourceGenerationManager::ReactivateApp() {
   ProcessOffline();
   RestartTick();
-  // TODO: when WelcomeBackManager::HasToShowWelcomeBack() and AllPanelsManager::ThereAreNoMainPanelActive(),
-  // call WelcomeBackManager::ShowPanel(true): at once when manager 0's active panel is "ExpeditionDialog",
-  // otherwise from the callback of IdleSceneBottomDialog::ShowExpedition.
+  WelcomeBack();
 }
 
 }  // namespace Zund

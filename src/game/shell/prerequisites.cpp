@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "game/liveops/shop/zund_shop_manager.h"
 #include "sdk/core/prerequisites/player_prereqs.h"
 
 // The game's own conditions. Only tables make them.
@@ -17,8 +18,10 @@ class TokenPrereq final : public IPrerequisite {
     fields.Required("ItemName", &TokenPrereq::ItemName).RefersTo("item");
   }
 
-  // TODO: pass when ZundShopManager::ShopTokens contains ItemName
-  bool Check() override { return false; }
+  bool Check() override {
+    const auto* shop = dynamic_cast<const ZundShopManager*>(ShopManager::Instance.Get());
+    return shop && Contains(shop->ShopTokens(), ItemName);
+  }
 
   std::string ItemName;
 };

@@ -2,6 +2,7 @@
 
 #include "game/expeditions/bars/idle_scene_bottom_dialog.h"
 #include "game/expeditions/camera/expedition_camera_controller.h"
+#include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
 #include "sdk/backend/player/player_manager.h"
@@ -26,7 +27,8 @@ void SceneLoader::StartLoading() {
 
 void SceneLoader::Arrive() {
   ZundLoadingScreenManager::Instance->ToggleBackground(false);
-  // TODO: call WelcomeBackManager::ShowPanel(false)
+  // The island calls back again whenever it reappears.
+  if (!IsLoaded) WelcomeBackManager::Instance->ShowPanel(false);
   AudioManager::PlayWithFadeIn(IDLE_MUSIC, 0, MUSIC_FADE_SECONDS, true);
   FinishedLoading(true);
 }

@@ -15,6 +15,8 @@ constexpr const char* SCHEMA[] = {
     " PRIMARY KEY (collection, id))",
     "CREATE TABLE IF NOT EXISTS notifications (id INTEGER PRIMARY KEY, channel TEXT, title TEXT, text TEXT,"
     " small_icon TEXT, large_icon TEXT, fire_time REAL, number INTEGER, displayed INTEGER)",
+    "CREATE TABLE IF NOT EXISTS purchases (product_id TEXT PRIMARY KEY, transaction_id TEXT, confirmed "
+    "INTEGER)",
     "CREATE TABLE IF NOT EXISTS remote_config (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS files (address TEXT PRIMARY KEY, content BLOB NOT NULL)",
     "CREATE TABLE IF NOT EXISTS events (service TEXT, number INTEGER, time INTEGER, user_id TEXT, name TEXT,"

@@ -10,6 +10,7 @@
 #include "platform/cloud/embedded_games_service.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/notifications/embedded_notification_center.h"
+#include "platform/store/embedded_store.h"
 
 namespace Platform {
 
@@ -24,6 +25,7 @@ void BindEmbeddedOnlineServices(std::shared_ptr<Network> network) {
   Bind<HttpClient>(std::make_shared<CurlHttpClient>(network));
   Bind<NotificationCenter>(std::make_shared<EmbeddedNotificationCenter>(database));
   Bind<AdMediation>(std::make_shared<EmbeddedAdMediation>());
+  Bind<Store>(std::make_shared<EmbeddedStore>(database));
   BindEmbeddedAnalytics(database);
 }
 

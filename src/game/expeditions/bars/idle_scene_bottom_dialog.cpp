@@ -7,10 +7,12 @@
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/runners/artifacts/artifacts_dialog.h"
 #include "game/runs/ladder/challenge_ladder_dialog.h"
+#include "game/shell/main_canvas.h"
 #include "sdk/core/layout/layout_group.h"
 #include "sdk/core/loading/dependency_manager.h"
 #include "sdk/core/panels/panel_game_object.h"
 #include "sdk/core/panels/panels_events.h"
+#include "sdk/liveops/shop/shop_placement.h"
 #include "sdk/services/audio/audio_manager.h"
 
 namespace Zund {
@@ -112,8 +114,8 @@ void IdleSceneBottomDialog::ShowChallengeLadder() {
 void IdleSceneBottomDialog::ShowShop() {
   if (!IsEnabled) return;
   Announce("ShopDialog");
-  // TODO: call ShopDialog's ShopPlacement::Populate with the interface pool before it shows.
-  PanelsEvents::ShowPanel("ShopDialog", PanelBehavior::ClearStack);
+  PanelsEvents::Show<ShopPlacement>("ShopDialog", PanelBehavior::ClearStack,
+                                    [](ShopPlacement& shop) { shop.Populate(MainCanvas::Instance->UIPool); });
 }
 
 }  // namespace Zund

@@ -3,7 +3,9 @@
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/expeditions/scene/expedition_scene.h"
+#include "game/liveops/chest/ad_hoc_dialog.h"
 #include "game/progression/rewards/rewards_helper.h"
+#include "sdk/core/panels/panels_events.h"
 #include "sdk/idle/generators/resource_generation_manager.h"
 #include "sdk/idle/resources/resource_manager.h"
 #include "sdk/idle/resources/resource_transaction.h"
@@ -55,8 +57,10 @@ void ExpeditionsManager::MinorRewardAction() {
 }
 
 void ExpeditionsManager::MajorRewardAction() {
-  // TODO: show the panel "AdHocDialog" (manager 0, KeepActive), calling AdHocDialog::Popuplate with
-  // _adHocTransaction and ChestOpened before it shows.
+  PanelsEvents::Show<AdHocDialog>(*this, AdHocDialog::PANEL, PanelBehavior::KeepActive,
+                                  [this, reward = _adHocTransaction](AdHocDialog& popup) {
+                                    popup.Popuplate(reward, Guard(&ExpeditionsManager::ChestOpened));
+                                  });
 }
 
 void ExpeditionsManager::ChestOpened() {

@@ -15,6 +15,8 @@
 #include "game/expeditions/sites/expedition_site_dialog.h"
 #include "game/expeditions/sites/expedition_site_grid_item.h"
 #include "game/idle/widgets/purchase_amount_widgets.h"
+#include "game/liveops/ads/ad_multiplier_dialog.h"
+#include "game/liveops/ads/coffee_stand_grid_item.h"
 #include "game/progression/tasks/panel/task_dialog.h"
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
@@ -130,8 +132,10 @@ void ExpeditionDialog::OpenSitePopup(std::shared_ptr<GeneratorItemModel> site) {
 }
 
 void ExpeditionDialog::ShowAdMultiplierPanel() {
-  // TODO: call AdMultiplierDialog::Populate before it shows, and PostPopulate after.
-  PanelsEvents::ShowPanel("AdMultiplierDialog", PanelBehavior::KeepActive);
+  PanelsEvents::ShowPanel(
+      AdMultiplierDialog::PANEL, PanelBehavior::KeepActive,
+      [](Ref<PanelGameObject> panel) { panel->Get<AdMultiplierDialog>()->Populate(); },
+      [](Ref<PanelGameObject> panel) { panel->Get<AdMultiplierDialog>()->PostPopulate(); });
 }
 
 void ExpeditionDialog::Refresh() {
@@ -176,8 +180,8 @@ void ExpeditionDialog::CreateCamp(const ExpeditionScene& scene) {
   const int position = _expeditionModel->CampSitePos;
   if (position < 0) return;
   _coffeeStandBuilding = Erect("CoffeeStand", scene.Anchor(position), BUILDING_YAW);
-  // TODO: take "CoffeeStandGridItem" into _coffeeStand, and call CoffeeStandGridItem::Populate with the
-  // anchor.
+  _coffeeStand = InterfacePool().Take("CoffeeStandGridItem", ExpeditionSiteGridItemsContainer->GetNode());
+  _coffeeStand->Get<CoffeeStandGridItem>()->Populate(scene.Anchor(position));
   if (scene.OcluddingClouds && !_expeditionModel->Sites.empty()) {
     scene.OcluddingClouds->SetVisibility(position, IsOwned(*_expeditionModel->Sites.front()));
   }

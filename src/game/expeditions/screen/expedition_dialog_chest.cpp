@@ -1,10 +1,12 @@
 // The expedition screen's floating chest.
 
+#include "engine/ui/canvas_group.h"
 #include "game/expeditions/chest/floating_chest.h"
 #include "game/expeditions/chest/floating_chest_camera.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/expeditions/scene/expedition_scene.h"
 #include "game/expeditions/screen/expedition_dialog.h"
+#include "game/liveops/chest/chest_ad_hoc_grid_item.h"
 #include "game/shell/main_canvas.h"
 #include "game/shell/widgets/ui_pointer.h"
 #include "sdk/core/pools/object_pool.h"
@@ -73,7 +75,9 @@ void ExpeditionDialog::AddChestAssets(bool immediately) {
     Animate(chest).Scale(1, POP_IN_SECONDS);
   }
 
-  // TODO: take "ChestAdHocGridItem" into _chestAdHocGridItem, and call ChestAdHocGridItem::Populate(chest).
+  _chestAdHocGridItem =
+      canvas.UIPool->Take("ChestAdHocGridItem", ExpeditionSiteGridItemsContainer->GetNode());
+  _chestAdHocGridItem->Get<ChestAdHocGridItem>()->Populate(chest);
   const Ref<UIPointer> pointer = canvas.UIPool->Take<UIPointer>("OffScreenPointer", canvas.GetNode());
   // Beneath the bars and every popup.
   pointer->GetNode()->SetAsFirstSibling();

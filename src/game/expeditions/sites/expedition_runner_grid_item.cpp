@@ -10,6 +10,7 @@
 #include "game/expeditions/sites/expedition_site_dialog.h"
 #include "game/expeditions/sites/site_pictures.h"
 #include "game/idle/modifiers/specialty_skills.h"
+#include "game/liveops/notifications/named_notification_dots.h"
 #include "game/runners/gear/gear_manager.h"
 #include "game/runners/info/runner_info_dialog.h"
 #include "game/runners/roster/runners_manager.h"
@@ -66,6 +67,7 @@ void ExpeditionRunnerGridItem::PopulateRunner(std::shared_ptr<RunnerModel> runne
   SelectButton->SetInteractable(true);
   RunnerIconGroup->SetActive(_model != nullptr);
   None->SetActive(!_model);
+  NamedNotificationDot::RefreshAllIn(*GetNode());
   if (!_model) return;
 
   ShowPictures(SitePictures(caller, std::move(callback)));

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/liveops/notifications/named_notification_dots.h"
 #include "game/runners/info/runner_info_dialog.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/widgets/runner_sprites.h"
@@ -46,6 +47,7 @@ void RunnerGridItem::Populate(std::shared_ptr<RunnerModel> runnerModel, int inde
   _runnerModel = std::move(runnerModel);
   _index = index;
   RunnerButton->SetInteractable(clickable);
+  NamedNotificationDot::RefreshAllIn(*GetNode());
 
   const SpriteGroup sprites{this, [this] { Call(_onItemReady, RunnerName()); }};
   RunnerSprites::Icon(RunnerIcon, *_runnerModel, sprites);

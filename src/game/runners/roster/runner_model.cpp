@@ -1,8 +1,23 @@
 #include "game/runners/roster/runner_model.h"
 
+#include <cmath>
+
 #include "game/runners/roster/skill_model.h"
 
 namespace Zund {
+
+namespace {
+
+// Every level price is a multiple of this.
+constexpr double PRICE_STEP = 5;
+
+}  // namespace
+
+int RunnerModel::LevelUpPrice(int level) const {
+  const double steps = LCost / (1 + std::exp(-KCost * (level - BCost))) / PRICE_STEP;
+  // An exact half goes to the even neighbour.
+  return static_cast<int>(std::nearbyint(steps) * PRICE_STEP);
+}
 
 void RunnerModel::Describe(Fields<RunnerModel>& fields) {
   fields.Required("RunnerName", &RunnerModel::RunnerName)

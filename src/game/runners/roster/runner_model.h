@@ -16,6 +16,9 @@ struct RunnerModel {
   static constexpr char TABLE[] = "runners";
   static void Describe(Fields<RunnerModel>& fields);
 
+  // The soft currency that leads from that level to the next.
+  int LevelUpPrice(int level) const;
+
   std::string RunnerName;
   std::string Gender;
   RarityType Rarity{};

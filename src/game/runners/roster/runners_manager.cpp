@@ -1,7 +1,5 @@
 #include "game/runners/roster/runners_manager.h"
 
-#include <cmath>
-
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "sdk/backend/economy/costs.h"
 #include "sdk/backend/player/player_manager.h"
@@ -20,8 +18,6 @@ constexpr char RUNNERS_KEY[] = "runners";
 constexpr char TEAM_KEY[] = "team";
 constexpr char LEVEL_UP_ORIGIN[] = "LevelUpRunner";
 constexpr char TIER_UP_ORIGIN[] = "TierUpRunner";
-// Every level price is a multiple of this.
-constexpr double PRICE_STEP = 5;
 
 template <class List>
 auto FindNamed(const List& list, std::string_view name) {
@@ -167,11 +163,7 @@ std::shared_ptr<CurrencyCost> RunnersManager::GetLevelUpCost(const std::string& 
   const RunnerTier* tier = RarityOf(name).FindTier(record.Tier);
   if (!tier || record.Level >= tier->MaxLevel) return nullptr;
 
-  const RunnerModel& runner = Definition(name);
-  const double steps =
-      runner.LCost / (1 + std::exp(-runner.KCost * (record.Level - runner.BCost))) / PRICE_STEP;
-  // An exact half goes to the even neighbour.
-  return std::make_shared<CurrencyCost>("soft", static_cast<int>(std::nearbyint(steps) * PRICE_STEP));
+  return std::make_shared<CurrencyCost>("soft", Definition(name).LevelUpPrice(record.Level));
 }
 
 std::shared_ptr<ItemCost> RunnersManager::GetTierUpCost(const std::string& name) const {

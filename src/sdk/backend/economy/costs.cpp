@@ -3,6 +3,7 @@
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/backend/saturating.h"
 #include "sdk/core/setup/game_mode_manager.h"
+#include "sdk/liveops/shop/shop_manager.h"
 #include "sdk/services/analytics/transaction_event_model.h"
 
 namespace KolbrinSdk {
@@ -153,8 +154,9 @@ void RealMoneyCost::PopulateTransactionEvent(TransactionEventModel& transactionE
 }
 
 Value RealMoneyCost::GetCost() const {
-  // TODO: return ShopManager::GetLocalizedPrice(GoogleSKU) while a store is connected.
-  return {};
+  const auto price =
+      ShopManager::Instance ? ShopManager::Instance->GetLocalizedPrice(GoogleSKU) : std::nullopt;
+  return price && !price->empty() ? Value(*price) : Value();
 }
 
 std::string RealMoneyCost::ToText() const {

@@ -29,16 +29,21 @@ void ScrollableAreaHandler::Describe(Fields<ScrollableAreaHandler>& fields) {
 }
 
 void ScrollableAreaHandler::OnStart() {
+  if (_scrollableAreas.empty()) FindAreas(StartingIndexPosition);
+}
+
+void ScrollableAreaHandler::FindAreas(int areaIndex) {
+  StopAllRoutines();
   _scrollableAreas = GetNode()->GetAllInChildren<ScrollableArea>();
   _currentState = ScrollState::systemDisable;
   if (PositionCurve.Keys.empty()) {
     return LogHelper::LogWarning("Unable to initialize Scrollable area. Empty position animation curve keys");
   }
-  const std::optional<float> distance = DistanceToArea(StartingIndexPosition);
+  const std::optional<float> distance = DistanceToArea(areaIndex);
   if (!distance) return LogHelper::LogWarning("Fail trying to get distance to area");
 
   GetNode()->SetAnchoredX(-*distance);
-  _currentAreaIndex = StartingIndexPosition;
+  _currentAreaIndex = areaIndex;
   _currentState = ScrollState::idle;
 }
 

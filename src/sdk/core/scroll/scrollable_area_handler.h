@@ -20,6 +20,9 @@ class ScrollableAreaHandler final : public Component {
 
   static void Describe(Fields<ScrollableAreaHandler>& fields);
 
+  // For pages that have changed since it started: finds them anew and jumps to one.
+  void FindAreas(int areaIndex);
+  bool IsScrolling() const { return _currentState == ScrollState::scrolling; }
   // Ignored during a scroll.
   void ScrollToArea(int areaIndex);
   void SetState(ScrollState state) { _currentState = state; }

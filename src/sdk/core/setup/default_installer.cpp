@@ -3,6 +3,7 @@
 #include "sdk/backend/localization/cloud_localization_service.h"
 #include "sdk/backend/sdk_configuration.h"
 #include "sdk/backend/title/cloud_title_service.h"
+#include "sdk/liveops/shop/store_iap_service.h"
 #include "sdk/services/analytics/cloud_analytics_service.h"
 #include "sdk/services/analytics/product_analytics_service.h"
 
@@ -34,7 +35,7 @@ void DefaultInstaller::InstallTitleManagerBinding() {
 }
 
 void DefaultInstaller::InstallShopManagerBinding() {
-  // TODO: bind IIapService to a StoreIapService
+  if (Services::Find<Platform::Store>()) Services::Bind<IIapService>(std::make_shared<StoreIapService>());
 }
 
 void DefaultInstaller::InstallRemoteLocalizationBinding() {

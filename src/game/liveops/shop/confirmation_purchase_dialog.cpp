@@ -1,0 +1,64 @@
+#include "game/liveops/shop/confirmation_purchase_dialog.h"
+
+#include "engine/ui/label.h"
+#include "game/runners/roster/runner_model.h"
+#include "game/shell/all_panels_manager.h"
+#include "sdk/backend/economy/costs.h"
+#include "sdk/core/localization/localization.h"
+#include "sdk/core/panels/panels_events.h"
+
+namespace Zund {
+
+namespace {
+
+std::string TokenName(int amount, RarityType rarity) {
+  static constexpr std::array RARITY_NAMES{"common", "rare", "epic", "legendary"};
+  const int index = static_cast<int>(rarity) - static_cast<int>(RarityType::COMMON);
+  if (index < 0 || index >= Count(RARITY_NAMES)) return {};
+  return Localization::Get(fmt::format("{}_{}", RARITY_NAMES[index], amount == 1 ? "token" : "tokens"));
+}
+
+}  // namespace
+
+REGISTER_TYPE(ConfirmationPurchaseDialog);
+
+void ConfirmationPurchaseDialog::Describe(Fields<ConfirmationPurchaseDialog>& fields) {
+  fields.Required("Title", &ConfirmationPurchaseDialog::Title)
+      .Required("Description", &ConfirmationPurchaseDialog::Description)
+      .Action("Yes", &ConfirmationPurchaseDialog::Yes)
+      .Action("Close", &ConfirmationPurchaseDialog::Close);
+}
+
+void ConfirmationPurchaseDialog::Populate(const CurrencyCost& cost, Action confirmCallback,
+                                          Action cancelCallback) {
+  Ask("confirmation_purchase_title",
+      Localization::Format("confirmation_purchase_description", cost.CurrencyKey, cost.Amount),
+      std::move(confirmCallback), std::move(cancelCallback));
+}
+
+void ConfirmationPurchaseDialog::Populate(int inputTokensAmount, RarityType inputTokensRarity,
+                                          int outputTokensAmount, RarityType outputTokensRarity,
+                                          Action confirmCallback, Action cancelCallback) {
+  Ask("confirmation_exchange_title",
+      Localization::Format("confirmation_exchange_description", inputTokensAmount,
+                           TokenName(inputTokensAmount, inputTokensRarity), outputTokensAmount,
+                           TokenName(outputTokensAmount, outputTokensRarity)),
+      std::move(confirmCallback), std::move(cancelCallback));
+}
+
+void ConfirmationPurchaseDialog::Ask(const std::string& titleKey, std::string description,
+                                     Action confirmCallback, Action cancelCallback) {
+  Title->SetText(Localization::Get(titleKey));
+  Description->SetText(std::move(description));
+  _confirmCallback = std::move(confirmCallback);
+  _cancelCallback = std::move(cancelCallback);
+  _isAsking = true;
+}
+
+void ConfirmationPurchaseDialog::Answer(Action callback) {
+  if (!std::exchange(_isAsking, false)) return;
+  Call(callback);
+  PanelsEvents::Back(PanelManagerId::MAIN);
+}
+
+}  // namespace Zund

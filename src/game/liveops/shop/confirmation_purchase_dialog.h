@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/game.h"
+#include "sdk/core/loading/singleton.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace KolbrinSdk {
+class CurrencyCost;
+}
+
+namespace Zund {
+
+enum class RarityType;
+
+// Asks before hard currency or tokens are spent. Each filling takes one answer; the callbacks may be empty.
+class ConfirmationPurchaseDialog final : public Singleton<ConfirmationPurchaseDialog> {
+ public:
+  static constexpr const char* PANEL = "ConfirmationPurchaseDialog";
+
+  static void Describe(Fields<ConfirmationPurchaseDialog>& fields);
+
+  void Populate(const CurrencyCost& cost, Action confirmCallback, Action cancelCallback);
+  // For an exchange of tokens.
+  void Populate(int inputTokensAmount, RarityType inputTokensRarity, int outputTokensAmount,
+                RarityType outputTokensRarity, Action confirmCallback, Action cancelCallback);
+
+  // Its buttons
+  void Yes() { Answer(_confirmCallback); }
+  void Close() { Answer(_cancelCallback); }
+
+ private:
+  void Ask(const std::string& titleKey, std::string description, Action confirmCallback,
+           Action cancelCallback);
+  void Answer(Action callback);
+
+  Ref<Label> Title;
+  Ref<Label> Description;
+
+  bool _isAsking = false;
+  Action _confirmCallback;
+  Action _cancelCallback;
+};
+
+}  // namespace Zund

@@ -1,0 +1,30 @@
+#include "game/liveops/shop/zund_shop_dialog.h"
+
+#include "game/expeditions/bars/idle_scene_bottom_dialog.h"
+#include "game/liveops/shop/shop_info_dialog.h"
+#include "game/shell/main_canvas.h"
+#include "sdk/core/pools/object_pool.h"
+
+namespace Zund {
+
+REGISTER_TYPE(ZundShopDialog);
+REGISTER_TYPE(ZundMultipleShopSection);
+REGISTER_TYPE(MultipleShopSectionToken);
+REGISTER_TYPE(OfferBadgeDialog);
+REGISTER_TYPE(OfferBadgeItem);
+
+void ZundMultipleShopSection::Describe(Fields<ZundMultipleShopSection>& fields) {
+  fields.Base<MultipleShopSection>().Action("ShowInfoDialog", &ZundMultipleShopSection::ShowInfoDialog);
+}
+
+void ZundMultipleShopSection::ShowInfoDialog() { ShopInfoDialog::ShowFor(*_sectionModel); }
+
+void OfferBadgeDialog::OnEnable() { Populate(MainCanvas::Instance->UIPool); }
+
+void OfferBadgeItem::Describe(Fields<OfferBadgeItem>& fields) {
+  fields.Base<ShopGridItem>().Action("Open", &OfferBadgeItem::Open);
+}
+
+void OfferBadgeItem::Open() { IdleSceneBottomDialog::Instance->ShowShop(); }
+
+}  // namespace Zund

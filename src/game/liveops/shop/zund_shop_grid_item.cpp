@@ -1,0 +1,155 @@
+#include "game/liveops/shop/zund_shop_grid_item.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/liveops/shop/confirmation_purchase_dialog.h"
+#include "game/liveops/shop/shop_info_dialog.h"
+#include "game/progression/rewards/rewards_helper.h"
+#include "game/runners/roster/runners_manager.h"
+#include "game/shell/help/tooltip_controller.h"
+#include "sdk/backend/economy/costs.h"
+#include "sdk/backend/items/items_manager.h"
+#include "sdk/core/formatters/format_helper.h"
+#include "sdk/core/localization/localization.h"
+#include "sdk/core/panels/panels_events.h"
+
+namespace Zund {
+
+namespace {
+
+constexpr float TOOLTIP_WIDTH = 300;
+constexpr float TOOLTIP_SECONDS = 10;
+
+// Empty for what has no inline icon.
+std::string LineFor(const DropableModel* entry) {
+  if (const auto* currency = dynamic_cast<const DropableCurrencyModel*>(entry)) {
+    return fmt::format("<sprite name=\"icons_{}\">x{}\n", currency->CurrencyKey, currency->Amount);
+  }
+  const auto* drop = dynamic_cast<const DropableItemModel*>(entry);
+  const auto item = drop ? ItemsManager::Instance->GetItem(drop->ItemName) : nullptr;
+  if (!item) return {};
+  if (item->Class == RunnersManager::TOKEN_CLASS)
+    return fmt::format("<sprite name=\"icons_token\">x{}\n", drop->Amount);
+  if (item->Class == "Chest")
+    return fmt::format("<sprite name=\"icons_{}\">x {}\n", item->ItemName, drop->Amount);
+  return {};
+}
+
+}  // namespace
+
+REGISTER_TYPE(ZundShopGridItem);
+REGISTER_TYPE(ZundShopGridItemToken);
+REGISTER_TYPE(SingleOfferShopGridItem);
+REGISTER_TYPE(StarterPackItem);
+
+void ZundShopGridItem::Describe(Fields<ZundShopGridItem>& fields) {
+  fields.Base<ShopGridItem>()
+      .Optional("AmountContainer", &ZundShopGridItem::AmountContainer)
+      .Optional("OutOfStock", &ZundShopGridItem::OutOfStock)
+      .Optional("Tag", &ZundShopGridItem::Tag)
+      .Optional("TagLabel", &ZundShopGridItem::TagLabel)
+      .Optional("InfoBubblePosition", &ZundShopGridItem::InfoBubblePosition)
+      .Optional("GrayMat", &ZundShopGridItem::GrayMat);
+}
+
+void ZundShopGridItem::InitializeShopGridItem(Item itemModel) {
+  SuccessfulPurchase = [this](const Item& model, const TransactionResultModel& result) {
+    OnSuccessfulPurchase(model, result);
+  };
+  const Value* tag = itemModel->Data.Find(TAG_KEY);
+  if (Tag) Tag->SetActive(tag != nullptr);
+  if (TagLabel && tag) TagLabel->SetText(Localization::Get(tag->ToText()));
+  ShopGridItem::InitializeShopGridItem(std::move(itemModel));
+}
+
+void ZundShopGridItem::InitializeAmount() {
+  SetMaterial(AmountLabel && IsSoldOut() ? GrayMat.Get() : nullptr);
+  if (!AmountLabel) return;
+
+  const bool isInStock = _playerShopItemModel && !IsSoldOut();
+  if (AmountContainer) AmountContainer->SetActive(isInStock);
+  if (OutOfStock) OutOfStock->SetActive(IsSoldOut());
+  if (isInStock)
+    AmountLabel->SetText(fmt::format("{}: {}", Localization::Get("In_Stock"), _playerShopItemModel->Amount));
+}
+
+void ZundShopGridItem::SetMaterial(const std::shared_ptr<Material>& material) {
+  if (ItemImage) ItemImage->SetMaterial(material);
+}
+
+void ZundShopGridItem::InitializeCost() {
+  if (CostLabel) CostLabel->SetText(FormatHelper::FormatCost(_shopItemModel->Cost, "Zund"));
+}
+
+void ZundShopGridItem::Purchase() {
+  if (!RewardsHelper::RewardActive()) ShopGridItem::Purchase();
+}
+
+void ZundShopGridItem::ShowConfirmationPopup() {
+  const auto cost = std::dynamic_pointer_cast<CurrencyCost>(_shopItemModel->Cost);
+  if (!cost || cost->CurrencyKey != "hard") return DoPurchase(_shopItemModel);
+
+  const Action confirm = Guard([this, item = _shopItemModel] { DoPurchase(item); });
+  PanelsEvents::Show<ConfirmationPurchaseDialog>(
+      ConfirmationPurchaseDialog::PANEL, PanelBehavior::KeepActive,
+      [cost, confirm](ConfirmationPurchaseDialog& dialog) { dialog.Populate(*cost, confirm, {}); });
+}
+
+void ZundShopGridItem::ShowNotEnoughCurrency() {
+  if (!InfoBubblePosition) return;
+  std::string currency;
+  if (const auto* cost = dynamic_cast<const CurrencyCost*>(_shopItemModel->Cost.get())) {
+    currency =
+        fmt::format("<sprite name=\"icons_{}\"> {}", cost->CurrencyKey, Localization::Get(cost->CurrencyKey));
+  }
+  TooltipController::Instance->ShowTooltip(Localization::Format("not_enough_tooltip", currency),
+                                           InfoBubblePosition, Vec2(0), true, TOOLTIP_WIDTH, TOOLTIP_SECONDS);
+}
+
+void ZundShopGridItem::OnSuccessfulPurchase(const Item&, const TransactionResultModel& result) {
+  const bool hasToken = RewardsHelper::IsToken(result);
+  if (hasToken == RewardsHelper::IsCurrency(result)) return RewardsHelper::ShowChestReward(result, {}, true);
+  if (hasToken) return RewardsHelper::ShowBottomUiReward(result, GetNode(), {});
+  RewardsHelper::ShowTopUiReward(result, GetNode(), {});
+}
+
+void ZundShopGridItemToken::Describe(Fields<ZundShopGridItemToken>& fields) {
+  fields.Base<ZundShopGridItem>().Required("IconBg", &ZundShopGridItemToken::IconBg);
+}
+
+void ZundShopGridItemToken::InitializeShopGridItem(Item itemModel) {
+  ZundShopGridItem::InitializeShopGridItem(std::move(itemModel));
+
+  const std::string_view id = _shopItemModel->Id;
+  const auto runner = RunnersManager::Instance->GetRunnerModel(
+      id.substr(std::min(id.size(), RunnersManager::TOKEN_PREFIX.size())));
+  if (runner) LoadMappedSprite(IconBg, fmt::format("ShopIcon_rarity_{}", static_cast<int>(runner->Rarity)));
+}
+
+void ZundShopGridItemToken::SetMaterial(const std::shared_ptr<Material>& material) {
+  ZundShopGridItem::SetMaterial(material);
+  IconBg->SetMaterial(material);
+}
+
+void SingleOfferShopGridItem::Describe(Fields<SingleOfferShopGridItem>& fields) {
+  fields.Base<ZundShopGridItem>()
+      .Optional("Description", &SingleOfferShopGridItem::Description)
+      .Action("ShowInfoDialog", &SingleOfferShopGridItem::ShowInfoDialog);
+}
+
+void SingleOfferShopGridItem::InitializeShopGridItem(Item itemModel) {
+  ZundShopGridItem::InitializeShopGridItem(std::move(itemModel));
+  InitializeDescription();
+}
+
+void SingleOfferShopGridItem::InitializeDescription() {
+  std::string lines;
+  if (const auto* bundle = dynamic_cast<const BundleItemModel*>(_baseItemModel.get())) {
+    for (const auto& entry : bundle->Items) lines += LineFor(entry.get());
+  }
+  if (Description) Description->SetText(lines);
+}
+
+void SingleOfferShopGridItem::ShowInfoDialog() { ShopInfoDialog::ShowFor(*_shopItemModel); }
+
+}  // namespace Zund

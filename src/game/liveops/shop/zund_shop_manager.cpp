@@ -1,0 +1,62 @@
+#include "game/liveops/shop/zund_shop_manager.h"
+
+#include "game/runners/roster/runners_manager.h"
+#include "sdk/backend/items/items_manager.h"
+#include "sdk/backend/player/player_manager.h"
+#include "sdk/core/helpers/json_helper.h"
+#include "sdk/core/setup/game_mode_manager.h"
+
+namespace Zund {
+
+namespace {
+
+constexpr const char* TOKENS_KEY = "shop_tokens";
+
+}  // namespace
+
+// Passes while a section has exactly that many enabled items.
+class ShopItemsPrereq final : public IPrerequisite {
+ public:
+  static void Describe(Fields<ShopItemsPrereq>& fields) {
+    fields.Optional("Amount", &ShopItemsPrereq::Amount).Required("Section", &ShopItemsPrereq::Section);
+  }
+
+  bool Check() override { return Count(ShopManager::Instance->GetAllShopItemsForSection(Section)) == Amount; }
+
+  int Amount = 0;
+  std::string Section;
+};
+
+REGISTER_TYPE(ShopItemsPrereq);
+REGISTER_TYPE(ZundShopManager);
+
+void ZundShopManager::InitializeModels() {
+  ShopManager::InitializeModels();
+
+  const std::string stored =
+      PlayerManager::Instance->GetFromPlayerData(TOKENS_KEY, GameModeManager::CurrentGameMode());
+  const auto tokens =
+      stored.empty() ? nullptr : JsonHelper::DesarializeObject<std::vector<std::string>>(stored);
+  if (!tokens) return DrawTokens();
+  _shopTokens = *tokens;
+}
+
+void ZundShopManager::UpdateEnabledShop() {
+  const auto section = GetShopItemSection(TOKEN_SECTION);
+  if (section && section->Timer && section->Timer->GetRemainingTime(TOKEN_SECTION) <= 0) DrawTokens();
+  ShopManager::UpdateEnabledShop();
+}
+
+void ZundShopManager::DrawTokens() {
+  _shopTokens.clear();
+  CatalogueItems candidates = ItemsManager::Instance->GetAllItemsOfClass(RunnersManager::TOKEN_CLASS);
+  while (Count(_shopTokens) < TOKEN_OFFERS && !candidates.empty()) {
+    const auto picked = candidates.begin() + Random::Int(0, Count(candidates));
+    if (!Contains(_shopTokens, (*picked)->ItemName)) _shopTokens.push_back((*picked)->ItemName);
+    candidates.erase(picked);
+  }
+  PlayerManager::Instance->SetPlayerData(TOKENS_KEY, JsonHelper::SerializeObject(_shopTokens, true),
+                                         GameModeManager::CurrentGameMode());
+}
+
+}  // namespace Zund
