@@ -77,6 +77,7 @@ void ChestAnimation::Describe(Fields<ChestAnimation>& fields) {
       .Required("RenderTextureImage", &ChestAnimation::RenderTextureImage)
       .Required("ChestShadow", &ChestAnimation::ChestShadow)
       .Required("GlowParticle", &ChestAnimation::GlowParticle)
+      .Required("OpeningEffect", &ChestAnimation::OpeningEffect)
       .Required("SkipLayout", &ChestAnimation::SkipLayout)
       .Required("SkipButton", &ChestAnimation::SkipButton)
       .Required("TapHint", &ChestAnimation::TapHint)
@@ -175,14 +176,18 @@ Routine ChestAnimation::OpenChest() {
   AwaitTap(&ChestAnimation::OnClickToSkipOpen);
   co_await RealSeconds(OPEN_SECONDS);
   AwaitTap(nullptr);
+  co_await BurstOpen();
+}
+
+Routine ChestAnimation::BurstOpen() {
   AudioManager::Play("chest_open");
+  OpeningEffect->SetActive(true);
   co_await ShowCard(false);
 }
 
 void ChestAnimation::OnClickToSkipOpen() {
   _chestInstance->Play(OPEN_STATE, 1);
-  AudioManager::Play("chest_open");
-  Start(ShowCard(false));
+  Start(BurstOpen());
 }
 
 Ref<RewardGridItem> ChestAnimation::Deal(const ChestAnimationItem& item, const Ref<Node>& parent,
@@ -272,7 +277,6 @@ Routine ChestAnimation::Summary() {
 }
 
 void ChestAnimation::SkipAll(bool maximizedItems) {
-  // The button is away while the panel closes, and while the cards lie there.
   if (!_callback || SkipLayout->IsActiveSelf()) return;
   StopAllRoutines();
   ReturnCard();
@@ -306,6 +310,7 @@ void ChestAnimation::EndSkip() {
 void ChestAnimation::HideChestAndGlow() {
   if (_chestInstance) _chestInstance->SetActive(false);
   RenderTextureRect->SetActive(false);
+  OpeningEffect->SetActive(false);
   Tweens::Kill(GlowParticle);
   GlowParticle->SetLocalScale(0);
 }

@@ -76,6 +76,7 @@ class ChestAnimation final : public Component {
   Routine Intro();
   Routine Summary();
   Routine OpenChest();
+  Routine BurstOpen();
   Routine ShowCard(bool instant);
   Routine HideCard();
   Routine Leave();
@@ -92,6 +93,8 @@ class ChestAnimation final : public Component {
   Ref<Image> RenderTextureImage;
   Ref<Image> ChestShadow;
   Ref<Node> GlowParticle;
+  // Plays when it is shown.
+  Ref<Node> OpeningEffect;
   Ref<Node> SkipLayout;
   Ref<Node> SkipButton;
   // Shown whenever a tap is waited for.

@@ -78,7 +78,7 @@ void TaskDialog::PopulateTasks(bool animate) {
   _currentTasks = Progression().GetCompletedTasks();
   UpdateProgress();
   // Counts read before the active tasks had loaded may have called the end card up too soon.
-  if (!Progression().TasksNeededCompleted()) RewardReset();
+  if (!Progression().TasksNeededCompleted()) TakeRewardBack();
 
   const TaskList tasks = manager->ActiveTasks;
   for (int i = 0; i < Count(Tasks); ++i) {
@@ -209,10 +209,14 @@ void TaskDialog::ChangeParent() {
 }
 
 void TaskDialog::RewardReset() {
+  TakeRewardBack();
+  ResetPartsSpawnPositions();
+}
+
+void TaskDialog::TakeRewardBack() {
   _rewardSet = false;
   _endExpeditionIndex = -1;
   SetAnimation({}, nullptr);
-  ResetPartsSpawnPositions();
   PlaceReward(OriginalExpeditionRewardParent);
   for (const Ref<TaskGridItem>& card : Tasks) card->RemoveEndExpeditionContent();
 }

@@ -70,6 +70,8 @@ class TaskDialog final : public Singleton<TaskDialog> {
   void ShowBanner(bool animate);
   void ShowReward();
   void ShowArtifactParts(const TransactionItemForDisplay& reward, int owned);
+  // To the end of the bar, and the end card with it.
+  void TakeRewardBack();
   void PlaceReward(const Ref<Node>& parent);
 
   Ref<ProgressBar> MapProgress;

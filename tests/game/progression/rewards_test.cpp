@@ -1,0 +1,235 @@
+#include "engine/ui/image.h"
+#include "game/backend/zund_transactions.h"
+#include "game/expeditions/rules/expeditions_manager.h"
+#include "game/progression/rewards/chest_animation.h"
+#include "game/progression/dialogs/scene_dialog_manager.h"
+#include "game/progression/rewards/no_resources_dialog.h"
+#include "game/progression/rewards/reward_flight.h"
+#include "game/progression/rewards/reward_pictures.h"
+#include "game/progression/rewards/reward_stage.h"
+#include "game/progression/rewards/rewards_helper.h"
+#include "game/progression/tasks/panel/task_dialog.h"
+#include "game/progression/tasks/zund_task_manager.h"
+#include "game/runners/roster/runners_manager.h"
+#include "game/shell/main_canvas.h"
+#include "sdk/backend/player/player_manager.h"
+#include "sdk/core/panels/panels_events.h"
+#include "sdk/idle/modifiers/gameplay_modifier_model.h"
+#include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
+#include "sdk/idle/resources/resource_transaction.h"
+#include "tests/support/game_test.h"
+
+namespace Zund {
+namespace {
+
+using Grant = std::shared_ptr<ITransaction>;
+
+Grant Item(std::string name, int amount = 1) { return std::make_shared<ZundItemTransaction>(std::move(name), amount); }
+Grant Currency(std::string key, int amount) { return std::make_shared<ZundCurrencyTransaction>(std::move(key), amount); }
+Grant Several(TransactionList grants) { return std::make_shared<MultipleTransaction>(std::move(grants)); }
+TransactionResultModel Give(TransactionList grants) { return Several(std::move(grants))->ApplyTransaction("Test", false); }
+
+class RewardsTest : public GameTest {
+ protected:
+  void SetUp() override { Play("include common/arrive.play"); }
+
+  // A callback that notes its name.
+  Action Note(std::string name) {
+    return [this, name] { Ended.push_back(name); };
+  }
+
+  void TapWhenAsked(const std::string& panel) { Play(fmt::format("until visible {0}/TapHint\ntap {0}/Tap", panel)); }
+  void MultiplySoft(double factor) {
+    GameplayModifiersManager::Instance->ApplyGameplayModifier(FromJson<std::shared_ptr<GameplayModifierModel>>(
+        fmt::format(R"({{"$type": "SoftCurrencyMultiplier", "Multiplier": {}}})", factor)));
+  }
+  int Balance(const std::string& key) { return PlayerManager::Instance->GetCurrencyBalance(key, "MainGame"); }
+  Image& Backdrop() { return *AnimationsBackground::Instance->Background; }
+
+  using Names = std::vector<std::string>;
+  Names Ended;
+};
+
+TEST_F(RewardsTest, PresentationsWaitTheirTurnAndEachCallsBackOnce) {
+  RewardsHelper::ShowChestReward(TransactionResultModel{}, Note("nothing"), true);
+  EXPECT_EQ(Ended, Names{"nothing"});
+  EXPECT_FALSE(RewardsHelper::RewardActive());
+
+  const auto startAnother = [&] {
+    Ended.push_back("first");
+    RewardsHelper::ShowBottomUiReward(Give({Item("token_Wren_Tallow", 2)}), nullptr, Note("third"));
+  };
+  RewardsHelper::ShowTopUiReward(Give({Currency("soft", 5)}), nullptr, startAnother);
+  RewardsHelper::ShowSummaryReward(Give({Currency("hard", 5)}), Note("second"));
+  TapWhenAsked("ChestAnimation");
+  EXPECT_TRUE(RewardsHelper::RewardActive());
+  RunUntil([] { return !RewardsHelper::RewardActive(); });
+  EXPECT_EQ(Ended, (Names{"nothing", "first", "second", "third"}));
+}
+
+TEST_F(RewardsTest, AFlightOfHardCurrencyLeavesNoLabelBehind) {
+  RewardFlight::HoldCurrencyLabels();
+  RewardsHelper::ShowTopUiReward(Give({Currency("soft", 100), Currency("hard", 3)}), nullptr, {});
+  Play("wait 0.7\nexpect visible UiParticle[2]\nexpect gone UiParticle[3]\nexpect text TopBar/Hard 0");
+  Play("until gone UiParticle[0]\nexpect text TopBar/Hard 3\nexpect text TopBar/Soft 100");
+
+  RewardFlight::HoldCurrencyLabels();
+  RewardsHelper::ShowTopUiReward(Give({Item("scouting_door_key")}), nullptr, Note("key"));
+  ExpectError("Reward type not supported!");
+  EXPECT_EQ(Ended, Names{"key"});
+  Give({Currency("soft", 1)});
+  Play("expect text TopBar/Soft 101");
+}
+
+TEST_F(RewardsTest, AnArtifactComesFirstAndNewRunnersLastInTheirOrder) {
+  TransactionResultModel result = Give({Item("token_Orrin_Moth"), Item("artifact_1"), Item("token_Hazel_Comb")});
+  RewardsHelper::ShowChestReward(result, Note("all"), true);
+  EXPECT_EQ(result.Items.size(), 2u);
+  Play("until visible ArtifactCraftingAnimation/Part1\ntap ArtifactCraftingAnimation/Tap");
+  EXPECT_FALSE(RewardsHelper::RewardActive());
+  TapWhenAsked("ArtifactCraftingAnimation");
+  Play("tap ChestAnimation/Skip\nuntil visible RewardGridItem[1]\nexpect gone RewardGridItem[2]\ntap ChestAnimation/Tap");
+
+  for (const char* name : {"Orrin Moth", "Hazel Comb"}) {
+    Play(fmt::format("until text NewRunnerAnimation/Title {}", name));
+    TapWhenAsked("NewRunnerAnimation");
+    Play("wait 0.5\nshot /tmp/rw/s/new_runner_rare.png");
+    EXPECT_EQ(Backdrop().Alpha(), 1);
+    Play("tap NewRunnerAnimation/Tap");
+    EXPECT_TRUE(Ended.empty());
+  }
+  Play("until gone NewRunnerAnimation\nexpect gone RewardBackdrop");
+  EXPECT_EQ(Ended, Names{"all"});
+}
+
+TEST_F(RewardsTest, AChestClosesOnceHoweverFastItIsTapped) {
+  for (int round = 1; round <= 2; ++round) {
+    RewardsHelper::ShowChestReward(Give({Currency("soft", 5), Currency("hard", 5), Item("artifact_1_part", 5)}), Note("chest"), true);
+    Play("until visible ChestAnimation/Skip");
+    const auto panel = MainCanvas::Instance->GetNode()->GetInChildren<ChestAnimation>();
+    RunUntil([&] {
+      panel->InvokeAction("OnTap", {});
+      return !RewardsHelper::RewardActive();
+    }, 2.5);
+    panel->SkipAll(false);
+    Play("wait 1\nexpect gone RewardGridItem\nexpect gone RewardBackdrop");
+    EXPECT_EQ(Count(Ended), round);
+  }
+}
+
+TEST_F(RewardsTest, CardsShowTheBonusTheTokensAndTheParts) {
+  MultiplySoft(1.25);
+  Give({Item("artifact_1_part")});
+  RewardsHelper::ShowSummaryReward(
+      Give({Currency("soft", 40), Item("token_Wren_Tallow", 500), Item("artifact_1_part"), Item("sun_cog"), Item("straw_hat"),
+            Item("scouting_door_key"), Item("artifact_2"), std::make_shared<ResourceTransaction>("points", 12345)}), {});
+  Play(R"(until visible RewardGridItem[7]
+          shot /tmp/rw/s/reward_cards.png
+          expect text RewardGridItem[0] x40 +10
+          expect visible RewardGridItem[1]/TierUp
+          expect visible RewardGridItem[2]/Part2
+          expect gone RewardGridItem[2]/Part3)");
+}
+
+TEST_F(RewardsTest, TheResultsDialogPlaysBeforeTheCallback) {
+  TransactionResultModel result;
+  result.CustomResult["DialogSegmentId"] = Value("101");
+  RewardsHelper::ShowChestReward(result, Note("told"), true);
+  Play("wait 1");
+  EXPECT_TRUE(SceneDialogManager::Instance->IsPlaying());
+  EXPECT_TRUE(Ended.empty());
+}
+
+TEST_F(RewardsTest, ARevealWithNobodyToRevealTakesItsBackdropAway) {
+  AnimationsBackground::Instance->Show(0, Ease::Linear);
+  RewardsHelper::ShowNewRunnerReward(Give({Item("token_Wren_Tallow")}), Note("nobody"), true);
+  EXPECT_EQ(Ended, Names{"nobody"});
+  Play("wait 0.1");
+  EXPECT_LT(Backdrop().Alpha(), 1);
+
+  // Showing it again outlasts that fade.
+  AnimationsBackground::Instance->Show(0.3f, Ease::Linear);
+  Play("wait 1\nexpect visible RewardBackdrop");
+  EXPECT_EQ(Backdrop().Alpha(), 1);
+}
+
+TEST_F(RewardsTest, GrantsAreListedAndSearched) {
+  const Grant grant = Several({Currency("soft", 100), Item("token_Hazel_Comb", 2), std::make_shared<ItemTransaction>("sun_cog", 1),
+                               Several({Item("artifact_1_part"), Item("artifact_2")})});
+  const auto sprites = [&](TransactionToListMode mode) {
+    std::vector<TransactionItemForDisplay> list;
+    RewardsHelper::TransactionToList(list, grant, mode);
+    Names keys;
+    for (const auto& entry : list) keys.push_back(entry.SpriteName);
+    return keys;
+  };
+  EXPECT_EQ(sprites(TransactionToListMode::ITEMS_FULL_LIST),
+            (Names{"icon_soft_big", "Hazel_Comb_icon,portrait_bg2,portrait_token2", "artifact_1,artifact_1_mask", "artifact_2"}));
+  EXPECT_EQ(sprites(TransactionToListMode::ITEMS_AS_CHESTS),
+            (Names{"icon_soft_big", "icon_chest_big", "icon_chest_big", "icon_chest_big"}));
+
+  EXPECT_EQ(RewardsHelper::GetQuestItem(grant), "sun_cog");
+  EXPECT_EQ(RewardsHelper::GetArtifact(grant), "");
+  EXPECT_FALSE(RewardsHelper::IsItemTransaction(Several({Several({Item("sun_cog")})})));
+  EXPECT_EQ(RewardsHelper::GetChestTransaction(RarityType::LEGENDARY)->ItemName, "chest_legendary");
+
+  int tokens = 0;
+  const TransactionList draws = RewardsHelper::GenerateRandomTokenTransation(50, RarityType::EPIC)->Transactions;
+  for (const Grant& draw : draws) {
+    const auto& item = dynamic_cast<const ItemTransaction&>(*draw);
+    EXPECT_EQ(RunnerOfToken(item.ItemName)->Rarity, RarityType::EPIC);
+    tokens += item.Amount;
+  }
+  EXPECT_EQ(tokens, 50);
+  EXPECT_LE(draws.size(), 6u);
+}
+
+TEST_F(RewardsTest, MissingResourcesAreBoughtOnlyOnce) {
+  Give({Currency("hard", 50)});
+  const std::vector<ResourceModel> missing = {{"Currency", "soft", 25}, {"Token", "token_Wren_Tallow", 1}, {"Currency", "gear_currency", 9}};
+  Ref<NoResourcesDialog> popup;
+  PanelsEvents::Show<NoResourcesDialog>(NoResourcesDialog::PANEL, PanelBehavior::KeepActive, [&](NoResourcesDialog& dialog) {
+    popup = &dialog;
+    dialog.Populate(missing, Note("bought"));
+  });
+  Play("tap NoResourcesDialog/Buy");
+  popup->GetResources();
+  Play("until gone NoResourcesDialog");
+  EXPECT_EQ(Ended, Names{"bought"});
+  EXPECT_EQ(Balance("hard"), 42);
+  EXPECT_EQ(Balance("soft"), 25);
+  EXPECT_EQ(Balance("gear_currency"), 0);
+}
+
+class TaskPanelTest : public RewardsTest {};
+
+TEST_F(TaskPanelTest, OneClaimAtATimeAndOneWithNothingToShowStillEnds) {
+  ZundTaskManager::Instance->ActiveTasks[0]->Reward = nullptr;
+  Play("tasks complete\ntap Task0\ntap Task1\nwait 1\nexpect text TaskPanel/Collected 1/10\nexpect visible Task0/Description");
+  EXPECT_FALSE(TaskDialog::Instance->ClaimInProgress);
+  Play("tap Task1\nwait 0.6\ntap Task2\nwait 3\nexpect text TaskPanel/Collected 2/10");
+}
+
+TEST_F(TaskPanelTest, TheEndCardComesOnlyWhenEarnedAndLeavesWithItsExpedition) {
+  TaskDialog::Instance->EndExpedition();
+  Play("wait 1\nexpect gone EndExpeditionDialog");
+  Play("tasks complete\ntasks drop 9\ntap Task2\nuntil visible Task2/EndCard/ExpeditionReward");
+  Play("relaunch\nuntil gone LoadingScreen/Background\nuntil visible Task2/EndCard/ExpeditionReward");
+
+  ExpeditionsManager::Instance->GetCurrentExpedition()->Reward = nullptr;
+  ExpeditionsManager::Instance->CompleteExpedition({});
+  TaskDialog::Instance->PopulateTasks(false);
+  Play("expect gone Task2/EndCard\nexpect visible Task2/Content\nexpect visible Goal/Secret");
+
+  Give({Item("artifact_0_part", 2)});
+  TaskDialog::Instance->PopulateTasks(false);
+  Play("expect gone Goal/Secret\nexpect visible Goal/Part2\nexpect gone Goal/Part3");
+}
+
+TEST_F(TaskPanelTest, TheInformationPopupShowsTheBonusOnSoftCurrency) {
+  MultiplySoft(1.5);
+  Play("tap Task0\nuntil text TaskInfoDialog/Reward/Amount x30 +15");
+}
+
+}  // namespace
+}  // namespace Zund
