@@ -12,8 +12,8 @@
 #include "sdk/idle/generators/generator_manager.h"
 #include "sdk/idle/resources/resource_manager.h"
 #include "sdk/idle/user/idle_user_manager.h"
-#include "tools/driver/script_command.h"
 #include "sdk/progression/tasks/tasks_manager.h"
+#include "tools/driver/script_command.h"
 
 namespace Tools {
 namespace {
@@ -40,7 +40,8 @@ void GoToExpedition(Session& session, const Arguments& arguments) {
   PlayerManager::Instance->SetCounter("currentExpedition", id, GameModeManager::CurrentGameMode());
   PlayerManager::Instance->SetPlayerData("completedExpeditions", ToJson(completed),
                                          GameModeManager::CurrentGameMode());
-  PlayerManager::Instance->RemovePlayerDataLocal(TasksManager::ACTIVE_TASKS_KEY, GameModeManager::CurrentGameMode(), false);
+  PlayerManager::Instance->RemovePlayerDataLocal(TasksManager::ACTIVE_TASKS_KEY,
+                                                 GameModeManager::CurrentGameMode(), false);
   IdleUserManager::Instance->GetAllGeneratorsFromUser().clear();
   session.Run("relaunch\nuntil visible ExpeditionDialog/Overlays\nuntil gone LoadingScreen/Background");
 }

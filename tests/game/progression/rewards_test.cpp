@@ -1,8 +1,8 @@
 #include "engine/ui/image.h"
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/rules/expeditions_manager.h"
-#include "game/progression/rewards/chest_animation.h"
 #include "game/progression/dialogs/scene_dialog_manager.h"
+#include "game/progression/rewards/chest_animation.h"
 #include "game/progression/rewards/no_resources_dialog.h"
 #include "game/progression/rewards/reward_flight.h"
 #include "game/progression/rewards/reward_pictures.h"
@@ -24,10 +24,16 @@ namespace {
 
 using Grant = std::shared_ptr<ITransaction>;
 
-Grant Item(std::string name, int amount = 1) { return std::make_shared<ZundItemTransaction>(std::move(name), amount); }
-Grant Currency(std::string key, int amount) { return std::make_shared<ZundCurrencyTransaction>(std::move(key), amount); }
+Grant Item(std::string name, int amount = 1) {
+  return std::make_shared<ZundItemTransaction>(std::move(name), amount);
+}
+Grant Currency(std::string key, int amount) {
+  return std::make_shared<ZundCurrencyTransaction>(std::move(key), amount);
+}
 Grant Several(TransactionList grants) { return std::make_shared<MultipleTransaction>(std::move(grants)); }
-TransactionResultModel Give(TransactionList grants) { return Several(std::move(grants))->ApplyTransaction("Test", false); }
+TransactionResultModel Give(TransactionList grants) {
+  return Several(std::move(grants))->ApplyTransaction("Test", false);
+}
 
 class RewardsTest : public GameTest {
  protected:
@@ -38,10 +44,13 @@ class RewardsTest : public GameTest {
     return [this, name] { Ended.push_back(name); };
   }
 
-  void TapWhenAsked(const std::string& panel) { Play(fmt::format("until visible {0}/TapHint\ntap {0}/Tap", panel)); }
+  void TapWhenAsked(const std::string& panel) {
+    Play(fmt::format("until visible {0}/TapHint\ntap {0}/Tap", panel));
+  }
   void MultiplySoft(double factor) {
-    GameplayModifiersManager::Instance->ApplyGameplayModifier(FromJson<std::shared_ptr<GameplayModifierModel>>(
-        fmt::format(R"({{"$type": "SoftCurrencyMultiplier", "Multiplier": {}}})", factor)));
+    GameplayModifiersManager::Instance->ApplyGameplayModifier(
+        FromJson<std::shared_ptr<GameplayModifierModel>>(
+            fmt::format(R"({{"$type": "SoftCurrencyMultiplier", "Multiplier": {}}})", factor)));
   }
   int Balance(const std::string& key) { return PlayerManager::Instance->GetCurrencyBalance(key, "MainGame"); }
   Image& Backdrop() { return *AnimationsBackground::Instance->Background; }
@@ -82,18 +91,21 @@ TEST_F(RewardsTest, AFlightOfHardCurrencyLeavesNoLabelBehind) {
 }
 
 TEST_F(RewardsTest, AnArtifactComesFirstAndNewRunnersLastInTheirOrder) {
-  TransactionResultModel result = Give({Item("token_Orrin_Moth"), Item("artifact_1"), Item("token_Hazel_Comb")});
+  TransactionResultModel result =
+      Give({Item("token_Orrin_Moth"), Item("artifact_1"), Item("token_Hazel_Comb")});
   RewardsHelper::ShowChestReward(result, Note("all"), true);
   EXPECT_EQ(result.Items.size(), 2u);
   Play("until visible ArtifactCraftingAnimation/Part1\ntap ArtifactCraftingAnimation/Tap");
   EXPECT_FALSE(RewardsHelper::RewardActive());
   TapWhenAsked("ArtifactCraftingAnimation");
-  Play("tap ChestAnimation/Skip\nuntil visible RewardGridItem[1]\nexpect gone RewardGridItem[2]\ntap ChestAnimation/Tap");
+  Play(
+      "tap ChestAnimation/Skip\nuntil visible RewardGridItem[1]\nexpect gone RewardGridItem[2]\ntap "
+      "ChestAnimation/Tap");
 
   for (const char* name : {"Orrin Moth", "Hazel Comb"}) {
     Play(fmt::format("until text NewRunnerAnimation/Title {}", name));
     TapWhenAsked("NewRunnerAnimation");
-    Play("wait 0.5\nshot /tmp/rw/s/new_runner_rare.png");
+    Play("wait 0.5");
     EXPECT_EQ(Backdrop().Alpha(), 1);
     Play("tap NewRunnerAnimation/Tap");
     EXPECT_TRUE(Ended.empty());
@@ -104,13 +116,16 @@ TEST_F(RewardsTest, AnArtifactComesFirstAndNewRunnersLastInTheirOrder) {
 
 TEST_F(RewardsTest, AChestClosesOnceHoweverFastItIsTapped) {
   for (int round = 1; round <= 2; ++round) {
-    RewardsHelper::ShowChestReward(Give({Currency("soft", 5), Currency("hard", 5), Item("artifact_1_part", 5)}), Note("chest"), true);
+    RewardsHelper::ShowChestReward(
+        Give({Currency("soft", 5), Currency("hard", 5), Item("artifact_1_part", 5)}), Note("chest"), true);
     Play("until visible ChestAnimation/Skip");
     const auto panel = MainCanvas::Instance->GetNode()->GetInChildren<ChestAnimation>();
-    RunUntil([&] {
-      panel->InvokeAction("OnTap", {});
-      return !RewardsHelper::RewardActive();
-    }, 2.5);
+    RunUntil(
+        [&] {
+          panel->InvokeAction("OnTap", {});
+          return !RewardsHelper::RewardActive();
+        },
+        2.5);
     panel->SkipAll(false);
     Play("wait 1\nexpect gone RewardGridItem\nexpect gone RewardBackdrop");
     EXPECT_EQ(Count(Ended), round);
@@ -121,10 +136,11 @@ TEST_F(RewardsTest, CardsShowTheBonusTheTokensAndTheParts) {
   MultiplySoft(1.25);
   Give({Item("artifact_1_part")});
   RewardsHelper::ShowSummaryReward(
-      Give({Currency("soft", 40), Item("token_Wren_Tallow", 500), Item("artifact_1_part"), Item("sun_cog"), Item("straw_hat"),
-            Item("scouting_door_key"), Item("artifact_2"), std::make_shared<ResourceTransaction>("points", 12345)}), {});
+      Give({Currency("soft", 40), Item("token_Wren_Tallow", 500), Item("artifact_1_part"), Item("sun_cog"),
+            Item("straw_hat"), Item("scouting_door_key"), Item("artifact_2"),
+            std::make_shared<ResourceTransaction>("points", 12345)}),
+      {});
   Play(R"(until visible RewardGridItem[7]
-          shot /tmp/rw/s/reward_cards.png
           expect text RewardGridItem[0] x40 +10
           expect visible RewardGridItem[1]/TierUp
           expect visible RewardGridItem[2]/Part2
@@ -154,7 +170,8 @@ TEST_F(RewardsTest, ARevealWithNobodyToRevealTakesItsBackdropAway) {
 }
 
 TEST_F(RewardsTest, GrantsAreListedAndSearched) {
-  const Grant grant = Several({Currency("soft", 100), Item("token_Hazel_Comb", 2), std::make_shared<ItemTransaction>("sun_cog", 1),
+  const Grant grant = Several({Currency("soft", 100), Item("token_Hazel_Comb", 2),
+                               std::make_shared<ItemTransaction>("sun_cog", 1),
                                Several({Item("artifact_1_part"), Item("artifact_2")})});
   const auto sprites = [&](TransactionToListMode mode) {
     std::vector<TransactionItemForDisplay> list;
@@ -164,7 +181,8 @@ TEST_F(RewardsTest, GrantsAreListedAndSearched) {
     return keys;
   };
   EXPECT_EQ(sprites(TransactionToListMode::ITEMS_FULL_LIST),
-            (Names{"icon_soft_big", "Hazel_Comb_icon,portrait_bg2,portrait_token2", "artifact_1,artifact_1_mask", "artifact_2"}));
+            (Names{"icon_soft_big", "Hazel_Comb_icon,portrait_bg2,portrait_token2",
+                   "artifact_1,artifact_1_mask", "artifact_2"}));
   EXPECT_EQ(sprites(TransactionToListMode::ITEMS_AS_CHESTS),
             (Names{"icon_soft_big", "icon_chest_big", "icon_chest_big", "icon_chest_big"}));
 
@@ -174,7 +192,8 @@ TEST_F(RewardsTest, GrantsAreListedAndSearched) {
   EXPECT_EQ(RewardsHelper::GetChestTransaction(RarityType::LEGENDARY)->ItemName, "chest_legendary");
 
   int tokens = 0;
-  const TransactionList draws = RewardsHelper::GenerateRandomTokenTransation(50, RarityType::EPIC)->Transactions;
+  const TransactionList draws =
+      RewardsHelper::GenerateRandomTokenTransation(50, RarityType::EPIC)->Transactions;
   for (const Grant& draw : draws) {
     const auto& item = dynamic_cast<const ItemTransaction&>(*draw);
     EXPECT_EQ(RunnerOfToken(item.ItemName)->Rarity, RarityType::EPIC);
@@ -186,12 +205,14 @@ TEST_F(RewardsTest, GrantsAreListedAndSearched) {
 
 TEST_F(RewardsTest, MissingResourcesAreBoughtOnlyOnce) {
   Give({Currency("hard", 50)});
-  const std::vector<ResourceModel> missing = {{"Currency", "soft", 25}, {"Token", "token_Wren_Tallow", 1}, {"Currency", "gear_currency", 9}};
+  const std::vector<ResourceModel> missing = {
+      {"Currency", "soft", 25}, {"Token", "token_Wren_Tallow", 1}, {"Currency", "gear_currency", 9}};
   Ref<NoResourcesDialog> popup;
-  PanelsEvents::Show<NoResourcesDialog>(NoResourcesDialog::PANEL, PanelBehavior::KeepActive, [&](NoResourcesDialog& dialog) {
-    popup = &dialog;
-    dialog.Populate(missing, Note("bought"));
-  });
+  PanelsEvents::Show<NoResourcesDialog>(NoResourcesDialog::PANEL, PanelBehavior::KeepActive,
+                                        [&](NoResourcesDialog& dialog) {
+                                          popup = &dialog;
+                                          dialog.Populate(missing, Note("bought"));
+                                        });
   Play("tap NoResourcesDialog/Buy");
   popup->GetResources();
   Play("until gone NoResourcesDialog");
@@ -205,7 +226,9 @@ class TaskPanelTest : public RewardsTest {};
 
 TEST_F(TaskPanelTest, OneClaimAtATimeAndOneWithNothingToShowStillEnds) {
   ZundTaskManager::Instance->ActiveTasks[0]->Reward = nullptr;
-  Play("tasks complete\ntap Task0\ntap Task1\nwait 1\nexpect text TaskPanel/Collected 1/10\nexpect visible Task0/Description");
+  Play(
+      "tasks complete\ntap Task0\ntap Task1\nwait 1\nexpect text TaskPanel/Collected 1/10\nexpect visible "
+      "Task0/Description");
   EXPECT_FALSE(TaskDialog::Instance->ClaimInProgress);
   Play("tap Task1\nwait 0.6\ntap Task2\nwait 3\nexpect text TaskPanel/Collected 2/10");
 }

@@ -1,3 +1,4 @@
+#include "engine/assets/content.h"
 #include "game/progression/tasks/task_types.h"
 #include "game/progression/tasks/zund_task_manager.h"
 #include "game/runners/gear/gear_manager.h"
@@ -14,9 +15,10 @@ using Ids = std::vector<int>;
 constexpr int EMPTY = -1;
 
 std::string Task(int id, std::string_view kind, double objective, std::string_view data = "{}") {
-  return fmt::format(R"({{"$type": "{1}TaskModel", "TaskId": {0}, "TaskType": "{1}", "Objective": {2}, "Data": {3},
+  return fmt::format(
+      R"({{"$type": "{1}TaskModel", "TaskId": {0}, "TaskType": "{1}", "Objective": {2}, "Data": {3},
       "Reward": {{"$type": "CurrencyTransaction", "CurrencyKey": "soft", "Amount": 5}}}})",
-                     id, kind, objective, data);
+      id, kind, objective, data);
 }
 
 class TasksTest : public ExpeditionTest {
@@ -29,9 +31,11 @@ class TasksTest : public ExpeditionTest {
   }
 
   void SetTasks(const std::vector<std::string>& tasks, int atOnce, std::string_view queue, int needed = 1) {
-    SetTable("tasks", fmt::format(R"({{"SimultaneousTasks": {}, "Tasks": [{}]}})", atOnce, Text::Join(tasks, ",")));
+    SetTable("tasks",
+             fmt::format(R"({{"SimultaneousTasks": {}, "Tasks": [{}]}})", atOnce, Text::Join(tasks, ",")));
     SetTable("tasks_progression", fmt::format(R"([{{"Expedition": 1, "Tasks": {}, "TasksNeeded": {}}},
-        {{"Expedition": 2, "Tasks": [5], "TasksNeeded": 1}}])", queue, needed));
+        {{"Expedition": 2, "Tasks": [5], "TasksNeeded": 1}}])",
+                                              queue, needed));
   }
 
   void LoadTasks() {
@@ -130,7 +134,8 @@ TEST_F(TasksTest, ACheatedTaskPaysNothingButCallsBack) {
 TEST_F(TasksTest, OneTaskAtATimeUntilTheLastTutorial) {
   Begin();
   Load(Build(R"({"TutorialsManager": {"Tutorials": [
-      {"TutorialId": "EndTutorial", "Stages": [{"Name": "More", "IsMilestone": true}]}]}})")->Get<TutorialsManager>());
+      {"TutorialId": "EndTutorial", "Stages": [{"Name": "More", "IsMilestone": true}]}]}})")
+           ->Get<TutorialsManager>());
   LoadTasks();
   EXPECT_EQ(Slots(), Ids{});
   Tasks().LoadActiveTasks();
@@ -209,7 +214,8 @@ TEST_F(TasksTest, EachKindFollowsItsOwnEvents) {
   SetTasks(tasks, Count(tasks), "[" + Text::Join(queue, ",") + "]");
   SetTable("mission_expeditions", R"([{"Id": 1}, {"Id": 2}, {"Id": 3}, {"Id": 4}])");
   BeginWithTasks();
-  for (int i = 0; i < Count(tasks); ++i) EXPECT_EQ(Tasks().ActiveTasks[i]->Amount, kinds[i].AtFirst) << kinds[i].Name;
+  for (int i = 0; i < Count(tasks); ++i)
+    EXPECT_EQ(Tasks().ActiveTasks[i]->Amount, kinds[i].AtFirst) << kinds[i].Name;
 
   // The parameters come back from the save.
   ReopenWithTasks();
@@ -227,7 +233,8 @@ TEST_F(TasksTest, EachKindFollowsItsOwnEvents) {
   for (int i = 0; i < 3; ++i) Roster().LevelUp(WREN);
   GiveItem("token_Wren_Tallow", 5);
   Roster().TierUp(WREN);
-  for (int i = 0; i < Count(tasks); ++i) EXPECT_EQ(Tasks().ActiveTasks[i]->Amount, kinds[i].AtLast) << kinds[i].Name;
+  for (int i = 0; i < Count(tasks); ++i)
+    EXPECT_EQ(Tasks().ActiveTasks[i]->Amount, kinds[i].AtLast) << kinds[i].Name;
 }
 
 TEST_F(TasksTest, AGoalThatIsMetAlreadyCompletesAsItIsHandedOut) {

@@ -18,16 +18,19 @@ void CheckRewardContent(Problems& problems) {
     problems.RequireName(TitleTables::PathOf(runner.TABLE) + ": " + runner.RunnerName, "template",
                          NewRunnerAnimation::FigureOf(runner.RunnerName));
   }
-  for (const auto& artifact : TitleTables::Read<std::vector<ArtifactModel>>(elsewhere, ArtifactModel::TABLE)) {
+  for (const auto& artifact :
+       TitleTables::Read<std::vector<ArtifactModel>>(elsewhere, ArtifactModel::TABLE)) {
     const std::string place = TitleTables::PathOf(artifact.TABLE) + ": " + artifact.ItemName();
-    if (artifact.PartsCount > MOST_PARTS) problems.Add(place, fmt::format("PartsCount must be at most {}", MOST_PARTS));
+    if (artifact.PartsCount > MOST_PARTS)
+      problems.Add(place, fmt::format("PartsCount must be at most {}", MOST_PARTS));
     for (int i = 0; i < artifact.PartsCount; ++i) {
       problems.RequireName(place, "sprite", "ArtifactParts/" + PartSprite(artifact.ItemName(), i));
     }
   }
   for (const auto& item : TitleTables::Read<CatalogueItems>(elsewhere, "items")) {
     if (!item || (item->Class != "Map" && item->Class != "Key" && item->Class != "QuestItem")) continue;
-    problems.RequireName(TitleTables::PathOf("items") + ": the title of a reward card", "text", item->ItemName);
+    problems.RequireName(TitleTables::PathOf("items") + ": the title of a reward card", "text",
+                         item->ItemName);
   }
 }
 
