@@ -222,6 +222,17 @@ TEST_F(RewardsTest, MissingResourcesAreBoughtOnlyOnce) {
   EXPECT_EQ(Balance("gear_currency"), 0);
 }
 
+TEST_F(RewardsTest, APlayerWhoCannotPayForMissingResourcesIsSentToTheShop) {
+  Give({Currency("hard", 40)});
+  PanelsEvents::Show<NoResourcesDialog>(
+      NoResourcesDialog::PANEL, PanelBehavior::KeepActive, [&](NoResourcesDialog& dialog) {
+        dialog.Populate(ResourceModel{"Token", "token_Hazel_Comb", 3}, Note("bought"));
+      });
+  Play("tap NoResourcesDialog/Buy\nuntil visible ShopDialog");
+  EXPECT_TRUE(Ended.empty());
+  EXPECT_EQ(Balance("hard"), 40);
+}
+
 class TaskPanelTest : public RewardsTest {};
 
 TEST_F(TaskPanelTest, OneClaimAtATimeAndOneWithNothingToShowStillEnds) {

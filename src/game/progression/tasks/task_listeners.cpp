@@ -2,6 +2,7 @@
 // the game is advanced by 0.
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/progression/tasks/task_types.h"
 #include "game/runners/gear/gear_manager.h"
 #include "game/runners/roster/runners_manager.h"
@@ -36,7 +37,7 @@ class GetCurrencyTaskListener final : public ITaskListener<GetCurrencyTaskModel>
   void OnEnable() override {
     ITaskListener::OnEnable();
     ListenWhileEnabled(PlayerEvents::OnCurrencyBalanceChanged, &GetCurrencyTaskListener::CurrencyChanged);
-    // TODO: also Advance(0) on WelcomeBackManager::OnOfflineGenerationProcessed.
+    ListenWhileEnabled(WelcomeBackManager::OnOfflineGenerationProcessed, [this] { Advance(0); });
   }
 
   void CurrencyChanged(const std::string& currency, int change) {
