@@ -8,6 +8,7 @@ from pathlib import Path
 import calendars
 import catalogue
 import story
+import scouting
 from economy import Expedition
 from records import chest, currency, item, tidy, together
 from roster import Roster
@@ -94,6 +95,7 @@ def tables(folder):
         **idle_tables(expeditions, curves, budgets, runs),
         **task_tables(planners, curves["tasks"]["atOnce"]),
         **story.tables(read(folder / "story.json")),
+        **scouting.tables(read(folder / "scouting.json"), expeditions, budgets),
         "runners": [runner.table_row(skills) for runner in roster.runners],
         "runner_rarities": roster.rarity_rows(),
         "mission_expeditions": challenges,
