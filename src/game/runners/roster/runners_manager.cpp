@@ -41,7 +41,7 @@ void RunnersManager::OnEnable() {
 void RunnersManager::StartLoading() {
   RunnerRarities = ConfigHelper::LoadRows<RunnerRarityModel>(RunnerRarityModel::TABLE);
   Runners = ConfigHelper::LoadRows<RunnerModel>(RunnerModel::TABLE);
-  // TODO: load the tables "scouting_quests", "scouting_quests_rewards", "scouting", "scouting_doors".
+  LoadScoutingTables();
   LoadUserRunners();
   LoadTeam();
   LoadFamilies();

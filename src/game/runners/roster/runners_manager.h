@@ -17,11 +17,14 @@ struct FamilyProgressModel;
 class RunModel;
 class RunSkillModel;
 class SpecialtySkill;
+struct ScoutingDoorsModel;
+struct ScoutingModel;
+struct ScoutingQuestModel;
+struct ScoutingQuestRewardModel;
 
 // The roster: the runner definitions, the player's own runners and team, and the one authority for every
 // runner number. Runners are named by their RunnerName. An operation that needs a definition or an owned
 // record throws for a name that has none.
-// TODO: the scouting operations and their tables.
 class RunnersManager : public LoadableSingleton<RunnersManager> {
  public:
   using Record = std::shared_ptr<RunnerUserModel>;
@@ -143,6 +146,17 @@ class RunnersManager : public LoadableSingleton<RunnersManager> {
   void ApplyFamiliesBonuses();
   void RemoveFamilyBonuses();
 
+  // Scouting
+  int GetMaxScoutingDoorsFloor() const { return Count(ScoutingDoorsChances); }
+  // The chance that a door above the first floor opens.
+  float GetPlayerScoutingLuck() const;
+  // Spends a key; false when there is none. A door that opens adds its chest to the bag and leads a floor on.
+  bool TryPickAScoutingDoor(bool& result, RarityType& chestRarity);
+  // The rarities of the chests won in this game.
+  std::vector<int> GetScoutingBag() const;
+  void ResetScoutingBag();
+  float GetQuestTimeLeft(const ScoutingQuestModel& quest) const;
+
   // Around a soft reset: takes the family and gear bonuses off, and applies them again.
   void SoftReset();
   void RestartBonuses();
@@ -157,6 +171,10 @@ class RunnersManager : public LoadableSingleton<RunnersManager> {
   // In order of unlocking.
   UserRunnerList UserRunners;
   std::vector<std::string> TeamRunners;
+  std::vector<std::shared_ptr<ScoutingQuestModel>> ScoutingQuests;
+  std::vector<std::shared_ptr<ScoutingQuestRewardModel>> ScoutingQuestRewards;
+  std::shared_ptr<Zund::ScoutingModel> ScoutingModel;
+  std::vector<std::shared_ptr<ScoutingDoorsModel>> ScoutingDoorsChances;
   std::vector<std::shared_ptr<FamilyModel>> Families;
   // A record for every family, and for any that has left the table.
   std::vector<std::shared_ptr<FamilyProgressModel>> FamiliesProgress;
@@ -165,6 +183,7 @@ class RunnersManager : public LoadableSingleton<RunnersManager> {
   void OnEnable() override;
   void LoadUserRunners();
   void LoadTeam();
+  void LoadScoutingTables();
   // False, after an error, when the tables lack the runner or its rarity.
   bool IsPlayable(const std::string& name) const;
 

@@ -109,7 +109,7 @@ void Popup::OfferRunners() {
 
 Ref<FamilyRunnerGridItem> Popup::TakeCell(const std::shared_ptr<RunnerModel>& runner, const LayoutGroup& row) {
   const auto cell = Pool().Take<FamilyRunnerGridItem>("FamilyRunnerGridItem", row.GetNode());
-  cell->Populate(runner, true, *this, [this] { EverythingLoaded(); },
+  cell->Populate(runner, true, {this, [this] { EverythingLoaded(); }},
                  Guard([this, name = runner->RunnerName](auto&&...) { RunnerGIClicked(name); }));
   return cell;
 }
