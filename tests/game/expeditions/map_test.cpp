@@ -1,0 +1,164 @@
+#include "engine/ui/image.h"
+#include "game/backend/zund_transactions.h"
+#include "game/expeditions/bars/idle_scene_bottom_dialog.h"
+#include "game/expeditions/map/map_dialog.h"
+#include "game/expeditions/map/map_manager.h"
+#include "game/expeditions/map/poi_expedition_dialog.h"
+#include "game/expeditions/map/poi_grid_item.h"
+#include "game/expeditions/map/poi_quest_dialog.h"
+#include "game/expeditions/quests/quest_animations.h"
+#include "game/expeditions/quests/quest_manager.h"
+#include "game/expeditions/rules/expeditions_manager.h"
+#include "game/progression/rewards/rewards_helper.h"
+#include "engine/assets/template.h"
+#include "sdk/backend/player/player_manager.h"
+#include "sdk/core/panels/panels_events.h"
+#include "tests/support/game_test.h"
+
+namespace Zund {
+namespace {
+
+constexpr const char* MAIN = "MainGame";
+
+class MapTest : public GameTest {
+ protected:
+  // A player on the second island, who owns the first region's map.
+  void ArriveWithMap() {
+    Play("include common/arrive.play");
+    PlayerManager::Instance->SetCounter("currentExpedition", 2, MAIN);
+    Store("completedExpeditions", "[1]");
+    Give("map_meadow", 1);
+    Relaunch();
+  }
+  void Relaunch() { Play("relaunch\nuntil visible ExpeditionDialog/Site_1\nuntil gone LoadingScreen/Background"); }
+  void OpenMap() { Play("tap BottomBar/Map\nuntil visible MapDialog/Point2/Pointer"); }
+  static void Store(const std::string& key, std::string text) { PlayerManager::Instance->SetPlayerData(key, text, MAIN); }
+  static void Give(const std::string& item, int amount) { ItemTransaction(item, amount).ApplyTransaction("", false); }
+  void Visit(int quest) {
+    PanelsEvents::Show<POIQuestDialog>("POIQuestDialog", PanelBehavior::KeepActive, [quest](POIQuestDialog& dialog) {
+      dialog.Populate(QuestManager::Instance->GetQuest(quest), MapDialog::Instance->FindItem(100 + quest));
+    });
+    Game.Wait(0.2);
+  }
+  // Taps through whatever story or reward is on the screen.
+  void TapUntil(const std::function<bool()>& done) {
+    for (int taps = 0; taps < 100 && !done(); ++taps) Play("tap 270 820\nwait 0.5");
+    ASSERT_TRUE(done());
+  }
+  static bool VisitIsOver() { return !POIQuestDialog::Instance->IsActiveInHierarchy() && !RewardsHelper::RewardActive(); }
+};
+
+std::vector<int> Ids(const POIList& points) {
+  std::vector<int> ids;
+  for (const auto& point : points) ids.push_back(point->Id);
+  return ids;
+}
+
+TEST_F(MapTest, TheChainRunsToTheNextLandmarkOrIsNone) {
+  ArriveWithMap();
+  MapManager& map = *MapManager::Instance;
+  EXPECT_THAT(Ids(*map.GetPOIsUntilNextSpecial()), testing::ElementsAre(2, 3));
+  EXPECT_THAT(Ids(map.GetAvailablePOIs(POIType::Expedition)), testing::ElementsAre(2));
+  EXPECT_FALSE(map.HasMap("map_canyon"));
+
+  map.GetPOI(3)->IsSpecial = false;
+  for (const std::vector<int>& nexts : {std::vector<int>{}, std::vector<int>{2}}) {
+    map.GetPOI(3)->Nexts = nexts;
+    EXPECT_FALSE(map.GetPOIsUntilNextSpecial());
+  }
+  OpenMap();
+}
+
+TEST_F(MapTest, OnlyOwnedRegionsAndTheRevealedStretchAreShown) {
+  ArriveWithMap();
+  OpenMap();
+  Play(R"(expect visible Point1/Pin
+          expect visible Point3/Flag
+          expect gone Point4/Marker
+          expect gone Chart/Canyon)");
+  MapDialog& map = *MapDialog::Instance;
+  const Ref<Image> path = map.FindItem(2)->GetNode()->FindDeep("Path")->Get<Image>();
+  map.Hideaths();
+  EXPECT_EQ(path->FillAmount(), 0);
+  map.EnablePaths();
+  EXPECT_EQ(path->FillAmount(), 1);
+  const size_t listed = std::exchange(map.POIGridItems, {map.FindItem(5)}).size();
+  map.AddPOIs();
+  EXPECT_EQ(map.POIGridItems.size(), listed);
+}
+
+TEST_F(MapTest, WithNoPointForTheNextExpeditionTheHandoverStillGoesOn) {
+  WriteContent("tables/POIs.json", R"([{"Id": 1, "Type": 1, "ReferencedId": 1}])");
+  Play("include common/arrive.play");
+  ExpeditionsManager::Instance->CompleteExpedition([] { IdleSceneBottomDialog::Instance->ShowMapEvenIfLocked({}); });
+  TapUntil([] { return ExpeditionsManager::Instance->GetJustCompleted() == 0; });
+  EXPECT_EQ(ExpeditionsManager::Instance->CurrentExpedition, 2);
+}
+
+TEST_F(MapTest, AQuestStartsAtTheFirstVisitAndCompletesOnceItsItemsAreHeld) {
+  ArriveWithMap();
+  Give("powder_keg", 2);
+  OpenMap();
+  Visit(2);
+  TapUntil(VisitIsOver);
+  QuestManager& quests = *QuestManager::Instance;
+  EXPECT_THAT(quests.ActiveQuests(), testing::ElementsAre(2));
+  Play(R"(tap QuestGridItem
+          until text Bubble/Amount 2/3
+          until gone Bubble 6
+          tap Satchel
+          until text Inventory/Amount x2)");
+  quests.CompleteQuest(2, {});
+  EXPECT_FALSE(quests.IsQuestCompleded(2));
+
+  Give("powder_keg", 2);
+  Visit(2);
+  EXPECT_FALSE(IdleSceneBottomDialog::Instance->IsEnabled);
+  TapUntil(VisitIsOver);
+  Play("until visible Quest2/Pin\nexpect gone QuestGridItem");
+  EXPECT_TRUE(IdleSceneBottomDialog::Instance->IsEnabled);
+  EXPECT_EQ(QuestManager::Holding("powder_keg"), 1);
+
+  Visit(2);
+  RunUntil(VisitIsOver);
+  Relaunch();
+  EXPECT_THAT(QuestManager::Instance->ActiveQuests(), testing::IsEmpty());
+  EXPECT_TRUE(MapManager::Instance->IsCompleted(102));
+}
+
+TEST_F(MapTest, UnreadableQuestListsCountAsEmpty) {
+  Play("include common/arrive.play");
+  Store("activeQuests", "[1,");
+  Store("completedQuests", R"({"a": 1})");
+  Game.Quit();
+  RunUntil([] { return QuestManager::Instance && QuestManager::Instance->IsLoaded; });
+  ExpectError("while deserializing");
+  EXPECT_THAT(QuestManager::Instance->ActiveQuests(), testing::IsEmpty());
+}
+
+TEST_F(MapTest, TheQuestScenesTakeTheirTime) {
+  Play("include common/arrive.play");
+  for (const auto& [scene, seconds] : {std::pair("Quest1BG", 4.8), std::pair("Quest2BG", 1.8), std::pair("Quest3BG", 4.0)}) {
+    const double began = Time::Game();
+    bool ended = false;
+    Instantiate(scene)->Get<QuestAnimation>()->StartCompleteAnimation([&] { ended = true; });
+    RunUntil([&] { return ended; });
+    EXPECT_NEAR(Time::Game() - began, seconds, 0.05) << scene;
+  }
+}
+
+TEST_F(MapTest, AnExpeditionsDialogSaysWhichIslandIsBeingExplored) {
+  ArriveWithMap();
+  OpenMap();
+  for (const auto& [id, state] : {std::pair(2, "Your runners are exploring this island."), std::pair(3, "Your runners are busy on another island.")}) {
+    PanelsEvents::Show<POIExpeditionDialog>("POIExpeditionDialog", PanelBehavior::KeepActive, [id](auto& dialog) {
+      dialog.Populate(id, *ExpeditionsManager::Instance->GetExpedition(id), {});
+    });
+    Play(fmt::format("until text Exploring \"{}\"\ntap POIExpeditionDialog/Close\nuntil gone POIExpeditionDialog", state));
+  }
+  MapManager::Instance->Complete(2, [] { FAIL(); });
+  EXPECT_TRUE(Game.Logged.Contains("completing expedition through map"));
+}
+
+}  // namespace
+}  // namespace Zund

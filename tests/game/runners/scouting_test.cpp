@@ -1,0 +1,115 @@
+#include "game/expeditions/rules/expeditions_manager.h"
+#include "game/runners/roster/runners_manager.h"
+#include "game/runners/scouting/scouting_board.h"
+#include "sdk/backend/economy/item_transaction.h"
+#include "sdk/backend/player/player_manager.h"
+#include "tests/support/game_test.h"
+
+namespace Zund {
+namespace {
+
+constexpr const char* MAIN = "MainGame";
+
+class ScoutingTest : public GameTest {
+ protected:
+  // Two floors, of rare and of legendary chests, and four quests of an hour that pay 7 hard.
+  void Arrive() {
+    WriteContent("tables/scouting_doors.json", R"([{"FLoor": 1, "Rare": 1}, {"FLoor": 2, "Legendary": 5}])");
+    std::vector<std::string> quests;
+    for (const char* stem : {"parrot", "stile", "cave", "tide"}) {
+      quests.push_back(fmt::format(R"({{"Id": "1_{}", "Expedition": 1, "Duration": 3600, "RequiredStars": [1, 2], "RequiredTypes": [1, 3]}})", stem));
+    }
+    WriteContent("tables/scouting_quests.json", "[" + Text::Join(quests, ",") + "]");
+    WriteContent("tables/scouting_quests_rewards.json",
+                 R"([{"Expedition": 1, "Weight": 1, "Reward": {"$type": "CurrencyTransaction", "CurrencyKey": "hard", "Amount": 7}}, {"Expedition": 1}])");
+    Play("include common/arrive.play");
+  }
+  void OpenTab() { Play("tap BottomBar/Runners\ntap Tabs/Scouting\nuntil visible RunnersScoutingDialog"); }
+  static void Give(const std::string& item, int amount) {
+    ItemTransaction(item, amount).ApplyTransaction("", false);
+    RunnersManager::Instance->ClearRewardedRunners();
+  }
+  static int Floor() { return PlayerManager::Instance->GetCounter(ScoutingKeys::FLOOR, MAIN, 1); }
+  static int Hard() { return PlayerManager::Instance->GetCurrencyBalance("hard", MAIN); }
+};
+
+TEST_F(ScoutingTest, APickSpendsAKeyAndStoresItsChestTogetherWithTheNextFloor) {
+  Arrive();
+  RunnersManager& roster = *RunnersManager::Instance;
+  bool opened = false;
+  RarityType chest{};
+  EXPECT_FALSE(roster.TryPickAScoutingDoor(opened, chest));
+  Give(ScoutingKeys::DOOR_KEY_ITEM, 302);
+  ASSERT_TRUE(roster.TryPickAScoutingDoor(opened, chest));
+  EXPECT_THAT(roster.GetScoutingBag(), testing::ElementsAre(2));
+  EXPECT_EQ(Floor(), 2);
+
+  for (int pick = 0; pick < 300; ++pick) roster.TryPickAScoutingDoor(opened, chest);
+  EXPECT_NEAR(std::ranges::count(roster.GetScoutingBag(), 4), 99, 25);
+  EXPECT_EQ(Floor(), 2);
+  EXPECT_EQ(PlayerManager::Instance->GetItemBalance(ScoutingKeys::DOOR_KEY_ITEM, MAIN), 1);
+}
+
+TEST_F(ScoutingTest, RefillingTheTabWhileADoorOpensLeavesOneWorkingFloor) {
+  Arrive();
+  Give(ScoutingKeys::DOOR_KEY_ITEM, 1);
+  OpenTab();
+  Play(R"(expect text Luck/Text 33%
+          tap Door2
+          tap Tabs/Runners
+          tap Tabs/Scouting
+          wait 4
+          expect text Floors/Floor "Floor 2"
+          tap Door1
+          until text TooltipController/Text "You need a key. Tasks and scouting quests give them."
+          tap Bag
+          until visible RunnersScoutingBagPopupDialog/Icon
+          expect gone RunnersScoutingBagPopupDialog/Amount)");
+}
+
+TEST_F(ScoutingTest, StartedQuestsSurviveRefreshesAndExpeditionsAndPayOnceWhenDue) {
+  Arrive();
+  ScoutingBoard board;
+  board.RefreshQuestList();
+  ASSERT_TRUE(board.StartQuest("1_cave", {"Wren_Tallow"}));
+  board.RefreshQuestList();
+  EXPECT_EQ(board.Quests().size(), 4u) << "Only three are left to deal";
+  EXPECT_THAT(board.BusyRunners(), testing::ElementsAre("Wren_Tallow"));
+  EXPECT_FALSE(board.CompleteQuest("1_cave"));
+  EXPECT_FALSE(board.CompleteQuest("1_tide"));
+
+  Game.Away(3600);
+  ExpeditionsManager::Instance->CurrentExpedition = 2;
+  EXPECT_FALSE(board.LoadAssignedQuests());
+  EXPECT_EQ(board.Quests().size(), 1u);
+  EXPECT_THAT(board.BusyRunners(), testing::IsEmpty());
+  const int before = Hard();
+  EXPECT_TRUE(board.CompleteQuest("1_cave"));
+  EXPECT_FALSE(board.CompleteQuest("1_cave"));
+  EXPECT_EQ(Hard(), before + 7);
+}
+
+TEST_F(ScoutingTest, AQuestNeedsEverySlotFilledAndEveryTypeCovered) {
+  Arrive();
+  Give("token_Pip_Barley", 10);
+  Give("token_Bram_Cobble", 10);
+  ASSERT_TRUE(RunnersManager::Instance->TierUp("Pip_Barley") && RunnersManager::Instance->TierUp("Bram_Cobble"));
+  OpenTab();
+  // The offers are Pip (heroic), Bram (brave) and Wren (clever, of tier 1).
+  Play(R"(tap RunnersScoutingQuestGridItem[0]/Send
+          tap Offers/FamilyRunnerGridItem[0]
+          tap Offers/FamilyRunnerGridItem[2]
+          tap Offers/FamilyRunnerGridItem[1]
+          expect disabled RunnersScoutingQuestDialog/Send
+          tap Slots/FamilyRunnerGridItem[0]
+          tap Offers/FamilyRunnerGridItem[1]
+          tap RunnersScoutingQuestDialog/Send
+          until gone RunnersScoutingQuestDialog
+          expect disabled RunnersScoutingQuestGridItem[0]/Claim
+          tap RunnersScoutingQuestGridItem[1]/Send
+          until visible Offers/FamilyRunnerGridItem[0]
+          expect gone Offers/FamilyRunnerGridItem[1])");
+}
+
+}  // namespace
+}  // namespace Zund

@@ -1,0 +1,61 @@
+#include "engine/scene/scenes.h"
+#include "game/runners/exchange/runner_tokens_exchange_dialog.h"
+#include "game/runners/roster/runners_manager.h"
+#include "sdk/backend/economy/item_transaction.h"
+#include "sdk/backend/player/player_manager.h"
+#include "tests/support/game_test.h"
+
+namespace Zund {
+namespace {
+
+// A rare token costs 5 common ones; the player holds 3 of Wren's and 9 of Pip's.
+class TokenExchangeTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Play("include common/arrive.play");
+    ItemTransaction("token_Wren_Tallow", 3).ApplyTransaction("", false);
+    ItemTransaction("token_Pip_Barley", 9).ApplyTransaction("", false);
+    RunnersManager::Instance->ClearRewardedRunners();
+    Play("tap BottomBar/Runners\ntap Tabs/Exchange\nuntil text Collected/Text 0/5");
+  }
+  static int Tokens(RarityType rarity) {
+    int held = 0;
+    for (const auto& runner : RunnersManager::Instance->Runners) {
+      if (runner->Rarity == rarity) held += PlayerManager::Instance->GetItemBalance("token_" + runner->RunnerName, "MainGame");
+    }
+    return held;
+  }
+};
+
+TEST_F(TokenExchangeTest, TheFirstChosenAreUsedUpAndThoseNoLongerNeededAreReleased) {
+  Play(R"(expect disabled Minus
+          tap Plus
+          tap Tokens/RunnerTokenGridItem[1]
+          expect text Collected/Text 9/10
+          expect disabled RunnerTokensExchangeDialog/Exchange
+          tap Tokens/RunnerTokenGridItem[0]
+          expect text Tokens/RunnerTokenGridItem[0]/Text 1/3
+          tap Minus
+          expect text Tokens/RunnerTokenGridItem[0]/Text 0/3
+          expect text Tokens/RunnerTokenGridItem[1]/Text 5/9
+          expect gone Tokens/RunnerTokenGridItem[0]/Chosen
+          drag Rarities/Epic Rarities/Rare
+          until visible Tokens/Empty
+          expect text Collected/Text 0/6)");
+}
+
+TEST_F(TokenExchangeTest, AConfirmationPaysOnceAndOnlyWithTokensThatAreStillHeld) {
+  const auto tab = Scenes::FindFirst<RunnerTokensExchangeDialog>();
+  Play("tap Plus\ntap Auto");
+  ItemTransaction("token_Pip_Barley", -3).ApplyTransaction("", false);
+  tab->ExchangeConfirmation();
+  EXPECT_EQ(Tokens(RarityType::RARE), 0);
+
+  Play("tap Minus\ntap RunnerTokensExchangeDialog/Exchange\ntap ConfirmationPurchaseDialog/Yes");
+  tab->ExchangeConfirmation();
+  EXPECT_EQ(Tokens(RarityType::RARE), 1);
+  EXPECT_EQ(Tokens(RarityType::COMMON), 4);
+}
+
+}  // namespace
+}  // namespace Zund
