@@ -1,3 +1,4 @@
+#include "engine/assets/template.h"
 #include "engine/ui/image.h"
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/bars/idle_scene_bottom_dialog.h"
@@ -10,7 +11,6 @@
 #include "game/expeditions/quests/quest_manager.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/progression/rewards/rewards_helper.h"
-#include "engine/assets/template.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/panels/panels_events.h"
 #include "tests/support/game_test.h"
@@ -30,14 +30,22 @@ class MapTest : public GameTest {
     Give("map_meadow", 1);
     Relaunch();
   }
-  void Relaunch() { Play("relaunch\nuntil visible ExpeditionDialog/Site_1\nuntil gone LoadingScreen/Background"); }
+  void Relaunch() {
+    Play("relaunch\nuntil visible ExpeditionDialog/Site_1\nuntil gone LoadingScreen/Background");
+  }
   void OpenMap() { Play("tap BottomBar/Map\nuntil visible MapDialog/Point2/Pointer"); }
-  static void Store(const std::string& key, std::string text) { PlayerManager::Instance->SetPlayerData(key, text, MAIN); }
-  static void Give(const std::string& item, int amount) { ItemTransaction(item, amount).ApplyTransaction("", false); }
+  static void Store(const std::string& key, std::string text) {
+    PlayerManager::Instance->SetPlayerData(key, text, MAIN);
+  }
+  static void Give(const std::string& item, int amount) {
+    ItemTransaction(item, amount).ApplyTransaction("", false);
+  }
   void Visit(int quest) {
-    PanelsEvents::Show<POIQuestDialog>("POIQuestDialog", PanelBehavior::KeepActive, [quest](POIQuestDialog& dialog) {
-      dialog.Populate(QuestManager::Instance->GetQuest(quest), MapDialog::Instance->FindItem(100 + quest));
-    });
+    PanelsEvents::Show<POIQuestDialog>("POIQuestDialog", PanelBehavior::KeepActive,
+                                       [quest](POIQuestDialog& dialog) {
+                                         dialog.Populate(QuestManager::Instance->GetQuest(quest),
+                                                         MapDialog::Instance->FindItem(100 + quest));
+                                       });
     Game.Wait(0.2);
   }
   // Taps through whatever story or reward is on the screen.
@@ -45,7 +53,9 @@ class MapTest : public GameTest {
     for (int taps = 0; taps < 100 && !done(); ++taps) Play("tap 270 820\nwait 0.5");
     ASSERT_TRUE(done());
   }
-  static bool VisitIsOver() { return !POIQuestDialog::Instance->IsActiveInHierarchy() && !RewardsHelper::RewardActive(); }
+  static bool VisitIsOver() {
+    return !POIQuestDialog::Instance->IsActiveInHierarchy() && !RewardsHelper::RewardActive();
+  }
 };
 
 std::vector<int> Ids(const POIList& points) {
@@ -90,7 +100,8 @@ TEST_F(MapTest, OnlyOwnedRegionsAndTheRevealedStretchAreShown) {
 TEST_F(MapTest, WithNoPointForTheNextExpeditionTheHandoverStillGoesOn) {
   WriteContent("tables/POIs.json", R"([{"Id": 1, "Type": 1, "ReferencedId": 1}])");
   Play("include common/arrive.play");
-  ExpeditionsManager::Instance->CompleteExpedition([] { IdleSceneBottomDialog::Instance->ShowMapEvenIfLocked({}); });
+  ExpeditionsManager::Instance->CompleteExpedition(
+      [] { IdleSceneBottomDialog::Instance->ShowMapEvenIfLocked({}); });
   TapUntil([] { return ExpeditionsManager::Instance->GetJustCompleted() == 0; });
   EXPECT_EQ(ExpeditionsManager::Instance->CurrentExpedition, 2);
 }
@@ -115,7 +126,8 @@ TEST_F(MapTest, AQuestStartsAtTheFirstVisitAndCompletesOnceItsItemsAreHeld) {
   Visit(2);
   EXPECT_FALSE(IdleSceneBottomDialog::Instance->IsEnabled);
   TapUntil(VisitIsOver);
-  Play("until visible Quest2/Pin\nexpect gone QuestGridItem");
+  RunUntil([] { return MapDialog::Instance->FindItem(102)->GetNode()->Find("Pin")->IsActiveSelf(); });
+  Play("expect gone QuestGridItem");
   EXPECT_TRUE(IdleSceneBottomDialog::Instance->IsEnabled);
   EXPECT_EQ(QuestManager::Holding("powder_keg"), 1);
 
@@ -138,7 +150,8 @@ TEST_F(MapTest, UnreadableQuestListsCountAsEmpty) {
 
 TEST_F(MapTest, TheQuestScenesTakeTheirTime) {
   Play("include common/arrive.play");
-  for (const auto& [scene, seconds] : {std::pair("Quest1BG", 4.8), std::pair("Quest2BG", 1.8), std::pair("Quest3BG", 4.0)}) {
+  for (const auto& [scene, seconds] :
+       {std::pair("Quest1BG", 4.8), std::pair("Quest2BG", 1.8), std::pair("Quest3BG", 4.0)}) {
     const double began = Time::Game();
     bool ended = false;
     Instantiate(scene)->Get<QuestAnimation>()->StartCompleteAnimation([&] { ended = true; });
@@ -150,11 +163,13 @@ TEST_F(MapTest, TheQuestScenesTakeTheirTime) {
 TEST_F(MapTest, AnExpeditionsDialogSaysWhichIslandIsBeingExplored) {
   ArriveWithMap();
   OpenMap();
-  for (const auto& [id, state] : {std::pair(2, "Your runners are exploring this island."), std::pair(3, "Your runners are busy on another island.")}) {
-    PanelsEvents::Show<POIExpeditionDialog>("POIExpeditionDialog", PanelBehavior::KeepActive, [id](auto& dialog) {
-      dialog.Populate(id, *ExpeditionsManager::Instance->GetExpedition(id), {});
-    });
-    Play(fmt::format("until text Exploring \"{}\"\ntap POIExpeditionDialog/Close\nuntil gone POIExpeditionDialog", state));
+  for (const auto& [id, state] : {std::pair(2, "Your runners are exploring this island."),
+                                  std::pair(3, "Your runners are busy on another island.")}) {
+    PanelsEvents::Show<POIExpeditionDialog>(
+        "POIExpeditionDialog", PanelBehavior::KeepActive,
+        [id](auto& dialog) { dialog.Populate(id, *ExpeditionsManager::Instance->GetExpedition(id), {}); });
+    Play(fmt::format(
+        "until text Exploring \"{}\"\ntap POIExpeditionDialog/Close\nuntil gone POIExpeditionDialog", state));
   }
   MapManager::Instance->Complete(2, [] { FAIL(); });
   EXPECT_TRUE(Game.Logged.Contains("completing expedition through map"));

@@ -12,12 +12,17 @@ namespace {
 class ConsolesTest : public GameTest {
  protected:
   void SetUp() override { Play("include common/arrive.play"); }
-  static void OpenGameConsole() { ZundCheatsManager::Instance->InstantiateCheatsDialog(ZundCheatsManager::Instance->CheatsTemplate.Get()); }
-  static int Balance(const char* currency) { return PlayerManager::Instance->GetCurrencyBalance(currency, "MainGame"); }
+  static void OpenGameConsole() {
+    ZundCheatsManager::Instance->InstantiateCheatsDialog(ZundCheatsManager::Instance->CheatsTemplate.Get());
+  }
+  static int Balance(const char* currency) {
+    return PlayerManager::Instance->GetCurrencyBalance(currency, "MainGame");
+  }
 };
 
 TEST_F(ConsolesTest, OnlyALongUpwardSwipeOfThreeFingersIsTheGesture) {
-  for (const auto& [fingers, rise, expected] : {std::tuple(3, 200, true), std::tuple(2, 200, false), std::tuple(3, 50, false), std::tuple(3, -200, false)}) {
+  for (const auto& [fingers, rise, expected] : {std::tuple(3, 200, true), std::tuple(2, 200, false),
+                                                std::tuple(3, 50, false), std::tuple(3, -200, false)}) {
     bool detected = false;
     const auto frame = [&](void (*feed)(int, Vec2), float y) {
       for (int finger = 0; finger < fingers; ++finger) feed(finger, {20 + 10 * finger, y});
@@ -76,14 +81,16 @@ TEST_F(ConsolesTest, TheGameConsoleCompletesTasksAndSavesAndLoadsProgress) {
 }
 
 TEST_F(ConsolesTest, TheGameConsoleEndsARaceOnlyOnceItIsOn) {
-  Play("tap Site_1/Runner\ntap OfType/Wren_Tallow\ntap SitePopupDialog/Close\ntap Site_2/Run\nuntil visible RunSetupDialog");
+  Play(
+      "tap Site_1/Runner\ntap OfType/Wren_Tallow\ntap SitePopupDialog/Close\ntap Site_2/Run\nuntil visible "
+      "RunSetupDialog");
   OpenGameConsole();
   Play(R"(tap PlayerLosesRun
           tap Pin
           tap ZundCheatsDialog/Close
           expect visible PinnedLog
-          tap RunSetupDialog/Wren_Tallow
-          tap RunSetupDialog/Start
+          tap Pool/RunRunnerGridItem
+          tap RunSetupDialog/RunButton
           until visible RunDialog
           wait 3)");
   ZundCheatsManager::Instance->OpenConsole();

@@ -17,14 +17,17 @@ class ScoutingTest : public GameTest {
     WriteContent("tables/scouting_doors.json", R"([{"FLoor": 1, "Rare": 1}, {"FLoor": 2, "Legendary": 5}])");
     std::vector<std::string> quests;
     for (const char* stem : {"parrot", "stile", "cave", "tide"}) {
-      quests.push_back(fmt::format(R"({{"Id": "1_{}", "Expedition": 1, "Duration": 3600, "RequiredStars": [1, 2], "RequiredTypes": [1, 3]}})", stem));
+      quests.push_back(fmt::format(
+          R"({{"Id": "1_{}", "Expedition": 1, "Duration": 3600, "RequiredStars": [1, 2], "RequiredTypes": [1, 3]}})",
+          stem));
     }
     WriteContent("tables/scouting_quests.json", "[" + Text::Join(quests, ",") + "]");
-    WriteContent("tables/scouting_quests_rewards.json",
-                 R"([{"Expedition": 1, "Weight": 1, "Reward": {"$type": "CurrencyTransaction", "CurrencyKey": "hard", "Amount": 7}}, {"Expedition": 1}])");
+    WriteContent(
+        "tables/scouting_quests_rewards.json",
+        R"([{"Expedition": 1, "Weight": 1, "Reward": {"$type": "CurrencyTransaction", "CurrencyKey": "hard", "Amount": 7}}, {"Expedition": 1}])");
     Play("include common/arrive.play");
   }
-  void OpenTab() { Play("tap BottomBar/Runners\ntap Tabs/Scouting\nuntil visible RunnersScoutingDialog"); }
+  void OpenTab() { Play("tap BottomBar/Runners\ntap ScoutingTab\nuntil visible RunnersScoutingDialog"); }
   static void Give(const std::string& item, int amount) {
     ItemTransaction(item, amount).ApplyTransaction("", false);
     RunnersManager::Instance->ClearRewardedRunners();
@@ -56,8 +59,8 @@ TEST_F(ScoutingTest, RefillingTheTabWhileADoorOpensLeavesOneWorkingFloor) {
   OpenTab();
   Play(R"(expect text Luck/Text 33%
           tap Door2
-          tap Tabs/Runners
-          tap Tabs/Scouting
+          tap RunnersTab
+          tap ScoutingTab
           wait 4
           expect text Floors/Floor "Floor 2"
           tap Door1
@@ -93,7 +96,8 @@ TEST_F(ScoutingTest, AQuestNeedsEverySlotFilledAndEveryTypeCovered) {
   Arrive();
   Give("token_Pip_Barley", 10);
   Give("token_Bram_Cobble", 10);
-  ASSERT_TRUE(RunnersManager::Instance->TierUp("Pip_Barley") && RunnersManager::Instance->TierUp("Bram_Cobble"));
+  ASSERT_TRUE(RunnersManager::Instance->TierUp("Pip_Barley") &&
+              RunnersManager::Instance->TierUp("Bram_Cobble"));
   OpenTab();
   // The offers are Pip (heroic), Bram (brave) and Wren (clever, of tier 1).
   Play(R"(tap RunnersScoutingQuestGridItem[0]/Send

@@ -16,12 +16,13 @@ class TokenExchangeTest : public GameTest {
     ItemTransaction("token_Wren_Tallow", 3).ApplyTransaction("", false);
     ItemTransaction("token_Pip_Barley", 9).ApplyTransaction("", false);
     RunnersManager::Instance->ClearRewardedRunners();
-    Play("tap BottomBar/Runners\ntap Tabs/Exchange\nuntil text Collected/Text 0/5");
+    Play("tap BottomBar/Runners\ntap ExchangeTab\nuntil text Collected/Text 0/5");
   }
   static int Tokens(RarityType rarity) {
     int held = 0;
     for (const auto& runner : RunnersManager::Instance->Runners) {
-      if (runner->Rarity == rarity) held += PlayerManager::Instance->GetItemBalance("token_" + runner->RunnerName, "MainGame");
+      if (runner->Rarity == rarity)
+        held += PlayerManager::Instance->GetItemBalance("token_" + runner->RunnerName, "MainGame");
     }
     return held;
   }

@@ -58,9 +58,11 @@ void POIExpeditionDialog::ShowReward(const ExpeditionModel& expedition) {
     Reward->SetActive(true);
     ZundSpriteManager::Load(Reward, atlas, sprite, *this, [this] { Activate(); });
   };
-  if (const std::string item = RewardsHelper::GetQuestItem(expedition.Reward); !item.empty()) return show("QuestItems", item);
+  if (const std::string item = RewardsHelper::GetQuestItem(expedition.Reward); !item.empty())
+    return show("QuestItems", item);
   // An artifact's item and its sprite are both named "artifact_<id>".
-  if (const std::string artifact = RewardsHelper::GetArtifact(expedition.Reward); !artifact.empty()) return show("Artifacts", artifact);
+  if (const std::string artifact = RewardsHelper::GetArtifact(expedition.Reward); !artifact.empty())
+    return show("Artifacts", artifact);
   if (RewardsHelper::IsItemTransaction(expedition.Reward)) return show("UI", "icon_chest");
   Reward->SetActive(false);
 }
@@ -71,7 +73,9 @@ void POIExpeditionDialog::ShowState(int expeditionId) {
   StartButton->SetActive(!current);
   CompleteButton->SetActive(ready);
   Exploring->SetActive(current && !ready);
-  if (current) ExploringLabel->SetText(Localization::Get(current->Id == expeditionId ? "currently_exploring" : "exploring_other"));
+  if (current)
+    ExploringLabel->SetText(
+        Localization::Get(current->Id == expeditionId ? "currently_exploring" : "exploring_other"));
 }
 
 void POIExpeditionDialog::CompleteExpedition() {

@@ -22,7 +22,9 @@ constexpr float RETRY_SECONDS = 0.25f;
 REGISTER_TYPE(POIQuestDialog);
 
 void POIQuestDialog::Describe(Fields<POIQuestDialog>& fields) {
-  fields.Required("Content", &POIQuestDialog::Content).Required("Stage", &POIQuestDialog::Stage).Action("Close", &POIQuestDialog::Close);
+  fields.Required("Content", &POIQuestDialog::Content)
+      .Required("Stage", &POIQuestDialog::Stage)
+      .Action("Close", &POIQuestDialog::Close);
 }
 
 void POIQuestDialog::Populate(std::shared_ptr<QuestModel> quest, Ref<POIGridItem> gridItem) {
@@ -62,7 +64,9 @@ void POIQuestDialog::SetCompleting(bool completing) {
 
 void POIQuestDialog::ShowAnim() { _anim->StartCompleteAnimation(Guard(&POIQuestDialog::ShowFinalDialog)); }
 
-void POIQuestDialog::ShowFinalDialog() { DialogSegment::Play(_model->FinalDialogSegment, Guard(&POIQuestDialog::FinishQuest)); }
+void POIQuestDialog::ShowFinalDialog() {
+  DialogSegment::Play(_model->FinalDialogSegment, Guard(&POIQuestDialog::FinishQuest));
+}
 
 void POIQuestDialog::FinishQuest() {
   if (RewardsHelper::RewardActive()) {

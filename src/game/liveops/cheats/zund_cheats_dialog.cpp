@@ -57,12 +57,14 @@ void FinishTask(TasksManager& tasks, const TasksManager::Task& task) {
 }
 
 bool IsFileName(const std::string& name) {
-  return !Text::Trim(name).empty() && name.find_first_of("/\\:*?\"<>|") == std::string::npos && !Text::Contains(name, "..");
+  return !Text::Trim(name).empty() && name.find_first_of("/\\:*?\"<>|") == std::string::npos &&
+         !Text::Contains(name, "..");
 }
 
 std::string LocalTimeName() {
   const DateTime now = DateTime::Local(Time::UnixSeconds());
-  return fmt::format("{:04}.{:02}.{:02} {:02}.{:02}.{:02}", now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second);
+  return fmt::format("{:04}.{:02}.{:02} {:02}.{:02}.{:02}", now.Year, now.Month, now.Day, now.Hour,
+                     now.Minute, now.Second);
 }
 
 std::filesystem::path SaveFolder() { return Application::Current().Options().DataFolder / "Savefiles"; }
@@ -74,16 +76,68 @@ bool IsRacing() { return RunController::Instance && RunController::Instance->Sta
 REGISTER_TYPE(ZundCheatsDialog);
 
 void Console::Describe(Fields<Console>& fields) {
-  fields.Required("TitleDataVersion", &Console::TitleDataVersion).Required("PinGameplayLogButtonLabel", &Console::PinGameplayLogButtonLabel).Required("PauseButtonLabel", &Console::PauseButtonLabel).Required("CurrenciesDropdown", &Console::CurrenciesDropdown).Required("TokensDropdown", &Console::TokensDropdown).Required("ArtifactsDropdown", &Console::ArtifactsDropdown).Required("LoadGameDropdown", &Console::LoadGameDropdown).Required("ResourcesInput", &Console::ResourcesInput).Required("CurrenciesInput", &Console::CurrenciesInput).Required("TokensInput", &Console::TokensInput).Required("TimeWarpDaysInput", &Console::TimeWarpDaysInput).Required("TimeWarpHoursInput", &Console::TimeWarpHoursInput).Required("TimeWarpMinutesInput", &Console::TimeWarpMinutesInput).Required("TimeWarpSecondsInput", &Console::TimeWarpSecondsInput).Required("SaveGameCustomNameInputField", &Console::SaveGameCustomNameInputField).Required("MainPanel", &Console::MainPanel).Required("PinnedGameplayStatsLog", &Console::PinnedGameplayStatsLog).Required("LoadPopup", &Console::LoadPopup).Required("CompleteMissionButton", &Console::CompleteMissionButton).Required("RunLayout", &Console::RunLayout).Required("IdleLayout", &Console::IdleLayout).Required("InvincibleRunnersToggle", &Console::InvincibleRunnersToggle).Required("InfiniteRunToggle", &Console::InfiniteRunToggle);
+  fields.Required("TitleDataVersion", &Console::TitleDataVersion)
+      .Required("PinGameplayLogButtonLabel", &Console::PinGameplayLogButtonLabel)
+      .Required("PauseButtonLabel", &Console::PauseButtonLabel)
+      .Required("CurrenciesDropdown", &Console::CurrenciesDropdown)
+      .Required("TokensDropdown", &Console::TokensDropdown)
+      .Required("ArtifactsDropdown", &Console::ArtifactsDropdown)
+      .Required("LoadGameDropdown", &Console::LoadGameDropdown)
+      .Required("ResourcesInput", &Console::ResourcesInput)
+      .Required("CurrenciesInput", &Console::CurrenciesInput)
+      .Required("TokensInput", &Console::TokensInput)
+      .Required("TimeWarpDaysInput", &Console::TimeWarpDaysInput)
+      .Required("TimeWarpHoursInput", &Console::TimeWarpHoursInput)
+      .Required("TimeWarpMinutesInput", &Console::TimeWarpMinutesInput)
+      .Required("TimeWarpSecondsInput", &Console::TimeWarpSecondsInput)
+      .Required("SaveGameCustomNameInputField", &Console::SaveGameCustomNameInputField)
+      .Required("MainPanel", &Console::MainPanel)
+      .Required("PinnedGameplayStatsLog", &Console::PinnedGameplayStatsLog)
+      .Required("LoadPopup", &Console::LoadPopup)
+      .Required("CompleteMissionButton", &Console::CompleteMissionButton)
+      .Required("RunLayout", &Console::RunLayout)
+      .Required("IdleLayout", &Console::IdleLayout)
+      .Required("InvincibleRunnersToggle", &Console::InvincibleRunnersToggle)
+      .Required("InfiniteRunToggle", &Console::InfiniteRunToggle);
   DescribeCommands(fields);
 }
 
 void Console::DescribeCommands(Fields<Console>& fields) {
-  fields.Action("Close", &Console::Close).Action("OnPin", &Console::OnPin).Action("TooglePause", &Console::TooglePause).Action("GetResources", &Console::GetResources).Action("GetCurrencies", &Console::GetCurrencies).Action("GetTokens", &Console::GetTokens).Action("GetArtifact", &Console::GetArtifact).Action("GetScoutingKey", &Console::GetScoutingKey).Action("ApplyTimewarp", &Console::ApplyTimewarp).Action("SkipFTUE", &Console::SkipFTUE).Action("CompleteTask", &Console::CompleteTask).Action("CompleteAllTasks", &Console::CompleteAllTasks).Action("CompleteChallenge", &Console::CompleteChallenge).Action("SaveGame", &Console::SaveGame).Action("OpenLoadPopup", &Console::OpenLoadPopup).Action("LoadGame", &Console::LoadGame).Action("ResetUser", &Console::ResetUser).Action("PlayerWinsRun", &Console::PlayerWinsRun).Action("PlayerLosesRun", &Console::PlayerLosesRun).Action("EnemyWinsRun", &Console::EnemyWinsRun).Action("EnemyLosesRun", &Console::EnemyLosesRun).Action("KillFirstRunnerPlayer", &Console::KillFirstRunnerPlayer).Action("KillFirstRunnerEnemy", &Console::KillFirstRunnerEnemy).Action("KillLastRunnerPlayer", &Console::KillLastRunnerPlayer).Action("KillLastRunnerEnemy", &Console::KillLastRunnerEnemy).Action("ToggleMonster", &Console::ToggleMonster).Action("ToggleEnemyTeam", &Console::ToggleEnemyTeam).Action("ToggleTraps", &Console::ToggleTraps).Action("InvincibleRunnersToggleValueChanged", &Console::InvincibleRunnersToggleValueChanged).Action("InfiniteRunToggleValueChanged", &Console::InfiniteRunToggleValueChanged);
+  fields.Action("Close", &Console::Close)
+      .Action("OnPin", &Console::OnPin)
+      .Action("TooglePause", &Console::TooglePause)
+      .Action("GetResources", &Console::GetResources)
+      .Action("GetCurrencies", &Console::GetCurrencies)
+      .Action("GetTokens", &Console::GetTokens)
+      .Action("GetArtifact", &Console::GetArtifact)
+      .Action("GetScoutingKey", &Console::GetScoutingKey)
+      .Action("ApplyTimewarp", &Console::ApplyTimewarp)
+      .Action("SkipFTUE", &Console::SkipFTUE)
+      .Action("CompleteTask", &Console::CompleteTask)
+      .Action("CompleteAllTasks", &Console::CompleteAllTasks)
+      .Action("CompleteChallenge", &Console::CompleteChallenge)
+      .Action("SaveGame", &Console::SaveGame)
+      .Action("OpenLoadPopup", &Console::OpenLoadPopup)
+      .Action("LoadGame", &Console::LoadGame)
+      .Action("ResetUser", &Console::ResetUser)
+      .Action("PlayerWinsRun", &Console::PlayerWinsRun)
+      .Action("PlayerLosesRun", &Console::PlayerLosesRun)
+      .Action("EnemyWinsRun", &Console::EnemyWinsRun)
+      .Action("EnemyLosesRun", &Console::EnemyLosesRun)
+      .Action("KillFirstRunnerPlayer", &Console::KillFirstRunnerPlayer)
+      .Action("KillFirstRunnerEnemy", &Console::KillFirstRunnerEnemy)
+      .Action("KillLastRunnerPlayer", &Console::KillLastRunnerPlayer)
+      .Action("KillLastRunnerEnemy", &Console::KillLastRunnerEnemy)
+      .Action("ToggleMonster", &Console::ToggleMonster)
+      .Action("ToggleEnemyTeam", &Console::ToggleEnemyTeam)
+      .Action("ToggleTraps", &Console::ToggleTraps)
+      .Action("InvincibleRunnersToggleValueChanged", &Console::InvincibleRunnersToggleValueChanged)
+      .Action("InfiniteRunToggleValueChanged", &Console::InfiniteRunToggleValueChanged);
 }
 
 void Console::Init() {
-  TitleDataVersion->SetText("TD " + TitleManager::Instance->GetFromTitleData(TitleManager::LocalTitleDataVersionKey));
+  TitleDataVersion->SetText("TD " +
+                            TitleManager::Instance->GetFromTitleData(TitleManager::LocalTitleDataVersionKey));
   TokensDropdown->SetOptions(ItemNames({"Token"}));
   ArtifactsDropdown->SetOptions(ItemNames({"Artifact", "Gear"}));
   MainPanel->SetActive(true);
@@ -126,7 +180,8 @@ void Console::GetResources() {
 }
 
 void Console::GetCurrencies() {
-  PlayerManager::Instance->ChangeCurrency(CurrenciesDropdown->SelectedText(), TypedNumber(CurrenciesInput), GameModeManager::CurrentGameMode());
+  PlayerManager::Instance->ChangeCurrency(CurrenciesDropdown->SelectedText(), TypedNumber(CurrenciesInput),
+                                          GameModeManager::CurrentGameMode());
 }
 
 void Console::GetTokens() { GrantItem(TokensDropdown->SelectedText(), TypedNumber(TokensInput)); }
@@ -136,8 +191,10 @@ void Console::GetArtifact() { GrantItem(ArtifactsDropdown->SelectedText(), 1); }
 void Console::GetScoutingKey() { GrantItem(ScoutingKeys::DOOR_KEY_ITEM, TypedNumber(ResourcesInput)); }
 
 void Console::ApplyTimewarp() {
-  const double seconds = TypedNumber(TimeWarpSecondsInput) + double{SECONDS_PER_MINUTE} * TypedNumber(TimeWarpMinutesInput) +
-                         double{SECONDS_PER_HOUR} * TypedNumber(TimeWarpHoursInput) + double{SECONDS_PER_DAY} * TypedNumber(TimeWarpDaysInput);
+  const double seconds = TypedNumber(TimeWarpSecondsInput) +
+                         double{SECONDS_PER_MINUTE} * TypedNumber(TimeWarpMinutesInput) +
+                         double{SECONDS_PER_HOUR} * TypedNumber(TimeWarpHoursInput) +
+                         double{SECONDS_PER_DAY} * TypedNumber(TimeWarpDaysInput);
   if (seconds > 0) ResourceGenerationManager::Instance->ApplyTimewarp(TruncateToInt(seconds), true);
 }
 
@@ -164,7 +221,8 @@ void Console::CompleteAllTasks() {
     tasks.CheckIfCanAddMoreTasks();
   }
   RunnersManager::Instance->ClearRewardedRunners();
-  if (ExpeditionDialog::Instance && ExpeditionDialog::Instance->IsActiveInHierarchy()) ExpeditionDialog::Instance->PopulateDialog({});
+  if (ExpeditionDialog::Instance && ExpeditionDialog::Instance->IsActiveInHierarchy())
+    ExpeditionDialog::Instance->PopulateDialog({});
 }
 
 void Console::CompleteChallenge() {
@@ -173,7 +231,9 @@ void Console::CompleteChallenge() {
   UpdateChallengeButton();
 }
 
-void Console::UpdateChallengeButton() { CompleteMissionButton->SetInteractable(ExpeditionsManager::Instance->GetCurrentChallenge() != nullptr); }
+void Console::UpdateChallengeButton() {
+  CompleteMissionButton->SetInteractable(ExpeditionsManager::Instance->GetCurrentChallenge() != nullptr);
+}
 
 void Console::SaveGame() {
   const std::string& typed = SaveGameCustomNameInputField->GetText();

@@ -7,7 +7,9 @@ namespace Zund {
 
 REGISTER_TYPE(ZundCheatsManager);
 
-void ZundCheatsManager::Describe(Fields<ZundCheatsManager>& fields) { fields.Required("CheatsTemplate", &ZundCheatsManager::CheatsTemplate); }
+void ZundCheatsManager::Describe(Fields<ZundCheatsManager>& fields) {
+  fields.Required("CheatsTemplate", &ZundCheatsManager::CheatsTemplate);
+}
 
 void ZundCheatsManager::InstantiateCheatsDialog(const std::shared_ptr<Template>& load) {
   if (!load || _cheatsDialog) return;

@@ -49,7 +49,8 @@ void RunnerTokenGridItem::Populate(std::shared_ptr<RunnerModel> model) {
   }
   const int rarity = static_cast<int>(Rarity);
   LoadSprite(BackgroundImage, "Rarities", fmt::format("portrait_bg{}", rarity));
-  LoadSprite(PortraitImage, "Rarities", fmt::format("{}{}", IsTokenToBuy ? "portrait_token" : "portrait", rarity));
+  LoadSprite(PortraitImage, "Rarities",
+             fmt::format("{}{}", IsTokenToBuy ? "portrait_token" : "portrait", rarity));
   if (SelectionCover) SelectionCover->SetActive(false);
 }
 
@@ -57,10 +58,13 @@ void RunnerTokenGridItem::LoadSprite(const Ref<Image>& image, const char* atlas,
   ZundSpriteManager::Load(image, atlas, sprite, *this, [this] { Content->SetActive(true); });
 }
 
-std::string RunnerTokenGridItem::TokenName() const { return std::string(RunnersManager::TOKEN_PREFIX) + RunnerName(); }
+std::string RunnerTokenGridItem::TokenName() const {
+  return std::string(RunnersManager::TOKEN_PREFIX) + RunnerName();
+}
 
 void RunnerTokenGridItem::SelectAmount(int amount) {
-  const PlayerItems stacks = PlayerManager::Instance->GetPlayerItemsByName(TokenName(), GameModeManager::CurrentGameMode());
+  const PlayerItems stacks =
+      PlayerManager::Instance->GetPlayerItemsByName(TokenName(), GameModeManager::CurrentGameMode());
   TokensAmount = stacks.empty() ? 0 : stacks.front()->AmountRemaining;
   TokensSelectedAmount = amount;
   TokensAmountLabel->SetText(fmt::format("{}/{}", amount, TokensAmount));
@@ -72,10 +76,11 @@ void RunnerTokenGridItem::ShowSelected(bool selected) {
     return;
   }
   _resize.Kill();
-  _resize = AnimateSequence()
-                .Append(Animate(CanvasGroup).Fade(selected ? 1 : UNSELECTED_ALPHA, RESIZE_SECONDS))
-                .Join(Animate(this).SizeDelta(Vec2(selected ? SELECTED_SIZE : UNSELECTED_SIZE), RESIZE_SECONDS))
-                .OnUpdate([this] { GetNode()->Parent()->Get<LayoutGroup>()->Rebuild(); });
+  _resize =
+      AnimateSequence()
+          .Append(Animate(CanvasGroup).Fade(selected ? 1 : UNSELECTED_ALPHA, RESIZE_SECONDS))
+          .Join(Animate(this).SizeDelta(Vec2(selected ? SELECTED_SIZE : UNSELECTED_SIZE), RESIZE_SECONDS))
+          .OnUpdate([this] { GetNode()->Parent()->Get<LayoutGroup>()->Rebuild(); });
 }
 
 }  // namespace Zund

@@ -46,7 +46,9 @@ void Tab::Describe(Fields<Tab>& fields) {
 
 void Tab::OnEnable() { ListenWhileEnabled(RunnerTokenGridItem::OnClick, &Tab::RunnerTokenGridItemClick); }
 
-void Tab::OnUpdate() { Glow->SetRotation(AroundAxis(GLOW_ROTATION_SPEED * Time::Delta(), Axis::FORWARD) * Glow->Rotation()); }
+void Tab::OnUpdate() {
+  Glow->SetRotation(AroundAxis(GLOW_ROTATION_SPEED * Time::Delta(), Axis::FORWARD) * Glow->Rotation());
+}
 
 void Tab::Populate() {
   _selectedTokens.clear();
@@ -60,10 +62,14 @@ void Tab::Populate() {
 void Tab::ListSpendableTokens() {
   ObjectPool& pool = *MainCanvas::Instance->UIPool;
   pool.PoolAll(_tokensPool);
-  for (const auto& tokens : PlayerManager::Instance->GetPlayerItemsByClass(RunnersManager::TOKEN_CLASS, GameModeManager::CurrentGameMode())) {
-    const auto runner = RunnersManager::Instance->GetRunnerModel(Text::Replace(tokens->Name, RunnersManager::TOKEN_PREFIX, ""));
-    if (!runner || static_cast<int>(runner->Rarity) + 1 != static_cast<int>(SelectedTokenToBuy->Rarity)) continue;
-    _tokensPool.push_back(pool.Take<RunnerTokenGridItem>("RunnerTokenGridItem", RunnersToBurnPool->GetNode()));
+  for (const auto& tokens : PlayerManager::Instance->GetPlayerItemsByClass(
+           RunnersManager::TOKEN_CLASS, GameModeManager::CurrentGameMode())) {
+    const auto runner = RunnersManager::Instance->GetRunnerModel(
+        Text::Replace(tokens->Name, RunnersManager::TOKEN_PREFIX, ""));
+    if (!runner || static_cast<int>(runner->Rarity) + 1 != static_cast<int>(SelectedTokenToBuy->Rarity))
+      continue;
+    _tokensPool.push_back(
+        pool.Take<RunnerTokenGridItem>("RunnerTokenGridItem", RunnersToBurnPool->GetNode()));
     _tokensPool.back()->Populate(runner);
   }
   RunnersToBurnPool->Rebuild();
@@ -129,14 +135,18 @@ void Tab::CalculateNecessaryPoints() {
   TokensCollectedBar->SetLabelValue(fmt::format("{}/{}", _tokensSelectedAmount, price));
 }
 
-bool Tab::IsPriceCovered() const { return !_selectedTokens.empty() && _tokensSelectedAmount >= GetTotalPrice(); }
+bool Tab::IsPriceCovered() const {
+  return !_selectedTokens.empty() && _tokensSelectedAmount >= GetTotalPrice();
+}
 
 void Tab::Exchange() {
   if (!IsPriceCovered()) return;
   const auto populate = [this, spent = _selectedTokens.front()->Rarity](ConfirmationPurchaseDialog& popup) {
-    popup.Populate(_tokensSelectedAmount, spent, _amountToBuy, SelectedTokenToBuy->Rarity, Guard(&Tab::ExchangeConfirmation), {});
+    popup.Populate(_tokensSelectedAmount, spent, _amountToBuy, SelectedTokenToBuy->Rarity,
+                   Guard(&Tab::ExchangeConfirmation), {});
   };
-  PanelsEvents::Show<ConfirmationPurchaseDialog>(*this, "ConfirmationPurchaseDialog", PanelBehavior::KeepActive, populate);
+  PanelsEvents::Show<ConfirmationPurchaseDialog>(*this, "ConfirmationPurchaseDialog",
+                                                 PanelBehavior::KeepActive, populate);
 }
 
 void Tab::ExchangeConfirmation() {
@@ -145,19 +155,21 @@ void Tab::ExchangeConfirmation() {
   CalculateNecessaryPoints();
   if (!IsPriceCovered()) return;
   const TransactionResultModel result =
-      RewardsHelper::GenerateRandomTokenTransation(_amountToBuy, SelectedTokenToBuy->Rarity)->ApplyTransaction("", true);
+      RewardsHelper::GenerateRandomTokenTransation(_amountToBuy, SelectedTokenToBuy->Rarity)
+          ->ApplyTransaction("", true);
   SpendSelectedTokens();
   RewardsHelper::ShowSummaryReward(result, Guard([this] {
-    _amountToBuy = 1;
-    Populate();
-  }));
+                                     _amountToBuy = 1;
+                                     Populate();
+                                   }));
 }
 
 void Tab::SpendSelectedTokens() {
   PlayerManager& player = *PlayerManager::Instance;
   PlayerItems spent;
   for (const auto& cell : _selectedTokens) {
-    spent.push_back(std::make_shared<PlayerItemModel>(*player.GetPlayerItemsByName(cell->TokenName(), GameModeManager::CurrentGameMode()).front()));
+    spent.push_back(std::make_shared<PlayerItemModel>(
+        *player.GetPlayerItemsByName(cell->TokenName(), GameModeManager::CurrentGameMode()).front()));
     spent.back()->AmountRemaining = cell->TokensSelectedAmount;
   }
   player.ConsumeItems(spent, GameModeManager::CurrentGameMode());

@@ -47,10 +47,13 @@ void TokenGridItemSelector::Select(Ref<RunnerTokenGridItem> cell, bool populateD
   if (Dialog->SelectedTokenToBuy) Dialog->SelectedTokenToBuy->Unselect();
   Dialog->SelectedTokenToBuy = cell;
   cell->Select();
-  const float position = static_cast<float>(IndexOf(Children, cell)) / static_cast<float>(std::max(1, Count(Children) - 1));
+  const float position =
+      static_cast<float>(IndexOf(Children, cell)) / static_cast<float>(std::max(1, Count(Children) - 1));
   ScrollRect->StopMovement();
   Tweens::Kill(ScrollRect);
-  Animate(ScrollRect).Property(&ScrollView::HorizontalPosition, &ScrollView::SetHorizontalPosition, position, SCROLL_SECONDS);
+  Animate(ScrollRect)
+      .Property(&ScrollView::HorizontalPosition, &ScrollView::SetHorizontalPosition, position,
+                SCROLL_SECONDS);
   if (populateDialog) Dialog->Populate();
 }
 
@@ -60,7 +63,9 @@ void TokenGridItemSelector::RunnerTokenGridItemClick(Ref<RunnerTokenGridItem> ce
 
 void TokenGridItemSelector::ScrollRectEndDrag() {
   const int last = Count(Children) - 1;
-  Select(Children[std::clamp(RoundToInt(ScrollRect->HorizontalPosition() * static_cast<float>(last)), 0, last)], true);
+  Select(
+      Children[std::clamp(RoundToInt(ScrollRect->HorizontalPosition() * static_cast<float>(last)), 0, last)],
+      true);
 }
 
 }  // namespace Zund

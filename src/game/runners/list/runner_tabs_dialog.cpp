@@ -1,8 +1,10 @@
 #include "game/runners/list/runner_tabs_dialog.h"
 
 #include "engine/ui/image.h"
+#include "game/runners/exchange/runner_tokens_exchange_dialog.h"
 #include "game/runners/families/family_dialog.h"
 #include "game/runners/list/runners_dialog.h"
+#include "game/runners/scouting/runners_scouting_dialog.h"
 #include "game/shell/main_canvas.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/panels/panels_manager.h"
@@ -18,8 +20,8 @@ namespace {
 void PopulateTab(const Ref<PanelGameObject>& panel) {
   if (const auto runners = panel->Get<RunnersDialog>()) runners->Populate();
   if (const auto families = panel->Get<FamilyDialog>()) families->Populate();
-  // TODO: populate RunnerTokensExchangeDialog and RunnersScoutingDialog, and activate their tabs in the
-  // template.
+  if (const auto exchange = panel->Get<RunnerTokensExchangeDialog>()) exchange->Populate();
+  if (const auto scouting = panel->Get<RunnersScoutingDialog>()) scouting->Populate();
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ std::string ChestSprite(RarityType rarity) { return "icons_chest_" + Text::Lower
 REGISTER_TYPE(RunnersScoutingBagGridItem);
 REGISTER_TYPE(RunnersScoutingBagPopupDialog);
 
-void LoadChestIcon(const Ref<Image>& image, RarityType rarity) { ZundSpriteManager::Load(image, ATLAS, ChestSprite(rarity)); }
+void LoadChestIcon(const Ref<Image>& image, RarityType rarity) {
+  ZundSpriteManager::Load(image, ATLAS, ChestSprite(rarity));
+}
 
 void RunnersScoutingBagGridItem::Describe(Fields<RunnersScoutingBagGridItem>& fields) {
   fields.Required("Content", &RunnersScoutingBagGridItem::Content)
@@ -37,16 +39,19 @@ void RunnersScoutingBagGridItem::Populate(RarityType chestRarity, int amount) {
 }
 
 void RunnersScoutingBagPopupDialog::Describe(Fields<RunnersScoutingBagPopupDialog>& fields) {
-  fields.Required("GridItemsContainer", &RunnersScoutingBagPopupDialog::GridItemsContainer).Action("Close", &RunnersScoutingBagPopupDialog::Close);
+  fields.Required("GridItemsContainer", &RunnersScoutingBagPopupDialog::GridItemsContainer)
+      .Action("Close", &RunnersScoutingBagPopupDialog::Close);
 }
 
 void RunnersScoutingBagPopupDialog::Populate(const std::vector<int>& chestsArray) {
   ObjectPool& pool = *MainCanvas::Instance->UIPool;
   pool.PoolAll(_gridITems);
-  for (const RarityType rarity : {RarityType::COMMON, RarityType::RARE, RarityType::EPIC, RarityType::LEGENDARY}) {
+  for (const RarityType rarity :
+       {RarityType::COMMON, RarityType::RARE, RarityType::EPIC, RarityType::LEGENDARY}) {
     const auto amount = static_cast<int>(std::ranges::count(chestsArray, static_cast<int>(rarity)));
     if (amount == 0) continue;
-    _gridITems.push_back(pool.Take<RunnersScoutingBagGridItem>("RunnersScoutingBagGridItem", GridItemsContainer->GetNode()));
+    _gridITems.push_back(
+        pool.Take<RunnersScoutingBagGridItem>("RunnersScoutingBagGridItem", GridItemsContainer->GetNode()));
     _gridITems.back()->Populate(rarity, amount);
   }
   GridItemsContainer->Rebuild();

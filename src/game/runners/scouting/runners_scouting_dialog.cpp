@@ -36,7 +36,8 @@ void ShowHint(const char* textKey, const Ref<Node>& at) {
 
 TransactionResultModel PayChests(const std::vector<int>& bag) {
   MultipleTransaction chests;
-  for (const int rarity : bag) chests.Transactions.push_back(RewardsHelper::GetChestTransaction(static_cast<RarityType>(rarity)));
+  for (const int rarity : bag)
+    chests.Transactions.push_back(RewardsHelper::GetChestTransaction(static_cast<RarityType>(rarity)));
   return chests.ApplyTransaction("", true);
 }
 
@@ -80,7 +81,8 @@ void RunnersScoutingDialog::Populate() {
   }
   UpdateKeys();
   UpdateBag();
-  LuckLabel->SetText(fmt::format("{}%", TruncateToInt(RunnersManager::Instance->GetPlayerScoutingLuck() * 100)));
+  LuckLabel->SetText(
+      fmt::format("{}%", TruncateToInt(RunnersManager::Instance->GetPlayerScoutingLuck() * 100)));
 }
 
 void RunnersScoutingDialog::OnUpdate() {
@@ -100,7 +102,8 @@ void RunnersScoutingDialog::Explore() {
 
 void RunnersScoutingDialog::ShowActiveGame() {
   InstantiateFloorGI();
-  for (const Ref<Node>& node : {Background, BackgroundColumns, GameOverPanel, ChestRewardPanel}) node->SetActive(false);
+  for (const Ref<Node>& node : {Background, BackgroundColumns, GameOverPanel, ChestRewardPanel})
+    node->SetActive(false);
 }
 
 void RunnersScoutingDialog::InstantiateFloorGI() {
@@ -162,7 +165,8 @@ void RunnersScoutingDialog::ShowEndOfGame() {
 }
 
 void RunnersScoutingDialog::UpdateKeys() {
-  KeysAmountLabel->SetText(std::to_string(Player().GetItemBalance(ScoutingKeys::DOOR_KEY_ITEM, GameModeManager::CurrentGameMode())));
+  KeysAmountLabel->SetText(std::to_string(
+      Player().GetItemBalance(ScoutingKeys::DOOR_KEY_ITEM, GameModeManager::CurrentGameMode())));
 }
 
 void RunnersScoutingDialog::KeyConsumed() {
@@ -174,18 +178,22 @@ void RunnersScoutingDialog::UpdateBag() { _bagContent = RunnersManager::Instance
 
 void RunnersScoutingDialog::OpenBag() {
   if (_bagContent.empty()) return ShowEmptyBagTooltip();
-  PanelsEvents::Show<RunnersScoutingBagPopupDialog>("RunnersScoutingBagPopupDialog", PanelBehavior::KeepActive,
-                                                    [bag = _bagContent](auto& popup) { popup.Populate(bag); });
+  PanelsEvents::Show<RunnersScoutingBagPopupDialog>(
+      "RunnersScoutingBagPopupDialog", PanelBehavior::KeepActive,
+      [bag = _bagContent](auto& popup) { popup.Populate(bag); });
 }
 
-void RunnersScoutingDialog::ShowNotEnoughKeysTooltip() { ShowHint("not_enough_keys_scouting_tooltip", KeysAmountLabel->GetNode()->Parent()); }
+void RunnersScoutingDialog::ShowNotEnoughKeysTooltip() {
+  ShowHint("not_enough_keys_scouting_tooltip", KeysAmountLabel->GetNode()->Parent());
+}
 
 void RunnersScoutingDialog::ShowEmptyBagTooltip() { ShowHint("empty_bag_scouting_tooltip", RewardBagIcon); }
 
 void RunnersScoutingDialog::UpdateGridItems() {
   Pool().PoolAll(_questsGI);
   for (const auto& quest : _board.Quests()) {
-    _questsGI.push_back(Pool().Take<RunnersScoutingQuestGridItem>("RunnersScoutingQuestGridItem", QuestsContainer->GetNode()));
+    _questsGI.push_back(Pool().Take<RunnersScoutingQuestGridItem>("RunnersScoutingQuestGridItem",
+                                                                  QuestsContainer->GetNode()));
     _questsGI.back()->Populate(quest);
   }
   QuestsContainer->Rebuild();

@@ -25,7 +25,9 @@ constexpr float CHEST_ARC_HEIGHT = 100;
 REGISTER_TYPE(RunnersScoutingFloorSectionGridItem);
 
 void FloorSectionDoor::Describe(Fields<FloorSectionDoor>& fields) {
-  fields.Required("Door", &FloorSectionDoor::Door).Required("Cover", &FloorSectionDoor::Cover).Required("LockIcon", &FloorSectionDoor::LockIcon);
+  fields.Required("Door", &FloorSectionDoor::Door)
+      .Required("Cover", &FloorSectionDoor::Cover)
+      .Required("LockIcon", &FloorSectionDoor::LockIcon);
 }
 
 void Floor::Describe(Fields<Floor>& fields) {
@@ -84,30 +86,35 @@ void Floor::DoRightDoorAnimation(int index) {
   const FloorSectionDoor& door = Doors.at(index);
   ChestIcon->GetNode()->SetAnchoredPosition(door.Door->AnchoredPosition());
   ChestIcon->SetActive(true);
-  _animation = AnimateSequence()
-                   .Append(Animate(door.LockIcon).Scale(0, LOCK_SECONDS).Eased(Ease::InElastic))
-                   .Append(Animate(door.Cover).Fade(0.5f, STEP_SECONDS))
-                   .Join(Animate(ChestIcon).Fade(1, STEP_SECONDS))
-                   .AppendInterval(STEP_SECONDS)
-                   .Append(FlyChestToBag(door.Door->AnchoredPosition()))
-                   .AppendCallback([this] { ChestIcon->SetActive(false); })
-                   .Append(Animate(RunnersScoutingDialog::Instance->RewardBagIcon).PunchScale(Vec3(-0.3f), STEP_SECONDS))
-                   .OnComplete([this] {
-                     DoWrongDoorAnimation();
-                     RunnersScoutingDialog::Instance->NewFloor();
-                   });
+  _animation =
+      AnimateSequence()
+          .Append(Animate(door.LockIcon).Scale(0, LOCK_SECONDS).Eased(Ease::InElastic))
+          .Append(Animate(door.Cover).Fade(0.5f, STEP_SECONDS))
+          .Join(Animate(ChestIcon).Fade(1, STEP_SECONDS))
+          .AppendInterval(STEP_SECONDS)
+          .Append(FlyChestToBag(door.Door->AnchoredPosition()))
+          .AppendCallback([this] { ChestIcon->SetActive(false); })
+          .Append(
+              Animate(RunnersScoutingDialog::Instance->RewardBagIcon).PunchScale(Vec3(-0.3f), STEP_SECONDS))
+          .OnComplete([this] {
+            DoWrongDoorAnimation();
+            RunnersScoutingDialog::Instance->NewFloor();
+          });
 }
 
 Tween Floor::FlyChestToBag(Vec2 from) {
-  const Vec2 bag = GeneralZundHelper::GetRelativeAnchoredPosition(*RunnersScoutingDialog::Instance->RewardBagIcon, *GetNode());
+  const Vec2 bag = GeneralZundHelper::GetRelativeAnchoredPosition(
+      *RunnersScoutingDialog::Instance->RewardBagIcon, *GetNode());
   const auto place = [=, this](float way) {
-    ChestIcon->GetNode()->SetAnchoredPosition(Lerp(from, bag, way) + Vec2(0, CHEST_ARC_HEIGHT * std::sin(way * PI)));
+    ChestIcon->GetNode()->SetAnchoredPosition(Lerp(from, bag, way) +
+                                              Vec2(0, CHEST_ARC_HEIGHT * std::sin(way * PI)));
   };
   return AnimateValue(0.0f, 1, STEP_SECONDS, place).Eased(Ease::InQuart);
 }
 
 void Floor::DoWrongDoorAnimation() {
-  _animation = Animate(this).AnchoredMoveY(-GetNode()->Size().y, STEP_SECONDS).OnComplete([this] { GiveBack(); });
+  _animation =
+      Animate(this).AnchoredMoveY(-GetNode()->Size().y, STEP_SECONDS).OnComplete([this] { GiveBack(); });
 }
 
 }  // namespace Zund

@@ -29,7 +29,8 @@ void PoolShown(Entries& entries) {
 
 template <class Entries>
 auto FindRunner(Entries& entries, const std::string& name) {
-  return std::ranges::find_if(entries, [&name](const auto& entry) { return entry.Runner->RunnerName == name; });
+  return std::ranges::find_if(entries,
+                              [&name](const auto& entry) { return entry.Runner->RunnerName == name; });
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ REGISTER_TYPE(RunnersScoutingQuestTypeGridItem);
 REGISTER_TYPE(RunnersScoutingQuestDialog);
 
 void RunnersScoutingQuestTypeGridItem::Describe(Fields<RunnersScoutingQuestTypeGridItem>& fields) {
-  fields.Required("TypeIcon", &RunnersScoutingQuestTypeGridItem::TypeIcon).Required("Checkmark", &RunnersScoutingQuestTypeGridItem::Checkmark);
+  fields.Required("TypeIcon", &RunnersScoutingQuestTypeGridItem::TypeIcon)
+      .Required("Checkmark", &RunnersScoutingQuestTypeGridItem::Checkmark);
 }
 
 void RunnersScoutingQuestTypeGridItem::Populate(RunnerType type) {
@@ -71,14 +73,17 @@ void Popup::OnDisable() {
   if (RunnersScoutingDialog::Instance) RunnersScoutingDialog::Instance->UnpauseRefreshQuestListTimer();
 }
 
-void Popup::Populate(std::shared_ptr<ScoutingQuestModel> questModel, const TransactionItemForDisplay& rewardForDisplay) {
+void Popup::Populate(std::shared_ptr<ScoutingQuestModel> questModel,
+                     const TransactionItemForDisplay& rewardForDisplay) {
   _questModel = std::move(questModel);
-  LoadScoutingReward(rewardForDisplay, RewardBackground, RewardFrame, RewardIcon, *this, [this] { EverythingLoaded(); });
+  LoadScoutingReward(rewardForDisplay, RewardBackground, RewardFrame, RewardIcon, *this,
+                     [this] { EverythingLoaded(); });
   RewardTitleLabel->SetText(Localization::Get(_questModel->TextKey("name")));
   RewardDescriptionLabel->SetText(Localization::Get(_questModel->TextKey("description")));
   Clear();
   for (const int type : _questModel->RequiredTypes) {
-    _typesGI.push_back(Pool().Take<RunnersScoutingQuestTypeGridItem>("RunnersScoutingQuestTypeGridItem", RequiredTypesContent->GetNode()));
+    _typesGI.push_back(Pool().Take<RunnersScoutingQuestTypeGridItem>("RunnersScoutingQuestTypeGridItem",
+                                                                     RequiredTypesContent->GetNode()));
     _typesGI.back()->Populate(static_cast<RunnerType>(type));
   }
   RequiredTypesContent->Rebuild();
@@ -97,7 +102,8 @@ void Popup::Clear() {
 void Popup::OfferRunners() {
   const RunnersManager& roster = *RunnersManager::Instance;
   UserRunnerList owned = roster.UserRunners;
-  std::ranges::stable_sort(owned, std::greater(), [](const auto& runner) { return runner->Level + runner->Tier * 100; });
+  std::ranges::stable_sort(owned, std::greater(),
+                           [](const auto& runner) { return runner->Level + runner->Tier * 100; });
   for (const auto& runner : owned) {
     if (Contains(RunnersScoutingDialog::Instance->AlreadyAssignedRunners, runner->RunnerName)) continue;
     const auto model = roster.GetRunnerModel(runner->RunnerName);
@@ -107,7 +113,8 @@ void Popup::OfferRunners() {
   NoRunners->SetActive(_runnersPool.empty());
 }
 
-Ref<FamilyRunnerGridItem> Popup::TakeCell(const std::shared_ptr<RunnerModel>& runner, const LayoutGroup& row) {
+Ref<FamilyRunnerGridItem> Popup::TakeCell(const std::shared_ptr<RunnerModel>& runner,
+                                          const LayoutGroup& row) {
   const auto cell = Pool().Take<FamilyRunnerGridItem>("FamilyRunnerGridItem", row.GetNode());
   cell->Populate(runner, true, {this, [this] { EverythingLoaded(); }},
                  Guard([this, name = runner->RunnerName](auto&&...) { RunnerGIClicked(name); }));
@@ -126,7 +133,8 @@ void Popup::RunnerGIClicked(const std::string& runnerName) {
 }
 
 void Popup::AddRunner(const Cell& offer) {
-  const auto slot = std::ranges::find_if(_requiredRunnersGI, [&](const Slot& open) { return open.Tier <= offer.Tier; });
+  const auto slot =
+      std::ranges::find_if(_requiredRunnersGI, [&](const Slot& open) { return open.Tier <= offer.Tier; });
   if (slot == _requiredRunnersGI.end()) return;
   offer.Shown->SelectionCover->SetActive(true);
   _selectedRunnersGI.push_back({offer.Runner, slot->Tier, TakeCell(offer.Runner, *RequiredRunnersContent)});
@@ -164,7 +172,8 @@ void Popup::OrderRequiredRunnersGI() {
 bool Popup::UpdateTypeIndicators() {
   bool allCovered = true;
   for (const auto& needed : _typesGI) {
-    const bool covered = std::ranges::any_of(_selectedRunnersGI, [&](const Cell& choice) { return choice.Runner->Type == needed->Type; });
+    const bool covered = std::ranges::any_of(
+        _selectedRunnersGI, [&](const Cell& choice) { return choice.Runner->Type == needed->Type; });
     needed->SetCheckmark(covered);
     allCovered &= covered;
   }

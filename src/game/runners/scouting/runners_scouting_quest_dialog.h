@@ -37,7 +37,8 @@ class RunnersScoutingQuestDialog final : public Component {
  public:
   static void Describe(Fields<RunnersScoutingQuestDialog>& fields);
 
-  void Populate(std::shared_ptr<ScoutingQuestModel> questModel, const TransactionItemForDisplay& rewardForDisplay);
+  void Populate(std::shared_ptr<ScoutingQuestModel> questModel,
+                const TransactionItemForDisplay& rewardForDisplay);
 
  private:
   struct Slot {

@@ -21,7 +21,9 @@ TransactionItemForDisplay FirstEntry(const std::shared_ptr<ITransaction>& reward
   std::vector<TransactionItemForDisplay> entries;
   RewardsHelper::TransactionToList(entries, reward, TransactionToListMode::ITEMS_FULL_LIST);
   // Gear, for one, is not listed.
-  return entries.empty() ? TransactionItemForDisplay{.iAmount = 1, .SpriteName = "default", .SpriteAtlasName = "UI"} : entries.front();
+  return entries.empty()
+             ? TransactionItemForDisplay{.iAmount = 1, .SpriteName = "default", .SpriteAtlasName = "UI"}
+             : entries.front();
 }
 
 std::string FirstLayer(const std::string& layers) { return layers.substr(0, layers.find(',')); }
@@ -30,11 +32,13 @@ std::string FirstLayer(const std::string& layers) { return layers.substr(0, laye
 
 REGISTER_TYPE(RunnersScoutingQuestGridItem);
 
-void LoadScoutingReward(const TransactionItemForDisplay& reward, const Ref<Image>& background, const Ref<Image>& frame,
-                        const Ref<Image>& icon, Owner& caller, const Action& loaded) {
+void LoadScoutingReward(const TransactionItemForDisplay& reward, const Ref<Image>& background,
+                        const Ref<Image>& frame, const Ref<Image>& icon, Owner& caller,
+                        const Action& loaded) {
   ZundSpriteManager::Load(background, "Rarities", "portrait_bg1", caller, loaded);
   ZundSpriteManager::Load(frame, "Rarities", "portrait_token1", caller, loaded);
-  ZundSpriteManager::Load(icon, FirstLayer(reward.SpriteAtlasName), FirstLayer(reward.SpriteName), caller, loaded);
+  ZundSpriteManager::Load(icon, FirstLayer(reward.SpriteAtlasName), FirstLayer(reward.SpriteName), caller,
+                          loaded);
 }
 
 void Card::Describe(Fields<Card>& fields) {
@@ -59,7 +63,8 @@ void Card::Populate(std::shared_ptr<ScoutingQuestModel> quest) {
   NameLabel->SetText(Localization::Get(_questModel->TextKey("name")));
   AmountLabel->SetText(FormatHelper::FormatNumber(_reward.iAmount + _reward.dAmount, "Idle"));
   for (int i = 0; i < Count(Stars); ++i) Stars[i]->SetActive(i < _questModel->Difficulty);
-  DurationLabel->SetText(fmt::format("{}:  <color=#4D0F00><size=55>{}</size></color>", Localization::Get("quest_duration"),
+  DurationLabel->SetText(fmt::format("{}:  <color=#4D0F00><size=55>{}</size></color>",
+                                     Localization::Get("quest_duration"),
                                      FormatHelper::FormatTimer(_questModel->Duration, "Idle")));
   LoadScoutingReward(_reward, Background, Frame, RewardIcon, *this, [this] { EverythingLoaded(); });
   const bool started = _questModel->IsStarted();
@@ -80,8 +85,9 @@ void Card::UpdateTimer() {
 
 void Card::Assign() {
   RunnersScoutingDialog::Instance->RecalculateAlreadyAssignedRunners();
-  PanelsEvents::Show<RunnersScoutingQuestDialog>("RunnersScoutingQuestDialog", PanelBehavior::KeepActive,
-                                                 [quest = _questModel, reward = _reward](auto& popup) { popup.Populate(quest, reward); });
+  PanelsEvents::Show<RunnersScoutingQuestDialog>(
+      "RunnersScoutingQuestDialog", PanelBehavior::KeepActive,
+      [quest = _questModel, reward = _reward](auto& popup) { popup.Populate(quest, reward); });
 }
 
 void Card::Claim() { RunnersScoutingDialog::Instance->CompleteQuest(*_questModel); }

@@ -15,8 +15,8 @@ class ProgressBar;
 namespace Zund {
 
 // Draws a quest's reward in a plain token frame, and calls `loaded` once the three sprites are in.
-void LoadScoutingReward(const TransactionItemForDisplay& reward, const Ref<Image>& background, const Ref<Image>& frame,
-                        const Ref<Image>& icon, Owner& caller, const Action& loaded);
+void LoadScoutingReward(const TransactionItemForDisplay& reward, const Ref<Image>& background,
+                        const Ref<Image>& frame, const Ref<Image>& icon, Owner& caller, const Action& loaded);
 
 // A quest on the scouting board: on offer, running, or ready to be claimed.
 class RunnersScoutingQuestGridItem final : public Component {

@@ -29,16 +29,20 @@ std::shared_ptr<ITransaction> DrawReward(int expedition) {
   return nullptr;
 }
 
-bool IsRunning(const ScoutingQuestModel& quest) { return quest.IsStarted() && RunnersManager::Instance->GetQuestTimeLeft(quest) > 0; }
+bool IsRunning(const ScoutingQuestModel& quest) {
+  return quest.IsStarted() && RunnersManager::Instance->GetQuestTimeLeft(quest) > 0;
+}
 
 }  // namespace
 
 bool ScoutingBoard::LoadAssignedQuests() {
-  const std::string text = PlayerManager::Instance->GetFromPlayerData(BOARD_KEY, GameModeManager::CurrentGameMode());
+  const std::string text =
+      PlayerManager::Instance->GetFromPlayerData(BOARD_KEY, GameModeManager::CurrentGameMode());
   const auto stored = text.empty() ? nullptr : JsonHelper::DesarializeObject<ScoutingQuestList>(text);
   _assignedQuests = stored ? *stored : ScoutingQuestList();
   const size_t dropped = std::erase_if(_assignedQuests, [](const auto& quest) {
-    return !quest || (quest->Expedition != ExpeditionsManager::Instance->CurrentExpedition && !quest->IsStarted());
+    return !quest ||
+           (quest->Expedition != ExpeditionsManager::Instance->CurrentExpedition && !quest->IsStarted());
   });
   return dropped == 0 && !_assignedQuests.empty();
 }
@@ -61,7 +65,8 @@ void ScoutingBoard::CreateAssignedQuests() {
 }
 
 void ScoutingBoard::SaveAssignedQuests() const {
-  PlayerManager::Instance->SetPlayerData(BOARD_KEY, JsonHelper::SerializeObject(_assignedQuests, true), GameModeManager::CurrentGameMode());
+  PlayerManager::Instance->SetPlayerData(BOARD_KEY, JsonHelper::SerializeObject(_assignedQuests, true),
+                                         GameModeManager::CurrentGameMode());
 }
 
 int64_t ScoutingBoard::SecondsUntilRefresh() const {
@@ -73,7 +78,8 @@ int64_t ScoutingBoard::SecondsUntilRefresh() const {
 }
 
 void ScoutingBoard::RefreshQuestList() {
-  PlayerManager::Instance->SetTimer(REFRESH_TIMER, TimeHelper::GetTimeInServer(), GameModeManager::CurrentGameMode());
+  PlayerManager::Instance->SetTimer(REFRESH_TIMER, TimeHelper::GetTimeInServer(),
+                                    GameModeManager::CurrentGameMode());
   std::erase_if(_assignedQuests, [](const auto& quest) { return !quest->IsStarted(); });
   CreateAssignedQuests();
 }
@@ -81,7 +87,8 @@ void ScoutingBoard::RefreshQuestList() {
 std::vector<std::string> ScoutingBoard::BusyRunners() const {
   std::vector<std::string> busy;
   for (const auto& quest : _assignedQuests) {
-    if (IsRunning(*quest)) busy.insert(busy.end(), quest->AssignedRunners.begin(), quest->AssignedRunners.end());
+    if (IsRunning(*quest))
+      busy.insert(busy.end(), quest->AssignedRunners.begin(), quest->AssignedRunners.end());
   }
   return busy;
 }
@@ -98,7 +105,8 @@ bool ScoutingBoard::StartQuest(const std::string& id, std::vector<std::string> r
 std::optional<TransactionResultModel> ScoutingBoard::CompleteQuest(const std::string& id) {
   const auto quest = Find(id);
   if (!quest || !quest->IsStarted() || IsRunning(*quest)) return std::nullopt;
-  TransactionResultModel result = quest->Reward ? quest->Reward->ApplyTransaction("", true) : TransactionResultModel();
+  TransactionResultModel result =
+      quest->Reward ? quest->Reward->ApplyTransaction("", true) : TransactionResultModel();
   RemoveFirst(_assignedQuests, quest);
   SaveAssignedQuests();
   return result;

@@ -11,17 +11,24 @@ void CheckScoutingDoors(Problems& problems) {
   const auto floors = TitleTables::Read<std::vector<ScoutingDoorsModel>>(problems, ScoutingDoorsModel::TABLE);
   if (floors.size() < 2) problems.Add(path, "the first floor never fails, so a game needs a second to end");
   for (int floor = 1; floor <= Count(floors); ++floor) {
-    if (!std::ranges::count(floors, floor, &ScoutingDoorsModel::FLoor)) problems.Add(path, fmt::format("FLoor: no row for {}", floor));
+    if (!std::ranges::count(floors, floor, &ScoutingDoorsModel::FLoor))
+      problems.Add(path, fmt::format("FLoor: no row for {}", floor));
   }
 }
 
 void CheckScoutingQuests(Problems& problems) {
-  const auto rewards = TitleTables::Read<std::vector<ScoutingQuestRewardModel>>(problems, ScoutingQuestRewardModel::TABLE);
-  for (const auto& quest : TitleTables::Read<std::vector<ScoutingQuestModel>>(problems, ScoutingQuestModel::TABLE)) {
+  const auto rewards =
+      TitleTables::Read<std::vector<ScoutingQuestRewardModel>>(problems, ScoutingQuestRewardModel::TABLE);
+  for (const auto& quest :
+       TitleTables::Read<std::vector<ScoutingQuestModel>>(problems, ScoutingQuestModel::TABLE)) {
     const std::string place = fmt::format("{}: {}", TitleTables::PathOf(ScoutingQuestModel::TABLE), quest.Id);
-    for (const char* suffix : {"name", "description"}) problems.RequireName(place, "text", quest.TextKey(suffix));
-    if (quest.RequiredTypes.size() > quest.RequiredStars.size()) problems.Add(place, "RequiredTypes: more types than runners");
-    const auto canBeDrawn = [&](const auto& reward) { return reward.Expedition == quest.Expedition && reward.Weight > 0; };
+    for (const char* suffix : {"name", "description"})
+      problems.RequireName(place, "text", quest.TextKey(suffix));
+    if (quest.RequiredTypes.size() > quest.RequiredStars.size())
+      problems.Add(place, "RequiredTypes: more types than runners");
+    const auto canBeDrawn = [&](const auto& reward) {
+      return reward.Expedition == quest.Expedition && reward.Weight > 0;
+    };
     if (std::ranges::none_of(rewards, canBeDrawn)) problems.Add(place, "Expedition: it has no reward");
   }
 }
@@ -32,7 +39,9 @@ REGISTER_TABLE(scouting, ScoutingModel);
 REGISTER_CONTENT_CHECK(CheckScoutingDoors);
 REGISTER_CONTENT_CHECK(CheckScoutingQuests);
 
-void ScoutingModel::Describe(Fields<ScoutingModel>& fields) { fields.Required("RefreshListDuration", &ScoutingModel::RefreshListDuration); }
+void ScoutingModel::Describe(Fields<ScoutingModel>& fields) {
+  fields.Required("RefreshListDuration", &ScoutingModel::RefreshListDuration);
+}
 
 void ScoutingDoorsModel::Describe(Fields<ScoutingDoorsModel>& fields) {
   fields.Required("FLoor", &ScoutingDoorsModel::FLoor)

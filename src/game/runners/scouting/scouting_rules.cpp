@@ -24,7 +24,8 @@ RarityType DrawChest(const ScoutingDoorsModel& floor) {
 bool SpendKey(PlayerManager& player, PlayerManager::Mode mode) {
   if (!player.HasItem(ScoutingKeys::DOOR_KEY_ITEM, mode)) return false;
   const std::string& id = player.GetPlayerItemsByName(ScoutingKeys::DOOR_KEY_ITEM, mode).front()->Id;
-  player.ConsumeItems({std::make_shared<PlayerItemModel>(PlayerItemModel{.Id = id, .AmountRemaining = 1})}, mode);
+  player.ConsumeItems({std::make_shared<PlayerItemModel>(PlayerItemModel{.Id = id, .AmountRemaining = 1})},
+                      mode);
   return true;
 }
 
@@ -38,7 +39,8 @@ void RunnersManager::LoadScoutingTables() {
 }
 
 float RunnersManager::GetPlayerScoutingLuck() const {
-  const int points = PlayerManager::Instance->GetCounter(ScoutingKeys::LUCK, GameModeManager::CurrentGameMode());
+  const int points =
+      PlayerManager::Instance->GetCounter(ScoutingKeys::LUCK, GameModeManager::CurrentGameMode());
   return static_cast<float>(points) + PLAYER_BASE_LUCK_FOR_DOORS;
 }
 
@@ -52,26 +54,31 @@ bool RunnersManager::TryPickAScoutingDoor(bool& result, RarityType& chestRarity)
   result = Random::Float() < (floor == 1 ? 1 : GetPlayerScoutingLuck());
   if (!result) return true;
 
-  const auto chances = FirstWhere(ScoutingDoorsChances, [floor](const auto& row) { return row->FLoor == floor; });
+  const auto chances =
+      FirstWhere(ScoutingDoorsChances, [floor](const auto& row) { return row->FLoor == floor; });
   if (chances) chestRarity = DrawChest(*chances);
   std::vector<int> bag = GetScoutingBag();
   bag.push_back(static_cast<int>(chestRarity));
   player.SetPlayerData(ScoutingKeys::BAG, JsonHelper::SerializeObject(bag, true), mode);
   // Stored with the chest, or quitting during the animation would replay the floor and keep its chest.
-  player.SetCounter(ScoutingKeys::FLOOR, floor < GetMaxScoutingDoorsFloor() ? floor + 1 : GetMaxScoutingDoorsFloor(), mode);
+  player.SetCounter(ScoutingKeys::FLOOR,
+                    floor < GetMaxScoutingDoorsFloor() ? floor + 1 : GetMaxScoutingDoorsFloor(), mode);
   return true;
 }
 
 std::vector<int> RunnersManager::GetScoutingBag() const {
-  const std::string text = PlayerManager::Instance->GetFromPlayerData(ScoutingKeys::BAG, GameModeManager::CurrentGameMode());
+  const std::string text =
+      PlayerManager::Instance->GetFromPlayerData(ScoutingKeys::BAG, GameModeManager::CurrentGameMode());
   const auto bag = text.empty() ? nullptr : JsonHelper::DesarializeObject<std::vector<int>>(text);
   if (!bag) return {};
-  std::erase_if(*bag, [](int rarity) { return rarity < 1 || rarity > static_cast<int>(RarityType::LEGENDARY); });
+  std::erase_if(*bag,
+                [](int rarity) { return rarity < 1 || rarity > static_cast<int>(RarityType::LEGENDARY); });
   return *bag;
 }
 
 void RunnersManager::ResetScoutingBag() {
-  PlayerManager::Instance->SetPlayerData(ScoutingKeys::BAG, std::string(), GameModeManager::CurrentGameMode());
+  PlayerManager::Instance->SetPlayerData(ScoutingKeys::BAG, std::string(),
+                                         GameModeManager::CurrentGameMode());
 }
 
 float RunnersManager::GetQuestTimeLeft(const ScoutingQuestModel& quest) const {

@@ -51,10 +51,12 @@ void CheatsDialog::Describe(Fields<CheatsDialog>& fields) {
 }
 
 void CheatsDialog::Initialize() {
-  std::vector<std::string> currencies = CheatsExtension ? CheatsExtension->GetResources() : std::vector<std::string>();
+  std::vector<std::string> currencies =
+      CheatsExtension ? CheatsExtension->GetResources() : std::vector<std::string>();
   currencies.insert(currencies.begin(), "hard");
   ResourcesDropdowns->SetOptions(std::move(currencies));
-  TutorialsDropdowns->SetOptions(NamesOf(TutorialsManager::Instance->Tutorials, &TutorialHandler::TutorialId));
+  TutorialsDropdowns->SetOptions(
+      NamesOf(TutorialsManager::Instance->Tutorials, &TutorialHandler::TutorialId));
   ItemsDropdowns->SetOptions(NamesOf(ItemsManager::Instance->Items, &BaseItemModel::ItemName));
   TimeScalesDropdown->SetOptions(NamesOf(TIME_SCALES, [](float scale) { return fmt::format("{}", scale); }));
 }

@@ -16,7 +16,9 @@ constexpr float LOG_REFRESH_SECONDS = 5;
 REGISTER_TYPE(CheatsManager);
 REGISTER_TYPE(LogPanel);
 
-void CheatsManager::Describe(Fields<CheatsManager>& fields) { fields.Required("CheatsTemplate", &CheatsManager::CheatsTemplate); }
+void CheatsManager::Describe(Fields<CheatsManager>& fields) {
+  fields.Required("CheatsTemplate", &CheatsManager::CheatsTemplate);
+}
 
 void CheatsManager::OpenConsole() {
   if (!_cheatsDialog) {
@@ -32,7 +34,9 @@ void CheatsManager::CloseConsole() {
   if (_cheatsDialog) _cheatsDialog->SetActive(false);
 }
 
-void LogPanel::Describe(Fields<LogPanel>& fields) { fields.Required("ConsoleLog", &LogPanel::ConsoleLog).Action("Toggle", &LogPanel::Toggle); }
+void LogPanel::Describe(Fields<LogPanel>& fields) {
+  fields.Required("ConsoleLog", &LogPanel::ConsoleLog).Action("Toggle", &LogPanel::Toggle);
+}
 
 void LogPanel::OnStart() { _canvasHeight = GetNode()->GetInParents<Canvas>()->GetNode()->Size().y; }
 

@@ -16,7 +16,8 @@ std::string_view Prefix(LogType type) {
 
 bool ConsoleKeeper::GestureDestected(float gestureLength) {
   if (Input::Touches().size() < GESTURE_FINGERS) {
-    return std::exchange(_gestureBegan, false) && _gestureEndYPosition - _gestureStartYPosition > std::max(0.0f, gestureLength);
+    return std::exchange(_gestureBegan, false) &&
+           _gestureEndYPosition - _gestureStartYPosition > std::max(0.0f, gestureLength);
   }
   _gestureEndYPosition = Input::Touches().front().Position.y;
   if (!std::exchange(_gestureBegan, true)) _gestureStartYPosition = _gestureEndYPosition;
