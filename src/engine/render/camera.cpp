@@ -129,6 +129,7 @@ void Camera::Draw(RenderTexture& target, bool clear) {
 void Camera::DrawScene(RenderTexture& target, bool clear) {
   DrawList list;
   list.View = GetViewpoint();
+  list.Rows = ShownRows;
   for (const Ref<Renderer>& renderer : EnabledList<Renderer>::All()) {
     if (Sees(renderer->GetNode()->Layer())) renderer->Submit(list);
   }

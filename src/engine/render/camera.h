@@ -72,6 +72,8 @@ class Camera final : public Component {
   // Above zero for a camera that draws to a texture: its size on a screen 1080 pixels wide. On other
   // screens it is scaled along, so that it has the pixels that are shown and no more.
   Vec2 TextureSize{0, 0};
+  // For a picture that is shown cropped: the scene is drawn only between these viewport heights.
+  Vec2 ShownRows{0, 1};
 
  private:
   void OnEnable() override;

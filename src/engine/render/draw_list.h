@@ -51,6 +51,8 @@ class DrawList {
   void Add(Custom custom) { Customs.push_back(std::move(custom)); }
 
   Viewpoint View;
+  // The rows that are painted, from 0 at the bottom to 1 at the top.
+  Vec2 Rows{0, 1};
   std::vector<Item> Items;
   std::vector<Custom> Customs;
 };

@@ -1,5 +1,6 @@
 #include "tests/support/run_view_test.h"
 #include "engine/render/enabled_list.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/runners/character/runner.h"
 #include "game/runners/roster/runners_manager.h"
@@ -205,6 +206,22 @@ TEST_F(RunViewTest, SceneryIsMirroredForTheEnemyAndLeavesOutTheTorchForest) {
   }
   const RunTheme& theme = View().RunThemes[0];
   EXPECT_NEAR(lamps, 2 * (theme.FrontLimit() - theme.BackLimit()), 2);
+}
+
+TEST_F(RunViewTest, ASlotHoldsOneObjectAndRecolouringTouchesOnlyItsOwn) {
+  Begin({.Team = RosterNames(0, 1)});
+  Visualization3DEnvironmentController scenery(PLAYER);
+  const RunObjectGroup fences{.AssetNames = {"MeadowFence"}};
+  const RunObjectGroup lamps{.AssetNames = {"TrailLamp"}, .NeedsSlot = true};
+  const auto far = scenery.PlaceRunObject(fences, 0, 0);
+  const auto near = scenery.PlaceRunObject(fences, 20, 0);
+  for (const Vec3 place : {near->Slots[0].GetPosition(), far->Slots[0].GetPosition(), Vec3(0, 0, 18)}) {
+    EXPECT_LT(glm::distance(scenery.PlaceRunObject(lamps, 18, 0)->GetNode()->Position(), place), 0.001);
+  }
+
+  near->ApplyColorConfiguration(30, 0, 1, 1);
+  EXPECT_EQ(near->Get<Renderer>()->SharedMaterial()->GetFloat("_Hue"), 30);
+  EXPECT_EQ(far->Get<Renderer>()->SharedMaterial()->GetFloat("_Hue"), 0);
 }
 
 TEST_F(RunViewTest, TheFirstRunPromptsAtTheSecondAttackAndResumesAtTheNextSkill) {

@@ -125,6 +125,13 @@ void Pass::DrawTransparents(std::vector<PlacedItem> items, std::vector<DrawList:
   DrawBatches({next, items.end()}, prepare);
 }
 
+void KeepToRows(Vec2 rows, const RenderTexture& target) {
+  if (rows == Vec2(0, 1)) return;
+  const int first = RoundToInt(rows.x * target.Height());
+  glScissor(0, first, target.Width(), std::max(RoundToInt(rows.y * target.Height()) - first, 0));
+  glEnable(GL_SCISSOR_TEST);
+}
+
 void Clear(std::optional<Vec4> background) {
   if (background) {
     const Vec3 color = Vec3(*background) * background->a;
@@ -148,6 +155,7 @@ void ScenePainter::Paint(const DrawList& list, const Atmosphere& air, std::optio
       air.ShadowStrength > 0 && _shadows.Update(all, seen, list.View, air, ShadowMapSize(target));
   const bool smoothed = background && !seen.empty();
   smoothed ? _edges.Begin(target) : target.BeginDrawing();
+  KeepToRows(list.Rows, target);
   Clear(background);
 
   const Vec3 fogColor = air.HasSky || !background ? air.Horizon : Vec3(*background);
@@ -162,9 +170,9 @@ void ScenePainter::Paint(const DrawList& list, const Atmosphere& air, std::optio
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glActiveTexture(GL_TEXTURE0);
-  if (!smoothed) return;
-  _edges.Finish(target);
-  glClear(GL_STENCIL_BUFFER_BIT);
+  if (smoothed) _edges.Finish(target);
+  glDisable(GL_SCISSOR_TEST);
+  if (smoothed) glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 }  // namespace Engine

@@ -6,11 +6,8 @@
 
 namespace Zund {
 
-// Shows what a team's camera sees, at the image's width and twice as high. A mask above it crops it.
-inline void ShowTeamPicture(Image& image, TeamType team) {
-  Node& node = *image.GetNode();
-  node.SetSize({node.Size().x, node.Size().x * 2});
-  image.SetTexture(CameraOf(team)->GetRenderTexture());
-}
+// Shows what a team's camera sees, at the image's width and twice as high. A mask above it crops it, and
+// the camera is spared drawing the rest.
+void ShowTeamPicture(Image& image, TeamType team);
 
 }  // namespace Zund
