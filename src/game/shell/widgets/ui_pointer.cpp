@@ -13,7 +13,7 @@ namespace {
 
 constexpr float BOTTOM_BAR_HEIGHT = 120;
 constexpr float TOP_BAR_HEIGHT = 400;
-// Turns the tip's drawing straight up.
+// The heading of the island's camera, which is up on the screen.
 constexpr float TIP_UPRIGHT_DEGREES = -45;
 
 bool IsExpeditionInView() {
