@@ -75,6 +75,26 @@ void Tap(Session& session, const Arguments& arguments) {
   Play(session, {{point, point}}, 0);
 }
 
+void TapTwice(Session& session, const Arguments& arguments) {
+  session.Step();
+  const Vec2 point = TapPoint(session, arguments.Word(0));
+  for (int tap = 0; tap < 2; ++tap) Play(session, {{point, point}}, 0);
+}
+
+void TapThrough(Session& session, const Arguments& arguments) {
+  constexpr int MOST_TAPS = 60;
+  constexpr double SECONDS_BETWEEN_TAPS = 0.5;
+  const auto isShown = [&] { return !ScreenView().FindAll(arguments.Word(0)).empty(); };
+  LetSettle(session, arguments.Word(0));
+  const ScreenView view;
+  const Vec2 point = view.CentreOf(view.Find(arguments.Word(0)));
+  for (int taps = 0; isShown(); ++taps) {
+    if (taps == MOST_TAPS) throw ScriptError(arguments.Word(0) + " does not go away");
+    Play(session, {{point, point}}, 0);
+    session.WaitUntil([&] { return !isShown(); }, SECONDS_BETWEEN_TAPS);
+  }
+}
+
 void Drag(Session& session, const Arguments& arguments) {
   session.Step();
   if (arguments.IsNumber(0)) {
@@ -112,6 +132,8 @@ void Type(Session& session, const Arguments& arguments) {
 }  // namespace
 
 REGISTER_SCRIPT_COMMAND("tap", "PATH | X Y: fails if the target stays hidden, covered or disabled", Tap);
+REGISTER_SCRIPT_COMMAND("tap twice", "PATH: a double tap, the second wherever it then lands", TapTwice);
+REGISTER_SCRIPT_COMMAND("tap through", "PATH: taps its middle again and again until it is gone", TapThrough);
 REGISTER_SCRIPT_COMMAND("drag", "PATH PATH [SECONDS] | X1 Y1 X2 Y2 [SECONDS]: pixels count from the top left",
                         Drag);
 REGISTER_SCRIPT_COMMAND("pinch", "FACTOR [X Y]: above 1 spreads two fingers", Pinch);
