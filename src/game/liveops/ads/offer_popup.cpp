@@ -11,6 +11,12 @@
 
 namespace Zund {
 
+namespace {
+
+constexpr double ASKING_SECONDS = 2;
+
+}  // namespace
+
 void AwaitedPopup::OnEnable() {
   ListenWhileEnabled(PanelsEvents::OnPanelStartHiding, [this](const PanelModel& panel) {
     if (panel.PanelGO->GetNode() == GetNode()) RunEnding();
@@ -44,6 +50,15 @@ void OfferPopup::OnEnable() {
   ListenWhileEnabled(AdsManager::OnRewardedVideoClosed, [this](bool completed) {
     if (EndVideoWait() && IsOpen()) RewardVideoClosed(completed);
   });
+  Start(KeepAskingForVideo());
+}
+
+// After a failed load, only asking has another video loaded.
+Routine OfferPopup::KeepAskingForVideo() {
+  while (true) {
+    co_await RealSeconds(ASKING_SECONDS);
+    if (!_video) UpdateVideoButton();
+  }
 }
 
 void OfferPopup::ShowVideo(const std::string& placement, Sound sound) {

@@ -56,6 +56,7 @@ class OfferPopup : public AwaitedPopup {
   Color DeactiveColorText;
 
  private:
+  Routine KeepAskingForVideo();
   // False when it was not waiting.
   bool EndVideoWait();
 

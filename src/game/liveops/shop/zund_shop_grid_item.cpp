@@ -20,6 +20,10 @@ namespace {
 constexpr float TOOLTIP_WIDTH = 300;
 constexpr float TOOLTIP_SECONDS = 10;
 
+bool HasPlaceInTopBar(const TransactionResultModel& result) {
+  return result.Currencies.contains("hard") || result.Currencies.contains("soft") || !result.Resources.empty();
+}
+
 // Empty for what has no inline icon.
 std::string LineFor(const DropableModel* entry) {
   if (const auto* currency = dynamic_cast<const DropableCurrencyModel*>(entry)) {
@@ -110,6 +114,7 @@ void ZundShopGridItem::OnSuccessfulPurchase(const Item&, const TransactionResult
   const bool hasToken = RewardsHelper::IsToken(result);
   if (hasToken == RewardsHelper::IsCurrency(result)) return RewardsHelper::ShowChestReward(result, {}, true);
   if (hasToken) return RewardsHelper::ShowBottomUiReward(result, GetNode(), {});
+  if (!HasPlaceInTopBar(result)) return RewardsHelper::ShowChestReward(result, {}, true);
   RewardsHelper::ShowTopUiReward(result, GetNode(), {});
 }
 

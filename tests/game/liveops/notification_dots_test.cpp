@@ -1,0 +1,101 @@
+#include "game/expeditions/sites/expedition_site_dialog.h"
+#include "game/liveops/notifications/zund_in_game_notifications_manager.h"
+#include "sdk/backend/economy/costs.h"
+#include "sdk/idle/reset/soft_reset_manager.h"
+#include "sdk/idle/resources/resource_manager.h"
+#include "sdk/liveops/notifications/in_game_notification_dot.h"
+#include "tests/support/expedition_test.h"
+
+namespace Zund {
+namespace {
+
+class NotificationDots : public ExpeditionTest {
+ protected:
+  NotificationDots() {
+    Begin();
+    Load<ZundInGameNotificationsManager>();
+  }
+
+  InGameNotificationManager& Dots() { return *InGameNotificationManager::Instance; }
+  bool Shows(const std::string& id) { return Dots().HasActiveNotification(id); }
+  void Own(const std::string& site) {
+    if (Site(site).Amount == 0) Generators().UnlockGenerator(site, true);
+  }
+};
+
+TEST_F(NotificationDots, ADotStaysUntilItsLastRaiseIsCleared) {
+  const Ref<Node> dot = Build(R"({"InGameNotificationDot": {"NotificationId": "x", "Notif": "@Dot"},
+                                  "children": [{"name": "Dot"}]})")
+                            ->Find("Dot");
+  EXPECT_FALSE(dot->IsActiveSelf());
+  Dots().ShowNotification("x");
+  Dots().ShowNotification("x");
+  EXPECT_TRUE(Dots().ClearNotification("x"));
+  EXPECT_TRUE(dot->IsActiveSelf());
+  EXPECT_TRUE(Dots().ClearNotification("x"));
+  EXPECT_FALSE(dot->IsActiveSelf());
+  EXPECT_FALSE(Dots().ClearNotification("x"));
+}
+
+TEST_F(NotificationDots, ASiteIsMarkedWhileItCanBeUnlockedAndThenWhileItCanBeStaffed) {
+  Own("A_1");
+  ResourceManager::Instance->ModifyResource("points", 5000, true);
+  EXPECT_TRUE(Shows("A_2_UnlockSiteNotification"));
+  EXPECT_FALSE(Shows("A_3_UnlockSiteNotification"));
+  EXPECT_TRUE(Shows("A_1_SiteNotification"));
+
+  Sites().ConfirmAssignment(WREN, "A_1");
+  ResourceManager::Instance->ModifyResource("points", -Points(), true);
+  EXPECT_FALSE(Shows("A_1_SiteNotification"));
+  EXPECT_FALSE(Shows("ExpeditionTabNotification"));
+}
+
+TEST_F(NotificationDots, AutomationIsPointedOutWhenItCanBePaidOrAFreeRunnerHasIt) {
+  Own("A_1");
+  Sites().ConfirmAssignment(WREN, "A_1");
+  const auto wren = Roster().GetRunnerModel(WREN);
+  GiveCurrency("soft", wren->LevelUpPrice(1) + wren->LevelUpPrice(2) - 1 - Balance("soft"));
+  EXPECT_FALSE(Shows("Wren_Tallow_LevelUpNotification"));
+  GiveCurrency("soft", 1);
+  EXPECT_TRUE(Shows("Wren_Tallow_LevelUpNotification"));
+  EXPECT_TRUE(Shows("RunnersTabNotification"));
+
+  SetLevel("Odo", 2);
+  EXPECT_FALSE(Shows("A_1_SiteNotification"));
+  GiveCurrency("soft", 1000);
+  Roster().LevelUp("Odo");
+  EXPECT_TRUE(Shows("A_1_SiteNotification"));
+
+  SoftResetManager::OnSoftReset.Raise();
+  EXPECT_FALSE(Shows("RunnersTabNotification"));
+  EXPECT_FALSE(Shows("ExpeditionTabNotification"));
+}
+
+TEST_F(NotificationDots, TokensMarkARunnerUpToTheTopTier) {
+  GiveItem("token_Wren_Tallow", Roster().GetTierUpCost(WREN)->GetCost().AsInt() - 1);
+  EXPECT_FALSE(Shows("Wren_Tallow_TierUpNotification"));
+  GiveItem("token_Wren_Tallow", 1000);
+  EXPECT_TRUE(Shows("Wren_Tallow_TierUpNotification"));
+  while (Roster().TierUp(WREN)) {
+  }
+  EXPECT_FALSE(Shows("Wren_Tallow_RunnerNotification"));
+}
+
+TEST_F(NotificationDots, ANewRunnerMarksEachFittingSiteUntilThatSiteIsVisited) {
+  Own("A_1");
+  Own("A_2");
+  for (const char* site : {"A_1", "A_2"}) {
+    Expeditions().GetExpeditionSiteModel(site)->Specialty = Roster().GetRunnerSpeciality("Bram");
+  }
+  Roster().UnlockRunner("Bram", false, true);
+
+  ExpeditionSiteDialog::OnClose.Raise("A_1");
+  EXPECT_TRUE(Shows("Bram_SiteRunnerNotification"));
+  Sites().ConfirmAssignment("Bram", "A_2");
+  for (const char* id : {"Bram_SiteRunnerNotification", "A_1_SiteNotification", "A_2_SiteNotification"}) {
+    EXPECT_FALSE(Shows(id)) << id;
+  }
+}
+
+}  // namespace
+}  // namespace Zund

@@ -1,0 +1,102 @@
+#include "game/liveops/shop/confirmation_purchase_dialog.h"
+#include "game/liveops/shop/zund_shop_grid_item.h"
+#include "game/liveops/shop/zund_shop_manager.h"
+#include "game/runners/roster/runner_model.h"
+#include "game/shell/main_canvas.h"
+#include "sdk/backend/player/player_manager.h"
+#include "sdk/core/panels/panels_events.h"
+#include "sdk/liveops/ads/ads_manager.h"
+#include "sdk/liveops/shop/carousel_shop_section.h"
+#include "tests/support/game_test.h"
+
+namespace Zund {
+namespace {
+
+constexpr const char* MAIN = "MainGame";
+
+class ShopScreen : public GameTest {
+ protected:
+  ShopScreen() { Play("include common/midgame.play\ntap BottomBar/Shop\nuntil enabled FreeChestTile/Buy"); }
+
+  static Node& Canvas() { return *MainCanvas::Instance->GetNode(); }
+  static ZundShopManager& Shop() { return static_cast<ZundShopManager&>(*ShopManager::Instance); }
+  static int Purchases(const std::string& id) {
+    return PlayerManager::Instance->GetCounter("Purchased_" + id, MAIN);
+  }
+
+  static Ref<ShopGridItem> TileOf(const std::string& id) {
+    return FirstWhere(Canvas().GetAllInChildren<ShopGridItem>(),
+                      [&](auto tile) { return tile->GetItem()->Id == id; });
+  }
+
+  void AskToBuy(const Ref<ShopGridItem>& tile) {
+    tile->Purchase();
+    Play("until enabled ConfirmationPurchaseDialog/Yes");
+  }
+};
+
+TEST_F(ShopScreen, YesBuysTheTappedItemOnceThoughItsTileWasRebound) {
+  const Ref<ShopGridItem> tile = TileOf("cogs_1");
+  AskToBuy(tile);
+  tile->InitializeShopGridItem(Shop().GetShopItemModel("cogs_2"));
+  ConfirmationPurchaseDialog::Instance->Yes();
+  ConfirmationPurchaseDialog::Instance->Yes();
+
+  EXPECT_EQ(Purchases("cogs_1"), 1);
+  EXPECT_EQ(Shop().GetPlayerShopItemModel("cogs_1")->Amount, 2);
+  EXPECT_EQ(Shop().GetPlayerShopItemModel("cogs_2")->Amount, 3);
+}
+
+TEST_F(ShopScreen, YesBuysNothingThatIsGoneMeanwhile) {
+  AskToBuy(TileOf("cogs_1"));
+  Shop().ResetPlayerShopItem("cogs_1", 0);
+  Play("tap ConfirmationPurchaseDialog/Yes\nuntil gone ConfirmationPurchaseDialog");
+  EXPECT_EQ(Purchases("cogs_1"), 0);
+
+  AskToBuy(TileOf("cogs_2"));
+  Shop().GetShopItemModel("cogs_2")->Prereqs = {std::make_shared<IPrerequisite>()};
+  Shop().UpdateEnabledShop();
+  Play("tap ConfirmationPurchaseDialog/Yes");
+  EXPECT_EQ(Purchases("cogs_2"), 0);
+}
+
+TEST_F(ShopScreen, TheTokenOffersLastThroughARestartAndUnreadableOnesAreDrawnAnew) {
+  const std::vector<std::string> drawn = Shop().ShopTokens();
+  Play("relaunch\nuntil visible ExpeditionDialog/Site_1");
+  EXPECT_EQ(Shop().ShopTokens(), drawn);
+
+  PlayerManager::Instance->SetPlayerData("shop_tokens", std::string("{oops"), MAIN);
+  Game.Quit();
+  RunUntil([] { return ShopManager::Instance && ShopManager::Instance->IsLoaded; });
+  EXPECT_EQ(Shop().GetAllShopItemsForSection("tokens").size(), 3);
+  ExpectError("");
+}
+
+TEST_F(ShopScreen, TheFreeChestCountsOnlyItsOwnVideos) {
+  AdsManager::Instance->ShowRewardedVideo("Elsewhere");
+  Play(
+      "until visible VideoCard\nuntil gone VideoCard\nexpect state Counters/AdChestUses 2\nexpect gone "
+      "ChestAnimation");
+}
+
+TEST_F(ShopScreen, TheCarouselGoesRoundBothWaysAndKeepsItsPageThroughARefresh) {
+  const auto carousel = Canvas().GetInChildren<CarouselShopSection>();
+  const auto page = [&] { return -carousel->ItemsParent->AnchoredPosition().x / 1080; };
+  carousel->ScrollPrevious();
+  Play("wait 1");
+  EXPECT_EQ(page(), 2);
+  Shop().UpdateEnabledShop();
+  EXPECT_EQ(page(), 2);
+  Play("wait 7");
+  EXPECT_EQ(page(), 0);
+}
+
+TEST_F(ShopScreen, AnExchangeNamesItsTokensByNumber) {
+  PanelsEvents::Show<ConfirmationPurchaseDialog>(
+      ConfirmationPurchaseDialog::PANEL, PanelBehavior::KeepActive,
+      [](auto& popup) { popup.Populate(5, RarityType::COMMON, 1, RarityType::RARE, {}, {}); });
+  Play("until text ConfirmationPurchaseDialog/Question Give 5 common tokens for 1 rare token?");
+}
+
+}  // namespace
+}  // namespace Zund
