@@ -8,6 +8,7 @@
 #include "sdk/liveops/ads/ads_manager.h"
 #include "sdk/liveops/shop/carousel_shop_section.h"
 #include "tests/support/game_test.h"
+#include "sdk/core/pools/object_pool.h"
 
 namespace Zund {
 namespace {
@@ -89,6 +90,38 @@ TEST_F(ShopScreen, TheCarouselGoesRoundBothWaysAndKeepsItsPageThroughARefresh) {
   EXPECT_EQ(page(), 2);
   Play("wait 7");
   EXPECT_EQ(page(), 0);
+}
+
+TEST_F(ShopScreen, ADotThatIsGivenAPageScrollsToIt) {
+  const auto carousel = Canvas().GetInChildren<CarouselShopSection>();
+  const auto dot = Canvas().GetAllInChildren<ShopDotButton>().at(1);
+  dot->ScrollableArea = carousel->ScrollableArea;
+  dot->AreaIndex = 1;
+  dot->DoScroll();
+  Play("wait 1");
+  EXPECT_EQ(carousel->ItemsParent->AnchoredPosition().x, -1080);
+  EXPECT_TRUE(dot->ActiveDot->IsActiveSelf());
+}
+
+TEST_F(ShopScreen, AFeaturedSectionHidesItsTimerWhenItsTimeIsUp) {
+  const auto section = Canvas().GetInChildren<FeaturedSection>();
+  section->Timer = Node::Create("Timer");
+  const auto model = std::make_shared<ShopSectionModel>();
+  model->Id = "empty";
+  model->Timer = std::make_shared<ShopTimer>();
+  model->Timer->Duration = 3;
+  model->Timer->UpdateTimer(model->Id);
+
+  EXPECT_TRUE(section->Initialize(model, MainCanvas::Instance->UIPool));
+  Play("wait 2");
+  EXPECT_TRUE(section->Timer->IsActiveSelf());
+  Play("wait 2");
+  EXPECT_FALSE(section->Timer->IsActiveSelf());
+}
+
+TEST_F(ShopScreen, WhatCannotBePaidShowsATooltipInsteadOfAQuestion) {
+  Play("drag 270 800 270 400 2\nwait 1\ntap ShopTile[2]/Buy\nwait 0.5\nexpect visible Tooltip");
+  Play("expect gone ConfirmationPurchaseDialog\nexpect state Currencies/hard 300");
 }
 
 TEST_F(ShopScreen, AnExchangeNamesItsTokensByNumber) {

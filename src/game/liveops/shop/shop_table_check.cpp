@@ -19,11 +19,6 @@ std::string PlaceOf(std::string_view id) {
   return fmt::format("{}: {}", TitleTables::PathOf(ShopModel::TABLE), id);
 }
 
-template <class List>
-typename List::value_type WithId(const List& list, std::string_view id) {
-  return FirstWhere(list, [&](const auto& entry) { return entry->Id == id; });
-}
-
 TextMap<SpriteModel> ReadSpriteMap() {
   std::string text;
   for (const std::string& path : Content::List(SPRITE_MAP_FOLDER)) text += Content::Read(path) + '\n';

@@ -21,7 +21,8 @@ constexpr float TOOLTIP_WIDTH = 300;
 constexpr float TOOLTIP_SECONDS = 10;
 
 bool HasPlaceInTopBar(const TransactionResultModel& result) {
-  return result.Currencies.contains("hard") || result.Currencies.contains("soft") || !result.Resources.empty();
+  return result.Currencies.contains("hard") || result.Currencies.contains("soft") ||
+         !result.Resources.empty();
 }
 
 // Empty for what has no inline icon.

@@ -13,11 +13,6 @@ namespace {
 
 constexpr const char* STOCK_KEY = "shop_stock";
 
-template <class List>
-typename List::value_type WithId(const List& list, const std::string& id) {
-  return FirstWhere(list, [&](const auto& entry) { return entry->Id == id; });
-}
-
 template <class List, class Test>
 List AllWhere(const List& list, Test test) {
   List found;

@@ -65,4 +65,10 @@ struct PlayerShopItemModel {
   int Amount = 0;
 };
 
+// The first section, item or stock record of that id; null when there is none.
+template <class List>
+typename List::value_type WithId(const List& list, std::string_view id) {
+  return FirstWhere(list, [&](const auto& entry) { return entry->Id == id; });
+}
+
 }  // namespace KolbrinSdk
