@@ -5,10 +5,10 @@
 #include "game/shell/main_canvas.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/panels/panels_events.h"
+#include "sdk/core/pools/object_pool.h"
 #include "sdk/liveops/ads/ads_manager.h"
 #include "sdk/liveops/shop/carousel_shop_section.h"
 #include "tests/support/game_test.h"
-#include "sdk/core/pools/object_pool.h"
 
 namespace Zund {
 namespace {
