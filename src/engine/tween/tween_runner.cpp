@@ -95,6 +95,11 @@ void TweenState::PlayEntries(double position) {
   for (size_t i = 0; i < Entries.size() && !Ended && Entries[i].At <= position + TIME_TOLERANCE; ++i) {
     if (Entries[i].Passed) continue;
     const std::shared_ptr<TweenState> tween = Entries[i].Tween;
+    // A loop comes back to entries whose targets may have gone since they were passed.
+    if (tween && tween->HasLostOwnerOrTarget()) {
+      Ended = true;
+      return;
+    }
     if (tween && !tween->Ended && !tween->Seek(std::max(0.0, position - Entries[i].At))) continue;
     Entries[i].Passed = true;
     if (!tween) {
@@ -122,6 +127,8 @@ void TweenState::RewindEntries(double position) {
 
 void TweenState::Complete() {
   if (Ended || Nested || LoopCount < 0 || HasLostOwnerOrTarget()) return;
+  // Asked from a callback of its last step, it is on its way there already.
+  if (Begun && Elapsed >= Delay + TotalSeconds()) return;
   Elapsed = Delay + TotalSeconds();
   Seek(TotalSeconds());
   if (!std::exchange(Ended, true)) Call(OnComplete);

@@ -122,5 +122,26 @@ TEST_F(TweenTest, PunchesAndShakesMoveAndEndWhereTheyBegan) {
   EXPECT_EQ(Box->LocalPosition(), Vec3(5, 0, 0));
 }
 
+TEST_F(TweenTest, ALoopingSequenceDoesNotComeBackToADestroyedTarget) {
+  int writes = 0;
+  Sequence sequence = LaunchOwner().AnimateSequence();
+  sequence.Append(Animate().LocalMoveX(1, 0.1f).OnUpdate([&] { ++writes; })).AppendInterval(1).Loops(FOREVER);
+  RunFor(0.5);
+  Box->Destroy();
+  writes = 0;
+  RunFor(1);
+  EXPECT_EQ(writes, 0);
+  EXPECT_FALSE(sequence);
+}
+
+TEST_F(TweenTest, ATweenCanCompleteItselfFromItsUpdate) {
+  int completions = 0;
+  Tween tween = Animate().LocalMoveX(4, 1);
+  tween.OnUpdate([&] { tween.Complete(); }).OnComplete([&] { ++completions; });
+  Step(3);
+  EXPECT_EQ(X(), 4);
+  EXPECT_EQ(completions, 1);
+}
+
 }  // namespace
 }  // namespace Engine
