@@ -1,5 +1,6 @@
 #include "game/shell/general_zund_helper.h"
 
+#include "engine/render/render_texture.h"
 #include "engine/ui/label.h"
 #include "game/shell/trial_components.h"
 #include "tests/support/engine_test.h"
@@ -54,6 +55,13 @@ TEST_F(GeneralHelperTest, TrialComponents) {
   root->Get<TestFloatingText>()->Play(Color::WHITE, "+1");
   RunFor(0.6);
   EXPECT_FALSE(root);
+}
+
+TEST_F(GeneralHelperTest, ACopyOfARenderTextureIsOpaque) {
+  RenderTexture texture(4, 2);
+  const Bitmap copy = GeneralZundHelper::ToTexture2D(texture);
+  EXPECT_EQ(copy.Pixels.size(), 8u);
+  EXPECT_EQ(copy.At(3, 1).A, 255);
 }
 
 }  // namespace

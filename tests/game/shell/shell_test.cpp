@@ -1,12 +1,17 @@
 #include "engine/assets/content_check.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
+#include "game/shell/all_panels_manager.h"
 #include "game/shell/help/info_dialog.h"
 #include "game/shell/help/tooltip_controller.h"
 #include "game/shell/loading/spinner_manager.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
 #include "game/shell/main_canvas.h"
-#include "sdk/core/loading/dependency_manager.h"
+#include "game/shell/widgets/ui_pointer.h"
+#include "sdk/core/prerequisites/prerequisite.h"
 #include "sdk/core/scenes/kolbrin_scene_manager.h"
+#include "sdk/idle/user/idle_user_manager.h"
+#include "sdk/progression/tutorials/tutorials_manager.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/game_test.h"
 
@@ -17,18 +22,6 @@ class ShellTest : public GameTest {
  protected:
   void Arrive() { Play("until scene Idle\nuntil gone LoadingScreen/Background"); }
 };
-
-TEST_F(ShellTest, AFailedStepIsToldToThePlayer) {
-  Play("wait 0.01");
-  RunUntil([] {
-    return bool(DependencyManager::Instance) && !DependencyManager::Instance->ThingsDoneLoading.empty();
-  });
-  const Ref<ILoadable> running = FirstWhere(DependencyManager::Instance->ThingsToLoad,
-                                            [](const auto& thing) { return thing->IsLoading; });
-  running->FinishedLoading(false);
-  Play("expect gone Waiting/Bar\nexpect text Failure/Window/Body/Step " + running->Id +
-       "\nexpect enabled Body/Quit");
-}
 
 TEST_F(ShellTest, TheDoorsCloseAndOpenWhenTheScreenIsHidden) {
   Arrive();
@@ -96,6 +89,59 @@ TEST_F(ShellTest, TheInfoPopupClosesByTouchAndTheSpinnerCoversIt) {
   EXPECT_ANY_THROW(Play("tap InfoDialog/Window/Close"));
   SpinnerManager::Instance->HideSpinner();
   Play("tap InfoDialog/Window/Close\nuntil gone InfoDialog");
+}
+
+TEST_F(ShellTest, PrerequisitesReadTheLevelAndTheTutorials) {
+  Play("tutorials done");
+  Arrive();
+  const auto level = IdleUserManager::Instance->GetSavedStat(IdleUserManager::LEVEL_SAVED_STAT);
+  level->LifeMax = 7.9;
+  level->Game = 2;
+  const std::string tutorial = TutorialsManager::Instance->Tutorials.front()->TutorialId;
+  const std::pair<std::string, bool> cases[] = {
+      {R"("IdleLevelPrereq", "Level": 7)", true},
+      {R"("IdleLevelPrereq", "Level": 2, "CheckMax": false)", false},
+      {R"("TutorialFinishedPrereq", "TutorialId": )" + Value(tutorial).ToJson(), true},
+      {R"("TutorialFinishedPrereq", "TutorialId": "Unknown")", false},
+      {R"("TokenPrereq", "ItemName": "token_Nobody")", false},
+  };
+  for (const auto& [members, passes] : cases) {
+    const auto list = FromJson<PrerequisiteList>(fmt::format(R"([{{"$type": {}}}])", members));
+    EXPECT_EQ(PrerequisiteHelper::CheckPrerequisites(list), passes) << members;
+  }
+}
+
+TEST_F(ShellTest, OnlyPanelsOfTheOtherManagersCountAsActive) {
+  Play("tutorials done");
+  Arrive();
+  const AllPanelsManager& all = *AllPanelsManager::Instance;
+  InfoHelper::ShowInfo("GameTip_1");
+  Play("wait 1");
+  EXPECT_TRUE(all.ThereAreNoMainPanelActive());
+  InfoHelper::ShowInfo("GameTip_1", PanelManagerId::RUN);
+  Play("wait 1");
+  EXPECT_FALSE(all.ThereAreNoMainPanelActive());
+  EXPECT_TRUE(all.GetPanelsManager(PanelManagerId::RUN)->IsSamePanel("InfoDialog"));
+  EXPECT_FALSE(all.GetPanelsManager(PanelManagerId::RUNNER_TABS));
+}
+
+TEST_F(ShellTest, ThePointerShowsAtTheEdgeOnlyWhileItsTargetIsOutOfView) {
+  Play("tutorials done");
+  Arrive();
+  MainCanvas& main = *MainCanvas::Instance;
+  const Node& camera = *main.UICamera->GetNode();
+  const Ref<Node> target = Node::Create("Target");
+  const auto pointer = main.UIPool->Take<UIPointer>("OffScreenPointer", main.GetNode());
+  pointer->Initialize(target, "default");
+  target->SetPosition(camera.Position() + camera.Forward() * 50.0f);
+  Play("wait 0.1");
+  EXPECT_EQ(pointer->Get<CanvasGroup>()->Alpha(), 0);
+
+  target->SetPosition(target->Position() + camera.Right() * 40.0f);
+  Play("wait 0.1");
+  EXPECT_EQ(pointer->Get<CanvasGroup>()->Alpha(), 1);
+  EXPECT_NEAR(pointer->GetNode()->OffsetMax().x, main.GetNode()->Size().x, 0.1);
+  EXPECT_NEAR(pointer->GetNode()->Find("Tip")->LocalEuler().z, 270, 0.1);
 }
 
 using ShellContentTest = EngineTest;

@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "game/shell/zund_sprite_manager.h"
 #include "sdk/core/errors/error_report_manager.h"
@@ -56,6 +57,15 @@ TEST_F(SpritesTest, ADynamicLoaderLoadsOnEnableAndReleasesOnDisable) {
   EXPECT_EQ(image->GetSprite()->Key(), "UI/icon_ok");
   image->SetActive(false);
   EXPECT_FALSE(Assets::IsLoaded<Sprite>("UI/icon_ok"));
+}
+
+TEST_F(SpritesTest, ADynamicLoaderFillsARendererFromAnAtlas) {
+  const auto renderer = Build(R"({"SpriteRenderer": {}, "DynamicSpriteLoader": {"Target": "@",
+      "LoadOnEnable": true, "LoaderType": "SpriteAtlas", "Key": "UI", "SpriteElement": "icon_ok"}})")
+                            ->Get<SpriteRenderer>();
+  Step(2);
+  ASSERT_TRUE(renderer->GetSprite());
+  EXPECT_EQ(renderer->GetSprite()->Key(), "UI/icon_ok");
 }
 
 }  // namespace

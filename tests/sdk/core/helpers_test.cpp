@@ -3,7 +3,9 @@
 #include "sdk/core/errors/error_report_manager.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/log_helper.h"
+#include "sdk/core/helpers/scriptable_objects_helper.h"
 #include "sdk/core/helpers/time_helper.h"
+#include "sdk/core/loading/dependency_graph.h"
 #include "sdk/core/prerequisites/prerequisite.h"
 #include "sdk/core/setup/game_mode_manager.h"
 #include "tests/support/backend_test.h"
@@ -94,6 +96,23 @@ TEST_F(HelpersTest, PrerequisitesReadThePlayer) {
   latched[0]->Check();
   GameModeManager::ChangeToLimitedTimeEvent();
   EXPECT_TRUE(latched[0]->Check());
+}
+
+TEST_F(HelpersTest, TheEditorsHelpersAreHarmlessInTheGame) {
+  EXPECT_FALSE(ScriptableObjectsHelper::GetInstance<SdkConfiguration>());
+
+  std::weak_ptr<DependencyNode> looped;
+  {
+    const DependencyGraph graph{{std::make_shared<DependencyNode>()}};
+    looped = graph.Nodes[0];
+    graph.Nodes[0]->Triggers.push_back(looped);
+    EXPECT_TRUE(graph.Nodes[0]->GetValue("Triggers").IsNull());
+  }
+  EXPECT_TRUE(looped.expired());
+
+  Build(R"({"OnDestroyLog": {}})")->Destroy();
+  Step();
+  EXPECT_TRUE(Logged.Contains("pool is destroyed"));
 }
 
 }  // namespace

@@ -169,5 +169,17 @@ TEST_F(WidgetsTest, GroupsPlaceTheirChildren) {
   }
 }
 
+TEST_F(WidgetsTest, ACarouselMakesANamedPageFromItsTemplate) {
+  WriteContent("templates/BlankPage.json", R"({"ScrollableArea": {}})");
+  const auto carousel = Build(R"({"ScrollableAreaHandler": {"AnimationSpeed": 1,
+      "ScrollableAreaPrefab": "BlankPage", "NewAreaHorizontalSize": 250}})")
+                            ->Get<ScrollableAreaHandler>();
+  carousel->AddPanel();
+  EXPECT_EQ(carousel->GetNode()->ChildCount(), 0);
+  carousel->NewAreaName = "Gems";
+  carousel->AddPanel();
+  EXPECT_EQ(carousel->GetNode()->Find("ScrollableArea - Gems")->Get<ScrollableArea>()->GetAreaSize().x, 250);
+}
+
 }  // namespace
 }  // namespace KolbrinSdk

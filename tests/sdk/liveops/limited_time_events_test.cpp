@@ -1,5 +1,6 @@
 #include "sdk/core/helpers/time_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
+#include "sdk/core/sprites/sprite_manager.h"
 #include "sdk/liveops/events/limited_time_events_manager.h"
 #include "tests/support/backend_test.h"
 
@@ -80,6 +81,23 @@ TEST_F(LimitedTimeEventsTest, OnlyEndedPlayedAndUnpaidEventsAreLeftToCollect) {
   const auto owed = Manager::Instance->GetEventsNotCollected();
   ASSERT_EQ(owed.size(), 1u);
   EXPECT_EQ(owed[0]->Name, "Owed");
+}
+
+TEST_F(LimitedTimeEventsTest, SpritesTakeTheEventsNameOnlyWhenAskedAndWhileItIsPlayed) {
+  SetEvents({EventJson(1, "icon", -50, 99)});
+  Boot();
+  Build(R"({"SpriteManager": {"DefaultSpriteKey": "UI/default"}})");
+  const auto load = [this](const char* name, bool changeInEvent) {
+    std::string key;
+    SpriteManager::Instance->GetSpriteFromSpriteAtlas(
+        LaunchOwner(), "UI", name, [&](auto sprite) { key = sprite ? sprite->Key() : ""; }, changeInEvent);
+    Step(2);
+    return key;
+  };
+  EXPECT_EQ(load("icon_ok", true), "UI/icon_ok");
+  GameModeManager::ChangeToLimitedTimeEvent();
+  EXPECT_EQ(load("ok", true), "UI/icon_ok");
+  EXPECT_EQ(load("icon_ok", false), "UI/icon_ok");
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ void PanelsManager::OnDisable() {
     SetTakesTaps(*panel, true);
     if (panel->PanelGO && !Contains(_panelStack, panel)) panel->PanelGO->SetActive(false);
   }
+  if (_overlay && _panelStack.empty()) _overlay->OverlayOut(0, true);
 }
 
 void PanelsManager::OnUpdate() {
