@@ -9,6 +9,7 @@
 #include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/helpers/time_helper.h"
 #include "sdk/core/loading/dependency_manager.h"
+#include "sdk/core/localization/localization.h"
 #include "sdk/idle/generators/generator_manager.h"
 #include "sdk/idle/generators/resource_generation_manager.h"
 #include "sdk/idle/levels/level_manager.h"
@@ -69,6 +70,7 @@ class IdleEngine : public BackendTest {
 
   void Open(const std::string& templateKey) {
     LoadTexts();
+    Localization::ReplaceKey("GeneratorsDialog_ProductionRate", "{total}");
     _screen = Instantiate(templateKey);
     DependencyManager::OnEverythingLoaded.Raise();
   }
