@@ -1,6 +1,8 @@
 #include "engine/assets/content_check.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
+#include "game/expeditions/sites/expedition_site_grid_item.h"
+#include "game/expeditions/sites/ui_content_by_site.h"
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/help/info_dialog.h"
 #include "game/shell/help/tooltip_controller.h"
@@ -8,12 +10,15 @@
 #include "game/shell/loading/zund_loading_screen_manager.h"
 #include "game/shell/main_canvas.h"
 #include "game/shell/widgets/ui_pointer.h"
+#include "game/shell/widgets/zund_scroll_rect.h"
 #include "sdk/core/prerequisites/prerequisite.h"
 #include "sdk/core/scenes/kolbrin_scene_manager.h"
 #include "sdk/idle/user/idle_user_manager.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
+#include "sdk/progression/tutorials/ui_totorial_loader.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/game_test.h"
+#include "tests/support/interface_test.h"
 
 namespace Zund {
 namespace {
@@ -142,6 +147,44 @@ TEST_F(ShellTest, ThePointerShowsAtTheEdgeOnlyWhileItsTargetIsOutOfView) {
   EXPECT_EQ(pointer->Get<CanvasGroup>()->Alpha(), 1);
   EXPECT_NEAR(pointer->GetNode()->OffsetMax().x, main.GetNode()->Size().x, 0.1);
   EXPECT_NEAR(pointer->GetNode()->Find("Tip")->LocalEuler().z, 270, 0.1);
+}
+
+TEST_F(ShellTest, ContentIsLockedOnTheOverlayOfItsOwnSiteOnly) {
+  Play("tutorials done");
+  Arrive();
+  RunUntil([] { return bool(Scenes::FindFirst<ExpeditionSiteGridItem>()); });
+  const auto overlay = Scenes::FindFirst<ExpeditionSiteGridItem>();
+  const auto contentFor = [&](const std::string& site) {
+    const auto content = Node::Create("Content")->Add<UIContentBySite>();
+    content->UIKey = "Upgrade";
+    content->Site = site;
+    content->SiteGridItem = overlay;
+    content->NormalContent = Node::Create("Normal", content->GetNode());
+    return content;
+  };
+  const auto own = contentFor(overlay->SiteName());
+  const auto other = contentFor("Elsewhere");
+  UITotorialLoader::Instance->UIEnabled("Upgrade", false);
+  EXPECT_FALSE(own->NormalContent->IsActiveSelf());
+  EXPECT_TRUE(other->NormalContent->IsActiveSelf());
+}
+
+using ShellScrollTest = InterfaceTest;
+
+TEST_F(ShellScrollTest, EachStepOfADragIsReported) {
+  const auto view = Show(R"({"size": [400, 400], "ZundScrollRect": {"content": "@List"},
+      "children": [{"name": "List", "anchor": "fill-top", "size": [0, 2000]}]})")
+                        ->Get<ZundScrollRect>();
+  std::string steps;
+  view->Listen(view->OnBeginDragEvent, [&] { steps += '('; });
+  view->Listen(view->OnDragEvent, [&] { steps += '-'; });
+  view->Listen(view->OnEndDragEvent, [&] { steps += ')'; });
+  Press({0, 0});
+  MoveTo({0, 80});
+  MoveTo({0, 160});
+  Release({0, 160});
+  EXPECT_THAT(steps, testing::MatchesRegex(R"(\(-+\))"));
+  EXPECT_LT(view->VerticalPosition(), 1);
 }
 
 using ShellContentTest = EngineTest;
