@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <ctime>
 #include <stdexcept>
 #include <thread>
@@ -54,6 +55,13 @@ bool HasDisplay() {
   return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
+// Left alone, either would end the process without a save: the closing of the terminal that started the game,
+// and a write to a log pipe or a connection whose other end has gone.
+void SurviveHangUps() {
+  std::signal(SIGPIPE, SIG_IGN);
+  if (std::signal(SIGHUP, SIG_IGN) == SIG_DFL) std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+}
+
 int TouchOf(const SDL_TouchFingerEvent& finger) { return MOUSE_TOUCH + 1 + (finger.fingerId & 0xFFFF); }
 
 void HandleKey(const SDL_KeyboardEvent& key) {
@@ -66,6 +74,7 @@ void HandleKey(const SDL_KeyboardEvent& key) {
 }  // namespace
 
 Window::Video::Video() {
+  SurviveHangUps();
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

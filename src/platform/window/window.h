@@ -18,7 +18,7 @@ class GraphicsContext;
 namespace Platform {
 
 // The game's window on a desktop, and the loop that runs an application in it. The mouse is a touch and
-// Escape the back key; minimising pauses, and closing, SIGINT and SIGTERM quit.
+// Escape the back key; minimising pauses, and closing, SIGINT, SIGTERM and SIGHUP quit.
 class Window {
  public:
   // Without a size it is fitted to the desktop's height. Throws, with a message for the player, when

@@ -51,6 +51,7 @@ using WindowTest = EngineTest;
 TEST_F(WindowTest, TheMouseTouchesMinimisingPausesAndASignalQuits) {
   if (GraphicsContext::Exists()) GTEST_SKIP() << "needs a process of its own, as ctest gives it";
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::signal(SIGHUP, SIG_DFL);
   // Too wide, so the game has the middle 360 pixels.
   Window window("Test", Vec2(560, 640));
   const Ref<Visitor> visitor = Make<Visitor>();
@@ -66,7 +67,7 @@ TEST_F(WindowTest, TheMouseTouchesMinimisingPausesAndASignalQuits) {
         SendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
         SendWindowEvent(SDL_WINDOWEVENT_RESTORED);
       },
-      [] { std::raise(SIGTERM); }};
+      [] { std::raise(SIGPIPE); }, [] { std::raise(SIGHUP); }};
   window.Run(App());
   EXPECT_THAT(visitor->Told, testing::ElementsAre("pause", "resume", "quit"));
 }
