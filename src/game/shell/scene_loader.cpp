@@ -6,6 +6,7 @@
 #include "game/runners/roster/runners_manager.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/core/setup/game_mode_manager.h"
 #include "sdk/idle/user/idle_user_manager.h"
 #include "sdk/services/audio/audio_manager.h"
 
@@ -20,6 +21,7 @@ constexpr float MUSIC_FADE_SECONDS = 3;
 REGISTER_TYPE(SceneLoader);
 
 void SceneLoader::StartLoading() {
+  _gameMode = GameModeManager::CurrentGameMode();
   PlayerManager::Instance->SetSaveMethod(Guard(&SceneLoader::Save));
   PlayerManager::Instance->SetOldPlayerFlag();
   IdleSceneBottomDialog::Instance->ShowExpedition(Guard(&SceneLoader::Arrive));
@@ -40,7 +42,8 @@ void SceneLoader::ShowExpedition() {
 }
 
 void SceneLoader::Save() {
-  if (!IsLoaded) return;
+  // After a change of mode the scene lives on for a while, and must not write into the new mode's record.
+  if (!IsLoaded || _gameMode != GameModeManager::CurrentGameMode()) return;
   RunnersManager::Instance->SaveRunners();
   if (ExpeditionCameraController::Instance) ExpeditionCameraController::Instance->SaveCameraPos();
   IdleUserManager::Instance->PersistUser(false);

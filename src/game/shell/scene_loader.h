@@ -18,6 +18,9 @@ class SceneLoader final : public LoadableSingleton<SceneLoader> {
 
  private:
   void Arrive();
+
+  // The mode whose state this scene holds.
+  std::string _gameMode;
 };
 
 }  // namespace Zund

@@ -2,6 +2,7 @@
 #include "platform/cloud/cloud_database.h"
 #include "platform/window/device.h"
 #include "sdk/backend/backend_configuration.h"
+#include "sdk/backend/items/items_manager.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/backend/rate_us/rate_us_manager.h"
 #include "sdk/backend/sdk_configuration.h"
@@ -39,6 +40,28 @@ TEST_F(ShippedBackendTest, TheCloudRestoresThePlayerAfterTheLocalFilesAreDeleted
   Game.Away(60);
   ReachTheGame();
   Play("expect state Counters/Marker 7");
+}
+
+TEST_F(ShippedBackendTest, ASaveDuringAChangeOfModeDoesNotMixTheRecords) {
+  WriteContent("tables/events.json", R"({"Events": [{"Name": "Fair", "Prerequisites":
+      [{"$type": "TimePrereq", "Comparison": "gt", "Date": "2999-01-01"}]}]})");
+  ReachTheGame();
+  GameModeManager::ChangeToLimitedTimeEvent();
+  PlayerManager::Instance->SaveLocalFile();
+  const auto record = PlayerManager::Instance->GetPlayerInfoModel(GameModeConstants::LIMITED_TIME_EVENT);
+  ASSERT_TRUE(record);
+  EXPECT_FALSE(record->Data.contains("runners"));
+}
+
+TEST_F(ShippedBackendTest, ACatalogueItemGivesItsOwnIcon) {
+  ReachTheGame();
+  std::shared_ptr<Sprite> icon;
+  std::shared_ptr<Sprite> fallback;
+  ItemsManager::Instance->GetItemSprite(LaunchOwner(), "scouting_door_key",
+                                        [&](auto sprite) { icon = sprite; });
+  ItemsManager::Instance->GetItemSprite(LaunchOwner(), "unknown", [&](auto sprite) { fallback = sprite; });
+  Play("wait 1");
+  EXPECT_TRUE(icon && fallback && icon != fallback);
 }
 
 TEST_F(ShippedBackendTest, NewerTablesAndTextsAreDownloadedAndApplied) {
