@@ -35,6 +35,11 @@ std::string DesktopDevice::Language() const {
   return code.size() == 2 || code.size() == 3 ? code : "en";
 }
 
+std::string DesktopDevice::Region() const {
+  const auto preferred = Owned(SDL_GetPreferredLocales());
+  return preferred && preferred->country ? preferred->country : "";
+}
+
 bool DesktopDevice::OpenWebAddress(const std::string& address) {
   if (SDL_OpenURL(address.c_str()) == 0) return true;
   Engine::Log::Warning("Cannot open " + address + ": " + SDL_GetError());

@@ -12,6 +12,7 @@ class DesktopDevice final : public Device {
   void SetKeepAwake(bool awake) override;
   bool IsKeptAwake() const override;
   std::string Language() const override;
+  std::string Region() const override;
 
  private:
   bool OpenWebAddress(const std::string& address) override;

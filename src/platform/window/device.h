@@ -8,6 +8,8 @@ namespace Platform {
 // The small things that the game asks of the machine it runs on.
 class Device {
  public:
+  static constexpr const char* OPERATING_SYSTEM = "Linux";
+
   // The one bound for this launch; a DetachedDevice when there is no window.
   static Device& Current();
   virtual ~Device() = default;
@@ -24,6 +26,8 @@ class Device {
 
   // The player's language as a lower-case ISO 639 code, "en" when it is not known.
   virtual std::string Language() const = 0;
+  // The player's country as an upper-case ISO 3166 code, empty when it is not known.
+  virtual std::string Region() const = 0;
 
  private:
   virtual bool OpenWebAddress(const std::string& address) = 0;
@@ -37,6 +41,7 @@ class DetachedDevice final : public Device {
   void SetKeepAwake(bool awake) override { _awake = awake; }
   bool IsKeptAwake() const override { return _awake; }
   std::string Language() const override { return LanguageCode; }
+  std::string Region() const override { return {}; }
 
   std::string LanguageCode = "en";
   std::vector<std::string> OpenedLinks;
