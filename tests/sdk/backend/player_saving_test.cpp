@@ -4,6 +4,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_file.h"
 #include "sdk/backend/cloud/backend_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/backend/tools/developer_buttons.h"
 #include "sdk/backend/tools/progress_file_helper.h"
 #include "sdk/core/helpers/time_helper.h"
@@ -115,6 +116,19 @@ TEST_F(PlayerSavingTest, ASaveWithoutAMainRecordGetsOne) {
   KillAndBoot();
   EXPECT_EQ(Player().GetCounter("SessionsAmount", MAIN), 1);
   EXPECT_EQ(Player().GetAllPlayerInfoModels().size(), 2u);
+}
+
+TEST_F(PlayerSavingTest, AFeaturesUnreadableDocumentOutlivesItsNextSave) {
+  for (const std::string damaged : {"[1, 2", "[1, 2", R"(["x"])"}) {
+    Player().SetPlayerData("scores", damaged, MAIN);
+    EXPECT_FALSE(StoredData::Read<std::vector<int>>("scores"));
+    ExpectError("while deserializing");
+  }
+  Player().SetPlayerData("scores", std::string("[3]"), MAIN);
+  Restart();
+  EXPECT_EQ(*StoredData::Read<std::vector<int>>("scores"), std::vector{3});
+  EXPECT_EQ(Player().GetFromPlayerData("scores.unreadable", MAIN), "[1, 2");
+  EXPECT_EQ(Player().GetFromPlayerData("scores.unreadable2", MAIN), R"(["x"])");
 }
 
 TEST_F(PlayerSavingTest, TheLocalOrCloudRule) {

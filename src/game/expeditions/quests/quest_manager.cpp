@@ -3,6 +3,7 @@
 #include "game/progression/rewards/rewards_helper.h"
 #include "sdk/backend/economy/transaction.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
 
@@ -13,9 +14,7 @@ constexpr const char* ACTIVE_KEY = "activeQuests";
 constexpr const char* COMPLETED_KEY = "completedQuests";
 
 std::vector<int> ReadIds(const char* key) {
-  const std::string text =
-      PlayerManager::Instance->GetFromPlayerData(key, GameModeManager::CurrentGameMode());
-  const auto ids = text.empty() ? nullptr : JsonHelper::DesarializeObject<std::vector<int>>(text);
+  const auto ids = StoredData::Read<std::vector<int>>(key);
   return ids ? *ids : std::vector<int>();
 }
 

@@ -3,6 +3,7 @@
 #include "game/runners/roster/runners_manager.h"
 #include "sdk/backend/items/items_manager.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/json_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
 
@@ -33,10 +34,7 @@ REGISTER_TYPE(ZundShopManager);
 void ZundShopManager::InitializeModels() {
   ShopManager::InitializeModels();
 
-  const std::string stored =
-      PlayerManager::Instance->GetFromPlayerData(TOKENS_KEY, GameModeManager::CurrentGameMode());
-  const auto tokens =
-      stored.empty() ? nullptr : JsonHelper::DesarializeObject<std::vector<std::string>>(stored);
+  const auto tokens = StoredData::Read<std::vector<std::string>>(TOKENS_KEY);
   if (!tokens) return DrawTokens();
   _shopTokens = *tokens;
 }

@@ -2,6 +2,7 @@
 
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
@@ -30,10 +31,7 @@ void ZundTaskProgressionModel::Describe(Fields<ZundTaskProgressionModel>& fields
 ZundTaskProgressionService::ZundTaskProgressionService()
     : TaskProgressionModel(
           ConfigHelper::LoadRows<ZundTaskProgressionModel>(ZundTaskProgressionModel::TABLE)) {
-  const std::string text =
-      PlayerManager::Instance->GetFromPlayerData(SAVE_KEY, GameModeManager::CurrentGameMode());
-  if (const auto saved =
-          text.empty() ? nullptr : JsonHelper::DesarializeObject<ZundTaskProgressionModel>(text)) {
+  if (const auto saved = StoredData::Read<ZundTaskProgressionModel>(SAVE_KEY)) {
     CurrentProgression = *saved;
   } else {
     GetCurrentProgression();

@@ -3,6 +3,7 @@
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "sdk/backend/economy/costs.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
@@ -73,9 +74,7 @@ bool RunnersManager::IsPlayable(const std::string& name) const {
 }
 
 void RunnersManager::LoadTeam() {
-  const std::string json =
-      PlayerManager::Instance->GetFromPlayerData(TEAM_KEY, GameModeManager::CurrentGameMode());
-  const auto stored = json.empty() ? nullptr : JsonHelper::DesarializeObject<std::vector<std::string>>(json);
+  const auto stored = StoredData::Read<std::vector<std::string>>(TEAM_KEY);
   TeamRunners = stored ? *stored : std::vector<std::string>();
 }
 

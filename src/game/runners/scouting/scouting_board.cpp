@@ -4,6 +4,7 @@
 #include "game/runners/roster/runners_manager.h"
 #include "sdk/backend/economy/transaction.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/json_helper.h"
 #include "sdk/core/helpers/time_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
@@ -36,9 +37,7 @@ bool IsRunning(const ScoutingQuestModel& quest) {
 }  // namespace
 
 bool ScoutingBoard::LoadAssignedQuests() {
-  const std::string text =
-      PlayerManager::Instance->GetFromPlayerData(BOARD_KEY, GameModeManager::CurrentGameMode());
-  const auto stored = text.empty() ? nullptr : JsonHelper::DesarializeObject<ScoutingQuestList>(text);
+  const auto stored = StoredData::Read<ScoutingQuestList>(BOARD_KEY);
   _assignedQuests = stored ? *stored : ScoutingQuestList();
   const size_t dropped = std::erase_if(_assignedQuests, [](const auto& quest) {
     return !quest ||

@@ -3,6 +3,7 @@
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/scouting/scouting_models.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/time_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
@@ -67,9 +68,7 @@ bool RunnersManager::TryPickAScoutingDoor(bool& result, RarityType& chestRarity)
 }
 
 std::vector<int> RunnersManager::GetScoutingBag() const {
-  const std::string text =
-      PlayerManager::Instance->GetFromPlayerData(ScoutingKeys::BAG, GameModeManager::CurrentGameMode());
-  const auto bag = text.empty() ? nullptr : JsonHelper::DesarializeObject<std::vector<int>>(text);
+  const auto bag = StoredData::Read<std::vector<int>>(ScoutingKeys::BAG);
   if (!bag) return {};
   std::erase_if(*bag,
                 [](int rarity) { return rarity < 1 || rarity > static_cast<int>(RarityType::LEGENDARY); });

@@ -1,6 +1,7 @@
 #include "sdk/backend/progress/progress_service.h"
 
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/backend/progress/progress_manager.h"
 #include "sdk/backend/title/title_tables.h"
 #include "sdk/core/helpers/config_helper.h"
@@ -23,9 +24,7 @@ void WebProgressService::TitleInitialized() {
 }
 
 void WebProgressService::PlayerInitialized() {
-  const std::string stored = PlayerManager::Instance->GetFromPlayerData(ProgressManager::DATA_KEY,
-                                                                        GameModeManager::CurrentGameMode());
-  const auto progress = stored.empty() ? nullptr : JsonHelper::DesarializeObject<WorldProgressList>(stored);
+  const auto progress = StoredData::Read<WorldProgressList>(ProgressManager::DATA_KEY);
   ProgressManager::Instance->SetWorldsProgress(progress ? *progress : WorldProgressList());
   ProgressEvents::WorldsProgressInitialized();
 }

@@ -3,6 +3,7 @@
 #include "sdk/backend/cloud/backend_manager.h"
 #include "sdk/backend/economy/cost.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/backend/title/title_tables.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/log_helper.h"
@@ -31,9 +32,7 @@ void UpgradesConfig::Describe(Fields<UpgradesConfig>& fields) {
 }
 
 void UpgradesManager::StartLoading() {
-  const std::string json =
-      PlayerManager::Instance->GetFromPlayerData(BOUGHT_KEY, GameModeManager::CurrentGameMode());
-  const auto bought = json.empty() ? nullptr : JsonHelper::DesarializeObject<std::vector<std::string>>(json);
+  const auto bought = StoredData::Read<std::vector<std::string>>(BOUGHT_KEY);
   if (bought) _bought = *bought;
   _config = ConfigHelper::LoadConfig<UpgradesConfig>("upgrades");
   if (_config && _config->Upgrades) std::erase(*_config->Upgrades, nullptr);

@@ -1,8 +1,8 @@
 #include "sdk/idle/user/idle_user_manager.h"
 
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
-#include "sdk/core/helpers/json_helper.h"
 #include "sdk/core/helpers/player_data_keys.h"
 #include "sdk/core/helpers/time_helper.h"
 #include "sdk/idle/generators/generator_manager.h"
@@ -48,9 +48,7 @@ void IdleUserManager::StartLoading() {
 }
 
 std::shared_ptr<IdleUserModel> IdleUserManager::ReadStoredUser(const std::string& gameMode) const {
-  const std::string json = PlayerManager::Instance->GetFromPlayerData(_idleUserKey, gameMode);
-  if (json.empty()) return nullptr;
-  return JsonHelper::DesarializeObject<IdleUserModel>(json);
+  return StoredData::Read<IdleUserModel>(_idleUserKey, gameMode);
 }
 
 void IdleUserManager::CreateInitialIdleUser() {

@@ -1,6 +1,7 @@
 #include "sdk/liveops/calendar/calendar_manager.h"
 
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/time_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
@@ -37,9 +38,7 @@ void CalendarManager::StartLoading() {
 }
 
 bool CalendarManager::LoadCalendarProgression() {
-  const std::string text = PlayerManager::Instance->GetFromPlayerData(CALENDAR_PROGRESSION_KEY,
-                                                                      GameModeManager::CurrentGameMode());
-  const auto stored = text.empty() ? nullptr : JsonHelper::DesarializeObject<CalendarProgressionModel>(text);
+  const auto stored = StoredData::Read<CalendarProgressionModel>(CALENDAR_PROGRESSION_KEY);
   _calendarProgression = stored ? *stored : CalendarProgressionModel();
   if (stored) return true;
   SelectActiveCalendar();

@@ -1,6 +1,7 @@
 #include "sdk/liveops/shop/shop_manager.h"
 
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
@@ -57,9 +58,7 @@ void ShopManager::InitializeModels() {
   LoadTable();
   _enabledShop = {};
 
-  const std::string stored =
-      PlayerManager::Instance->GetFromPlayerData(STOCK_KEY, GameModeManager::CurrentGameMode());
-  const auto records = stored.empty() ? nullptr : JsonHelper::DesarializeObject<std::vector<Stock>>(stored);
+  const auto records = StoredData::Read<std::vector<Stock>>(STOCK_KEY);
   _playerShopItemModels = records ? *records : std::vector<Stock>{};
   std::erase(_playerShopItemModels, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "sdk/progression/tasks/tasks_manager.h"
 
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
@@ -37,9 +38,7 @@ void TasksManager::LoadConfiguration() {
 }
 
 void TasksManager::RestoreActiveTasks() {
-  const std::string text =
-      PlayerManager::Instance->GetFromPlayerData(ACTIVE_TASKS_KEY, GameModeManager::CurrentGameMode());
-  if (const auto saved = text.empty() ? nullptr : JsonHelper::DesarializeObject<TaskList>(text)) {
+  if (const auto saved = StoredData::Read<TaskList>(ACTIVE_TASKS_KEY)) {
     ActiveTasks = std::move(*saved);
     CheckIfCanAddMoreTasks();
     return;
