@@ -1,4 +1,6 @@
+#include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/sprite.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/window/device.h"
 #include "sdk/backend/backend_configuration.h"
@@ -55,13 +57,12 @@ TEST_F(ShippedBackendTest, ASaveDuringAChangeOfModeDoesNotMixTheRecords) {
 
 TEST_F(ShippedBackendTest, ACatalogueItemGivesItsOwnIcon) {
   ReachTheGame();
+  ItemsManager::Instance->GetItem("scouting_door_key")->SpriteKey = "UI/button_blue";
   std::shared_ptr<Sprite> icon;
-  std::shared_ptr<Sprite> fallback;
   ItemsManager::Instance->GetItemSprite(LaunchOwner(), "scouting_door_key",
                                         [&](auto sprite) { icon = sprite; });
-  ItemsManager::Instance->GetItemSprite(LaunchOwner(), "unknown", [&](auto sprite) { fallback = sprite; });
   Play("wait 1");
-  EXPECT_TRUE(icon && fallback && icon != fallback);
+  EXPECT_EQ(icon, Assets::Get<Sprite>("UI/button_blue"));
 }
 
 TEST_F(ShippedBackendTest, NewerTablesAndTextsAreDownloadedAndApplied) {
