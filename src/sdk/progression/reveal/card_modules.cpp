@@ -20,9 +20,9 @@ void CacheGridItemsToReveal::Describe(Fields<CacheGridItemsToReveal>& fields) {
 bool CacheGridItemsToReveal::Initialize() {
   if (DefaultContainer) DefaultContainer->SetActive(false);
   if (!DefaultContainer || !RevealPanel) {
-    LogHelper::LogError(
-        fmt::format("Unable to initialize BaseSequentialModularBehavior. Missing inspector reference for the {}",
-                    DefaultContainer ? "RevealPanel" : "default grid item container"));
+    LogHelper::LogError(fmt::format(
+        "Unable to initialize BaseSequentialModularBehavior. Missing inspector reference for the {}",
+        DefaultContainer ? "RevealPanel" : "default grid item container"));
     return false;
   }
 
@@ -52,7 +52,8 @@ Ref<BaseRevealGridItem> CacheGridItemsToReveal::CardFor(const std::string& id) {
 
 void CacheGridItemsToReveal::Begin() {
   if (!DefaultContainer) {
-    return LogHelper::LogWarning("Unable to set all grid items into the default container. Null inspector reference");
+    return LogHelper::LogWarning(
+        "Unable to set all grid items into the default container. Null inspector reference");
   }
   for (const auto& [id, card] : _allRevealGridItemsCache) {
     if (card) {

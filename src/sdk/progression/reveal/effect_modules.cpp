@@ -89,7 +89,9 @@ bool ScaleRectTransformWithTween::Initialize() {
 }
 
 void ScaleRectTransformWithTween::Execution() {
-  _scaling = Animate(TargetRectTransform).Scale(FinalScale, ScaleTransitionTime).OnComplete([this] { EndExecution(); });
+  _scaling = Animate(TargetRectTransform).Scale(FinalScale, ScaleTransitionTime).OnComplete([this] {
+    EndExecution();
+  });
 }
 
 void ScaleRectTransformWithTween::SetScale(Vec2 scale) {

@@ -51,7 +51,8 @@ void RevealPanel::CacheRevealEntries(const std::shared_ptr<TransactionResultMode
   for (const auto& [name, amount] : result.Resources) AddEntry(name, amount);
   for (const auto& item : result.Items) AddEntry(item->Name, item->AmountRemaining);
   for (const auto& [key, custom] : result.CustomResult) {
-    if (const auto* part = std::get_if<std::shared_ptr<TransactionResultModel>>(&custom)) CacheRevealEntries(*part);
+    if (const auto* part = std::get_if<std::shared_ptr<TransactionResultModel>>(&custom))
+      CacheRevealEntries(*part);
   }
 }
 

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/ui/pointer.h"
+#include "game/game.h"
+#include "sdk/progression/tutorials/stages/tutorial_stage_with_highlight.h"
+
+// The components that put pieces of the interface forward when a highlight stage asks. One that takes taps
+// hides them from the buttons above it, so it belongs on a button's own node.
+namespace Zund {
+
+class ExpeditionRunnerGridItem;
+class ExpeditionSiteGridItem;
+class RunnerGridItem;
+class RunRunnerGridItem;
+class TaskGridItem;
+
+class TutorialHighlightElement : public Component, public ClickHandler {
+ public:
+  static void Describe(Fields<TutorialHighlightElement>& fields);
+
+  void OnPointerClick(const PointerEvent& event) override;
+
+  // By default its own node.
+  Ref<Node> ToHighlight;
+  std::string TutorialId;
+  std::string StageName;
+  // A tap on it, while it is lifted, completes the stage.
+  bool TriggerNext = false;
+
+ protected:
+  void OnEnable() override;
+  virtual void HighlightTutorialShown(const std::string& tutorialId, const std::string& stageName);
+  virtual bool HasToHighlight(const std::string& tutorialId, const std::string& stageName) const;
+
+ private:
+  bool _highlighted = false;
+};
+
+// For the template of a card that every runner has: only the named runner's is lifted.
+template <class Card>
+class TutorialHighlightRunnerCard : public TutorialHighlightElement {
+ public:
+  static void Describe(Fields<TutorialHighlightRunnerCard>& fields);
+
+  std::string RunnerName;
+  Ref<Card> GridItem;
+
+ private:
+  bool HasToHighlight(const std::string& tutorialId, const std::string& stageName) const override;
+};
+
+class TutorialHighlightExpeditionRunner final : public TutorialHighlightRunnerCard<ExpeditionRunnerGridItem> {};
+class TutorialHighlightRunner final : public TutorialHighlightRunnerCard<RunnerGridItem> {};
+class TutorialHighlightRunRunner final : public TutorialHighlightRunnerCard<RunRunnerGridItem> {};
+
+// The same for the overlays of the sites.
+class TutorialHighlightSite final : public TutorialHighlightElement {
+ public:
+  static void Describe(Fields<TutorialHighlightSite>& fields);
+
+  std::string SiteName;
+  Ref<ExpeditionSiteGridItem> SiteGridItem;
+
+ private:
+  bool HasToHighlight(const std::string& tutorialId, const std::string& stageName) const override;
+};
+
+// Answers a frame later, when its layout has settled.
+class TutorialHighlightItemDelayed final : public TutorialHighlightItem {
+ private:
+  void PutForward() override;
+};
+
+// A task card's answer to a HighlightTaskStage.
+class TutorialHighlightTask final : public Component {
+ public:
+  static void Describe(Fields<TutorialHighlightTask>& fields);
+
+  // The tutorial, the stage, the task, and the seconds from a tap to the stage's completion.
+  static inline Event<std::string, std::string, int, float> OnHighlightTutorialShown;
+
+  // Does nothing unless it is lifted.
+  void HandleClick();
+  void CompleteStage();
+
+  Ref<TaskGridItem> GridItem;
+
+ private:
+  void OnEnable() override;
+  void Answer(const std::string& tutorialId, const std::string& stageName, int taskId, float completeDelay);
+
+  std::string _tutorialId;
+  std::string _stageName;
+  float _completeDelay = 0;
+  bool _highlighted = false;
+};
+
+// On a button of the task's card.
+class TutorialHighlightTaskNext final : public Component, public ClickHandler {
+ public:
+  static void Describe(Fields<TutorialHighlightTaskNext>& fields);
+
+  void OnPointerClick(const PointerEvent&) override { HighlightTask->HandleClick(); }
+
+  Ref<TutorialHighlightTask> HighlightTask;
+};
+
+}  // namespace Zund

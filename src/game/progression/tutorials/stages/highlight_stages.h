@@ -1,0 +1,140 @@
+#pragma once
+
+#include "game/game.h"
+#include "sdk/progression/tutorials/stages/tutorial_stage_with_highlight.h"
+
+namespace Engine {
+class Animator;
+}
+
+// The stages that point at something. A Box, an Arrow or a Hand may be left unset.
+namespace Zund {
+
+// Points a hand at the object that it lifts.
+class HighlightStageWithHand : public TutorialStageWithHighlight {
+ public:
+  static void Describe(Fields<HighlightStageWithHand>& fields);
+
+  void Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) override;
+  void CleanUp() override;
+
+  // Pops in from the scale that its template gives it.
+  Ref<Node> Box;
+  Ref<Node> Arrow;
+  // Its parent must cover the same rect as the veil.
+  Ref<Node> Hand;
+  Vec2 Offset{0};
+  // Its completion marks the device as having seen the opening comic.
+  bool IsFirstSave = false;
+
+ protected:
+  void HighlightItem(Ref<Node> item, bool translatePos) override;
+  void HandleStageCompletion() override;
+  virtual void HandleHand(Ref<Node> item);
+};
+
+// Points only at the lifted objects that carry a TutorialHighlightItemDelayed.
+class HighlightStageWithHandDelayed final : public HighlightStageWithHand {
+ private:
+  void HandleHand(Ref<Node> item) override;
+};
+
+// Points at the button that opens a panel of the main manager, unless that panel is open already.
+class HighlightPanelButtonStage final : public HighlightStageWithHand {
+ public:
+  static void Describe(Fields<HighlightPanelButtonStage>& fields);
+
+  void Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) override;
+  void StageShown() override;
+
+  std::string PanelName = "SitePopupDialog";
+
+ private:
+  bool _completedAtSetup = false;
+};
+
+// Points at the card of a task.
+class HighlightTaskStage final : public HighlightStageWithHand {
+ public:
+  static void Describe(Fields<HighlightTaskStage>& fields);
+
+  int TaskId = 0;
+  // Game time from the tap on the card to the stage's completion.
+  float CompleteDelay = 0;
+
+ private:
+  void OnEnable() override;
+  Routine Highlight() override;
+  void HighlightItem(Ref<Node> item, bool translatePos) override;
+  void HandleHand(Ref<Node> item) override;
+  void HideHints();
+};
+
+// Lasts until a site has reached a level. When the player hesitates, it hints at collecting or, once the
+// points cover a level, at buying it.
+class LevelUpSiteStage final : public HighlightStageWithHand {
+ public:
+  static void Describe(Fields<LevelUpSiteStage>& fields);
+
+  void StageShown() override;
+
+  std::string Site;
+  int TargetLevel = 0;
+  Ref<Node> LevelUpHand;
+  Ref<Node> CollectHand;
+
+ private:
+  void OnEnable() override;
+  Routine Highlight() override;
+  void RestartHint();
+  Routine Hint();
+  void LeveledUp(const std::string& siteName);
+  void Collected();
+  bool HasReachedTarget() const;
+
+  RoutineHandle _hint;
+};
+
+// Shows a drag to the right, over and over, in real time. The hand stays where its parent puts it.
+class SwitchRunnerStage final : public HighlightStageWithHand {
+ public:
+  static void Describe(Fields<SwitchRunnerStage>& fields);
+
+  void StageShown() override;
+
+  float TapDuration = 0;
+  float HoldDuration = 0;
+  float RestDuration = 0;
+  Ref<Animator> HandSkeleton;
+
+ private:
+  void HandleHand(Ref<Node>) override {}
+  Routine RepeatDrag();
+};
+
+// Lifts an object beside a note, with no hand.
+class HighlightAutomationStage final : public TutorialStageWithHighlight {
+ public:
+  static void Describe(Fields<HighlightAutomationStage>& fields);
+
+  Ref<Node> Box;
+  Ref<Node> Arrow;
+
+ private:
+  void HighlightItem(Ref<Node> item, bool translatePos) override;
+};
+
+// Two notes about the task panel. A trigger completes it.
+class HighlightInfoTaskStage final : public TutorialStage {
+ public:
+  static void Describe(Fields<HighlightInfoTaskStage>& fields);
+
+  void Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) override;
+
+  Ref<Node> Box1;
+  Ref<Node> Box2;
+  Ref<Node> Arrow1;
+  Ref<Node> Arrow2;
+};
+
+}  // namespace Zund
