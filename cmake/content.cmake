@@ -39,3 +39,12 @@ add_custom_command(OUTPUT ${ZUND_GENERATED}/tables/expeditions.json
   DEPENDS ${campaign}
   COMMENT "Deriving the campaign's tables")
 target_sources(zund_content PRIVATE ${ZUND_GENERATED}/tables/expeditions.json)
+
+# So are the tutorials' stage panels, triggers and lists, from their script.
+set(tutorial_list ${ZUND_GENERATED}/lists/tutorials/definitions/script.json)
+add_custom_command(OUTPUT ${tutorial_list}
+  COMMAND ${PYTHON} -B tools/campaign/tutorials.py content/campaign/tutorials.json ${ZUND_GENERATED}
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  DEPENDS content/campaign/tutorials.json tools/campaign/tutorials.py
+  COMMENT "Staging the tutorials")
+target_sources(zund_content PRIVATE ${tutorial_list})

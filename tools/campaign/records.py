@@ -26,5 +26,9 @@ def chest(rarity):
     return item(f"chest_{RARITY_NAMES[rarity - 1]}")
 
 
+def story(segment):
+    return {"$type": "DialogTransaction", "SegmentId": segment}
+
+
 def together(grants):
     return grants[0] if len(grants) == 1 else {"$type": "MultipleTransaction", "Transactions": grants}

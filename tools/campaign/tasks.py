@@ -2,10 +2,12 @@
 
 from dataclasses import dataclass, field
 
-from records import chest, currency, item, tidy, together
+from records import chest, currency, item, story, tidy, together
 
 # The opening tutorials give the player the workers of the first two sites.
 STARTING_WORKERS = 2
+# They go on after the story dialog that introduces the third.
+THIRD_WORKER_STORY = 6
 # The goals between the unlocks take turns, each from the expedition in which the player can meet it.
 GOALS = [
     ("site_level", 1), ("runner_level", 1), ("earnings", 1), ("income", 1), ("total_levels", 1),
@@ -47,6 +49,7 @@ class TaskPlanner:
         tasks = sorted([opening] + self._unlocks() + self._goals(), key=lambda task: task.time)
         self._add_tier_ups(tasks)
         self._add_grants(tasks)
+        self._add_story(tasks)
         return [
             {
                 "$type": f"{task.kind}TaskModel",
@@ -114,6 +117,14 @@ class TaskPlanner:
         for task in tasks[:-1]:
             task.grants.append(currency("soft", share))
         tasks[-1].grants.append(currency("hard", 10))
+
+    def _add_story(self, tasks):
+        row = self._expedition.row
+        for task, key in ((tasks[0], "story"), (tasks[-1], "finale")):
+            if key in row:
+                task.grants.append(story(row[key]))
+        if self._expedition.id == 1:
+            [task for task in tasks if task.kind == "GetSiteUnlocked"][-1].grants.append(story(THIRD_WORKER_STORY))
 
     def _add_artifact_parts(self, tasks):
         if "artifact" not in self._expedition.row:

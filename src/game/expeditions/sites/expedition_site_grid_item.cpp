@@ -143,7 +143,7 @@ void ExpeditionSiteGridItem::PopulateGridItem(std::shared_ptr<GeneratorItemModel
   PurchaseQuantityChanged(ExpeditionDialog::Instance->GetPurchaseAmount());
   ShowRunner();
   _buildingAsset->SetVisuals(Generators().GetGeneratorAmount(site));
-  for (const auto& follower : GetNode()->GetAll<CameraCenterSiteFollower>()) {
+  for (const auto& follower : GetNode()->GetAllInChildren<CameraCenterSiteFollower>()) {
     follower->AddCameraCenter(site, _buildingAsset->GetNode());
   }
   StartShaking();
@@ -166,7 +166,7 @@ void ExpeditionSiteGridItem::Unbind() {
 }
 
 void ExpeditionSiteGridItem::ResetFollowers() {
-  for (const auto& follower : GetNode()->GetAll<CameraCenterSiteFollower>()) follower->ResetFollower();
+  for (const auto& follower : GetNode()->GetAllInChildren<CameraCenterSiteFollower>()) follower->ResetFollower();
 }
 
 void ExpeditionSiteGridItem::ShowNames() {

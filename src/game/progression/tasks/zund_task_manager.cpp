@@ -19,8 +19,7 @@ void ZundTaskManager::OnCreate() {
 
 void ZundTaskManager::StartLoading() {
   LoadConfiguration();
-  // TODO: drop the second condition once TutorialTasksLoader is in the scene.
-  if (!TutorialsManager::Instance || TutorialsManager::Instance->IsCompleted()) LoadActiveTasks();
+  if (!TutorialsManager::Instance) LoadActiveTasks();
   FinishedLoading(true);
 }
 

@@ -66,7 +66,7 @@ Routine TutorialStageWithHighlight::Highlight() {
 
 void TutorialStageWithHighlight::HighlightItem(Ref<Node> item, bool translatePos) {
   _highlightedItems.push_back(
-      {item, item->Parent(), item->SiblingIndex(), translatePos, item->LocalPosition(), item->LocalScale()});
+      {item, item->Parent(), item->SiblingIndex(), item->LocalPosition(), item->LocalScale()});
   const Ref<Node> veil = Parent->GetNode();
   const Vec2 screenPoint = ScreenPointOf(*item, *veil);
   MoveUnder(*item, veil);
@@ -98,7 +98,8 @@ void TutorialStageWithHighlight::PutItemsBack() {
     MoveUnder(*lifted.Item, lifted.Parent);
     lifted.Item->SetLocalScale(lifted.Scale);
     lifted.Item->SetSiblingIndex(lifted.SiblingIndex);
-    if (lifted.TranslatePosition) lifted.Item->SetLocalPosition(lifted.LocalPosition);
+    // Not by its place on screen: its parent may have moved, or gone back to a pool, meanwhile.
+    lifted.Item->SetLocalPosition(lifted.LocalPosition);
   }
 }
 

@@ -13,7 +13,6 @@ struct HighlightedItem {
   Ref<Node> Item;
   Ref<Node> Parent;
   int SiblingIndex = 0;
-  bool TranslatePosition = false;
   Vec3 LocalPosition{0};
   Vec3 Scale{1};
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/driver/session.h"
+
+namespace Tools {
+
+// Stands among paths for wherever a tutorial's hand is pointing.
+inline constexpr const char* TUTORIAL_HAND = "hand";
+
+// Taps the first of the paths that a touch can reach now, if any, and then lets a moment pass.
+void TapFirstOf(Session& session, const std::vector<std::string>& paths);
+
+}  // namespace Tools
