@@ -1,0 +1,130 @@
+#include "engine/ui/label.h"
+#include "game/progression/dialogs/dialog.h"
+#include "game/progression/dialogs/dialog_character.h"
+#include "game/progression/dialogs/dialog_segment.h"
+#include "game/progression/dialogs/dialogs_manager.h"
+#include "game/progression/dialogs/scene_dialog_manager.h"
+#include "tests/support/backend_test.h"
+
+namespace Zund {
+namespace {
+
+class StoryDialogsTest : public BackendTest {
+ protected:
+  StoryDialogsTest() {
+    SetTable("dialogs", R"([
+      {"DialogId": 1, "Action": "Enter", "Side": 1, "Character": "Postmistress", "Pose": "talk"},
+      {"DialogId": 2, "Action": "Enter", "Side": -1, "Character": "Cook", "Pose": "idle"},
+      {"DialogId": 3, "Action": "Line", "Side": "Right", "DialogPrefab": "SpeechBox", "TextKey": "one", "ContinueDelay": 1},
+      {"DialogId": 4, "Action": "Line", "Side": "Left", "DialogPrefab": "SpeechBox", "TextKey": "two"},
+      {"DialogId": 5, "Action": "Exit", "Side": "Left"}, {"DialogId": 6, "Action": "Exit", "Side": "Right"},
+      {"DialogId": 7, "Action": "Line", "Side": 1, "DialogPrefab": "NoBox"},
+      {"DialogId": 8, "Action": "Enter", "Side": -1, "Character": "Nobody"}])");
+    SetTable("dialog_segments", R"([
+      {"SegmentId": 1, "Dialogs": [1, 2, 3, 4, 5, 6], "Overlay": true},
+      {"SegmentId": 2, "Dialogs": [5, 8, 99, 1, 1, 7, 6]},
+      {"SegmentId": 3, "Dialogs": [1, 2, 4, 3, 5]}])");
+    Boot();
+    LoadTexts();
+    Load<DialogsManager>();
+    Root = Build(R"({"Canvas": {}, "children": [
+      {"name": "UIPool", "ObjectPool": {"ObjectPoolAssets": [{"AssetReference": "SpeechBox"},
+        {"AssetReference": "Postmistress"}, {"AssetReference": "Cook"}]}},
+      {"name": "Stage", "SceneDialogManager": {"Layer": "@Layer", "CharacterParent": "@Cast", "DialogParent": "@Cast", "Pool": "@UIPool"}},
+      {"name": "Layer", "active": false, "Image": {}}, {"name": "Cast", "anchor": "fill"}]})");
+    Step(3);
+    LaunchOwner().Listen(DialogSegment::OnDialogEnded, [this](int id) { Ends += std::to_string(id); });
+  }
+
+  std::shared_ptr<DialogSegment> Play(int id) {
+    return DialogSegment::Play(id, [this] { Ends += "callback"; });
+  }
+  Ref<Dialog> Box() { return Root->GetInChildren<Dialog>(); }
+  std::string Shown(const std::string& label) { return Box()->GetNode()->FindDeep(label)->Get<Label>()->GetText(); }
+  bool StageIsEmpty() {
+    return Root->Find("Cast")->ChildCount() == 0 && !Root->Find("Layer")->IsActiveSelf() &&
+           !SceneDialogManager::Instance->IsPlaying();
+  }
+
+  Ref<Node> Root;
+  std::string Ends;
+};
+
+TEST_F(StoryDialogsTest, PlaysItsStepsInRealTimeWithOnePressForEachLine) {
+  Time::SetScale(0);
+  Play(1);
+  RunFor(1.5);
+  EXPECT_EQ(Shown("Name") + Shown("Text"), "Hester Quillone");
+  EXPECT_FALSE(Box()->GetNode()->FindDeep("Continue")->IsActiveSelf());
+  const Ref<Node> cook = Root->Find("Cast/Cook");
+  EXPECT_EQ(cook->AnchoredPosition().x, -Root->Find("Cast/Postmistress")->AnchoredPosition().x);
+  EXPECT_EQ(cook->LocalScale().x, -1);
+  RunFor(0.6);
+  EXPECT_TRUE(Box()->GetNode()->FindDeep("Continue")->IsActiveSelf());
+
+  Box()->DoContinue();
+  EXPECT_EQ(Shown("Name") + Shown("Text"), "Osk Ladletwo");
+  Box()->DoContinue();
+  Box()->DoContinue();
+  Box()->SkipAll();
+  RunFor(0.4);
+  EXPECT_EQ(Ends, "");
+  RunFor(1);
+  EXPECT_EQ(Ends, "callback1");
+  EXPECT_TRUE(StageIsEmpty());
+}
+
+TEST_F(StoryDialogsTest, ASkipEndsItOnceAndTheNextSegmentGetsACleanStage) {
+  DialogSegment::Play(1, [this] { Play(3); });
+  RunFor(2.5);
+  Box()->SkipAll();
+  EXPECT_EQ(Ends, "1");
+  RunFor(2);
+  EXPECT_TRUE(Root->Find("Layer")->IsActiveSelf());
+  EXPECT_EQ(Shown("Text"), "two");
+  EXPECT_EQ(Root->GetAllInChildren<DialogCharacter>().size(), 2u);
+
+  // Its last line has the lower id and so keeps the box, and nobody sends the Postmistress off.
+  Box()->DoContinue();
+  RunFor(2);
+  Box()->DoContinue();
+  RunFor(2);
+  EXPECT_EQ(Ends, "1callback3");
+  EXPECT_TRUE(StageIsEmpty());
+}
+
+TEST_F(StoryDialogsTest, GoesOnPastWhatCannotBePlayed) {
+  Play(2);
+  RunFor(2);
+  Play(77);
+  EXPECT_EQ(Ends, "callback2callback77");
+  for (const char* warning : {"Character not instantiated", "Character pooled is null", "Dialog 99 is missing",
+                              "from Right side, but this side is already used", "Dialog pooled is null"}) {
+    EXPECT_TRUE(Logged.Contains(warning)) << warning;
+  }
+  Step(2);
+  EXPECT_TRUE(StageIsEmpty());
+}
+
+TEST_F(StoryDialogsTest, AKillClearsTheStageSilently) {
+  const auto segment = Play(1);
+  RunFor(1);
+  segment->Kill();
+  EXPECT_TRUE(StageIsEmpty());
+  RunFor(2);
+  EXPECT_EQ(Ends, "");
+}
+
+TEST_F(StoryDialogsTest, RemembersStartedSegmentsAndSurvivesABadRecord) {
+  for (const int id : {3, 1, 3}) Play(id)->Kill();
+  EXPECT_EQ(Player().GetFromPlayerData("dialogs", MAIN), "[3,1]");
+  Restart();
+  EXPECT_TRUE(Load<DialogsManager>()->WasAlreadyTriggered(1));
+
+  Player().SetPlayerData("dialogs", std::string("[3,"), MAIN);
+  EXPECT_FALSE(Load<DialogsManager>()->WasAlreadyTriggered(3));
+  ExpectError("");
+}
+
+}  // namespace
+}  // namespace Zund
