@@ -60,8 +60,8 @@ void TapFirstOf(Session& session, const std::vector<std::string>& paths) {
 }
 
 REGISTER_SCRIPT_COMMAND("tap hand", ": waits for a tutorial's hand, and taps where it points", TapHand);
-REGISTER_SCRIPT_COMMAND("tap until",
-                        "GOAL SECONDS PATH...: keeps tapping the first path (or hand) in reach until GOAL is visible",
-                        TapUntil);
+REGISTER_SCRIPT_COMMAND(
+    "tap until",
+    "GOAL SECONDS PATH...: keeps tapping the first path (or hand) in reach until GOAL is visible", TapUntil);
 
 }  // namespace Tools

@@ -40,7 +40,9 @@ class StoryDialogsTest : public BackendTest {
     return DialogSegment::Play(id, [this] { Ends += "callback"; });
   }
   Ref<Dialog> Box() { return Root->GetInChildren<Dialog>(); }
-  std::string Shown(const std::string& label) { return Box()->GetNode()->FindDeep(label)->Get<Label>()->GetText(); }
+  std::string Shown(const std::string& label) {
+    return Box()->GetNode()->FindDeep(label)->Get<Label>()->GetText();
+  }
   bool StageIsEmpty() {
     return Root->Find("Cast")->ChildCount() == 0 && !Root->Find("Layer")->IsActiveSelf() &&
            !SceneDialogManager::Instance->IsPlaying();
@@ -98,8 +100,9 @@ TEST_F(StoryDialogsTest, GoesOnPastWhatCannotBePlayed) {
   RunFor(2);
   Play(77);
   EXPECT_EQ(Ends, "callback2callback77");
-  for (const char* warning : {"Character not instantiated", "Character pooled is null", "Dialog 99 is missing",
-                              "from Right side, but this side is already used", "Dialog pooled is null"}) {
+  for (const char* warning :
+       {"Character not instantiated", "Character pooled is null", "Dialog 99 is missing",
+        "from Right side, but this side is already used", "Dialog pooled is null"}) {
     EXPECT_TRUE(Logged.Contains(warning)) << warning;
   }
   Step(2);

@@ -50,7 +50,8 @@ class TutorialsTest : public BackendTest {
   }
 
   void WriteStage(const std::string& name, std::string_view components) {
-    WriteContent("templates/" + name + ".json", fmt::format(R"({{"anchor": "fill", "PanelGameObject": {{}}, {}}})", components));
+    WriteContent("templates/" + name + ".json",
+                 fmt::format(R"({{"anchor": "fill", "PanelGameObject": {{}}, {}}})", components));
   }
   void Open() {
     Root = Build(SCENE);
@@ -76,7 +77,8 @@ class TutorialsTest : public BackendTest {
   }
   std::string ActiveChildren(const std::string& path) {
     std::string names;
-    for (const Ref<Node>& child : Root->Find(path)->Children()) names += child->IsActiveSelf() ? child->Name() : "";
+    for (const Ref<Node>& child : Root->Find(path)->Children())
+      names += child->IsActiveSelf() ? child->Name() : "";
     return names;
   }
   std::string Saved() { return Player().GetFromPlayerData(TutorialsManager::PROGRESS_KEY, MAIN); }
@@ -92,7 +94,8 @@ TEST_F(TutorialsTest, OnlyTheNextStageStartsAndALaunchResumesAfterTheLastMilesto
   EXPECT_EQ(Saved(), "");
 
   Pass("First", "A");
-  EXPECT_THAT(Saved(), testing::StartsWith(R"([{"TutorialId":"First","CurrentStage":1},{"TutorialId":"Point"},)"));
+  EXPECT_THAT(Saved(),
+              testing::StartsWith(R"([{"TutorialId":"First","CurrentStage":1},{"TutorialId":"Point"},)"));
   Reopen();
   Begin("First", "A");
   EXPECT_EQ(ActiveChildren("Panels"), "");
@@ -106,7 +109,9 @@ TEST_F(TutorialsTest, OnlyTheNextStageStartsAndALaunchResumesAfterTheLastMilesto
   Reopen();
   Begin("First", "C");
   EXPECT_FALSE(Tutorials().IsAnyTutorialRunning());
-  EXPECT_TRUE(FromJson<std::shared_ptr<IPrerequisite>>(R"({"$type": "KolbrinSdk.TutorialFinishedPrereq", "TutorialId": "First"})")->Check());
+  EXPECT_TRUE(FromJson<std::shared_ptr<IPrerequisite>>(
+                  R"({"$type": "KolbrinSdk.TutorialFinishedPrereq", "TutorialId": "First"})")
+                  ->Check());
 }
 
 TEST_F(TutorialsTest, AnalyticsNumberTheStagesOfAllTutorialsThrough) {
@@ -118,7 +123,8 @@ TEST_F(TutorialsTest, AnalyticsNumberTheStagesOfAllTutorialsThrough) {
   std::vector<std::string> actions;
   for (const Value& event : Analytics->Named("TutorialAction"))
     actions.push_back(event["Index"].ToText() + event["Result"].ToText());
-  EXPECT_THAT(actions, ElementsAre("0STARTED", "0COMPLETED", "4STARTED", "4COMPLETED", "4STARTED", "4COMPLETED", "4SKIPPED"));
+  EXPECT_THAT(actions, ElementsAre("0STARTED", "0COMPLETED", "4STARTED", "4COMPLETED", "4STARTED",
+                                   "4COMPLETED", "4SKIPPED"));
   EXPECT_EQ(Analytics->Named("TutorialStarted").size(), 1u);
   EXPECT_EQ(Analytics->Named("TutorialCheckpoint").size(), 1u);
   EXPECT_FALSE(Tutorials().IsCompleted("Repeat"));

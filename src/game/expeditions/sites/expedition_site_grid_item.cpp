@@ -166,7 +166,8 @@ void ExpeditionSiteGridItem::Unbind() {
 }
 
 void ExpeditionSiteGridItem::ResetFollowers() {
-  for (const auto& follower : GetNode()->GetAllInChildren<CameraCenterSiteFollower>()) follower->ResetFollower();
+  for (const auto& follower : GetNode()->GetAllInChildren<CameraCenterSiteFollower>())
+    follower->ResetFollower();
 }
 
 void ExpeditionSiteGridItem::ShowNames() {

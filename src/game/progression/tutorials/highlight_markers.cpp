@@ -29,21 +29,25 @@ void TutorialHighlightElement::Describe(Fields<TutorialHighlightElement>& fields
 
 void TutorialHighlightElement::OnEnable() {
   if (!ToHighlight) ToHighlight = GetNode();
-  ListenWhileEnabled(TutorialsEvents::OnHighlightTutorialShown, &TutorialHighlightElement::HighlightTutorialShown);
+  ListenWhileEnabled(TutorialsEvents::OnHighlightTutorialShown,
+                     &TutorialHighlightElement::HighlightTutorialShown);
 }
 
-void TutorialHighlightElement::HighlightTutorialShown(const std::string& tutorialId, const std::string& stageName) {
+void TutorialHighlightElement::HighlightTutorialShown(const std::string& tutorialId,
+                                                      const std::string& stageName) {
   if (!HasToHighlight(tutorialId, stageName)) return;
   _highlighted = true;
   TutorialsEvents::HighlightItem(ToHighlight, false);
 }
 
-bool TutorialHighlightElement::HasToHighlight(const std::string& tutorialId, const std::string& stageName) const {
+bool TutorialHighlightElement::HasToHighlight(const std::string& tutorialId,
+                                              const std::string& stageName) const {
   return tutorialId == TutorialId && stageName == StageName;
 }
 
 void TutorialHighlightElement::OnPointerClick(const PointerEvent&) {
-  if (TriggerNext && std::exchange(_highlighted, false)) TutorialsEvents::CompleteStage(TutorialId, StageName);
+  if (TriggerNext && std::exchange(_highlighted, false))
+    TutorialsEvents::CompleteStage(TutorialId, StageName);
 }
 
 template <class Card>
@@ -66,8 +70,10 @@ void TutorialHighlightSite::Describe(Fields<TutorialHighlightSite>& fields) {
       .Required("SiteGridItem", &TutorialHighlightSite::SiteGridItem);
 }
 
-bool TutorialHighlightSite::HasToHighlight(const std::string& tutorialId, const std::string& stageName) const {
-  return SiteGridItem->SiteName() == SiteName && TutorialHighlightElement::HasToHighlight(tutorialId, stageName);
+bool TutorialHighlightSite::HasToHighlight(const std::string& tutorialId,
+                                           const std::string& stageName) const {
+  return SiteGridItem->SiteName() == SiteName &&
+         TutorialHighlightElement::HasToHighlight(tutorialId, stageName);
 }
 
 void TutorialHighlightItemDelayed::PutForward() {
@@ -78,7 +84,9 @@ void TutorialHighlightTask::Describe(Fields<TutorialHighlightTask>& fields) {
   fields.Optional("GridItem", &TutorialHighlightTask::GridItem);
 }
 
-void TutorialHighlightTask::OnEnable() { ListenWhileEnabled(OnHighlightTutorialShown, &TutorialHighlightTask::Answer); }
+void TutorialHighlightTask::OnEnable() {
+  ListenWhileEnabled(OnHighlightTutorialShown, &TutorialHighlightTask::Answer);
+}
 
 void TutorialHighlightTask::Answer(const std::string& tutorialId, const std::string& stageName, int taskId,
                                    float completeDelay) {

@@ -49,7 +49,8 @@ class TutorialHighlightRunnerCard : public TutorialHighlightElement {
   bool HasToHighlight(const std::string& tutorialId, const std::string& stageName) const override;
 };
 
-class TutorialHighlightExpeditionRunner final : public TutorialHighlightRunnerCard<ExpeditionRunnerGridItem> {};
+class TutorialHighlightExpeditionRunner final : public TutorialHighlightRunnerCard<ExpeditionRunnerGridItem> {
+};
 class TutorialHighlightRunner final : public TutorialHighlightRunnerCard<RunnerGridItem> {};
 class TutorialHighlightRunRunner final : public TutorialHighlightRunnerCard<RunRunnerGridItem> {};
 

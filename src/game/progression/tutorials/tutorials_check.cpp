@@ -19,9 +19,11 @@ std::vector<TutorialHandler> ShippedTutorials() {
   return tutorials;
 }
 
-void RequireStage(Problems& problems, const std::string& place, const std::string& id, const std::string& stage) {
+void RequireStage(Problems& problems, const std::string& place, const std::string& id,
+                  const std::string& stage) {
   const auto hasIt = [&](const TutorialHandler& tutorial) {
-    return tutorial.TutorialId == id && std::ranges::count(tutorial.Stages, stage, &TutorialStageModel::Name) > 0;
+    return tutorial.TutorialId == id &&
+           std::ranges::count(tutorial.Stages, stage, &TutorialStageModel::Name) > 0;
   };
   if (std::ranges::none_of(ShippedTutorials(), hasIt))
     problems.Add(place, fmt::format("the tutorial '{}' has no stage '{}'", id, stage));
@@ -34,13 +36,15 @@ static void CheckTutorials(Problems& problems) {
   for (const TutorialHandler& tutorial : ShippedTutorials()) {
     const std::string place = fmt::format("{}: {}", DEFINITIONS, tutorial.TutorialId);
     for (const std::string& dependency : tutorial.Dependencies) {
-      if (!ids.contains(dependency)) problems.Add(place, fmt::format("no earlier tutorial is '{}'", dependency));
+      if (!ids.contains(dependency))
+        problems.Add(place, fmt::format("no earlier tutorial is '{}'", dependency));
     }
     if (!ids.insert(tutorial.TutorialId).second) problems.Add(place, "its id is used twice");
     if (!tutorial.HasAnyMilestone()) problems.Add(place, "without a milestone it is never saved as done");
     for (const TutorialStageModel& stage : tutorial.Stages) {
       problems.RequireName(place, "template", stage.Name);
-      if (!stages.insert(stage.Name).second) problems.Add(place, fmt::format("'{}' names two stages", stage.Name));
+      if (!stages.insert(stage.Name).second)
+        problems.Add(place, fmt::format("'{}' names two stages", stage.Name));
     }
   }
 }

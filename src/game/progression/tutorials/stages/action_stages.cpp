@@ -145,7 +145,8 @@ void SpawnChestStage::SpawnSoon() {
 }
 
 void SpawnChestStage::Spawn() {
-  const bool rewardShows = AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::REWARDS)->GetActivePanel() != nullptr;
+  const bool rewardShows =
+      AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::REWARDS)->GetActivePanel() != nullptr;
   if (_spawned || rewardShows || SceneDialogManager::Instance->IsPlaying()) return;
   _spawned = true;
   ExpeditionScene::Instance->ForceChest(Major);

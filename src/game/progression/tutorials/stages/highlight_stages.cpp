@@ -88,7 +88,8 @@ void HighlightPanelButtonStage::Describe(Fields<HighlightPanelButtonStage>& fiel
 
 void HighlightPanelButtonStage::Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) {
   HighlightStageWithHand::Setup(model, std::move(trigger));
-  _completedAtSetup = AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::MAIN)->IsSamePanel(PanelName);
+  _completedAtSetup =
+      AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::MAIN)->IsSamePanel(PanelName);
   if (_completedAtSetup) CancelHighlight();
 }
 

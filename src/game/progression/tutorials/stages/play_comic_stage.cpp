@@ -31,7 +31,9 @@ Tween PlayComicStage::Slide(const Ref<Node>& paper, Vec2 position) {
 }
 
 void PlayComicStage::Prompt() {
-  Animate(TapToContinue).Scale(1, PROMPT_SECONDS).Delay(TapToContinueDelay).OnComplete([this] { _nextEnabled = true; });
+  Animate(TapToContinue).Scale(1, PROMPT_SECONDS).Delay(TapToContinueDelay).OnComplete([this] {
+    _nextEnabled = true;
+  });
 }
 
 void PlayComicStage::Next() {

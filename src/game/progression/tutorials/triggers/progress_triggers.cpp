@@ -49,8 +49,9 @@ void OnTaskCompletedTrigger::OnEnable() {
 }
 
 bool OnTaskCompletedTrigger::IsTaskComplete() const {
-  const TasksManager::Task task = FirstWhere(TasksManager::Instance->ActiveTasks,
-                                             [&](const auto& active) { return active && active->TaskId == TaskId; });
+  const TasksManager::Task task = FirstWhere(TasksManager::Instance->ActiveTasks, [&](const auto& active) {
+    return active && active->TaskId == TaskId;
+  });
   return task && task->IsComplete();
 }
 
@@ -92,7 +93,9 @@ void OnTaskCollectedTrigger::OnEnable() {
 }
 
 void OnSiteLevelTrigger::Describe(Fields<OnSiteLevelTrigger>& fields) {
-  fields.Base<TutorialTrigger>().Required("Site", &OnSiteLevelTrigger::Site).Required("Level", &OnSiteLevelTrigger::Level);
+  fields.Base<TutorialTrigger>()
+      .Required("Site", &OnSiteLevelTrigger::Site)
+      .Required("Level", &OnSiteLevelTrigger::Level);
 }
 
 void OnSiteLevelTrigger::OnEnable() {
@@ -108,7 +111,9 @@ void OnSiteLevelTrigger::FireIfReached() {
 }
 
 void OnDialogEndedTrigger::Describe(Fields<OnDialogEndedTrigger>& fields) {
-  fields.Base<TutorialTrigger>().Required("DialogSegmentId", &OnDialogEndedTrigger::DialogSegmentId).RefersTo("dialog segment");
+  fields.Base<TutorialTrigger>()
+      .Required("DialogSegmentId", &OnDialogEndedTrigger::DialogSegmentId)
+      .RefersTo("dialog segment");
 }
 
 void OnDialogEndedTrigger::OnEnable() {
@@ -145,7 +150,8 @@ void OnCoinsToUnlockSiteTrigger::BalanceChanged() {
 }
 
 void OnCoinsToUnlockSiteTrigger::Check() {
-  if (_coinsNeeded && _coins >= *_coinsNeeded && ExpeditionSitesManager::Instance->IsSiteUnlockable(Site)) Fire();
+  if (_coinsNeeded && _coins >= *_coinsNeeded && ExpeditionSitesManager::Instance->IsSiteUnlockable(Site))
+    Fire();
 }
 
 }  // namespace Zund

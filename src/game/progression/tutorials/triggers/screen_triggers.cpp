@@ -34,7 +34,8 @@ void OnExpeditionReadyTrigger::Describe(Fields<OnExpeditionReadyTrigger>& fields
 
 void OnExpeditionReadyTrigger::OnEnable() {
   TutorialTrigger::OnEnable();
-  ListenWhileEnabled(WelcomeBackManager::OnOfflineGenerationProcessed, &OnExpeditionReadyTrigger::FireIfReady);
+  ListenWhileEnabled(WelcomeBackManager::OnOfflineGenerationProcessed,
+                     &OnExpeditionReadyTrigger::FireIfReady);
   ListenWhileEnabled(ExpeditionIntroDialog::OnIntroFinished, &OnExpeditionReadyTrigger::FireIfReady);
 }
 
