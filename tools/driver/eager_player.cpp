@@ -39,6 +39,7 @@ void TapHand(Session& session, const Arguments&) {
 void TapUntil(Session& session, const Arguments& arguments) {
   std::vector<std::string> paths;
   for (int i = 2; i < arguments.Count(); ++i) paths.push_back(arguments.Word(i));
+  session.Step();
   const double deadline = Time::Real() + arguments.Number(1);
   while (ScreenView().FindAll(arguments.Word(0)).empty()) {
     if (Time::Real() > deadline) throw ScriptError(arguments.Word(0) + " did not become visible");
@@ -49,6 +50,7 @@ void TapUntil(Session& session, const Arguments& arguments) {
 }  // namespace
 
 void TapFirstOf(Session& session, const std::vector<std::string>& paths) {
+  session.Step();
   const ScreenView view;
   for (const std::string& path : paths) {
     const std::optional<Vec2> point = PointOf(view, path);

@@ -55,7 +55,12 @@ void TutorialHighlightRunnerCard<Card>::Describe(Fields<TutorialHighlightRunnerC
   fields.template Base<TutorialHighlightElement>()
       .Required("RunnerName", &TutorialHighlightRunnerCard::RunnerName)
       .RefersTo("runner")
-      .Required("GridItem", &TutorialHighlightRunnerCard::GridItem);
+      .Optional("GridItem", &TutorialHighlightRunnerCard::GridItem);
+}
+
+template <class Card>
+void TutorialHighlightRunnerCard<Card>::OnCreate() {
+  if (!GridItem) GridItem = GetNode()->template GetInParents<Card>();
 }
 
 template <class Card>
@@ -82,6 +87,10 @@ void TutorialHighlightItemDelayed::PutForward() {
 
 void TutorialHighlightTask::Describe(Fields<TutorialHighlightTask>& fields) {
   fields.Optional("GridItem", &TutorialHighlightTask::GridItem);
+}
+
+void TutorialHighlightTask::OnCreate() {
+  if (!GridItem) GridItem = GetNode()->GetInParents<TaskGridItem>();
 }
 
 void TutorialHighlightTask::OnEnable() {

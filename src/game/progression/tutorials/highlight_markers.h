@@ -43,9 +43,11 @@ class TutorialHighlightRunnerCard : public TutorialHighlightElement {
   static void Describe(Fields<TutorialHighlightRunnerCard>& fields);
 
   std::string RunnerName;
+  // By default the card that it is on.
   Ref<Card> GridItem;
 
  private:
+  void OnCreate() override;
   bool HasToHighlight(const std::string& tutorialId, const std::string& stageName) const override;
 };
 
@@ -84,9 +86,11 @@ class TutorialHighlightTask final : public Component {
   void HandleClick();
   void CompleteStage();
 
+  // By default the card that it is on.
   Ref<TaskGridItem> GridItem;
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void Answer(const std::string& tutorialId, const std::string& stageName, int taskId, float completeDelay);
 

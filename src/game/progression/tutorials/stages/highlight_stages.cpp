@@ -63,7 +63,8 @@ void HighlightStageWithHand::HighlightItem(Ref<Node> item, bool translatePos) {
 void HighlightStageWithHand::HandleHand(Ref<Node> item) {
   if (!Hand) return;
   Hand->SetAnchors(item->AnchorMin(), item->AnchorMax());
-  Hand->SetPosition(item->Position());
+  const Rect rect = item->LocalRect();
+  Hand->SetPosition(item->PointToWorld(Vec3((rect.Min + rect.Max) / 2.0f, 0)));
   Hand->SetAnchoredPosition(Hand->AnchoredPosition() + Offset);
   Hand->SetActive(true);
 }

@@ -23,6 +23,7 @@ class HighlightStageWithHand : public TutorialStageWithHighlight {
   Ref<Node> Arrow;
   // Its parent must cover the same rect as the veil.
   Ref<Node> Hand;
+  // From the middle of the lifted object.
   Vec2 Offset{0};
   // Its completion marks the device as having seen the opening comic.
   bool IsFirstSave = false;
