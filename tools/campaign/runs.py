@@ -43,7 +43,8 @@ class RunPlanner:
 
     def unlock_run(self, expedition, index):
         site = expedition.sites[index]
-        first = expedition.id == 1
+        # The tutorials lead into these, and so they must not be lost: the second island has no other way in.
+        first = expedition.id == 1 or (expedition.id, index) == (2, 0)
         hazards = {TRAPS} if first else UNLOCK_HAZARDS[(index + expedition.id - 3) % len(UNLOCK_HAZARDS)]
         if expedition.id == 2:
             hazards = hazards - {RIVALS}

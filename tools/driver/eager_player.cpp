@@ -8,7 +8,6 @@
 namespace Tools {
 namespace {
 
-constexpr double SECONDS_BETWEEN_TAPS = 0.3;
 constexpr double SECONDS_FOR_A_HAND = 30;
 
 std::optional<Vec2> Fingertip(const ScreenView& view) {
@@ -44,21 +43,18 @@ void TapUntil(Session& session, const Arguments& arguments) {
   while (ScreenView().FindAll(arguments.Word(0)).empty()) {
     if (Time::Real() > deadline) throw ScriptError(arguments.Word(0) + " did not become visible");
     TapFirstOf(session, paths);
+    session.Wait(SECONDS_BETWEEN_TAPS);
   }
 }
 
 }  // namespace
 
 void TapFirstOf(Session& session, const std::vector<std::string>& paths) {
-  session.Step();
+  if (!session.IsLaunched()) session.Step();
   const ScreenView view;
   for (const std::string& path : paths) {
-    const std::optional<Vec2> point = PointOf(view, path);
-    if (!point) continue;
-    TapAt(session, *point);
-    break;
+    if (const std::optional<Vec2> point = PointOf(view, path)) return TapAt(session, *point);
   }
-  session.Wait(SECONDS_BETWEEN_TAPS);
 }
 
 REGISTER_SCRIPT_COMMAND("tap hand", ": waits for a tutorial's hand, and taps where it points", TapHand);

@@ -6,8 +6,9 @@ namespace Tools {
 
 // Stands among paths for wherever a tutorial's hand is pointing.
 inline constexpr const char* TUTORIAL_HAND = "hand";
+inline constexpr double SECONDS_BETWEEN_TAPS = 0.3;
 
-// Taps the first of the paths that a touch can reach now, if any, and then lets a moment pass.
+// Taps the first of the paths that a touch can reach now, if any.
 void TapFirstOf(Session& session, const std::vector<std::string>& paths);
 
 }  // namespace Tools

@@ -1,4 +1,3 @@
-#include "game/expeditions/rules/expeditions_manager.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/progression/tutorials/tutorials_events.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
@@ -9,61 +8,119 @@
 namespace Zund {
 namespace {
 
-constexpr int MOST_TAPS = 3000;
+using Paths = std::vector<std::string>;
+
+constexpr int MOST_TAPS = 1500;
 
 // What a player taps who does only what is asked.
-const std::vector<std::string> PROMPTS = {"Onward",
-                                          "SpeechBox/Continue",
-                                          "GuideBubble/Next",
-                                          Tools::TUTORIAL_HAND,
-                                          "ChestAnimation/Tap",
-                                          "NewRunnerAnimation/Tap",
-                                          "GameOverDialog/Claim"};
+const Paths PROMPTS = {"Onward",
+                       "SpeechBox/Continue",
+                       "GuideBubble/Next",
+                       Tools::TUTORIAL_HAND,
+                       "ChestAnimation/Tap",
+                       "NewRunnerAnimation/Tap",
+                       "GameOverDialog/Claim"};
 
-enum class Interruption { Quit, KillAfterSave, Kill };
+enum class Interruption { None, Quit, KillAfterSave };
 
-// Interrupts the game once during every stage, and once just after it.
-class FirstLaunchTest : public GameTest, public testing::WithParamInterface<Interruption> {
+class FirstLaunchTest : public GameTest {
  protected:
   FirstLaunchTest() { Watch(); }
 
-  void Watch() {
-    LaunchOwner().Listen(TutorialsEvents::OnStageStarted,
-                         [this](const std::string&, const TutorialStageModel& stage) {
-                           if (_seen.insert(stage.Name).second) _isDue = true;
-                         });
+  // `chores` are what the task asks for, where a restart has dropped the stage that would point at it.
+  void PlayUntilCompleted(const std::string& tutorialId, const Paths& chores = {}) {
+    Paths targets = PROMPTS;
+    targets.insert(targets.end(), chores.begin(), chores.end());
+    for (int tap = 0; tap < MOST_TAPS; ++tap) {
+      if (_isDue) Interrupt();
+      if (TutorialsManager::Instance && TutorialsManager::Instance->IsCompleted(tutorialId)) return;
+      Tools::TapFirstOf(Game, targets);
+      Game.WaitUntil([this] { return _isDue; }, Tools::SECONDS_BETWEEN_TAPS);
+    }
+    throw Tools::ScriptError(fmt::format("Stuck before {}, after {}", tutorialId, _latest));
   }
 
-  // `chores` are what is left to the player where no tutorial points.
-  void PlayUntilCompleted(const std::string& tutorialId, const std::vector<std::string>& chores) {
-    for (int tap = 0; tap < MOST_TAPS; ++tap) {
-      const Ref<TutorialsManager> tutorials = TutorialsManager::Instance;
-      if (tutorials && tutorials->IsCompleted(tutorialId)) return;
-      std::vector<std::string> targets = PROMPTS;
-      targets.insert(targets.end(), chores.begin(), chores.end());
-      Tools::TapFirstOf(Game, targets);
-      if (std::exchange(_isDue, false)) Interrupt();
-    }
-    FAIL() << "Stuck before " << tutorialId << ", at '" << TutorialsManager::Instance->StageRunning() << "'";
+  void PlayAllTutorials() {
+    PlayUntilCompleted("Claim1", {"Site_1/Collect", "Site_1/LevelUp"});
+    PlayUntilCompleted("RunWon", {"Site_3/Run", "RunSetupDialog/RunButton"});
+    PlayUntilCompleted("EndTutorial");
+    Play(R"(until gone LoadingScreen/Background
+            until visible Task2/Content
+            tasks drop 9
+            tasks complete
+            tap until EndCard 30 ChestAnimation/Tap NewRunnerAnimation/Tap TaskPanel/Claim
+            tap until ExpeditionIntroDialog 60 EndExpeditionDialog/Confirm ChestAnimation/Tap NewRunnerAnimation/Tap EndCard)");
+    PlayUntilCompleted("UnlockRunning2", {"ExpeditionIntroDialog/Card"});
+    PlayUntilCompleted("AdChest",
+                       {"OfType/Wren_Tallow", "SitePopupDialog/Close", "Site_1/Collect", "Site_1/LevelUp",
+                        "Site_1/Run", "RunSetupDialog/RunButton", "Site_1/Vacant"});
+    EXPECT_TRUE(TutorialsManager::Instance->IsCompleted());
+    EXPECT_THAT(UITotorialLoader::Instance->UIDisabledKeys, testing::IsEmpty());
+    ExpectEveryResumedStageInterrupted();
+  }
+
+  Interruption AtEachMoment = Interruption::None;
+
+ private:
+  void Watch() {
+    LaunchOwner().Listen(
+        TutorialsEvents::OnStageStarted,
+        [this](const std::string&, const TutorialStageModel& stage) { Reached(stage.Name); });
+    LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted,
+                         [this](const std::string& id) { Reached("the end of " + id); });
+  }
+
+  void Reached(const std::string& moment) {
+    _latest = moment;
+    if (AtEachMoment != Interruption::None && !_isDue) _isDue = _interrupted.insert(moment).second;
   }
 
   void Interrupt() {
-    if (GetParam() != Interruption::Quit) PlayerManager::Instance->SaveLocalFile();
-    Play(GetParam() == Interruption::Quit ? "relaunch" : "kill");
+    if (AtEachMoment == Interruption::KillAfterSave) {
+      PlayerManager::Instance->SaveLocalFile();
+      Play("wait 1\nkill");
+    } else {
+      Play("relaunch");
+    }
+    _isDue = false;
     Watch();
   }
 
-  std::set<std::string> _seen;
+  void ExpectEveryResumedStageInterrupted() {
+    for (const auto& tutorial : TutorialsManager::Instance->Tutorials) {
+      if (tutorial->WasSkipped()) continue;
+      bool isResumed = false;
+      for (auto stage = tutorial->Stages.rbegin(); stage != tutorial->Stages.rend(); ++stage) {
+        isResumed |= stage->IsMilestone;
+        EXPECT_TRUE(!isResumed || _interrupted.contains(stage->Name)) << stage->Name;
+      }
+    }
+  }
+
+  std::set<std::string> _interrupted;
+  std::string _latest;
   bool _isDue = false;
 };
 
-TEST_P(FirstLaunchTest, TheTutorialsAreFinishedThoughInterruptedAtEveryStage) {
-  PlayUntilCompleted("EndTutorial",
-                     {"Site_3/Run", "RunSetupDialog/RunButton", "Site_1/Collect", "Site_1/LevelUp"});
+TEST_F(FirstLaunchTest, TheTutorialsAreFinishedAfterAQuitAtEveryStage) {
+  AtEachMoment = Interruption::Quit;
+  PlayAllTutorials();
 }
 
-INSTANTIATE_TEST_SUITE_P(, FirstLaunchTest, testing::Values(Interruption::Quit, Interruption::KillAfterSave),
-                         [](const auto& info) { return EnumName(info.param); });
+TEST_F(FirstLaunchTest, TheTutorialsAreFinishedFromASaveAtEveryStage) {
+  AtEachMoment = Interruption::KillAfterSave;
+  PlayAllTutorials();
+}
+
+TEST_F(FirstLaunchTest, APlayerWhoLeavesTheFirstRunAndPaysIsLedOn) {
+  PlayUntilCompleted("UnlockRunning1");
+  Play(R"(relaunch
+          until gone LoadingScreen/Background
+          island points 1e6
+          tap Site_3/Pay)");
+  PlayUntilCompleted("EndTutorial");
+  EXPECT_TRUE(TutorialsManager::Instance->GetTutorial("RunWon")->WasSkipped());
+}
 
 }  // namespace
 }  // namespace Zund
