@@ -48,7 +48,7 @@ class RunPlanner:
         hazards = {TRAPS} if first else UNLOCK_HAZARDS[(index + expedition.id - 3) % len(UNLOCK_HAZARDS)]
         if expedition.id == 2:
             hazards = hazards - {RIVALS}
-        team = expedition.workers[: max(1, index) if first else -1]
+        team = expedition.workers[: max(1, index) if expedition.id == 1 else -1]
         toll = self._curves["firstExpeditionToll" if first else "unlockToll"]
         # Each further site asks for more of the levels that the expedition pays for, the last for all.
         level = expedition.runner_level_at(expedition.seconds * index / (len(expedition.sites) - 1))

@@ -31,7 +31,8 @@ void CompleteTutorialsIfAsked(Session& session) {
 }
 
 void MarkTutorialsDone(Session& session, const Arguments&) {
-  if (TutorialsManager::Instance && TutorialsManager::Instance->IsLoaded)
+  const Ref<TutorialsManager> manager = TutorialsManager::Instance;
+  if (manager && manager->IsLoaded && !manager->IsCompleted())
     throw ScriptError("This must come before the idle scene has loaded");
   session.Memory[TUTORIALS_DONE] = true;
 }

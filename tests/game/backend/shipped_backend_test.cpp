@@ -24,7 +24,7 @@ constexpr const char* MAIN = GameModeConstants::MAIN_GAME;
 
 class ShippedBackendTest : public GameTest {
  protected:
-  void ReachTheGame() { Play("until scene Idle\n until gone LoadingScreen/Background"); }
+  void ReachTheGame() { Play("include common/arrive.play"); }
 
   static void ExpectStorePageOpened() {
     EXPECT_THAT(static_cast<DetachedDevice&>(Device::Current()).OpenedLinks,

@@ -25,7 +25,10 @@ enum class Interruption { None, Quit, KillAfterSave };
 
 class FirstLaunchTest : public GameTest {
  protected:
-  FirstLaunchTest() { Watch(); }
+  FirstLaunchTest() {
+    Game.Launch();
+    Watch();
+  }
 
   // `chores` are what the task asks for, where a restart has dropped the stage that would point at it.
   void PlayUntilCompleted(const std::string& tutorialId, const Paths& chores = {}) {
@@ -44,13 +47,12 @@ class FirstLaunchTest : public GameTest {
     PlayUntilCompleted("Claim1", {"Site_1/Collect", "Site_1/LevelUp"});
     PlayUntilCompleted("RunWon", {"Site_3/Run", "RunSetupDialog/RunButton"});
     PlayUntilCompleted("EndTutorial");
-    Play(R"(until gone LoadingScreen/Background
-            until visible Task2/Content
+    Play(R"(until visible Task2/Content
             tasks drop 9
             tasks complete
             tap until EndCard 30 ChestAnimation/Tap NewRunnerAnimation/Tap TaskPanel/Claim
             tap until ExpeditionIntroDialog 60 EndExpeditionDialog/Confirm ChestAnimation/Tap NewRunnerAnimation/Tap EndCard)");
-    PlayUntilCompleted("UnlockRunning2", {"ExpeditionIntroDialog/Card"});
+    PlayUntilCompleted("UnlockRunning2", {"Site_1/Run", "ExpeditionIntroDialog/Card"});
     PlayUntilCompleted("AdChest",
                        {"OfType/Wren_Tallow", "SitePopupDialog/Close", "Site_1/Collect", "Site_1/LevelUp",
                         "Site_1/Run", "RunSetupDialog/RunButton", "Site_1/Vacant"});
@@ -115,6 +117,7 @@ TEST_F(FirstLaunchTest, TheTutorialsAreFinishedFromASaveAtEveryStage) {
 TEST_F(FirstLaunchTest, APlayerWhoLeavesTheFirstRunAndPaysIsLedOn) {
   PlayUntilCompleted("UnlockRunning1");
   Play(R"(relaunch
+          until visible Site_3/Pay
           until gone LoadingScreen/Background
           island points 1e6
           tap Site_3/Pay)");

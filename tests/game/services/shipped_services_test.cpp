@@ -14,7 +14,7 @@ class ShippedServicesTest : public GameTest {
  protected:
   ShippedServicesTest() { WaitForTheGame(); }
 
-  void WaitForTheGame() { Play("until scene Idle\nuntil gone LoadingScreen/Background"); }
+  void WaitForTheGame() { Play("include common/arrive.play"); }
 
   void OpenSettings() {
     PanelsEvents::ShowPanel("SettingsDialog", PanelBehavior::KeepActive);

@@ -25,7 +25,7 @@ namespace {
 
 class ShellTest : public GameTest {
  protected:
-  void Arrive() { Play("until scene Idle\nuntil gone LoadingScreen/Background"); }
+  void Arrive() { Play("include common/arrive.play"); }
 };
 
 TEST_F(ShellTest, TheDoorsCloseAndOpenWhenTheScreenIsHidden) {
