@@ -2,13 +2,16 @@
 #include "engine/render/navigation_surface.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "game/expeditions/bars/idle_scene_bottom_dialog.h"
+#include "game/expeditions/bars/user_level_label.h"
 #include "game/expeditions/chest/floating_chest.h"
 #include "game/expeditions/chest/floating_chest_camera.h"
 #include "game/expeditions/intro/end_expedition_dialog.h"
 #include "game/expeditions/intro/expedition_intro_dialog.h"
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/expeditions/scene/floating_island.h"
+#include "game/shell/help/tooltip_controller.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
 #include "sdk/backend/economy/transaction.h"
 #include "sdk/core/panels/panel_game_object.h"
@@ -196,6 +199,22 @@ TEST_F(ExpeditionScreen, TheLastIslandCannotBeCompleted) {
   Play("island go 16");
   OpenEndPanel()->EndExpedition();
   Play("until gone EndExpeditionDialog\nexpect visible Site_1");
+}
+
+TEST_F(ExpeditionScreen, TheIntrosFlyingRewardGoesBackToThePoolAtItsOwnSize) {
+  ExpeditionsManager::Instance->GetCurrentExpedition()->Reward = nullptr;
+  OpenEndPanel()->EndExpedition();
+  Play("until visible ExpeditionIntroDialog/Card\nuntil visible UiParticle");
+  const Ref<Node> particle = ZundLoadingScreenManager::Instance->Canvas->GetNode()->FindDeep("UiParticle");
+  Play("until gone ExpeditionIntroDialog");
+  EXPECT_EQ(particle->Size(), Instantiate("shell/UiParticle")->Size());
+}
+
+TEST_F(ExpeditionScreen, TheLevelTellsWhatItMultipliesBy) {
+  OpenEndPanel()->EndExpedition();
+  Scenes::FindFirst<UserLevelLabel>()->ShowTooltip();
+  EXPECT_THAT(TooltipController::Instance->GetNode()->GetInChildren<Label>()->GetText(),
+              testing::HasSubstr("x2 "));
 }
 
 TEST_F(ExpeditionScreen, TheIntroAsAPopupWaitsForATap) {

@@ -102,6 +102,7 @@ Routine ExpeditionIntroDialog::HideIntro() {
 Routine ExpeditionIntroDialog::FlyReward() {
   const RewardIcon& slot = RewardIcons.front();
   const Ref<Image> particle = MainCanvas::Instance->UIPool->Take<Image>("UiParticle", TopCanvas());
+  const Vec2 pooledSize = particle->GetNode()->Size();
   particle->SetSprite(slot.Icon->GetSprite());
   particle->SetColor(slot.Icon->GetColor());
   particle->GetNode()->SetSize(slot.Icon->GetNode()->Size());
@@ -125,7 +126,9 @@ Routine ExpeditionIntroDialog::FlyReward() {
     co_await Animate(particle).LocalMove(Vec3(target, 0), LANDING_SECONDS).Eased(Ease::Linear);
     SpawnHitUIParticles(target);
   }
+  // The pool restores neither, and the particle's next flight is as a coin among others.
   particle->SetColor(Color::WHITE);
+  particle->GetNode()->SetSize(pooledSize);
   MainCanvas::Instance->UIPool->PoolObject(particle);
 }
 
