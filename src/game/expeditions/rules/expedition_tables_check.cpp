@@ -72,6 +72,9 @@ static void CheckExpeditions(Problems& problems) {
       const std::string place = fmt::format("{}: {}", PathOf<ExpeditionModel>(), expedition.Id);
       if (expedition.Id != expectedId++) problems.Add(place, "Id must count up from 1");
       problems.RequireName(place, "text", fmt::format("Expedition_{}", expedition.Id));
+      if (!expedition.Reward) problems.Add(place, "Reward is missing");
+      if (expedition.AdHoc.MinSeconds <= 0 || expedition.AdHoc.MaxSeconds < expedition.AdHoc.MinSeconds)
+        problems.Add(place, "AdHoc needs a MinSeconds above 0, and a MaxSeconds no lower");
       CheckSites(expedition, sites, generators, problems);
     }
   });

@@ -1,0 +1,35 @@
+#include "engine/assets/content_check.h"
+#include "tests/support/engine_test.h"
+
+namespace Zund {
+namespace {
+
+using ExpeditionTablesCheck = Engine::EngineTest;
+
+TEST_F(ExpeditionTablesCheck, MistakesAreNamedWithTheirFileAndField) {
+  WriteContent("tables/generators.json", R"({"MaxAmountOfGenerators": 10, "Generators": [
+      {"Name": "A_1", "Time": 0, "BaseBonus": 1, "CostMultiplier": 1,
+       "UpgradeCost": {"ResourceKey": "points", "Amount": 1},
+       "Ranks": [{"RequiredAmount": 1, "Modifier": {"$type": "AllGeneratorBonusMultiplier", "Multiplier": 2}}]}]})");
+  WriteContent("tables/soft_reset.json",
+               R"({"SoftResetEffects": [{"$type": "AllGeneratorBonusMultiplier", "Multiplier": 2}]})");
+  WriteContent("tables/expeditions.json",
+               R"([{"Id": 2, "Scene": "Meadow_1", "AdHoc": {"MinSeconds": 9, "MaxSeconds": 3}}])");
+  WriteContent("tables/expedition_sites.json", R"([
+      {"ExpeditionId": 2, "Generator": "A_3", "Position": 0, "Specialty": 13, "AutomationLevel": 1,
+       "MaxLevel": 11, "UnlockCost": 1, "UnlockRun": {"TargetMeters": 0}}])");
+  WriteContent("tables/site_visual_upgrades.json", R"([{"Id": 1, "Level": 5}])");
+
+  const Engine::Problems problems = Engine::ContentCheck::Run();
+  for (const char* expected :
+       {"generators.json: A_1.*Time", "A_1.*CostMultiplier", "A_1.*RequiredAmount", "A_1.*Tag",
+        "soft_reset.json.*Tag", "expeditions.json: 2.*Id", "expeditions.json: 2.*Reward",
+        "expeditions.json: 2.*AdHoc", "expedition_sites.json: A_3.*in order", "A_3.*Generator is not",
+        "A_3.*MaxLevel", "A_3.*Specialty", "A_3.*Position", "A_3: UnlockRun.*TargetMeters",
+        "site_visual_upgrades.json.*gaps"}) {
+    EXPECT_THAT(problems.Lines(), testing::Contains(testing::ContainsRegex(expected)));
+  }
+}
+
+}  // namespace
+}  // namespace Zund
