@@ -7,6 +7,39 @@
 namespace Zund {
 namespace {
 
+// The figures that each kind reaches, when it is made by OfKind.
+const TextMap<std::vector<std::string>> KINDS = {
+    {"SpecificGeneratorBonusMultiplier", {"A_1 yield"}},
+    {"SpecificGeneratorTimeMultiplier", {"A_1 rate"}},
+    {"SpecificGeneratorCostMultiplier", {"A_1 price"}},
+    {"AllGeneratorBonusMultiplier", {"A_1 yield", "A_2 yield"}},
+    {"AllGeneratorTimeMultiplier", {"A_1 rate", "A_2 rate"}},
+    {"AllGeneratorCostMultiplier", {"A_1 price", "A_2 price"}},
+    {"SiteProductionAmountMultiplier", {"A_2 yield"}},
+    {"SiteProductionTimeMultiplier", {"A_2 rate"}},
+    {"SiteCostMultiplier", {"A_2 price"}},
+    {"RunnerSpeedMultiplier", {"Pip speed"}},
+    {"RunnerHpMultiplier", {"Pip hp"}},
+    {"PowerMultiplier", {"Pip speed", "Pip hp"}},
+    {"MonsterSpeedMultiplier", {"monster speed"}},
+    {"MonsterDamageMultiplier", {"monster damage"}},
+    {"TrapDifficultyMultiplier", {"trap difficulty"}},
+    {"TrapDamageMultiplier", {"trap damage"}},
+    {"SoftCurrencyMultiplier", {"soft"}},
+    {"ExtraAdMultiplier", {"ad"}},
+};
+
+// None of them has an exact binary form.
+constexpr double AWKWARD_FACTORS[] = {1.07, 0.9, 1.0 / 3, 0.001, 1234567.891};
+
+std::shared_ptr<GameplayModifierModel> OfKind(const std::string& kind, double factor,
+                                              const char* group = "") {
+  return FromJson<std::shared_ptr<GameplayModifierModel>>(fmt::format(
+      R"({{"$type": "{0}", "Multiplier": {1}, "Group": "{2}", "Type": 2,
+           "GeneratorNames": ["", "A_1"]}})",
+      kind, factor, group));
+}
+
 class Modifiers : public ExpeditionTest {
  protected:
   GameplayModifiersManager& Registry() { return *GameplayModifiersManager::Instance; }
@@ -49,6 +82,16 @@ class Modifiers : public ExpeditionTest {
     return gear;
   }
 
+  static GameplayModifiers OneOfEachKind(double factor, const char* group) {
+    GameplayModifiers modifiers;
+    for (const auto& [kind, figures] : KINDS) modifiers.push_back(OfKind(kind, factor, group));
+    for (const char* kind : {"Power", "Production", "Time", "Cost"}) {
+      modifiers.push_back(WrensGear(fmt::format(
+          R"("$type": "Gear{}Multiplier", "BaseMultiplier": {}, "Group": "{}")", kind, factor, group)));
+    }
+    return modifiers;
+  }
+
   void ExpectDoublesAndUndoes(const GameplayModifierModel& configured,
                               const std::vector<std::string>& doubled) {
     for (const char* group : {"", "Group"}) {
@@ -67,35 +110,48 @@ class Modifiers : public ExpeditionTest {
 
 TEST_F(Modifiers, EachKindScalesItsOwnFiguresAndUndoesExactly) {
   BeginStaffed();
-  const TextMap<std::vector<std::string>> cases = {
-      {"SpecificGeneratorBonusMultiplier", {"A_1 yield"}},
-      {"SpecificGeneratorTimeMultiplier", {"A_1 rate"}},
-      {"SpecificGeneratorCostMultiplier", {"A_1 price"}},
-      {"AllGeneratorBonusMultiplier", {"A_1 yield", "A_2 yield"}},
-      {"AllGeneratorTimeMultiplier", {"A_1 rate", "A_2 rate"}},
-      {"AllGeneratorCostMultiplier", {"A_1 price", "A_2 price"}},
-      {"SiteProductionAmountMultiplier", {"A_2 yield"}},
-      {"SiteProductionTimeMultiplier", {"A_2 rate"}},
-      {"SiteCostMultiplier", {"A_2 price"}},
-      {"RunnerSpeedMultiplier", {"Pip speed"}},
-      {"RunnerHpMultiplier", {"Pip hp"}},
-      {"PowerMultiplier", {"Pip speed", "Pip hp"}},
-      {"MonsterSpeedMultiplier", {"monster speed"}},
-      {"MonsterDamageMultiplier", {"monster damage"}},
-      {"TrapDifficultyMultiplier", {"trap difficulty"}},
-      {"TrapDamageMultiplier", {"trap damage"}},
-      {"SoftCurrencyMultiplier", {"soft"}},
-      {"ExtraAdMultiplier", {"ad"}},
-  };
-  for (const auto& [kind, doubled] : cases) {
+  for (const auto& [kind, doubled] : KINDS) {
     SCOPED_TRACE(kind);
-    const auto modifier = FromJson<std::shared_ptr<GameplayModifierModel>>(
-        fmt::format(R"({{"$type": "{}", "Multiplier": 2, "Type": 2, "GeneratorNames": ["", "A_1"]}})", kind));
-    ExpectDoublesAndUndoes(*modifier, doubled);
+    ExpectDoublesAndUndoes(*OfKind(kind, 2), doubled);
   }
   ExpectDoublesAndUndoes(*FromJson<std::shared_ptr<GameplayModifierModel>>(
                              R"({"$type": "RunnerHpMultiplier", "Multiplier": 2})"),
                          {"Wren hp", "Pip hp"});
+}
+
+TEST_F(Modifiers, AloneInItsEntryAnyFactorIsUndoneToTheLastBit) {
+  BeginStaffed();
+  const TextMap<double> before = Figures();
+  for (const double factor : AWKWARD_FACTORS) {
+    for (const char* group : {"", "Group"}) {
+      for (const auto& modifier : OneOfEachKind(factor, group)) {
+        SCOPED_TRACE(ToJson(modifier));
+        Registry().ApplyGameplayModifier(modifier);
+        EXPECT_NE(Figures(), before);
+        Registry().RemoveGameplayModifier(modifier);
+        ASSERT_EQ(Figures(), before);
+      }
+    }
+  }
+}
+
+// Factors that share an entry are divided or subtracted out of a rounded value, so the last bits may stay.
+TEST_F(Modifiers, StackedFactorsLeaveOnlyRoundingHoweverOftenTheyAreRebuilt) {
+  BeginStaffed();
+  const TextMap<double> before = Figures();
+  GameplayModifiers stack;
+  for (const double factor : {1.07, 0.9, 1.1, 1.0 / 3, 2.35}) {
+    for (const char* group : {"", "Group"})
+      std::ranges::copy(OneOfEachKind(factor, group), std::back_inserter(stack));
+  }
+  for (int rebuild = 0; rebuild < 100; ++rebuild) {
+    Registry().ApplyGameplayModifiers(stack);
+    Registry().RemoveGameplayModifiers(stack);
+  }
+  for (const auto& [name, value] : Figures()) {
+    const bool singlePrecision = name == "soft" || name == "ad";
+    EXPECT_NEAR(value / before.at(name), 1, singlePrecision ? 1e-4 : 1e-12) << name;
+  }
 }
 
 TEST_F(Modifiers, GearScalesItsWearerOrTheirSiteByItsLevel) {
@@ -169,6 +225,17 @@ TEST_F(Modifiers, GroupsAddTheirBonusesAndMultiplyWithTheRest) {
   EXPECT_EQ(sum.Result(), 0.75f);
   sum.Undo(0.25f, "Own");
   EXPECT_EQ(sum.Find("Own"), std::nullopt);
+}
+
+TEST_F(Modifiers, TheTimeSkillDividesTheCycleInSinglePrecisionUntilItIsReverted) {
+  Begin();
+  SpecialtyTimeMultiplier skill;
+  skill.PowerBase = 1;
+  skill.PowerChange = 0.05f;
+  skill.Apply(WREN, "A_1", 3);
+  EXPECT_EQ(Interval("A_1"), 10.0 / 1.15f);
+  skill.Revert(WREN);
+  EXPECT_EQ(Interval("A_1"), 10);
 }
 
 TEST_F(Modifiers, TheProductionSkillAddsAPowerToItsBase) {
