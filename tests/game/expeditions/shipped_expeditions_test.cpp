@@ -1,9 +1,15 @@
+#include "engine/ui/label.h"
+#include "game/expeditions/bars/idle_scene_top_dialog.h"
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/idle/widgets/balance_labels.h"
+#include "game/runners/artifacts/artifacts_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/runs/run_helper.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
 #include "game/shell/scene_loader.h"
+#include "sdk/backend/economy/transactions.h"
+#include "sdk/backend/player/player_manager.h"
 #include "sdk/idle/user/idle_user_manager.h"
 #include "tests/support/game_test.h"
 
@@ -40,6 +46,40 @@ TEST_F(ShippedExpeditions, TheDoorsCloseAndOpenOnTheWayToTheNextExpedition) {
 
   EXPECT_EQ(ExpeditionsManager::Instance->GetJustCompleted(), 0);
   EXPECT_TRUE(IdleUserManager::Instance->GetGeneratorFromUser(FirstSite()));
+}
+
+TEST_F(ShippedExpeditions, TheArtifactOfARewardIsThatOfItsFirstItem) {
+  const auto item = [](const std::string& name) {
+    return fmt::format(R"({{"$type": "ItemTransaction", "ItemName": "{}", "Amount": 1}})", name);
+  };
+  const std::string gems = R"({"$type": "CurrencyTransaction", "CurrencyKey": "hard", "Amount": 1})";
+  const std::string artifact = item(ArtifactsManager::Instance->GetArtifact(3)->ItemName());
+  const std::string both =
+      fmt::format(R"({{"$type": "MultipleTransaction", "Transactions": [{}, {}]}})", gems, artifact);
+  const TextMap<int> cases = {{"null", 0}, {gems, 0}, {item("map_meadow"), 0}, {artifact, 3}, {both, 3}};
+  for (const auto& [reward, id] : cases) {
+    ExpeditionsManager::Instance->GetCurrentExpedition()->Reward =
+        FromJson<std::shared_ptr<ITransaction>>(reward);
+    EXPECT_EQ(ExpeditionsManager::Instance->GetArtifactReward(), id) << reward;
+  }
+}
+
+TEST_F(ShippedExpeditions, TheDailyRewardReachesTheTopBarOnlyWithItsFlight) {
+  Play("until gone LoadingScreen/Background");
+  ExpeditionsManager& ladder = *ExpeditionsManager::Instance;
+  const Ref<Node> label = IdleSceneTopDialog::Instance->SoftLabel->GetNode();
+  const auto shown = [&] { return Text::ToInt(label->Get<Label>()->GetText()).value(); };
+  const int before = shown();
+  ladder.GetDailyRewardsScrollsAvailable();
+  PlayerManager::Instance->AddTimeTravel(3600);
+
+  const int amount = ladder.CollectDailyReward(label);
+  ASSERT_GT(amount, 0);
+  EXPECT_EQ(shown(), before);
+  Play("wait 3");
+  EXPECT_EQ(shown(), before + amount);
+  CurrencyTransaction("soft", 1).ApplyTransaction("", false);
+  EXPECT_EQ(shown(), before + amount + 1);
 }
 
 TEST_F(ShippedExpeditions, StartingAChallengeHandsItOverAsTheRunToPlay) {

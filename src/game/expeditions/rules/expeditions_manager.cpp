@@ -118,7 +118,7 @@ int ExpeditionsManager::GetArtifactReward() const {
 
 bool ExpeditionsManager::IsExpeditionReadyToComplete(int id) const {
   const Ref<ZundTaskManager> tasks = ZundTaskManager::Instance;
-  return id == CurrentExpedition && (!tasks || tasks->Progression().TasksNeededCompleted());
+  return id == CurrentExpedition && tasks && tasks->Progression().TasksNeededCompleted();
 }
 
 bool ExpeditionsManager::HasMoreTasksInThisExpedition() const {

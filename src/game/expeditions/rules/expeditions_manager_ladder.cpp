@@ -1,8 +1,9 @@
 // The challenge ladder's progress and rewards.
 
 #include "game/backend/zund_transactions.h"
+#include "game/expeditions/bars/idle_scene_top_dialog.h"
 #include "game/expeditions/rules/expeditions_manager.h"
-#include "game/progression/rewards/reward_flight.h"
+#include "game/idle/widgets/balance_labels.h"
 #include "game/progression/rewards/rewards_helper.h"
 #include "game/runs/race/run_controller.h"
 #include "game/runs/run_helper.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr char LAST_DAILY_COLLECTION_KEY[] = "LastTimeDailyRewardCollected";
 constexpr float MUSIC_FADE_SECONDS = 3;
+constexpr float DAILY_COUNT_SECONDS = 0.25f;
 
 int Counter(const std::string& key) {
   return PlayerManager::Instance->GetCounter(key, GameModeManager::CurrentGameMode());
@@ -27,6 +29,13 @@ int Counter(const std::string& key) {
 void RestartDailyReward() {
   PlayerManager::Instance->SetTimer(LAST_DAILY_COLLECTION_KEY, TimeHelper::GetTimeInServer(),
                                     GameModeManager::CurrentGameMode());
+}
+
+BalanceLabel& SoftLabel() { return *IdleSceneTopDialog::Instance->SoftLabel; }
+
+void CountSoftLabelUp() {
+  SoftLabel().UpdateLabelAnimated(DAILY_COUNT_SECONDS);
+  SoftLabel().EnableAutoUpdate();
 }
 
 }  // namespace
@@ -135,9 +144,9 @@ int ExpeditionsManager::GetDailyRewardsScrollsAvailable() {
 int ExpeditionsManager::CollectDailyReward(Ref<Node> originRT) {
   const int amount = GetDailyRewardsScrollsAvailable();
   if (amount > 0) {
-    if (originRT) RewardFlight::HoldCurrencyLabels();
+    if (originRT) SoftLabel().DisableAutoUpdate();
     const auto result = ZundCurrencyTransaction("soft", amount).ApplyTransaction("", true);
-    if (originRT) RewardsHelper::ShowTopUiReward(result, originRT, {});
+    if (originRT) RewardsHelper::ShowTopUiReward(result, originRT, CountSoftLabelUp);
     RestartDailyReward();
   }
   SetCurrentDailyRewardConfig();
