@@ -29,8 +29,8 @@ int Resolve(int level) {
 void ReportHighestLevel(double level) {
   AnalyticsManager::TrackCustomEvent("levelUp", {{"newMaxLevel", level}});
   const std::string& mode = GameModeManager::CurrentGameMode();
-  if (mode != GameModeConstants::LIMITED_TIME_EVENT || !PlayerManager::Instance->GetPlayerInfoModel(mode))
-    return;
+  const Ref<LimitedTimeEventsManager> events = LimitedTimeEventsManager::Instance;
+  if (mode != GameModeConstants::LIMITED_TIME_EVENT || !events || !events->ActiveEvent()) return;
   PlayerManager::Instance->SetCounter(CountersConstants::LTE_MAX_LEVEL_REACHED, static_cast<int>(level),
                                       mode);
 }
