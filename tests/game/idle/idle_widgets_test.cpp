@@ -1,5 +1,6 @@
 #include "engine/assets/template.h"
 #include "engine/ui/label.h"
+#include "game/expeditions/bars/idle_scene_top_dialog.h"
 #include "game/idle/widgets/balance_labels.h"
 #include "game/idle/widgets/purchase_amount_widgets.h"
 #include "sdk/idle/widgets/generator_grid_item.h"
@@ -78,6 +79,10 @@ TEST_F(IdleWidgets, TheMultibuySwitchFlipsAtStartUnlessThePlayerTurnedItOff) {
     EXPECT_EQ(flips, 1);
     Player().SetFlag("PurchaseAmountIndex", false, MAIN);
   }
+}
+
+TEST_F(IdleWidgets, ATemplateMayHoldTheMockupMarker) {
+  EXPECT_TRUE(Build(R"({"LoadMockupScene": {}})")->Get<LoadMockupScene>());
 }
 
 }  // namespace

@@ -209,6 +209,27 @@ TEST_F(IdleEngine, ALevelPaysOnlyTheFirstTimeThatItIsClaimed) {
   EXPECT_EQ(Balance("hard"), 3);
 }
 
+TEST_F(IdleEngine, AnEventHasItsOwnTablesIdleUserAndHighestLevel) {
+  const auto date = [](int seconds) { return DateTime::Utc(Time::UnixSeconds() + seconds).ToText(); };
+  SetTable("fair_game", R"({"StartingBalance": 7})");
+  SetTable(
+      "events",
+      fmt::format(R"({{"Events": [{{"Number": 1, "Name": "Fair", "Configurations": {{"game": "fair_game"}},
+      "Prerequisites": [{{"$type": "TimePrereq", "Comparison": "lt", "Date": "{}"}},
+                        {{"$type": "TimePrereq", "Comparison": "gt", "Date": "{}"}}]}}]}})",
+                  date(-50), date(5000)));
+  Reopen();
+  GameModeManager::ChangeToLimitedTimeEvent("");
+  IdleUserManager::Instance->StartLoading();
+  EXPECT_EQ(Points(), 7);
+
+  LevelManager::Instance->ClaimLevel({});
+  const std::string mode = GameModeManager::CurrentGameMode();
+  EXPECT_EQ(Player().GetCounter("LTEMaxLevelReached", mode), 1);
+  EXPECT_THAT(Player().GetFromPlayerData("idle_user_Fair", mode), testing::HasSubstr(R"("points":107)"));
+  EXPECT_THAT(Player().GetFromPlayerData("idle_user", MAIN), testing::HasSubstr(R"("points":100)"));
+}
+
 TEST_F(IdleEngine, AnUpgradeIsRefundedOnFailureAndOtherwiseBoughtOnceForGood) {
   Open("idle/UpgradesDialog");
   dynamic_cast<Platform::EmbeddedCloud&>(Services::Get<Platform::CloudBackend>())
