@@ -108,6 +108,15 @@ TEST_F(PlayerSavingTest, TheCloudRestoresALostOrDamagedSave) {
   KillAndBoot();
   ExpectError("player.json.unreadable");
   EXPECT_EQ(Balance("soft"), 5);
+
+  for (const char* key : {"PlayerInfoModels", "MainGame"}) {
+    App().Quit();
+    WriteFileDurably(DataPath("player.json"),
+                     Text::Replace(*ReadWholeFile(DataPath("player.json")), key, "Garbled"));
+    KillAndBoot();
+    ExpectError("lost its main record");
+    EXPECT_EQ(Balance("soft"), 5) << key;
+  }
 }
 
 TEST_F(PlayerSavingTest, ASaveWithoutAMainRecordGetsOne) {

@@ -1,6 +1,7 @@
 #include "game/progression/dialogs/dialogs_manager.h"
 
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
@@ -13,11 +14,8 @@ void DialogsManager::StartLoading() {
   Dialogs = ConfigHelper::LoadRows<DialogModel>(DialogModel::TABLE);
   DialogSegments = ConfigHelper::LoadRows<DialogSegmentModel>(DialogSegmentModel::TABLE);
 
-  const std::string saved =
-      PlayerManager::Instance->GetFromPlayerData(PLAYER_DATA_KEY, GameModeManager::CurrentGameMode());
-  AlreadyTriggered.clear();
-  if (!saved.empty())
-    AlreadyTriggered = JsonHelper::DeserializeObjectList<int>(saved).value_or(std::vector<int>());
+  const auto saved = StoredData::Read<std::vector<int>>(PLAYER_DATA_KEY);
+  AlreadyTriggered = saved ? *saved : std::vector<int>();
   FinishedLoading(true);
 }
 

@@ -12,6 +12,7 @@
 #include "sdk/backend/tools/progress_file_helper.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/helpers/time_helper.h"
+#include "sdk/core/setup/game_mode_manager.h"
 
 namespace KolbrinSdk {
 namespace {
@@ -62,6 +63,11 @@ void PlayerManager::LoadLocalFileInternal() {
     if (!_player.PlayerId.empty()) stored.PlayerId = _player.PlayerId;
     _player = std::move(stored);
   }));
+  // Its stamp would let the blank record that it is about to get replace the cloud's copy.
+  if (_player.LastSave != PlayerModel::NEVER_SAVED && !GetPlayerInfoModel(GameModeConstants::MAIN_GAME)) {
+    LogHelper::LogError("The save file has lost its main record, so it counts as never saved");
+    _player.LastSave = PlayerModel::NEVER_SAVED;
+  }
   _player.Repair();
   LogHelper::LogSdk(ToJson(_player.PlayerInfoModels));
 }

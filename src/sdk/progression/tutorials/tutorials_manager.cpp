@@ -1,6 +1,7 @@
 #include "sdk/progression/tutorials/tutorials_manager.h"
 
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/json_helper.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
@@ -28,11 +29,9 @@ void TutorialsManager::StartLoading() {
 }
 
 std::vector<TutorialProgressModel> TutorialsManager::ReadProgress() const {
-  const std::string text =
-      PlayerManager::Instance->GetFromPlayerData(PROGRESS_KEY, GameModeConstants::MAIN_GAME);
-  if (!text.empty()) {
-    if (auto saved = JsonHelper::DeserializeObjectList<TutorialProgressModel>(text)) return std::move(*saved);
-  }
+  const auto saved =
+      StoredData::Read<std::vector<TutorialProgressModel>>(PROGRESS_KEY, GameModeConstants::MAIN_GAME);
+  if (saved) return std::move(*saved);
   std::vector<TutorialProgressModel> fresh;
   for (const auto& tutorial : Tutorials) fresh.push_back({tutorial->TutorialId, 0});
   return fresh;
