@@ -18,6 +18,8 @@ class ScreenView {
   // The visible nodes whose path ends in `path` or, when none does, has its names in that order.
   // "Card[1]/Buy" looks below the second visible Card.
   std::vector<Ref<Node>> FindAll(const std::string& path) const;
+  // The same at and below `tops`, for a path without an index.
+  std::vector<Ref<Node>> Match(const std::string& path, const std::vector<Ref<Node>>& tops) const;
   // Throws ScriptError unless there is exactly one.
   Ref<Node> Find(const std::string& path) const;
 
@@ -27,8 +29,6 @@ class ScreenView {
   std::optional<Vec2> TouchPointOf(const Ref<Node>& node) const;
 
  private:
-  std::vector<Ref<Node>> Match(const std::string& path, const std::vector<Ref<Node>>& tops) const;
-
   std::map<const Node*, Rect> _drawn;
 };
 

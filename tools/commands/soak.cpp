@@ -1,0 +1,47 @@
+#include "tools/commands/soak.h"
+
+#include <fmt/core.h>
+
+#include <string>
+
+#include "tools/commands/command.h"
+
+namespace Tools {
+namespace {
+
+struct Trial {
+  std::string_view Name;
+  std::string_view Summary;
+  CommandMain Run;
+};
+
+constexpr Trial TRIALS[] = {
+    {"play", "a test player goes from an empty data folder to the end of the campaign", SoakPlay},
+};
+
+int RunAll() {
+  int failures = 0;
+  for (const Trial& trial : TRIALS) {
+    fmt::print("== {}: {}\n", trial.Name, trial.Summary);
+    std::string name(trial.Name);
+    char* arguments[] = {name.data(), nullptr};
+    failures += trial.Run(1, arguments) != 0;
+  }
+  return failures == 0 ? 0 : 1;
+}
+
+int Soak(int argc, char** argv) {
+  if (argc < 2) return RunAll();
+  for (const Trial& trial : TRIALS) {
+    if (trial.Name == argv[1]) return trial.Run(argc - 1, argv + 1);
+  }
+  fmt::print("Usage: ./dev soak [NAME [OPTIONS]]\nWithout a name, all of these are run:\n");
+  for (const Trial& trial : TRIALS) fmt::print("  {:8} {}\n", trial.Name, trial.Summary);
+  return std::string_view(argv[1]) == "--help" ? 0 : 2;
+}
+
+}  // namespace
+
+REGISTER_COMMAND("soak", Soak);
+
+}  // namespace Tools

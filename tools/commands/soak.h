@@ -1,0 +1,9 @@
+#pragma once
+
+// The long trials of `./dev soak`, each listed in soak.cpp. One takes the command line from its own name on,
+// and gives the exit code.
+namespace Tools {
+
+int SoakPlay(int argc, char** argv);
+
+}  // namespace Tools
