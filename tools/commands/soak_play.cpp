@@ -85,7 +85,6 @@ int SoakPlay(int argc, char** argv) {
   const TerminalLog log(LogLevel::Warning);
   Session session(options);
   session.Run("comic");
-  if (getenv("PL_NOTUT")) session.Run("tutorials done");
   TestPlayer player(session);
   player.Notes.IsReadAloud = verbose;
   std::vector<std::string> complaints;

@@ -10,12 +10,6 @@ namespace {
 
 constexpr double SECONDS_FOR_A_HAND = 30;
 
-std::optional<Vec2> Fingertip(const ScreenView& view) {
-  const std::vector<Ref<Node>> wrists = view.FindAll("TutorialPanels/Wrist");
-  if (wrists.empty()) return std::nullopt;
-  return LocalToScreen(*wrists.front()->Parent());
-}
-
 std::optional<Vec2> PointOf(const ScreenView& view, const std::string& path) {
   if (path == TUTORIAL_HAND) return Fingertip(view);
   for (const Ref<Node>& node : view.FindAll(path)) {
@@ -48,6 +42,12 @@ void TapUntil(Session& session, const Arguments& arguments) {
 }
 
 }  // namespace
+
+std::optional<Vec2> Fingertip(const ScreenView& view) {
+  const std::vector<Ref<Node>> wrists = view.FindAll("TutorialPanels/Wrist");
+  if (wrists.empty()) return std::nullopt;
+  return LocalToScreen(*wrists.front()->Parent());
+}
 
 void TapFirstOf(Session& session, const std::vector<std::string>& paths) {
   if (!session.IsLaunched()) session.Step();

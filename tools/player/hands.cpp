@@ -134,7 +134,7 @@ void Hands::PressBack() {
 
 void Hands::Browse(const std::string& list, const std::string& item,
                    const std::function<bool(const Ref<Node>&)>& visit) {
-  for (int scrolls = 0; scrolls < MOST_SCROLLS && Scroll(list, item, -1);) ++scrolls;
+  for (int scrolls = 0; scrolls < MOST_SCROLLS && Scroll(list, -1);) ++scrolls;
   std::set<const Node*> visited;
   bool atEnd = false;
   for (int scrolls = 0; scrolls < MOST_SCROLLS; ++scrolls) {
@@ -146,14 +146,14 @@ void Hands::Browse(const std::string& list, const std::string& item,
       if (!visit(node)) return;
     }
     if (atEnd) return;
-    atEnd = !Scroll(list, item, 1);
+    atEnd = !Scroll(list, 1);
   }
 }
 
-bool Hands::Scroll(const std::string& list, const std::string& item, float direction) {
+bool Hands::Scroll(const std::string& list, float direction) {
   const Ref<Node> frame = Find(list);
   const Ref<Node> content = Find(frame, "Content");
-  if (!Find(content, item)) return false;
+  if (!content) return false;
   const Rect window = ScreenRectOf(*frame), before = ScreenRectOf(*content);
   const float hidden = direction > 0 ? window.Min.y - before.Min.y : before.Max.y - window.Max.y;
   if (hidden < LEAST_SCROLL_PIXELS) return false;

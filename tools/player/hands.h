@@ -56,7 +56,7 @@ class Hands {
  private:
   void Step(double seconds);
   // False when the list is at its end.
-  bool Scroll(const std::string& list, const std::string& item, float direction);
+  bool Scroll(const std::string& list, float direction);
 
   Session& _session;
   std::optional<ScreenView> _view;

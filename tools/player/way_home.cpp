@@ -1,8 +1,8 @@
 #include "tools/player/way_home.h"
 
 #include "engine/scene/screen.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "tools/driver/eager_player.h"
 #include "tools/driver/script_command.h"
 #include "tools/player/hands.h"
 
@@ -52,9 +52,9 @@ bool FollowTutorial(Hands& hands) {
   if (!hands.Find("TutorialPanels")) return false;
   if (hands.Find("TutorialPanels/Wrist"))
     hands.Wait(hands.Find("TutorialPanels/Note") ? READING_SECONDS : GLANCE_SECONDS);
-  const Ref<Node> wrist = hands.Find("TutorialPanels/Wrist");
-  if (!wrist) return TapAnyOf(hands, TUTORIAL_CHORES);
-  hands.TapAt(LocalToScreen(*wrist->Parent()));
+  const std::optional<Vec2> fingertip = Fingertip(hands.View());
+  if (!fingertip) return TapAnyOf(hands, TUTORIAL_CHORES);
+  hands.TapAt(*fingertip);
   return true;
 }
 
