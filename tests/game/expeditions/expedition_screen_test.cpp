@@ -38,24 +38,36 @@ class ExpeditionScreen : public IslandTest {
     return Scenes::FindFirst<EndExpeditionDialog>();
   }
 
-  // As far as the task panel lets the player see them.
+  // With everything out that comes and goes, and as far as the task panel lets the player see them.
   static void ExpectOverlaysApart() {
-    const int sites = Count(ExpeditionsManager::Instance->GetExpeditionSiteModels());
     const Rect belowTasks{{0, 0}, Screen::Size() - Vec2(0, 440 * Canvas::ScaleFactor())};
+    const Ref<Node> overlays = Dialog().ExpeditionSiteGridItemsContainer->GetNode();
+    for (const Ref<Node>& overlay : overlays->Children()) {
+      for (const char* name : {"Collect", "Timer"}) {
+        if (const Ref<Node> piece = overlay->FindDeep(name)) piece->SetActive(true);
+      }
+    }
     const Tools::ScreenView view;
-    std::vector<std::pair<int, Rect>> pieces;
-    for (int site = 1; site <= sites; ++site) {
-      for (const char* name : {"Plate", "Cycle", "Collect"}) {
-        const std::optional<Rect> drawn = view.DrawnRect(Overlay(site).GetNode()->FindDeep(name));
-        if (drawn && drawn->Overlaps(belowTasks)) pieces.emplace_back(site, *drawn);
+    std::vector<std::tuple<int, const char*, Rect>> pieces;
+    for (int i = 0; i < overlays->ChildCount(); ++i) {
+      for (const char* name : {"Plate", "Cycle", "Collect", "Offer", "Locked", "Coffee", "Timer"}) {
+        const Ref<Node> piece = overlays->Child(i)->FindDeep(name);
+        const std::optional<Rect> drawn = piece ? view.DrawnRect(piece) : std::nullopt;
+        if (drawn && drawn->Overlaps(belowTasks)) pieces.emplace_back(i + 1, name, *drawn);
       }
     }
     ASSERT_FALSE(pieces.empty());
-    for (const auto& [site, rect] : pieces) {
-      for (const auto& [other, otherRect] : pieces) {
-        if (site < other) EXPECT_FALSE(rect.Overlaps(otherRect)) << Site(site).Generator << " and " << other;
+    for (const auto& [overlay, name, rect] : pieces) {
+      for (const auto& [other, otherName, otherRect] : pieces) {
+        EXPECT_FALSE(overlay < other && rect.Overlaps(otherRect))
+            << name << " of overlay " << overlay << " and " << otherName << " of " << other;
       }
     }
+  }
+
+  void LookAt(const Ref<Node>& place) {
+    ExpeditionCameraController::Instance->CenterOn(place, false, 0, 0);
+    Game.Step();
   }
 };
 
@@ -63,11 +75,19 @@ TEST_F(ExpeditionScreen, OnEveryIslandEachSiteCanBeCentredAndNoOverlayCoversAnot
   for (int id = 1; id <= Count(ExpeditionsManager::Instance->Expeditions); ++id) {
     // The shortest and the tallest of screens take turns.
     Game.Options.ScreenSize.y = id % 2 == 0 ? 1260 : 960;
-    Play(fmt::format("island go {}\nisland fill 30\nwait 0.5", id));
-    for (int site = 1; site <= Count(ExpeditionsManager::Instance->GetExpeditionSiteModels()); ++site) {
-      ExpeditionCameraController::Instance->CenterOn(Building(site).GetNode(), false, 0, 0);
-      Game.Step();
-      EXPECT_TRUE(IsCentred(site)) << Site(site).Generator;
+    Play(fmt::format("island go {}\nwait 0.5", id));
+    const int sites = Count(ExpeditionsManager::Instance->GetExpeditionSiteModels());
+    for (int site = 1; site <= sites; ++site) {
+      SCOPED_TRACE("While " + Site(site).Generator + " is on offer");
+      Overlay(site).ForceRefresh();
+      LookAt(Building(site).GetNode());
+      ExpectOverlaysApart();
+      RaiseTo(site, 30);
+    }
+    for (int site = 1; site <= sites; ++site) {
+      SCOPED_TRACE("Centred on " + Site(site).Generator);
+      LookAt(Building(site).GetNode());
+      EXPECT_TRUE(IsCentred(site));
       ExpectOverlaysApart();
     }
   }

@@ -171,7 +171,8 @@ void ExpeditionSiteGridItem::ResetFollowers() {
 }
 
 void ExpeditionSiteGridItem::ShowNames() {
-  Content->SetName(fmt::format("Site_{}", Zund::SiteName::Parse(SiteName()).value().Number));
+  if (const auto site = Zund::SiteName::Parse(SiteName()))
+    Content->SetName(fmt::format("Site_{}", site->Number));
   const std::string name = ExpeditionsManager::Instance->GetSiteLocalized(SiteName());
   for (const Ref<Label>& label :
        {NameLabel, UnlockNameLabel, UnlockNameLabel2, UnlockButtonNameLabel, MaxLevelBuildingName}) {
@@ -341,7 +342,8 @@ void ExpeditionSiteGridItem::UnlockBuying() {
   if (!HasLiveState() || !Generators().UnlockGenerator(SiteName(), false)) return;
   ExpeditionSitesManager::Instance->SiteUnlocked(SiteName(), "Pay");
   Refresh();
-  ExpeditionDialog::Instance->RefreshSite(Zund::SiteName::Parse(SiteName()).value().Next());
+  if (const auto site = Zund::SiteName::Parse(SiteName()))
+    ExpeditionDialog::Instance->RefreshSite(site->Next());
   ExpeditionCameraController::Instance->CenterOn(_buildingAsset->GetNode(), true,
                                                  ExpeditionCameraController::BY_DISTANCE, 0);
   _buildingAsset->SetVisuals(1);
