@@ -1,4 +1,5 @@
 #include "engine/assets/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/bars/idle_scene_bottom_dialog.h"
@@ -97,6 +98,26 @@ TEST_F(MapTest, OnlyOwnedRegionsAndTheRevealedStretchAreShown) {
   EXPECT_EQ(map.POIGridItems.size(), listed);
 }
 
+TEST_F(MapTest, AfterALandmarkThePointerWaitsForTheRevealAndThenGlidesOn) {
+  Play("include common/arrive.play");
+  ExpeditionsManager::Instance->CompleteExpedition(
+      [] { IdleSceneBottomDialog::Instance->ShowMapEvenIfLocked({}); });
+  Play("tap ChestAnimation/Skip\ntap ChestAnimation/Tap\nuntil visible MapDialog/Pointer");
+  const MapDialog& map = *MapDialog::Instance;
+  const Ref<Node> pointer = map.GetNode()->FindDeep("Pointer");
+  const auto distanceTo = [&](int point) {
+    return glm::distance(LocalToScreen(*pointer), LocalToScreen(*map.FindItem(point)->PointerPos));
+  };
+  const float wholeWay = distanceTo(2);
+
+  Play("wait 0.8");
+  EXPECT_LT(distanceTo(1), 1);
+  Play("until visible Point2/Pointer 1\nexpect visible Point3/Flag\nwait 0.5");
+  EXPECT_NEAR(distanceTo(2), wholeWay / 2, wholeWay / 4);
+  Play("wait 0.6");
+  EXPECT_LT(distanceTo(2), 1);
+}
+
 TEST_F(MapTest, WithNoPointForTheNextExpeditionTheHandoverStillGoesOn) {
   WriteContent("tables/POIs.json", R"([{"Id": 1, "Type": 1, "ReferencedId": 1}])");
   Play("include common/arrive.play");
@@ -168,6 +189,7 @@ TEST_F(MapTest, AnExpeditionsDialogSaysWhichIslandIsBeingExplored) {
     PanelsEvents::Show<POIExpeditionDialog>(
         "POIExpeditionDialog", PanelBehavior::KeepActive,
         [id](auto& dialog) { dialog.Populate(id, *ExpeditionsManager::Instance->GetExpedition(id), {}); });
+    Play(id == 2 ? "until visible POIExpeditionDialog/SiteTypeGridItem" : "until visible NoSites");
     Play(fmt::format(
         "until text Exploring \"{}\"\ntap POIExpeditionDialog/Close\nuntil gone POIExpeditionDialog", state));
   }

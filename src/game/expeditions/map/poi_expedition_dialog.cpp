@@ -22,6 +22,7 @@ void POIExpeditionDialog::Describe(Fields<POIExpeditionDialog>& fields) {
   fields.Required("Content", &Dialog::Content)
       .Required("Title", &Dialog::Title)
       .Required("Sites", &Dialog::Sites)
+      .Required("NoSites", &Dialog::NoSites)
       .Required("Reward", &Dialog::Reward)
       .Required("StartButton", &Dialog::StartButton)
       .Required("CompleteButton", &Dialog::CompleteButton)
@@ -44,9 +45,12 @@ void POIExpeditionDialog::Populate(int poiId, const ExpeditionModel& expeditionM
   ObjectPool& pool = *MainCanvas::Instance->UIPool;
   pool.PoolAll(_sites);
   for (const auto& site : expeditionModel.Sites) {
+    // Only the current expedition's sites can be looked up.
+    if (!ExpeditionsManager::Instance->GetExpeditionSiteModel(site->Generator)) continue;
     _sites.push_back(pool.Take<SiteTypeGridItem>("SiteTypeGridItem", Sites->GetNode()));
     _sites.back()->Populate(site->Generator, *this, [this] { Activate(); });
   }
+  NoSites->SetActive(_sites.empty());
   ShowReward(expeditionModel);
   ShowState(expeditionModel.Id);
   // With no sprite to wait for, nothing else would show it.

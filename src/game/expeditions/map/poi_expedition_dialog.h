@@ -36,6 +36,7 @@ class POIExpeditionDialog final : public Singleton<POIExpeditionDialog> {
   Ref<Node> Content;
   Ref<Label> Title;
   Ref<LayoutGroup> Sites;
+  Ref<Node> NoSites;
   Ref<Image> Reward;
   Ref<Node> StartButton;
   Ref<Node> CompleteButton;
