@@ -34,14 +34,15 @@ def panel(tutorial, stage):
     for kind in [key for key in node if "Stage" in key]:
         node[kind] = {"TutorialId": tutorial["id"], **node[kind]}
     if "note" in stage:
-        text, height = stage["note"]
-        node["set"] = {"Note": {"at": [0, height]}, "Note/Text": {"UILocalize": {"key": text}}, **node.get("set", {})}
-    for place, entry in stage.get("endedBy", {}).items():
+        text, height, *edge = stage["note"]
+        place = {"anchor": [0.5, 1 if edge == ["top"] else 0.5], "at": [0, height]}
+        node["set"] = {"Note": place, "Note/Text": {"UILocalize": {"key": text}}, **node.get("set", {})}
+    for holder, entry in stage.get("endedBy", {}).items():
         ending = trigger(tutorial, stage, "CompleteStage", entry)
-        if place == "panel":
+        if holder == "panel":
             node.setdefault("children", []).append(ending)
         else:
-            node.setdefault("set", {}).setdefault(place, {})[entry[0]] = ending[entry[0]]
+            node.setdefault("set", {}).setdefault(holder, {})[entry[0]] = ending[entry[0]]
     return node
 
 

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/progression/tutorials/tutorials_events.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
@@ -37,6 +39,7 @@ class FirstLaunchTest : public GameTest {
     for (int tap = 0; tap < MOST_TAPS; ++tap) {
       if (_isDue) Interrupt();
       if (TutorialsManager::Instance && TutorialsManager::Instance->IsCompleted(tutorialId)) return;
+      if (IsRestless) TapAtRandom();
       Tools::TapFirstOf(Game, targets);
       Game.WaitUntil([this] { return _isDue; }, Tools::SECONDS_BETWEEN_TAPS);
     }
@@ -62,8 +65,14 @@ class FirstLaunchTest : public GameTest {
   }
 
   Interruption AtEachMoment = Interruption::None;
+  bool IsRestless = false;
 
  private:
+  void TapAtRandom() {
+    for (int tap = 0; tap < 4; ++tap) Play(fmt::format("tap {} {}", _chance() % 540, _chance() % 960));
+    Play("back");
+  }
+
   void Watch() {
     LaunchOwner().Listen(
         TutorialsEvents::OnStageStarted,
@@ -102,6 +111,7 @@ class FirstLaunchTest : public GameTest {
   std::set<std::string> _interrupted;
   std::string _latest;
   bool _isDue = false;
+  std::minstd_rand _chance;
 };
 
 TEST_F(FirstLaunchTest, TheTutorialsAreFinishedAfterAQuitAtEveryStage) {
@@ -112,6 +122,12 @@ TEST_F(FirstLaunchTest, TheTutorialsAreFinishedAfterAQuitAtEveryStage) {
 TEST_F(FirstLaunchTest, TheTutorialsAreFinishedFromASaveAtEveryStage) {
   AtEachMoment = Interruption::KillAfterSave;
   PlayAllTutorials();
+}
+
+TEST_F(FirstLaunchTest, APlayerWhoTapsEverywhereIsNeverStranded) {
+  IsRestless = true;
+  PlayUntilCompleted("EndTutorial",
+                     {"Close", "RunSetupDialog/RunButton", "GameOverDialog/Back", "Site_3/Run"});
 }
 
 TEST_F(FirstLaunchTest, APlayerWhoLeavesTheFirstRunAndPaysIsLedOn) {

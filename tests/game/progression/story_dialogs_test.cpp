@@ -1,9 +1,11 @@
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/progression/dialogs/dialog.h"
 #include "game/progression/dialogs/dialog_character.h"
 #include "game/progression/dialogs/dialog_segment.h"
 #include "game/progression/dialogs/dialogs_manager.h"
 #include "game/progression/dialogs/scene_dialog_manager.h"
+#include "game/shell/zund_sprite_manager.h"
 #include "tests/support/backend_test.h"
 
 namespace Zund {
@@ -107,6 +109,18 @@ TEST_F(StoryDialogsTest, GoesOnPastWhatCannotBePlayed) {
   }
   Step(2);
   EXPECT_TRUE(StageIsEmpty());
+}
+
+TEST_F(StoryDialogsTest, ACharacterWithoutAFigureIsPosedBySpritesAndNotWaitedFor) {
+  Make<SpriteManager>();
+  Make<ZundSpriteManager>();
+  const Ref<Node> node = Build(R"({"Image": {}, "DialogCharacter": {"RTransform": "@", "CharacterImage": "@",
+    "ShownAnchorPos": [0, 0], "HiddenAnchorPos": [900, 0]}})",
+                               Root);
+  node->Get<DialogCharacter>()->Repose("parrot", [this] { Ends += "posed"; });
+  EXPECT_EQ(Ends, "posed");
+  RunUntil([&] { return node->Size() != Vec2(0); });
+  EXPECT_EQ(node->Get<Image>()->GetSprite(), Assets::Get<Sprite>("DialogCharacters/parrot"));
 }
 
 TEST_F(StoryDialogsTest, AKillClearsTheStageSilently) {

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 #include "sdk/core/panels/panels_manager.h"
 #include "sdk/core/prerequisites/prerequisite.h"
+#include "sdk/progression/tutorials/characters/tutorial_dialog.h"
 #include "sdk/progression/tutorials/tutorial_trigger.h"
 #include "sdk/progression/tutorials/tutorials_events.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
@@ -196,6 +197,9 @@ TEST_F(TutorialsTest, TheGuideSpeaksInRealTimeAndLeavesBeforeTheStageCompletes) 
   EXPECT_FALSE(next->IsActiveSelf());
   RunFor(1.2);
   ASSERT_TRUE(next->IsActiveInHierarchy());
+
+  Root->Find("Cast/GuideBubble")->Get<TutorialDialog>()->UpdateTip(-1);
+  EXPECT_EQ(Root->Find("Cast/GuideBubble/Tip")->LocalScale(), Vec3(-1, 1, 1));
 
   next->Get<TutorialTrigger>()->OnPointerClick({});
   RunFor(0.3);

@@ -1,0 +1,172 @@
+// The stages and triggers, or the cases of them, that the shipped tutorials do not reach.
+
+#include "engine/assets/template.h"
+#include "game/expeditions/screen/expedition_dialog.h"
+#include "game/liveops/welcomeback/welcome_back_manager.h"
+#include "game/progression/dialogs/dialog_segment.h"
+#include "game/progression/tutorials/tutorials_pool.h"
+#include "game/shell/main_canvas.h"
+#include "sdk/backend/player/player_manager.h"
+#include "sdk/core/loading/dependency_manager.h"
+#include "sdk/idle/resources/resource_manager.h"
+#include "sdk/progression/tutorials/tutorials_manager.h"
+#include "tests/support/game_test.h"
+
+namespace Zund {
+namespace {
+
+class TutorialStagesTest : public GameTest {
+ protected:
+  void SetUp() override { Play("include common/arrive.play"); }
+
+  // A tutorial of one stage, both of that name. `settings` are merged into the panel's template.
+  void Define(const std::string& name, std::string_view settings,
+              std::string_view base = "tutorials/OpenStage") {
+    const auto tutorial = std::make_shared<TutorialHandler>();
+    tutorial->TutorialId = name;
+    tutorial->TutorialPanelsManagerId = 1;
+    tutorial->Stages = {{.Name = name, .IsMilestone = true, .UseOverlay = false}};
+    Tutorials().Tutorials.insert(Tutorials().Tutorials.begin(), tutorial);
+    const auto panel =
+        Template::Parse(fmt::format(R"({{"name": "{}", "use": "{}", {}}})", name, base, settings));
+    MainCanvas::Instance->TutorialPool->AddObjectToPool(panel->InstantiateInactive());
+  }
+  void Begin(const std::string& name, std::string_view settings,
+             std::string_view base = "tutorials/OpenStage") {
+    Define(name, settings, base);
+    Tutorials().StartStage(name, name, nullptr);
+    Play("wait 0.2");
+  }
+  // A trigger that starts the tutorial "Probe".
+  void Watch(std::string_view kind, std::string_view fields = "") {
+    Define("Probe", R"("TutorialStage": {"TutorialId": "Probe"})");
+    Template::Parse(
+        fmt::format(R"({{"{}": {{{} "TriggerModels": [{{"TutorialId": "Probe", "StageName": "Probe",
+      "TriggerType": "Other", "ListenForRetriggers": false}}]}}}})",
+                    kind, fields))
+        ->Instantiate();
+  }
+  static bool Fired() { return Tutorials().TutorialRunning() == "Probe"; }
+  static TutorialsManager& Tutorials() { return *TutorialsManager::Instance; }
+};
+
+TEST_F(TutorialStagesTest, TheComicTakesOneTapForEachPageAndThenFiresItsTrigger) {
+  Watch("OnComicStageFinishedTrigger");
+  Begin("Pages", R"("PlayComicStage": {"TutorialId": "Pages"})", "tutorials/ComicStage");
+  Play("tap Pages\nwait 2.2\ntap Pages\ntap Pages\nwait 1.2\nexpect visible Pages/Page2");
+  EXPECT_FALSE(Fired());
+  Play("tap Pages\nwait 0.6\nexpect gone Pages");
+  EXPECT_TRUE(Tutorials().IsCompleted("Pages"));
+  EXPECT_TRUE(Fired());
+}
+
+TEST_F(TutorialStagesTest, TheDelayedHandPointsOnlyAtADelayedItem) {
+  Template::Parse(R"json({"children": [
+    {"name": "Late", "at": [100, 0], "size": [200, 200], "Image": {},
+     "Button": {"onClick": "@Late:Node.SetActive(false)"},
+     "TutorialHighlightItemDelayed": {"TutorialId": "Lift", "StageName": "Lift"}},
+    {"name": "Early", "at": [-300, 0], "size": [200, 200], "Image": {},
+     "TutorialHighlightItem": {"TutorialId": "Lift", "StageName": "Lift"}}]})json")
+      ->Instantiate(MainCanvas::Instance->GetNode());
+  Begin("Lift",
+        R"("HighlightStageWithHandDelayed": {"TutorialId": "Lift", "Parent": "@Veil", "Hand": "@Hand"})",
+        "tutorials/Veiled");
+  Play("expect visible Veil/Early\nexpect visible Veil/Late\ntap hand\nexpect gone Late");
+}
+
+TEST_F(TutorialStagesTest, AStageWhoseGoalIsMetAlreadyCompletesAtOnce) {
+  Play("island fill 30\ntap Site_1/Building\nwait 1");
+  Begin("Open", R"("HighlightPanelButtonStage": {"TutorialId": "Open"})", "tutorials/PointAtSite");
+  EXPECT_TRUE(Tutorials().IsCompleted("Open"));
+  Begin("Level", R"("LevelUpSiteStage": {"TutorialId": "Level", "Site": "Expedition1_1", "TargetLevel": 30})",
+        "tutorials/LevelUp");
+  EXPECT_TRUE(Tutorials().IsCompleted("Level"));
+}
+
+TEST_F(TutorialStagesTest, AnItemIsGrantedUnlessThePlayerHasItFromBefore) {
+  const auto grant = [&](const std::string& name, int previous, const char* animation) {
+    Begin(name, fmt::format(R"("ItemTransactionStage": {{"TutorialId": "{}", "ItemName": "scouting_door_key",
+      "Amount": 2, "PreviousQuantityToValidate": {}, "AnimationType": "{}"}})",
+                            name, previous, animation));
+    return PlayerManager::Instance->GetItemBalance("scouting_door_key", "MainGame");
+  };
+  EXPECT_EQ(grant("Fresh", 0, "NONE"), 2);
+  EXPECT_EQ(grant("Repeated", 0, "CHEST"), 2);
+  EXPECT_TRUE(Tutorials().IsCompleted("Repeated"));
+  EXPECT_EQ(grant("Always", -1, "CHEST"), 4);
+  EXPECT_FALSE(Tutorials().IsCompleted("Always"));
+  for (int tap = 0; tap < 8 && !Tutorials().IsCompleted("Always"); ++tap) Play("wait 2\ntap 270 300");
+  EXPECT_TRUE(Tutorials().IsCompleted("Always"));
+}
+
+TEST_F(TutorialStagesTest, TheWholePriceOfASiteIsGivenOnlyToAPlayerWhoIsShort) {
+  const auto points = [&](const std::string& name) {
+    Begin(name,
+          fmt::format(R"("GiveCoinsToUnlockSiteStage": {{"TutorialId": "{}", "SiteName": "Expedition1_2"}})",
+                      name));
+    return ResourceManager::Instance->GetResourceAmount(ResourceManager::POINTS);
+  };
+  const double price = points("Poor");
+  Play("island points 1");
+  EXPECT_EQ(points("Short"), price + 1);
+  EXPECT_EQ(points("Rich"), price + 1);
+}
+
+TEST_F(TutorialStagesTest, TheChestWaitsForAStoryDialog) {
+  DialogSegment::Play(101);
+  Begin("Parcel", R"("SpawnChestStage": {"TutorialId": "Parcel"})");
+  Play("until visible SpeechBox/Skip\ntap SpeechBox/Continue\nwait 1.5");
+  EXPECT_FALSE(ExpeditionDialog::Instance->Chest());
+  Play("tap SpeechBox/Skip\nwait 0.3");
+  EXPECT_TRUE(ExpeditionDialog::Instance->Chest());
+  EXPECT_TRUE(Tutorials().IsCompleted("Parcel"));
+}
+
+TEST_F(TutorialStagesTest, EnoughCoinsCountOnlyForTheNextSite) {
+  Watch("OnCoinsToUnlockSiteTrigger", R"("Site": "Expedition1_3",)");
+  DependencyManager::OnEverythingLoaded.Raise();
+  Play("island points 1e9");
+  EXPECT_FALSE(Fired());
+  Play("tap Site_2/Pay\nisland points 1e8");
+  EXPECT_TRUE(Fired());
+}
+
+TEST_F(TutorialStagesTest, ACollectedTaskFiresOnlyItsOwnTrigger) {
+  Watch("OnTaskCollectedTrigger", R"("TaskId": 102,)");
+  Play("tasks complete\ntap Task0\nwait 3");
+  EXPECT_FALSE(Fired());
+  Play("tap Task1");
+  EXPECT_TRUE(Fired());
+}
+
+TEST_F(TutorialStagesTest, StateFromBeforeIsLookedAtOnlyOnceTheSceneHasSettled) {
+  Watch("OnSiteLevelTrigger", R"("Site": "Expedition1_1", "Level": 1,)");
+  DependencyManager::OnEverythingLoaded.Raise();
+  EXPECT_FALSE(Fired());
+  WelcomeBackManager::OnOfflineGenerationProcessed.Raise();
+  EXPECT_TRUE(Fired());
+}
+
+TEST_F(TutorialStagesTest, WhatThePlayerFindsAloneIsNotTaught) {
+  for (const char* id : {"BuyMax", "UnlockRunning2"})
+    Tutorials().GetTutorial(id)->LoadTutorialProgress({id, 0});
+  Template::Parse(R"({"OnBuyMaxTrigger": {}, "SkipUnlockRunning2": {"Site": "Expedition2_1"}})")
+      ->Instantiate();
+  Play("tap BuyMax/Toggle");
+  EXPECT_TRUE(Tutorials().GetTutorial("BuyMax")->WasSkipped());
+  Play("tap Site_2/Run\nuntil visible RunSetupDialog\nwait 0.5");
+  EXPECT_TRUE(Tutorials().GetTutorial("UnlockRunning2")->WasSkipped());
+}
+
+TEST_F(TutorialStagesTest, OnlyTheUnfinishedTutorialsOfThisExpeditionAreLoaded) {
+  for (const char* id : {"BuyMax", "AdChest"}) Tutorials().GetTutorial(id)->LoadTutorialProgress({id, 0});
+  PoolAssets needed;
+  MainCanvas::Instance->TutorialPool.As<TutorialsPool>()->LoadTutorialAssets(needed);
+  EXPECT_EQ(needed.size(), Tutorials().GetTutorial("BuyMax")->Stages.size());
+
+  Play("relaunch\ninclude common/arrive.play");
+  EXPECT_EQ(MainCanvas::Instance->TutorialPool->GetNode()->ChildCount(), 0) << "No triggers are left to make";
+}
+
+}  // namespace
+}  // namespace Zund
