@@ -1,16 +1,8 @@
 #include "tests/support/game_test.h"
 
-#include "app/launch.h"
+#include "tools/trials/played_folder.h"
 
 namespace Zund {
-namespace {
-
-// The build's content folder is a link into the source tree.
-std::filesystem::path JourneyFolder() {
-  return std::filesystem::canonical(ShippedOptions().ContentFolders.front()).parent_path() / "tests/journeys";
-}
-
-}  // namespace
 
 GameTest::GameTest() : Game({.ContentOverrides = _content.Path()}) {}
 
@@ -19,7 +11,7 @@ GameTest::~GameTest() {
   EXPECT_THAT(Game.Logged.Errors, testing::IsEmpty());
 }
 
-void GameTest::Play(std::string_view script) { Game.Run(script, JourneyFolder() / "(test)"); }
+void GameTest::Play(std::string_view script) { Game.Run(script, Tools::JourneyFolder() / "(test)"); }
 
 void GameTest::RunUntil(const std::function<bool()>& condition, double seconds) {
   if (!Game.WaitUntil(condition, seconds)) throw Tools::ScriptError("The condition did not come to hold");

@@ -17,6 +17,8 @@ struct Trial {
 
 constexpr Trial TRIALS[] = {
     {"play", "a test player goes from an empty data folder to the end of the campaign", SoakPlay},
+    {"kill", "the real game is killed outright, often inside a save", SoakKill},
+    {"rubbish", "the game is started on spoilt files, texts and tables", SoakRubbish},
 };
 
 int RunAll() {

@@ -5,5 +5,7 @@
 namespace Tools {
 
 int SoakPlay(int argc, char** argv);
+int SoakKill(int argc, char** argv);
+int SoakRubbish(int argc, char** argv);
 
 }  // namespace Tools

@@ -1,0 +1,137 @@
+#include "tools/trials/kill_trial.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/core.h"
+#include "platform/storage/durable_file.h"
+#include "tools/trials/played_folder.h"
+
+namespace Tools {
+namespace {
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+constexpr const char* SAVE = "player.json";
+constexpr const char* UNFINISHED_SAVE = "player.json.tmp";
+// A sanitized build takes its time to start.
+constexpr int PATIENCE_MILLISECONDS = 120000;
+
+// Tells when files of a folder are opened.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const fs::path& folder) : _descriptor(inotify_init1(IN_CLOEXEC)) {
+    inotify_add_watch(_descriptor, folder.c_str(), IN_OPEN);
+  }
+  FolderWatch(const FolderWatch&) = delete;
+  ~FolderWatch() { close(_descriptor); }
+
+  // False when nothing happens to the file in time.
+  bool WaitFor(std::string_view name, int milliseconds) const {
+    alignas(inotify_event) char events[4096];
+    for (pollfd watched{_descriptor, POLLIN, 0}; poll(&watched, 1, milliseconds) > 0;) {
+      const ssize_t length = read(_descriptor, events, sizeof events);
+      for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if (event->len > 0 && event->name == name) return true;
+        at += static_cast<ssize_t>(sizeof *event + event->len);
+      }
+    }
+    return false;
+  }
+
+ private:
+  int _descriptor;
+};
+
+pid_t StartGame(const fs::path& data) {
+  const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "zund";
+  const pid_t child = fork();
+  if (child != 0) return child;
+  setenv("SDL_VIDEODRIVER", "offscreen", true);
+  setenv("ALSOFT_DRIVERS", "null", true);
+  dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+  execl(game.c_str(), "zund", "--data", data.c_str(), "--size", "90x160", nullptr);
+  _exit(EXIT_FAILURE);
+}
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// What a launch with no touch leaves as it was, and the number of launches that the save has counted.
+struct Saved {
+  Value Belongings;
+  int Launches = 0;
+};
+
+Saved ReadSave(const fs::path& data) {
+  const Value save = Value::Parse(Platform::ReadWholeFile(data / SAVE).value_or(""));
+  const Value& record = save["PlayerInfoModels"]["MainGame"];
+  return {Value::List{record["Currencies"], record["Items"], record["Data"]["runners"],
+                      record["Counters"]["currentExpedition"]},
+          record["Counters"]["SessionsAmount"].AsInt()};
+}
+
+// False when the game never read its save, or did not begin one when asked to quit.
+bool LaunchAndKill(const fs::path& data, bool duringASave, RandomStream& random) {
+  constexpr float LONGEST_PLAY = 1.5f;
+  constexpr float LENGTH_OF_A_SAVE = 0.004f;
+  const FolderWatch watch(data);
+  const pid_t game = StartGame(data);
+  bool answers = watch.WaitFor(SAVE, PATIENCE_MILLISECONDS);
+  Sleep(random.Float(0, LONGEST_PLAY));
+  if (answers && duringASave) {
+    kill(game, SIGTERM);
+    answers = watch.WaitFor(UNFINISHED_SAVE, PATIENCE_MILLISECONDS);
+    Sleep(LENGTH_OF_A_SAVE * std::pow(random.Float(0, 1), 2));
+  }
+  kill(game, SIGKILL);
+  waitpid(game, nullptr, 0);
+  return answers;
+}
+
+std::string Judge(const Saved& before, const Saved& after, const fs::path& data) {
+  if (!(after.Belongings == before.Belongings)) return "the player's belongings changed";
+  if (after.Launches != before.Launches && after.Launches != before.Launches + 1) {
+    return fmt::format("launch {} was followed by launch {}", before.Launches, after.Launches);
+  }
+  const std::string log = Platform::ReadWholeFile(data / "zund.log").value_or("");
+  const size_t error = log.find("error: ");
+  return error == std::string::npos ? "" : log.substr(error, log.find('\n', error) - error);
+}
+
+}  // namespace
+
+KillReport RunKillTrial(int kills, uint64_t seed) {
+  const TemporaryFolder data;
+  PlayInto(data.Path());
+  RandomStream random(seed);
+  KillReport report;
+  Saved before = ReadSave(data.Path());
+  for (int number = 0; number < kills && report.Failures.empty(); ++number) {
+    std::error_code none;
+    const auto leftOver = fs::last_write_time(data.Path() / UNFINISHED_SAVE, none);
+    fs::remove(data.Path() / "zund.log");
+    if (!LaunchAndKill(data.Path(), number % 4 != 3, random)) {
+      report.Failures.push_back(fmt::format("kill {}: the game did not get to its save", number));
+    }
+    const Saved after = ReadSave(data.Path());
+    if (const std::string failure = Judge(before, after, data.Path()); !failure.empty()) {
+      report.Failures.push_back(fmt::format("kill {}: {}", number, failure));
+    }
+    const auto unfinished = fs::last_write_time(data.Path() / UNFINISHED_SAVE, none);
+    report.InsideASave += !none && unfinished != leftOver;
+    report.AfterASave += after.Launches > before.Launches;
+    before = after;
+  }
+  return report;
+}
+
+}  // namespace Tools

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Tools {
+
+// Feeds the game one spoilt file, stored text, cloud document or table at a time, each in a process of its
+// own. It must then run or show its plain message, say what it could not read, and keep an unreadable file.
+// A case is known by its number. Gives a line for each that failed.
+std::vector<std::string> RunRubbishTrial(int firstCase, int count);
+
+}  // namespace Tools
