@@ -73,6 +73,7 @@ TEST_F(ExpeditionProgress, AnUnreadableCompletedListIsToldFromTheCurrentExpediti
 
   ExpectError("[1,");
   EXPECT_THAT(Expeditions().CompletedExpeditions(), ElementsAre(1, 2));
+  EXPECT_EQ(Player().GetFromPlayerData("completedExpeditions.unreadable", MAIN), "[1,");
 }
 
 TEST_F(ExpeditionProgress, AnExpeditionMissingFromTheTableFailsLoadingAndKeepsTheSave) {

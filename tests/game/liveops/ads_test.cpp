@@ -216,7 +216,8 @@ TEST_F(AdsTest, ADamagedOrWithdrawnTrackIsDrawnAnew) {
     Load<AdMultiplierManager>();
     EXPECT_EQ(Player().GetFromPlayerData("ad_multiplier", MAIN), R"({"Id":5,"AdsWatched":0})");
   }
-  ExpectError("ad_multiplier");
+  ExpectError("{broken");
+  EXPECT_EQ(Player().GetFromPlayerData("ad_multiplier.unreadable", MAIN), "{broken");
 }
 
 TEST_F(AdsTest, AnEarnedRewardIsPaidOnce) {

@@ -82,12 +82,13 @@ TEST_F(Artifacts, AFindThatLeftTheTableIsSkippedButKept) {
   EXPECT_THAT(Player().GetFromPlayerData("artifacts", MAIN), HasSubstr(R"({"Id":55,"Date":9})"));
 }
 
-TEST_F(Artifacts, UnreadableFindsAreNeverWrittenOver) {
+TEST_F(Artifacts, UnreadableFindsAreKeptAsideAndLaterOnesAreSaved) {
   BeginWith("[{");
   ExpectError("parse");
   GiveItem("artifact_0");
+  Reopen();
   EXPECT_EQ(Interval("A_1"), 5);
-  EXPECT_EQ(Player().GetFromPlayerData("artifacts", MAIN), "[{");
+  EXPECT_EQ(Player().GetFromPlayerData("artifacts.unreadable", MAIN), "[{");
 }
 
 }  // namespace

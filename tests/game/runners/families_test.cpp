@@ -44,15 +44,16 @@ TEST_F(Families, AChangedTableAddsRecordsAndAppliesOnlyLevelsThatExist) {
             R"([{"Id":1,"Level":4},{"Id":9,"Level":1},{"Id":2,"Level":0}])");
 }
 
-TEST_F(Families, UnreadableProgressIsNeverWrittenOver) {
+TEST_F(Families, UnreadableProgressIsKeptAsideAndLaterProgressIsSaved) {
   SetTable("families", "[" + Family(1, 1) + "]");
   Boot();
   Player().SetPlayerData("families", std::string("[{"), MAIN);
   LoadGame();
   ExpectError("parse");
   Roster().ActivateFamilyBonus(1, 0);
-  Roster().SaveRunners();
-  EXPECT_EQ(Player().GetFromPlayerData("families", MAIN), "[{");
+  Reopen();
+  EXPECT_TRUE(Roster().IsFamilyLevelCompleted(1, 0));
+  EXPECT_EQ(Player().GetFromPlayerData("families.unreadable", MAIN), "[{");
 }
 
 }  // namespace

@@ -110,15 +110,16 @@ TEST_F(RunnerRoster, AStoredRunnerThatTheTableLacksSitsOutButStaysStored) {
   EXPECT_THAT(Player().GetFromPlayerData("runners", MAIN), testing::HasSubstr(R"("Gone","Level":9)"));
 }
 
-TEST_F(RunnerRoster, AnUnreadableStoredRosterIsNeverWrittenOver) {
+TEST_F(RunnerRoster, AnUnreadableStoredRosterIsKeptAsideAndLaterProgressIsSaved) {
   Boot();
   Player().SetPlayerData("runners", std::string("[{oops"), MAIN);
   LoadGame();
-  Roster().SaveRunners();
-
   ExpectError("[{oops");
-  EXPECT_TRUE(Roster().GetRunnerUserModel(WREN));
-  EXPECT_EQ(Player().GetFromPlayerData("runners", MAIN), "[{oops");
+  SetLevel(WREN, 3);
+  Reopen();
+
+  EXPECT_EQ(Roster().GetRunnerUserModel(WREN)->Level, 3);
+  EXPECT_EQ(Player().GetFromPlayerData("runners.unreadable", MAIN), "[{oops");
 }
 
 }  // namespace

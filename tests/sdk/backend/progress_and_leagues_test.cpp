@@ -60,6 +60,9 @@ TEST_F(LeagueTest, ANewPlayerJoinsTheLeastPopulatedLeague) {
   EXPECT_EQ(Join(), "small");
   Player().SetPlayerData("League", std::string(R"({"LeagueId": "mine"})"), MAIN);
   EXPECT_EQ(Join(), "mine");
+  Player().SetPlayerData("League", std::string("{broken"), MAIN);
+  EXPECT_EQ(Join(), "small");
+  ExpectError("{broken");
 }
 
 TEST_F(LeagueTest, ALimitedLeagueIsJoinedByChanceAndNeverWhenFull) {

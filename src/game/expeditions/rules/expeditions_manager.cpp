@@ -9,6 +9,7 @@
 #include "game/shell/main_canvas.h"
 #include "game/shell/scene_loader.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/localization/localization.h"
@@ -70,7 +71,7 @@ void ExpeditionsManager::LoadCompletedExpeditions() {
   const std::string json = PlayerManager::Instance->GetFromPlayerData(COMPLETED_EXPEDITIONS_KEY,
                                                                       GameModeManager::CurrentGameMode());
   if (json.empty()) return;
-  if (const auto stored = JsonHelper::DesarializeObject<std::vector<int>>(json)) {
+  if (const auto stored = StoredData::Read<std::vector<int>>(COMPLETED_EXPEDITIONS_KEY)) {
     _completedExpeditions = *stored;
     return;
   }

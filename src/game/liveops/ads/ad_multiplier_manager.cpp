@@ -5,8 +5,8 @@
 #include "game/runners/artifacts/artifacts_manager.h"
 #include "platform/window/device.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
-#include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/helpers/time_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
 #include "sdk/liveops/ads/ads_manager.h"
@@ -38,15 +38,9 @@ void AdMultiplierManager::StartLoading() {
 }
 
 void AdMultiplierManager::LoadUserModel() {
-  const std::string stored =
-      PlayerManager::Instance->GetFromPlayerData(USER_KEY, GameModeManager::CurrentGameMode());
-  if (stored.empty()) return SetNextReward();
-  try {
-    _userModel = FromJson<AdMultiplierUserModel>(stored);
-  } catch (const DataError& error) {
-    LogHelper::LogError(fmt::format("\"{}\" is unreadable and starts anew: {}", USER_KEY, error.what()));
-    return SetNextReward();
-  }
+  const auto stored = StoredData::Read<AdMultiplierUserModel>(USER_KEY);
+  if (!stored) return SetNextReward();
+  _userModel = *stored;
   // With no rewards to draw from, the stored place waits for a table that has some.
   if (!GetMultiplierReward(_userModel.Id) && !_model.Rewards.empty()) SetNextReward();
 }

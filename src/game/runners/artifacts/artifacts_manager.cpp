@@ -1,6 +1,7 @@
 #include "game/runners/artifacts/artifacts_manager.h"
 
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/helpers/time_helper.h"
@@ -42,11 +43,7 @@ void ArtifactsManager::StartLoading() {
 }
 
 void ArtifactsManager::LoadFinds() {
-  const std::string json =
-      PlayerManager::Instance->GetFromPlayerData(ARTIFACTS_KEY, GameModeManager::CurrentGameMode());
-  if (json.empty()) return;
-  const auto stored = JsonHelper::DesarializeObject<Finds>(json);
-  _storedFindsUnreadable = !stored;
+  const auto stored = StoredData::Read<Finds>(ARTIFACTS_KEY);
   if (!stored) return;
 
   for (const auto& find : *stored) {
@@ -58,7 +55,6 @@ void ArtifactsManager::LoadFinds() {
 }
 
 void ArtifactsManager::SaveFinds() const {
-  if (_storedFindsUnreadable) return;
   Finds all = PlayerArtifacts;
   all.insert(all.end(), _unresolvedFinds.begin(), _unresolvedFinds.end());
   PlayerManager::Instance->SetPlayerData(ARTIFACTS_KEY, JsonHelper::SerializeObject(all, true),

@@ -54,8 +54,6 @@ class ArtifactsManager : public LoadableSingleton<ArtifactsManager> {
 
   // Stored finds that the table no longer knows: out of play, but saved again.
   Finds _unresolvedFinds;
-  // The stored list did not parse, so it is never written over.
-  bool _storedFindsUnreadable = false;
 };
 
 }  // namespace Zund

@@ -3,6 +3,7 @@
 #include "game/runners/families/family_models.h"
 #include "game/runners/roster/runners_manager.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
 #include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
@@ -21,11 +22,7 @@ void RunnersManager::LoadFamilies() {
     if (!family->Filter) family->Filter = std::make_shared<RunnerFilterModel>();
   }
 
-  const std::string json =
-      PlayerManager::Instance->GetFromPlayerData(FAMILIES_KEY, GameModeManager::CurrentGameMode());
-  if (json.empty()) return CreateInitialFamiliesProgress();
-  const auto stored = JsonHelper::DesarializeObject<decltype(FamiliesProgress)>(json);
-  _storedFamiliesUnreadable = !stored;
+  const auto stored = StoredData::Read<decltype(FamiliesProgress)>(FAMILIES_KEY);
   if (!stored) return CreateInitialFamiliesProgress();
 
   FamiliesProgress = *stored;
@@ -34,7 +31,6 @@ void RunnersManager::LoadFamilies() {
 }
 
 void RunnersManager::SaveFamilies() {
-  if (_storedFamiliesUnreadable) return;
   PlayerManager::Instance->SetPlayerData(FAMILIES_KEY, JsonHelper::SerializeObject(FamiliesProgress, false),
                                          GameModeManager::CurrentGameMode());
 }

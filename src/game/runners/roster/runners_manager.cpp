@@ -52,11 +52,7 @@ void RunnersManager::StartLoading() {
 }
 
 void RunnersManager::LoadUserRunners() {
-  const std::string json =
-      PlayerManager::Instance->GetFromPlayerData(RUNNERS_KEY, GameModeManager::CurrentGameMode());
-  if (json.empty()) return CreateInitialRunners();
-  const auto stored = JsonHelper::DesarializeObject<UserRunnerList>(json);
-  _storedRunnersUnreadable = !stored;
+  const auto stored = StoredData::Read<UserRunnerList>(RUNNERS_KEY);
   if (!stored) return CreateInitialRunners();
 
   UserRunners.clear();
@@ -79,12 +75,10 @@ void RunnersManager::LoadTeam() {
 }
 
 void RunnersManager::SaveRunners() {
-  if (!_storedRunnersUnreadable) {
-    UserRunnerList all = UserRunners;
-    all.insert(all.end(), _unresolvedRunners.begin(), _unresolvedRunners.end());
-    PlayerManager::Instance->SetPlayerData(RUNNERS_KEY, JsonHelper::SerializeObject(all, false),
-                                           GameModeManager::CurrentGameMode());
-  }
+  UserRunnerList all = UserRunners;
+  all.insert(all.end(), _unresolvedRunners.begin(), _unresolvedRunners.end());
+  PlayerManager::Instance->SetPlayerData(RUNNERS_KEY, JsonHelper::SerializeObject(all, false),
+                                         GameModeManager::CurrentGameMode());
   SaveFamilies();
 }
 

@@ -205,9 +205,6 @@ class RunnersManager : public LoadableSingleton<RunnersManager> {
   UserRunnerList _rewardedRunners;
   // Stored runners that the tables no longer know: out of play, but saved again.
   UserRunnerList _unresolvedRunners;
-  // A stored list that did not parse is never written over.
-  bool _storedRunnersUnreadable = false;
-  bool _storedFamiliesUnreadable = false;
 };
 
 }  // namespace Zund

@@ -1,9 +1,8 @@
 #include "sdk/backend/leagues/league_service.h"
 
 #include "sdk/backend/cloud/cloud_requests.h"
-#include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
-#include "sdk/core/setup/game_mode_manager.h"
 
 namespace KolbrinSdk {
 namespace {
@@ -15,10 +14,8 @@ constexpr float CHANCE_TO_JOIN_LIMITED_LEAGUE = 0.7f;
 }  // namespace
 
 void CloudLeagueService::InitLeagues() {
-  const std::string stored =
-      PlayerManager::Instance->GetFromPlayerData("League", GameModeManager::CurrentGameMode());
-  if (stored.empty()) return ChooseInitialLeague();
-  _playerLeagueModel = JsonHelper::DesarializeObject<PlayerLeagueModel>(stored);
+  _playerLeagueModel = StoredData::Read<PlayerLeagueModel>("League");
+  if (!_playerLeagueModel) ChooseInitialLeague();
 }
 
 void CloudLeagueService::ChooseInitialLeague() {
