@@ -69,16 +69,28 @@ Vec2 TapPoint(Session& session, const std::string& path) {
   return point;
 }
 
+Vec2 TapPoint(Session& session, const Arguments& arguments) {
+  return arguments.Count() == 2 ? PointAt(arguments, 0) : TapPoint(session, arguments.Word(0));
+}
+
 void Tap(Session& session, const Arguments& arguments) {
   session.Step();
-  const Vec2 point = arguments.Count() == 2 ? PointAt(arguments, 0) : TapPoint(session, arguments.Word(0));
+  const Vec2 point = TapPoint(session, arguments);
   Play(session, {{point, point}}, 0);
 }
 
 void TapTwice(Session& session, const Arguments& arguments) {
   session.Step();
-  const Vec2 point = TapPoint(session, arguments.Word(0));
+  const Vec2 point = TapPoint(session, arguments);
   for (int tap = 0; tap < 2; ++tap) Play(session, {{point, point}}, 0);
+}
+
+void TapBoth(Session& session, const Arguments& arguments) {
+  session.Step();
+  const bool byPath = arguments.Count() == 2;
+  const Vec2 first = byPath ? TapPoint(session, arguments.Word(0)) : PointAt(arguments, 0);
+  const Vec2 second = byPath ? TapPoint(session, arguments.Word(1)) : PointAt(arguments, 2);
+  Play(session, {{first, first}, {second, second}}, 0);
 }
 
 void TapThrough(Session& session, const Arguments& arguments) {
@@ -132,7 +144,8 @@ void Type(Session& session, const Arguments& arguments) {
 }  // namespace
 
 REGISTER_SCRIPT_COMMAND("tap", "PATH | X Y: fails if the target stays hidden, covered or disabled", Tap);
-REGISTER_SCRIPT_COMMAND("tap twice", "PATH: a double tap, the second wherever it then lands", TapTwice);
+REGISTER_SCRIPT_COMMAND("tap twice", "PATH | X Y: a double tap, the second wherever it then lands", TapTwice);
+REGISTER_SCRIPT_COMMAND("tap both", "PATH PATH | X1 Y1 X2 Y2: two fingers at the same moment", TapBoth);
 REGISTER_SCRIPT_COMMAND("tap through", "PATH: taps its middle again and again until it is gone", TapThrough);
 REGISTER_SCRIPT_COMMAND("drag", "PATH PATH [SECONDS] | X1 Y1 X2 Y2 [SECONDS]: pixels count from the top left",
                         Drag);

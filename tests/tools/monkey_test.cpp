@@ -1,0 +1,54 @@
+#include "tools/monkey/monkey.h"
+
+#include "sdk/backend/player/player_manager.h"
+#include "sdk/idle/resources/resource_manager.h"
+#include "tests/support/game_test.h"
+
+namespace Zund {
+namespace {
+
+using Tools::MonkeyStart;
+
+class MonkeyTest : public GameTest {
+ protected:
+  static std::string PlayerAsJson() {
+    PlayerManager::Instance->RunSaveMethod();
+    return ToJson(PlayerManager::Instance->GetPlayerModel());
+  }
+
+  // Kept after the test, for whoever looks into a failure.
+  const std::filesystem::path Script = testing::TempDir() + "zund-monkey-" +
+                                       testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                       ".play";
+
+  void Abuse(MonkeyStart start, int actions) {
+    EXPECT_NO_THROW(Tools::Monkey(Game, Script).Abuse(start, actions)) << "./dev drive " << Script;
+  }
+};
+
+constexpr int ACTIONS = 1000;
+
+TEST_F(MonkeyTest, ANewGameStandsAbuse) { Abuse(MonkeyStart::Fresh, ACTIONS); }
+
+TEST_F(MonkeyTest, TheMiddleGameStandsAbuse) { Abuse(MonkeyStart::MidGame, ACTIONS); }
+
+TEST_F(MonkeyTest, TheLateGameStandsAbuse) { Abuse(MonkeyStart::Late, ACTIONS); }
+
+TEST_F(MonkeyTest, ItsScriptReplaysARun) {
+  Abuse(MonkeyStart::MidGame, 300);
+  const std::string abused = PlayerAsJson();
+  Game.Kill();
+
+  Tools::Session replay;
+  replay.RunFile(Script);
+  EXPECT_EQ(PlayerAsJson(), abused);
+}
+
+TEST_F(MonkeyTest, ADebtIsNoticed) {
+  Play("include common/midgame.play\nexpect balances");
+  ResourceManager::Instance->ModifyResource(ResourceManager::POINTS, -1e9, false);
+  EXPECT_THROW(Play("expect balances"), Tools::ScriptError);
+}
+
+}  // namespace
+}  // namespace Zund
