@@ -10,6 +10,9 @@ namespace Tools {
 namespace {
 
 constexpr double DAY = 86400;
+// The shop reports a purchase that the lost network has foiled as an error, by design.
+constexpr const char* OFFLINE_ERRORS[] = {"IAP service is not connected",
+                                          "PurchaseFailureReason: PaymentDeclined"};
 
 std::string OpeningOf(MonkeyStart start) {
   if (start == MonkeyStart::Fresh) return "comic";
@@ -45,6 +48,7 @@ Monkey::Monkey(Session& session, const std::filesystem::path& script)
 }
 
 void Monkey::Abuse(MonkeyStart start, int actions) {
+  for (const char* error : OFFLINE_ERRORS) Play(fmt::format("excuse {}", error));
   Play(OpeningOf(start));
   Play("wait 0.1");
   for (int action = 0; action < actions; ++action) Act();
