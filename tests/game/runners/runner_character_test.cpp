@@ -76,6 +76,7 @@ TEST_F(RunnerCharacter, TheColourfulEffectHidesFlashesAndEndsInThePool) {
   Wren->SetActive(true);
   Game.Step();
   EXPECT_EQ(Tint("_Hue"), 0);
+  EXPECT_EQ(Tint("_FresnelIntensity"), 0);
   Wren->SetLocked(true);
   EXPECT_EQ(Wren->Get<MeshRenderer>()->SharedMaterial(), Material::Named("Locked"));
 }

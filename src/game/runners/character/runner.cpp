@@ -28,6 +28,8 @@ constexpr float GREEN_HUE = -233;
 constexpr float GREEN_FADE_SECONDS = 0.3f;
 constexpr float COLORFUL_HUE = -300;
 constexpr float COLORFUL_HUE_SWING = 20;
+// With no light round its edges, a runner of that hue looks ill and not protected.
+constexpr float COLORFUL_GLOW = 1.1f;
 
 }  // namespace
 
@@ -227,11 +229,13 @@ void Runner::SetColorfulEffect(bool value) {
   _greenFlash.Kill();
   _colorfulEffectOn = value;
   SetShaderValue("_HueIntensity", value ? 1 : 0);
+  SetShaderValue("_FresnelIntensity", value ? COLORFUL_GLOW : 0);
 }
 
 void Runner::ClearEffects() {
   _greenFlash.Kill();
   _colorfulEffectOn = false;
+  SetShaderValue("_FresnelIntensity", 0);
   SetTint(0, 1);
 }
 
