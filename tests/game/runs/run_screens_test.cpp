@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/scroll_view.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/progression/rewards/rewards_helper.h"
 #include "game/runners/roster/runners_manager.h"
@@ -94,6 +96,27 @@ TEST_F(RunScreens, ASavedTeamKeepsOnlyThoseWhoMayRun) {
   EXPECT_THAT(Slots(), ElementsAre(WREN, ""));
   StartRace({WREN});
   EXPECT_EQ(Race().State(), RunState::ENEMY_LOST) << "a rival team with nobody in it is beaten";
+}
+
+TEST_F(RunScreens, AnUnknownRivalIsReportedAndLeftOut) {
+  AddRival("Nobody");
+  AddRival(PIP);
+  OpenSetup();
+  ExpectError("unknown rival 'Nobody'");
+  EXPECT_EQ(RunSetupDialog::Instance->GetTeamHp(TeamType::ENEMY), 100);
+  StartRace({WREN});
+  EXPECT_EQ(Count(Race().EnemyTeam), 1);
+}
+
+TEST_F(RunScreens, TheRunsFactsFadeFarDownALongPool) {
+  OpenSetup();
+  const Ref<Node> screen = RunSetupDialog::Instance->GetNode();
+  const Ref<ScrollView> pool = screen->GetInChildren<ScrollView>();
+  pool->GetContent()->SetSize({0, 4000});
+  for (const auto& [scrolled, alpha] : {std::pair{1500.f, 1.f}, {1900, 0.5f}, {2300, 0}}) {
+    pool->OnValueChanged.Raise(Vec2(0, 1 - scrolled / pool->GetContent()->Size().y));
+    EXPECT_NEAR(screen->FindDeep("Facts")->Get<CanvasGroup>()->Alpha(), alpha, 0.01) << scrolled;
+  }
 }
 
 TEST_F(RunScreens, ACardFollowsALevelUpAndCanHideItsBars) {

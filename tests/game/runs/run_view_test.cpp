@@ -1,4 +1,5 @@
 #include "tests/support/run_view_test.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/enabled_list.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -9,6 +10,8 @@
 #include "game/runs/view/path/run_trap.h"
 #include "game/runs/view/run_stage.h"
 #include "game/runs/view/scenery/run_environment_object.h"
+#include "sdk/services/audio/audio_element.h"
+#include "sdk/services/audio/audio_manager.h"
 
 namespace Zund {
 namespace {
@@ -27,6 +30,11 @@ std::set<std::string> Standing(TeamType team) {
     if (!runner->Dead && !runner->MarkedForDeath) names.insert(runner->Name);
   }
   return names;
+}
+
+bool IsPlaying(const std::string& sound) {
+  return std::ranges::any_of(AudioManager::Instance->GetAudioElements(sound),
+                             [](const auto& voice) { return voice->Source->IsPlaying(); });
 }
 
 TEST_F(RunViewTest, SeededRacesEndOnceAndTheViewAgreesOnWhoIsAlive) {
@@ -78,6 +86,51 @@ TEST_F(RunViewTest, SeededRacesEndOnceAndTheViewAgreesOnWhoIsAlive) {
   for (const auto& runner : RunnersManager::Instance->Runners) {
     EXPECT_THAT(skillsSeen, testing::Contains(runner->Skill1->Name));
   }
+}
+
+TEST_F(RunViewTest, EachStageOfARunHasItsOwnMusicAndNoOther) {
+  const std::string camp = "trig_idlestate_loop", setup = "trig_setup_loop_v3", race = "trig_race_loop_v3";
+  const auto after = [&](const char* script) {
+    Play(script);
+    Game.Wait(3.5);
+    std::vector music{camp, setup, race};
+    std::erase_if(music, std::not_fn(IsPlaying));
+    return Text::Join(music, " and ");
+  };
+  EXPECT_EQ(after("tap Site_2/Run"), setup);
+  EXPECT_EQ(after("tap RunSetupDialog/Back"), camp);
+  EXPECT_EQ(after("tap Site_2/Run\ntap Pool/RunRunnerGridItem\ntap RunSetupDialog/RunButton"), race);
+  EXPECT_EQ(after("tap RunDialog/Back"), setup);
+  EXPECT_EQ(after("tap RunSetupDialog/RunButton\nuntil visible GameOverDialog/Claim 60"), race);
+  EXPECT_EQ(after("tap GameOverDialog/Claim"), camp);
+}
+
+TEST_F(RunViewTest, RunnersSkillsTheMonsterAndALossAreHeard) {
+  const std::string voice = RunnersManager::Instance->Runners[0]->Gender + "_";
+  std::set<std::string> unheard{
+      voice + "jump", voice + "slide", voice + "sidestep", voice + "impact",
+      "monsterleap",  "monstergrowl",  "monsterroar",      "elemental_affinity_match"};
+  Begin({.Team = RosterNames(0, 1), .TrapInterval = 5, .Monster = true, .Seconds = 1000, .Harm = 0});
+  Game.WaitUntil([&] { return std::erase_if(unheard, IsPlaying) && unheard.empty(); }, 90);
+  EXPECT_THAT(unheard, testing::IsEmpty());
+
+  Controller().ForcePlayerLosesGame();
+  RunUntil([] { return IsPlaying("fail_screen_wipe"); }, 1);
+}
+
+TEST_F(RunViewTest, NoSkillIconOrNumberOfAnAbandonedRaceShowsInTheNext) {
+  Begin({.Team = RosterNames(0, 1)});
+  Controller().ExecuteRunnerSkill(Controller().Team[0]->Name());
+  Controller().Damage(1, Controller().Team, PLAYER);
+  Play(R"(until visible SkillIndicator
+          tap RunDialog/Back
+          until gone RunDialog
+          wait 1
+          tap RunSetupDialog/RunButton
+          until visible RunDialog
+          expect gone SkillIndicator
+          expect gone FloatingText
+          expect gone BuffGridItem)");
 }
 
 TEST_F(RunViewTest, EveryTrapIsReportedOnceHoweverFarApartTheyLie) {

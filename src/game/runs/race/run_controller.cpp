@@ -79,10 +79,7 @@ void RunController::LoadRun() {
   Visualization->Initialize();
   _runState = RunState::PREPARATIION;
   _currentRun = RunHelper::ActiveRun();
-  if (_currentRun->HasEnemyTeam) {
-    for (const auto& enemy : _currentRun->EnemyRunners())
-      EnemyTeam.push_back(CreateRunRunner(enemy, TeamType::ENEMY));
-  }
+  if (_currentRun->HasEnemyTeam) CreateEnemyTeam();
   Visualization->LoadRun(Guard(&RunController::OnTrapEncountered), _currentRun);
   AudioManager::PlayWithCrossfade(SETUP_MUSIC, true, RUN_SOUNDS, MUSIC_FADE_SECONDS);
 
@@ -92,6 +89,18 @@ void RunController::LoadRun() {
     OnRunLoaded.Raise();
   };
   PanelsEvents::ShowPanel("RunSetupDialog", PanelBehavior::ClearStack, {}, Guard(fill), RUN_PANELS);
+}
+
+// A downloaded table may name a runner that the roster lacks. The setup must open all the same, as the
+// screen that led here is closing.
+void RunController::CreateEnemyTeam() {
+  for (const auto& enemy : _currentRun->EnemyRunners()) {
+    if (RunnersManager::Instance->GetRunnerModel(enemy->RunnerName)) {
+      EnemyTeam.push_back(CreateRunRunner(enemy, TeamType::ENEMY));
+    } else {
+      Log::Error(fmt::format("Run {} names the unknown rival '{}'", _currentRun->Id, enemy->RunnerName));
+    }
+  }
 }
 
 std::shared_ptr<RunRunnerModel> RunController::CreateRunRunner(

@@ -155,6 +155,7 @@ class RunController final : public LoadableSingleton<RunController> {
   BuffList& BuffsOf(TeamType team) { return team == TeamType::PLAYER ? TeamBuffs : EnemyBuffs; }
 
   // run_controller.cpp
+  void CreateEnemyTeam();
   std::shared_ptr<RunRunnerModel> CreateRunRunner(const std::shared_ptr<RunnerUserModel>& userRunner,
                                                   TeamType team) const;
   void LineUp(TeamType team);

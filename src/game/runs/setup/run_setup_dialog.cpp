@@ -137,8 +137,10 @@ void RunSetupDialog::PopulateEnemyTeam() {
   EnemySection->SetActive(_runModel->HasEnemyTeam);
   if (!_runModel->HasEnemyTeam) return;
   LayoutGroup& row = *EnemyTeamRefs.TeamCompositionContent;
-  for (const auto& enemy : _runModel->EnemyRunners())
-    _enemyTeamComposition.push_back(MakeCard("EnemyRunRunnerGridItem", row, enemy, TeamType::ENEMY));
+  for (const auto& enemy : _runModel->EnemyRunners()) {
+    if (RunnersManager::Instance->GetRunnerModel(enemy->RunnerName))
+      _enemyTeamComposition.push_back(MakeCard("EnemyRunRunnerGridItem", row, enemy, TeamType::ENEMY));
+  }
   row.Rebuild();
   ShowTeamFigures(EnemyTeamRefs, TeamType::ENEMY);
 }

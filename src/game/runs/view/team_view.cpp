@@ -45,8 +45,6 @@ void TeamView::StartRun(const RunTeam& runners, const Template& monsterTemplate)
     const Vec3 place{0, HeightOf(_team), -order * RUNNERS_SEPARATION};
     const Ref<Runner> runner = _runners.emplace_back(Take(record->Name(), place)->Get<Runner>());
     runner->InitializeForRun(*record->RunnerModel, order, LANE_WIDTH, RUNNERS_SEPARATION, place.y, _team);
-    runner->DamageSchedulled = runner->DeathSchedulled = false;
-    runner->LastTrapEvaluated = runner->LastTrapEncountered = nullptr;
   }
   _frontRunnerIndex = 0;
   _lastRunnerIndex = Count(_runners) - 1;
