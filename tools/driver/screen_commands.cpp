@@ -56,6 +56,35 @@ void Await(Session& session, const Arguments& arguments, Check check, double sec
   throw ScriptError(check(ScreenView(), arguments));
 }
 
+std::string LabelText(const std::string& path) {
+  const Ref<Node> node = ScreenView().Find(path);
+  const Ref<Label> label = node->Get<Label>();
+  if (!label) throw ScriptError(node->Path() + " is not a label");
+  return label->GetText();
+}
+
+void Remember(Session& session, const Arguments& arguments) {
+  Await(session, arguments, Visible, PATIENCE_SECONDS);
+  session.Memory["text of " + arguments.Word(0)] = LabelText(arguments.Word(0));
+}
+
+void CompareWithRemembered(Session& session, const Arguments& arguments, bool changed) {
+  const std::string key = "text of " + arguments.Word(0);
+  if (!session.Memory.contains(key)) throw ScriptError(arguments.Word(0) + " has not been remembered");
+  const std::string before = session.Memory[key].ToText();
+  Remember(session, arguments);
+  const std::string now = session.Memory[key].ToText();
+  if ((now != before) != changed)
+    throw ScriptError(fmt::format(R"({} showed "{}" and now shows "{}")", arguments.Word(0), before, now));
+}
+
+void ExpectChanged(Session& session, const Arguments& arguments) {
+  CompareWithRemembered(session, arguments, true);
+}
+void ExpectUnchanged(Session& session, const Arguments& arguments) {
+  CompareWithRemembered(session, arguments, false);
+}
+
 void UntilVisible(Session& session, const Arguments& arguments) {
   Await(session, arguments, Visible, arguments.NumberOr(1, PATIENCE_SECONDS));
 }
@@ -122,6 +151,11 @@ REGISTER_SCRIPT_COMMAND("expect gone", "PATH: no such node is visible", ExpectGo
 REGISTER_SCRIPT_COMMAND("expect enabled", "PATH: its button accepts taps", ExpectEnabled);
 REGISTER_SCRIPT_COMMAND("expect disabled", "PATH: its button ignores taps", ExpectDisabled);
 REGISTER_SCRIPT_COMMAND("expect text", "PATH TEXT: a label at or below it shows the text", ExpectText);
+REGISTER_SCRIPT_COMMAND("remember", "PATH: notes a label's text, for a figure that depends on the balance",
+                        Remember);
+REGISTER_SCRIPT_COMMAND("expect changed", "PATH: its text is not the one noted, and is noted instead",
+                        ExpectChanged);
+REGISTER_SCRIPT_COMMAND("expect unchanged", "PATH: its text is the one noted", ExpectUnchanged);
 REGISTER_SCRIPT_COMMAND("shot", "FILE: saves a picture of the screen", Shot);
 REGISTER_SCRIPT_COMMAND("tree", "[PATH]: prints what is visible, with rects, texts and what can be tapped",
                         Tree);

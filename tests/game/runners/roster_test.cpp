@@ -59,6 +59,11 @@ TEST_F(RunnerRoster, LevelsStopAtTheTiersLimitAndTiersAtTheTop) {
   EXPECT_FALSE(Roster().TierUp(WREN));
   EXPECT_EQ(ItemBalance("token_Wren_Tallow"), 19);
   EXPECT_TRUE(Roster().LevelUp(WREN));
+
+  EXPECT_EQ(Analytics->Named("LevelUpRunner").at(0).ToJson(),
+            R"({"ItemName":"Wren_Tallow","CostSoft":130,"Level":2})");
+  EXPECT_EQ(Analytics->Named("TierUpRunner").back().ToJson(),
+            R"({"ItemName":"Wren_Tallow","CostTokens":5,"NewTier":2})");
 }
 
 TEST_F(RunnerRoster, StatsGrowWithTheLevelAndTheAbsoluteTier) {

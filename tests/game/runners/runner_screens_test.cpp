@@ -90,6 +90,20 @@ TEST_F(RunnerScreens, MissingTokensCanBeBoughtAndTierTheRunnerUp) {
   RunUntil([&] { return Roster().GetRunnerUserModel("Bram_Cobble")->Tier == 2; });
 }
 
+TEST_F(RunnerScreens, ADoubleTapBuysNoSecondTierAndNoUpgrade) {
+  // Marta has the tokens for two tiers.
+  Play(R"(tap RunnerGridItem[3]
+          tap RunnerInfoDialog/TierUp
+          tap twice TierUpDialog/Confirm
+          until gone TierUpDialog
+          expect text TierCard/Tokens 30/25
+          tap GearTab
+          tap Gear/RightHand
+          tap AssignGearDialog/GearItemSlot[0]
+          tap twice AssignGearDialog/Equip
+          expect state Currencies/gear_currency 150)");
+}
+
 TEST_F(RunnerScreens, AnEmptySlotOffersNoMoveAndTheMoveDialogsItemIgnoresTaps) {
   Play(R"(tap RunnerGridItem[0]
           tap GearTab

@@ -1,5 +1,10 @@
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "game/backend/zund_transactions.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/runners/roster/runners_manager.h"
+#include "game/runners/scouting/runners_scouting_dialog.h"
+#include "game/runners/scouting/runners_scouting_quest_grid_item.h"
 #include "game/runners/scouting/scouting_board.h"
 #include "sdk/backend/economy/item_transaction.h"
 #include "sdk/backend/player/player_manager.h"
@@ -90,6 +95,24 @@ TEST_F(ScoutingTest, StartedQuestsSurviveRefreshesAndExpeditionsAndPayOnceWhenDu
   EXPECT_TRUE(board.CompleteQuest("1_cave"));
   EXPECT_FALSE(board.CompleteQuest("1_cave"));
   EXPECT_EQ(Hard(), before + 7);
+}
+
+TEST_F(ScoutingTest, ACardShowsTheFirstLayerOfATokenAndTheDefaultPictureForGear) {
+  Arrive();
+  ScoutingBoard board;
+  board.RefreshQuestList();
+  board.Quests()[0]->Reward = std::make_shared<ZundItemTransaction>("token_Pip_Barley", 1);
+  board.Quests()[1]->Reward = std::make_shared<ZundItemTransaction>("pickaxe", 1);
+  board.SaveAssignedQuests();
+  OpenTab();
+  Play("wait 0.2");
+  const auto cards =
+      RunnersScoutingDialog::Instance->GetNode()->GetAllInChildren<RunnersScoutingQuestGridItem>();
+  const auto picture = [&](int card) {
+    return cards.at(card)->GetNode()->FindDeep("Reward/Icon")->Get<Image>()->GetSprite()->Name();
+  };
+  EXPECT_EQ(picture(0), "Pip_Barley_icon");
+  EXPECT_EQ(picture(1), "default");
 }
 
 TEST_F(ScoutingTest, AQuestNeedsEverySlotFilledAndEveryTypeCovered) {

@@ -224,6 +224,8 @@ class ShippedSkills : public GameTest {};
 TEST_F(ShippedSkills, EachIsNamedAndDescribedWithItsFigures) {
   Play("tutorials done\nuntil scene Idle\nuntil gone LoadingScreen/Background");
   for (const auto& runner : RunnersManager::Instance->Runners) {
+    EXPECT_THAT(RunnersManager::Instance->GetRunSkills(runner->RunnerName),
+                testing::ElementsAre(RunnersManager::Instance->GetSkill1(runner->RunnerName)));
     const std::string text = runner->Skill1->GetName(nullptr) + runner->Skill1->GetDescription(nullptr, 1);
     EXPECT_THAT(text, testing::Not(testing::ContainsRegex("[{_]"))) << runner->RunnerName;
   }

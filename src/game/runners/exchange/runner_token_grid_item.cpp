@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/runners/roster/runners_manager.h"
-#include "game/shell/zund_sprite_manager.h"
+#include "game/runners/widgets/runner_sprites.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/layout/layout_group.h"
 #include "sdk/core/setup/game_mode_manager.h"
@@ -42,20 +42,19 @@ void RunnerTokenGridItem::Populate(std::shared_ptr<RunnerModel> model) {
   UnknownRunnerIcon->SetActive(!_model);
   if (RunnerIcon) RunnerIcon->SetActive(_model != nullptr);
   if (TokensAmountContainer) TokensAmountContainer->SetActive(_model != nullptr);
+  const SpriteGroup sprites{this, [this] { Content->SetActive(true); }};
   if (_model) {
-    if (RunnerIcon) LoadSprite(RunnerIcon, "Runners", RunnerName() + "_icon");
+    if (RunnerIcon) RunnerSprites::Icon(RunnerIcon, *_model, sprites);
     SelectAmount(0);
     Rarity = _model->Rarity;
   }
-  const int rarity = static_cast<int>(Rarity);
-  LoadSprite(BackgroundImage, "Rarities", fmt::format("portrait_bg{}", rarity));
-  LoadSprite(PortraitImage, "Rarities",
-             fmt::format("{}{}", IsTokenToBuy ? "portrait_token" : "portrait", rarity));
+  RunnerSprites::Background(BackgroundImage, Rarity, sprites);
+  if (IsTokenToBuy) {
+    RunnerSprites::TokenFrame(PortraitImage, Rarity, sprites);
+  } else {
+    RunnerSprites::Frame(PortraitImage, Rarity, sprites);
+  }
   if (SelectionCover) SelectionCover->SetActive(false);
-}
-
-void RunnerTokenGridItem::LoadSprite(const Ref<Image>& image, const char* atlas, const std::string& sprite) {
-  ZundSpriteManager::Load(image, atlas, sprite, *this, [this] { Content->SetActive(true); });
 }
 
 std::string RunnerTokenGridItem::TokenName() const {

@@ -33,7 +33,6 @@ class RunnerTokenGridItem final : public Component {
  private:
   void Click() { OnClick.Raise(this); }
   void ShowSelected(bool selected);
-  void LoadSprite(const Ref<Image>& image, const char* atlas, const std::string& sprite);
 
   bool IsTokenToBuy = false;
   Ref<Image> BackgroundImage;

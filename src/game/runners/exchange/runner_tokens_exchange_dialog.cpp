@@ -154,9 +154,10 @@ void Tab::ExchangeConfirmation() {
   for (const auto& cell : _selectedTokens) cell->SelectAmount(0);
   CalculateNecessaryPoints();
   if (!IsPriceCovered()) return;
-  const TransactionResultModel result =
-      RewardsHelper::GenerateRandomTokenTransation(_amountToBuy, SelectedTokenToBuy->Rarity)
-          ->ApplyTransaction("", true);
+  const auto grant = RewardsHelper::GenerateRandomTokenTransation(_amountToBuy, SelectedTokenToBuy->Rarity);
+  // A catalogue with no tokens of that rarity has nothing to sell.
+  if (grant->Transactions.empty()) return;
+  const TransactionResultModel result = grant->ApplyTransaction("", true);
   SpendSelectedTokens();
   RewardsHelper::ShowSummaryReward(result, Guard([this] {
                                      _amountToBuy = 1;

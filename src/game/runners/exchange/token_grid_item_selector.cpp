@@ -38,8 +38,12 @@ void TokenGridItemSelector::FitContent() {
   row.SetSize({ScrollRect->GetNode()->Size().x + travel, row.Size().y});
 }
 
+Ref<RunnerTokenGridItem> TokenGridItemSelector::DefaultCell() const {
+  return FirstWhere(Children, [](const auto& cell) { return cell->Rarity == DEFAULT_RARITY_TO_BUY; });
+}
+
 void TokenGridItemSelector::Initialize() {
-  Select(FirstWhere(Children, [](const auto& cell) { return cell->Rarity == DEFAULT_RARITY_TO_BUY; }), false);
+  Select(DefaultCell(), false);
   Initialized = true;
 }
 

@@ -17,7 +17,9 @@ class TokenGridItemSelector final : public Component {
  public:
   static void Describe(Fields<TokenGridItemSelector>& fields);
 
-  // Chooses the default rarity.
+  // The cell of the rarity that is offered first.
+  Ref<RunnerTokenGridItem> DefaultCell() const;
+  // Chooses that cell.
   void Initialize();
   void Select(Ref<RunnerTokenGridItem> cell, bool populateDialog);
 

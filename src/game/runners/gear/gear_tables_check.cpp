@@ -2,6 +2,7 @@
 
 #include "game/idle/modifiers/gear_modifiers.h"
 #include "game/runners/gear/gear_manager.h"
+#include "sdk/backend/items/item_models.h"
 #include "sdk/backend/title/title_tables.h"
 
 namespace Zund {
@@ -17,6 +18,18 @@ static std::set<RarityType> CheckGearRarities(Problems& problems) {
   }
   return rarities;
 }
+
+// Each piece keeps its own level and wearer, which a stack could not.
+static void CheckGearItems(Problems& problems) {
+  // The catalogue has a check of its own.
+  Problems elsewhere;
+  for (const auto& item : TitleTables::Read<CatalogueItems>(elsewhere, "items")) {
+    if (item && item->Class == GearManager::ITEM_CLASS && item->IsStackable)
+      problems.Add(TitleTables::PathOf("items") + ": " + item->ItemName,
+                   "IsStackable must be false for gear");
+  }
+}
+REGISTER_CONTENT_CHECK(CheckGearItems);
 
 static void CheckGear(Problems& problems) {
   const std::set<RarityType> rarities = CheckGearRarities(problems);

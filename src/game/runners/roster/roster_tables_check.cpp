@@ -11,8 +11,9 @@ namespace Zund {
 namespace {
 
 void CheckSkills(const RunnerModel& runner, const std::string& place, Problems& problems) {
-  // TODO: require Skill1, once RunSkillModel has its subclasses.
-  if (runner.Skill1 && !std::dynamic_pointer_cast<RunSkillModel>(runner.Skill1)) {
+  if (std::dynamic_pointer_cast<RunSkillModel>(runner.Skill1)) {
+    problems.RequireName(place, "sprite", "Skills/icon_skill_" + runner.Skill1->Name);
+  } else {
     problems.Add(place, "Skill1 must be a run skill");
   }
   const auto* second = dynamic_cast<const SpecialtySkill*>(runner.Skill2.get());
@@ -57,6 +58,9 @@ static void CheckRoster(Problems& problems) {
     if (ExpeditionsManager::TypeOfSpecialty(runner.Specialty) != static_cast<int>(runner.Type)) {
       problems.Add(place, "the sites of its Specialty do not take runners of its Type");
     }
+    problems.RequireName(place, "item", std::string(RunnersManager::TOKEN_PREFIX) + runner.RunnerName);
+    problems.RequireName(place, "text", runner.RunnerName + "_name");
+    problems.RequireName(place, "sprite", fmt::format("Runners/{}_icon", runner.RunnerName));
     CheckSkills(runner, place, problems);
   }
   problems.RequireName(path, "runner", RunnersManager::FIRST_RUNNER);

@@ -29,7 +29,7 @@ void RunnerModel::Describe(Fields<RunnerModel>& fields) {
       .Required("BaseHP", &RunnerModel::BaseHP)
       .Required("LevelUpHP", &RunnerModel::LevelUpHP)
       .Required("TierUpHP", &RunnerModel::TierUpHP)
-      .Optional("Skill1", &RunnerModel::Skill1)
+      .Required("Skill1", &RunnerModel::Skill1)
       .Required("Skill2", &RunnerModel::Skill2)
       .Required("Skill3", &RunnerModel::Skill3)
       .Optional("Skill1Ranks", &RunnerModel::Skill1Ranks)

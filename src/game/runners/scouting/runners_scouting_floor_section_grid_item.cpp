@@ -54,9 +54,10 @@ void Floor::Populate(int floorIndex) {
 
 void Floor::SlideIn() {
   const float height = GetNode()->Size().y;
-  locked = true;
+  SetInLocked(true);
   GetNode()->SetAnchoredPosition({0, height + FLOOR_GAP});
-  _animation = Animate(this).AnchoredMoveY(0, SlideInSeconds(height)).OnComplete([this] { locked = false; });
+  _animation =
+      Animate(this).AnchoredMoveY(0, SlideInSeconds(height)).OnComplete([this] { SetInLocked(false); });
 }
 
 void Floor::GiveBack() {
