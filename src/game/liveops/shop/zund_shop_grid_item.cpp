@@ -7,6 +7,7 @@
 #include "game/progression/rewards/rewards_helper.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/shell/help/tooltip_controller.h"
+#include "platform/store/store.h"
 #include "sdk/backend/economy/costs.h"
 #include "sdk/backend/items/items_manager.h"
 #include "sdk/core/formatters/format_helper.h"
@@ -61,6 +62,7 @@ void ZundShopGridItem::InitializeShopGridItem(Item itemModel) {
   SuccessfulPurchase = [this](const Item& model, const TransactionResultModel& result) {
     OnSuccessfulPurchase(model, result);
   };
+  UnsuccessfulPurchase = [this](const Item& model, const std::string& error) { ShowFailure(model, error); };
   const Value* tag = itemModel->Data.Find(TAG_KEY);
   if (Tag) Tag->SetActive(tag != nullptr);
   if (TagLabel && tag) TagLabel->SetText(Localization::Get(tag->ToText()));
@@ -101,14 +103,25 @@ void ZundShopGridItem::ShowConfirmationPopup() {
 }
 
 void ZundShopGridItem::ShowNotEnoughCurrency() {
-  if (!InfoBubblePosition) return;
   std::string currency;
   if (const auto* cost = dynamic_cast<const CurrencyCost*>(_shopItemModel->Cost.get())) {
     currency =
         fmt::format("<sprite name=\"icons_{}\"> {}", cost->CurrencyKey, Localization::Get(cost->CurrencyKey));
   }
-  TooltipController::Instance->ShowTooltip(Localization::Format("not_enough_tooltip", currency),
-                                           InfoBubblePosition, Vec2(0), true, TOOLTIP_WIDTH, TOOLTIP_SECONDS);
+  ShowBubble(Localization::Format("not_enough_tooltip", currency));
+}
+
+void ZundShopGridItem::ShowFailure(const Item& model, const std::string& error) {
+  // A slow store may answer when the tile is gone, or shows another offer.
+  if (model != _shopItemModel || !IsActiveInHierarchy()) return;
+  if (error != NameOf(Platform::PurchaseFailure::UserCancelled))
+    ShowBubble(Localization::Get("shop_purchase_failed"));
+}
+
+void ZundShopGridItem::ShowBubble(const std::string& text) {
+  if (!InfoBubblePosition) return;
+  TooltipController::Instance->ShowTooltip(text, InfoBubblePosition, Vec2(0), true, TOOLTIP_WIDTH,
+                                           TOOLTIP_SECONDS);
 }
 
 void ZundShopGridItem::OnSuccessfulPurchase(const Item&, const TransactionResultModel& result) {

@@ -28,6 +28,10 @@ class ZundShopGridItem : public ShopGridItem {
   virtual void OnSuccessfulPurchase(const Item& model, const TransactionResultModel& result);
 
  private:
+  // Nothing when the player cancelled.
+  void ShowFailure(const Item& model, const std::string& error);
+  void ShowBubble(const std::string& text);
+
   // Each may be unset.
   Ref<Node> AmountContainer;
   Ref<Node> OutOfStock;
