@@ -13,17 +13,6 @@
 
 namespace KolbrinSdk {
 
-namespace {
-
-// A limited item without a record is given a full one.
-ShopManager::Stock StockOf(const ShopItemModel& item) {
-  if (item.Amount <= 0) return nullptr;
-  const ShopManager::Stock record = ShopManager::Instance->GetPlayerShopItemModel(item.Id);
-  return record ? record : ShopManager::Instance->AddPlayerShopItemModel(item.Id, item.Amount);
-}
-
-}  // namespace
-
 void ShopEntryView::Describe(Fields<ShopEntryView>& fields) {
   fields.Optional("TitleLabel", &ShopEntryView::TitleLabel)
       .Optional("Timer", &ShopEntryView::Timer)
@@ -56,7 +45,7 @@ void ShopGridItem::Describe(Fields<ShopGridItem>& fields) {
 void ShopGridItem::InitializeShopGridItem(Item itemModel) {
   _shopItemModel = std::move(itemModel);
   _baseItemModel = ItemsManager::Instance->GetItem(_shopItemModel->ItemName);
-  _playerShopItemModel = StockOf(*_shopItemModel);
+  _playerShopItemModel = ShopManager::Instance->StockOf(*_shopItemModel);
 
   SetTitleLabel();
   SetItemImage();
@@ -100,7 +89,7 @@ void ShopGridItem::Purchase() {
 
 void ShopGridItem::DoPurchase(Item item) {
   if (!ShopManager::Instance->IsItemEnabled(*item)) return;
-  if (const auto stock = StockOf(*item); stock && stock->Amount <= 0) return;
+  if (const auto stock = ShopManager::Instance->StockOf(*item); stock && stock->Amount <= 0) return;
 
   ShopManager::Instance->PurchaseShopItem(
       item, AnalyticsOrigin,
@@ -110,7 +99,7 @@ void ShopGridItem::DoPurchase(Item item) {
 
 void ShopGridItem::Purchased(const Item& item, const TransactionResultModel& result) {
   LogHelper::LogSdk("Successfully purchased shop item: " + result.ToText());
-  if (StockOf(*item)) ShopManager::Instance->UpdatePlayerShopItemModel(item->Id);
+  ShopManager::Instance->TakeStock(*item);
   ShopManager::Instance->UpdateEnabledShop();
   Call(SuccessfulPurchase, item, result);
 }

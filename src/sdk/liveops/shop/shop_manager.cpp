@@ -134,6 +134,16 @@ ShopManager::Stock ShopManager::AddPlayerShopItemModel(const std::string& itemId
   return _playerShopItemModels.back();
 }
 
+ShopManager::Stock ShopManager::StockOf(const ShopItemModel& item) {
+  if (item.Amount <= 0) return nullptr;
+  const Stock record = GetPlayerShopItemModel(item.Id);
+  return record ? record : AddPlayerShopItemModel(item.Id, item.Amount);
+}
+
+void ShopManager::TakeStock(const ShopItemModel& item) {
+  if (StockOf(item)) UpdatePlayerShopItemModel(item.Id);
+}
+
 void ShopManager::UpdatePlayerShopItemModel(const std::string& itemId) {
   const Stock record = GetPlayerShopItemModel(itemId);
   if (!record) return LogHelper::LogError(fmt::format("Player has no item {} in player items", itemId));

@@ -41,6 +41,10 @@ class ShopManager : public LoadableSingleton<ShopManager> {
   // Stock. An item has no record until a tile adds one, and loses it when its period ends.
   virtual Stock GetPlayerShopItemModel(const std::string& itemId) const;
   virtual Stock AddPlayerShopItemModel(const std::string& itemId, int amount);
+  // A limited item without a record is given a full one. Null for an unlimited item.
+  Stock StockOf(const ShopItemModel& item);
+  // Nothing for an unlimited item.
+  void TakeStock(const ShopItemModel& item);
   // Takes one unit off.
   virtual void UpdatePlayerShopItemModel(const std::string& itemId);
   virtual void RemovePlayerShopItem(const Stock& record);
@@ -54,7 +58,7 @@ class ShopManager : public LoadableSingleton<ShopManager> {
   virtual void PurchaseIAP(const std::shared_ptr<ShopItemModel>& item, const std::string& origin,
                            Succeeded onSuccess, Failed onFailure);
   // Grants what the store has reported, unless that transaction was granted before, and confirms it once the
-  // goods are on disk.
+  // goods are on disk. When its buyer is gone, as after a restart, it takes the stock in their stead.
   virtual void CompleteIapPurchase(const std::string& shopItemId, const std::string& transactionId);
   // Nothing without a store service.
   virtual std::optional<std::string> GetLocalizedPrice(const std::string& sku) const;

@@ -107,6 +107,7 @@ void ShopManager::CompleteIapPurchase(const std::string& shopItemId, const std::
     return SaveAndConfirm(shopItemId);
   }
 
+  const bool isAwaited = _buyers.contains(shopItemId);
   const Buyer buyer = TakeBuyer(shopItemId);
   const auto item = GetShopItemModel(shopItemId);
   const auto goods = item ? ItemsManager::Instance->GetItem(item->ItemName) : nullptr;
@@ -119,6 +120,7 @@ void ShopManager::CompleteIapPurchase(const std::string& shopItemId, const std::
 
   player.SetPlayerData(GrantedTransactionKey(shopItemId), transactionId, MAIN_GAME);
   CountPurchase(*item);
+  if (!isAwaited) TakeStock(*item);
   if (const auto* cost = dynamic_cast<const RealMoneyCost*>(item->Cost.get()))
     RecordSpending(*goods, *cost, buyer.Origin);
   SaveAndConfirm(shopItemId);
