@@ -1,6 +1,7 @@
 #include "sdk/liveops/calendar/calendar_dialog.h"
 
 #include "engine/assets/template.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "sdk/core/layout/layout_group.h"
@@ -31,6 +32,9 @@ void CalendarDialog::Describe(Fields<CalendarDialog>& fields) {
 void CalendarDialog::OnEnable() {
   ListenWhileEnabled(CalendarManager::OnCalendarDayClaimed, &CalendarDialog::OnCalendarDayClaimed);
   ListenWhileEnabled(CalendarManager::OnCalendarCompletedEvent, &CalendarDialog::OnCalendarCompleted);
+  ListenWhileEnabled(Input::OnFrame(), [this] {
+    if (Input::TakeBack()) SetActive(false);
+  });
 }
 
 void CalendarDialog::Initialize() {

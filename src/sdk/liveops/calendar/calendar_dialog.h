@@ -13,7 +13,7 @@ namespace KolbrinSdk {
 class LayoutGroup;
 
 // The calendar's window: a row for each course, and a countdown to the next reward. It is no panel: its
-// button switches it on, and any control that switches it off closes it.
+// button switches it on, and the back key or any control that switches it off closes it.
 class CalendarDialog : public Component {
  public:
   static void Describe(Fields<CalendarDialog>& fields);
