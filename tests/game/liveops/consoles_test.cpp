@@ -1,20 +1,27 @@
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/liveops/cheats/zund_cheats_manager.h"
+#include "game/runs/race/run_controller.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/idle/resources/resource_manager.h"
+#include "sdk/idle/user/idle_user_manager.h"
 #include "sdk/liveops/cheats/cheats_manager.h"
+#include "sdk/progression/tutorials/tutorials_manager.h"
 #include "tests/support/game_test.h"
 
 namespace Zund {
 namespace {
 
+void OpenGameConsole() {
+  ZundCheatsManager::Instance->InstantiateCheatsDialog(ZundCheatsManager::Instance->CheatsTemplate.Get());
+}
+
 class ConsolesTest : public GameTest {
  protected:
   void SetUp() override { Play("include common/arrive.play"); }
-  static void OpenGameConsole() {
-    ZundCheatsManager::Instance->InstantiateCheatsDialog(ZundCheatsManager::Instance->CheatsTemplate.Get());
-  }
   static int Balance(const char* currency) {
     return PlayerManager::Instance->GetCurrencyBalance(currency, "MainGame");
   }
@@ -95,6 +102,105 @@ TEST_F(ConsolesTest, TheGameConsoleEndsARaceOnlyOnceItIsOn) {
           wait 3)");
   ZundCheatsManager::Instance->OpenConsole();
   Play("tap PlayerLosesRun\ntap ZundCheatsDialog/Close\nuntil visible GameOverDialog/Retry");
+}
+
+TEST_F(ConsolesTest, TheGameConsoleGrantsWhatIsTypedAndResetsThePlayer) {
+  const auto points = [] { return ResourceManager::Instance->GetResourceAmount("points"); };
+  const auto keys = [] { return PlayerManager::Instance->GetItemBalance("scouting_door_key", "MainGame"); };
+  const auto tokens = [] { return PlayerManager::Instance->GetItemBalance("token_Wren_Tallow", "MainGame"); };
+  const auto before = std::tuple(points(), keys(), tokens());
+  OpenGameConsole();
+  Play(R"(tap IdleCommands/Amount
+          type 7
+          tap GetResources
+          tap GetScoutingKey
+          tap TokenAmount
+          type 3
+          tap GetTokens
+          tap IdleCommands/Task1)");
+  EXPECT_EQ(std::tuple(points() - 7, keys() - 7, tokens() - 3), before);
+  Play("tap ZundCheatsDialog/Close\nuntil visible Task0/Claim");
+
+  ZundCheatsManager::Instance->OpenConsole();
+  Play("tap ResetUser");
+  RunUntil([] { return Application::Current().IsQuitRequested(); });
+  Play("relaunch\nuntil visible ExpeditionDialog");
+  EXPECT_EQ(keys(), std::get<1>(before));
+}
+
+TEST_F(ConsolesTest, TheGameConsolePausesARaceAndFellsItsRunners) {
+  Play("race start Meadow 3 60 rivals\nwait 4");
+  const RunController& race = *RunController::Instance;
+  const int rivals = race.CountAlive(TeamType::ENEMY);
+  OpenGameConsole();
+  Play("tap ZundCheatsDialog/Pause");
+  const double meters = race.CurrentTeamMeters();
+  Play("wait 1");
+  EXPECT_EQ(race.CurrentTeamMeters(), meters);
+  Play(
+      "tap ZundCheatsDialog/Pause\ntap KillFirstRunnerPlayer\ntap KillLastRunnerPlayer\ntap "
+      "KillLastRunnerEnemy\nwait 1");
+  EXPECT_GT(race.CurrentTeamMeters(), meters);
+  EXPECT_EQ(race.CountAlive(TeamType::PLAYER), 1);
+  EXPECT_EQ(race.CountAlive(TeamType::ENEMY), rivals - 1);
+}
+
+TEST_F(ConsolesTest, TheGameConsoleChangesARaceBeforeItStarts) {
+  Play("race setup Meadow 3 60 rivals");
+  OpenGameConsole();
+  Play("tap ToggleTraps\ntap ToggleMonster\ntap ToggleEnemyTeam");
+  const RunModel& run = *RunController::Instance->CurrentRun();
+  EXPECT_EQ(std::tuple(run.HasTraps, run.HasMonster, run.HasEnemyTeam), std::tuple(true, true, false));
+}
+
+using MidgameConsole = GameTest;
+
+TEST_F(MidgameConsole, EitherConsoleWarpsTimeAndTheGamesGrantsAnArtifact) {
+  Play("include common/midgame.play");
+  const auto wealth = [] {
+    double sum = ResourceManager::Instance->GetResourceAmount("points");
+    for (const auto& [site, state] : IdleUserManager::Instance->GetAllGeneratorsFromUser())
+      sum += state->Generated;
+    return sum;
+  };
+  const double atFirst = wealth();
+  CheatsManager::Instance->OpenConsole();
+  Play("tap CheatsDialog/Seconds\ntype 36000\ntap ApplyTimewarp\ntap CheatsDialog/Close");
+  const double tenHours = wealth() - atFirst;
+  OpenGameConsole();
+  Play("tap Days\ntype 1\ntap Hours\ntype 6\ntap ApplyTimewarp");
+  EXPECT_NEAR((wealth() - atFirst) / tenHours, 4, 0.1);
+
+  const std::string artifact =
+      ZundCheatsManager::Instance->GetNode()->FindDeep("Artifact")->Get<Dropdown>()->SelectedText();
+  const int owned = PlayerManager::Instance->GetItemBalance(artifact, "MainGame");
+  Play("tap GetArtifact");
+  EXPECT_EQ(PlayerManager::Instance->GetItemBalance(artifact, "MainGame"), owned + 1);
+}
+
+using NewPlayersConsole = GameTest;
+
+TEST_F(NewPlayersConsole, SkipsOneTutorialOrAll) {
+  RunUntil([] { return TutorialsManager::Instance && TutorialsManager::Instance->IsAnyTutorialRunning(); });
+  const TutorialsManager& tutorials = *TutorialsManager::Instance;
+  CheatsManager::Instance->OpenConsole();
+  const auto press = [](const char* name) {
+    CheatsManager::Instance->GetNode()->FindDeep(name)->Get<Button>()->Click();
+  };
+  press("SkipTutorial");
+  EXPECT_TRUE(tutorials.IsCompleted(tutorials.Tutorials.front()->TutorialId));
+  EXPECT_FALSE(tutorials.IsCompleted());
+  press("SkipAllTutorials");
+  EXPECT_TRUE(tutorials.IsCompleted());
+}
+
+TEST_F(NewPlayersConsole, SkippingTheFirstSessionQuitsAndLasts) {
+  RunUntil([] { return TutorialsManager::Instance && TutorialsManager::Instance->IsAnyTutorialRunning(); });
+  OpenGameConsole();
+  ZundCheatsManager::Instance->GetNode()->FindDeep("SkipFTUE")->Get<Button>()->Click();
+  EXPECT_TRUE(Application::Current().IsQuitRequested());
+  Play("relaunch\nuntil visible ExpeditionDialog/Site_1");
+  EXPECT_TRUE(TutorialsManager::Instance->IsCompleted());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "sdk/idle/resources/resource_manager.h"
 #include "sdk/liveops/notifications/in_game_notification_dot.h"
 #include "tests/support/expedition_test.h"
+#include "tests/support/game_test.h"
 
 namespace Zund {
 namespace {
@@ -95,6 +96,42 @@ TEST_F(NotificationDots, ANewRunnerMarksEachFittingSiteUntilThatSiteIsVisited) {
   for (const char* id : {"Bram_SiteRunnerNotification", "A_1_SiteNotification", "A_2_SiteNotification"}) {
     EXPECT_FALSE(Shows(id)) << id;
   }
+}
+
+using DotsOnScreen = GameTest;
+
+TEST_F(DotsOnScreen, TheMapIsMarkedOnceTheExpeditionCanBeCompleted) {
+  Play(R"(include common/midgame.play
+          tasks drop 99
+          tasks complete
+          expect gone BottomBar/Map/Dot
+          tap Task0
+          until visible BottomBar/Map/Dot)");
+}
+
+TEST_F(DotsOnScreen, TheMapIsNotMarkedInTheFirstExpedition) {
+  Play(R"(include common/arrive.play
+          tasks drop 99
+          tasks complete
+          wait 1
+          tap Task0
+          until text TaskPanel/Collected Complete
+          wait 3)");
+  EXPECT_FALSE(InGameNotificationManager::Instance->HasActiveNotification("MapTabNotification"));
+}
+
+TEST_F(DotsOnScreen, ASitesPopupMarksANewRunnerAndALevelUpOnlyOnItsOwnWorker) {
+  Play("include common/arrive.play");
+  InGameNotificationManager::Instance->ShowNotification("Wren_Tallow_SiteRunnerNotification");
+  InGameNotificationManager::Instance->ShowNotification("Wren_Tallow_LevelUpNotification");
+  Play(R"(tap Site_1/Runner
+          until visible OfType/Wren_Tallow/NewDot
+          expect gone OfType/Wren_Tallow/LevelDot
+          tap OfType/Wren_Tallow
+          tap SitePopupDialog/Close
+          until gone SitePopupDialog
+          tap Site_1/Runner
+          until visible Staff/Wren_Tallow/LevelDot)");
 }
 
 }  // namespace

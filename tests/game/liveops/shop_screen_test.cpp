@@ -1,13 +1,19 @@
+#include "engine/assets/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "game/liveops/shop/confirmation_purchase_dialog.h"
+#include "game/liveops/shop/player_shop_item_model.h"
 #include "game/liveops/shop/zund_shop_grid_item.h"
 #include "game/liveops/shop/zund_shop_manager.h"
 #include "game/runners/roster/runner_model.h"
 #include "game/shell/main_canvas.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/core/loading/dependency_manager.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/pools/object_pool.h"
 #include "sdk/liveops/ads/ads_manager.h"
 #include "sdk/liveops/shop/carousel_shop_section.h"
+#include "sdk/liveops/shop/shop_placement.h"
 #include "tests/support/game_test.h"
 
 namespace Zund {
@@ -30,6 +36,10 @@ class ShopScreen : public GameTest {
                       [&](auto tile) { return tile->GetItem()->Id == id; });
   }
 
+  // With no frame after it, so the store has yet to answer.
+  static void AcceptPayment() {
+    Engine::Canvas::ScreenRoots().back()->GetNode()->FindDeep("Accept")->Get<Button>()->Click();
+  }
   void AskToBuy(const Ref<ShopGridItem>& tile) {
     tile->Purchase();
     Play("until enabled ConfirmationPurchaseDialog/Yes");
@@ -129,6 +139,52 @@ TEST_F(ShopScreen, AnExchangeNamesItsTokensByNumber) {
       ConfirmationPurchaseDialog::PANEL, PanelBehavior::KeepActive,
       [](auto& popup) { popup.Populate(5, RarityType::COMMON, 1, RarityType::RARE, {}, {}); });
   Play("until text ConfirmationPurchaseDialog/Question Give 5 common tokens for 1 rare token?");
+}
+
+TEST_F(ShopScreen, AStoreThatFailsSaysSoButACancellationDoesNot) {
+  Play(R"(tap StarterTile/Buy
+          tap PurchaseSheet/Cancel
+          wait 0.5
+          expect gone Tooltip
+          network off
+          tap StarterTile/Buy)");
+  AcceptPayment();
+  RunUntil([this] { return !Game.Logged.Errors.empty(); });
+  ExpectError("PaymentDeclined");
+  Play("until text Tooltip That did not go through. Try again later.");
+}
+
+TEST_F(ShopScreen, ABundleDeliveredAtTheNextLaunchIsSoldOut) {
+  TileOf("offer_scout")->Purchase();
+  AcceptPayment();
+  ASSERT_EQ(Purchases("offer_scout"), 0);
+  Play("relaunch\nuntil visible ExpeditionDialog/Site_1");
+  EXPECT_EQ(Purchases("offer_scout"), 1);
+  EXPECT_EQ(Shop().StockOf(*Shop().GetShopItemModel("offer_scout"))->Amount, 0);
+}
+
+// What was bought flies from the tile, which the purchase's refresh has pooled and taken again.
+TEST_F(ShopScreen, ARefreshLeavesEachTileWithItsOffer) {
+  const Ref<ShopGridItem> tile = TileOf("scrolls_1");
+  for (int refresh = 0; refresh < 3; ++refresh) {
+    Shop().UpdateEnabledShop();
+    EXPECT_EQ(tile->GetItem()->Id, "scrolls_1");
+  }
+}
+
+TEST_F(ShopScreen, AShopWithItsOwnPoolFillsItselfWhenLoadingEnds) {
+  const Ref<ShopDialog> shop = Instantiate("shop/ShopDialog")->Get<ShopDialog>();
+  shop->Pool = MainCanvas::Instance->UIPool;
+  shop->SetActive(true);
+  EXPECT_EQ(shop->SectionParent->ChildCount(), 0);
+  DependencyManager::OnEverythingLoaded.Raise();
+  EXPECT_EQ(shop->SectionParent->ChildCount(), Count(Shop().GetShopSectionModelsForPlacement("Shop")));
+}
+
+TEST(PlayerShopItem, StartsUnbought) {
+  const PlayerShopItemModel record("keys");
+  EXPECT_EQ(record.Id, "keys");
+  EXPECT_EQ(record.Bought, 0);
 }
 
 }  // namespace

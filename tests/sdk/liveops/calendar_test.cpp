@@ -116,5 +116,20 @@ TEST_F(CalendarTest, UnreadableProgressStartsTheCalendarAnew) {
   EXPECT_TRUE(Calendar->IsCalendarAvailable());
 }
 
+TEST_F(CalendarTest, ItIsUnlockedByItsConditionsAndCanBeTakenAway) {
+  SetTable(
+      "calendar",
+      R"({"UnlockPrerequisites": [{"$type": "CounterPrereq", "Key": "visits", "Comparison": "ge", "Amount": 1}],
+      "Calendars": [{"CalendarName": "A", "CalendarCourses": {"Courses": [{"Id": 1, "BaseRewards": [null]}]}}]})");
+  Boot();
+  Calendar = Load<CalendarManager>();
+  EXPECT_FALSE(Calendar->IsCalendarUnlocked());
+  Player().SetCounter("visits", 1, MAIN);
+  EXPECT_TRUE(Calendar->IsCalendarUnlocked());
+  EXPECT_TRUE(Calendar->IsCalendarAvailable());
+  Calendar->SetNoCalendar();
+  EXPECT_FALSE(Calendar->IsCalendarAvailable() || Calendar->GetActiveCourse());
+}
+
 }  // namespace
 }  // namespace KolbrinSdk
