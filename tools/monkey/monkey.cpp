@@ -32,11 +32,13 @@ const auto& PickByWeight(RandomStream& chance, const List& list, Weigh weigh) {
   return *std::rbegin(list);
 }
 
+bool IsShown(const std::string& path) { return !ScreenView().FindAll(path).empty(); }
+
 bool IsPlayingFreely() {
   const auto tutorials = KolbrinSdk::TutorialsManager::Instance;
   return tutorials && tutorials->IsLoaded && !tutorials->IsAnyTutorialRunning() &&
-         tutorials->IsCompleted("EndTutorial") && !ScreenView().FindAll("ExpeditionDialog/Rate").empty() &&
-         ScreenView().FindAll("LoadingScreen").empty();
+         tutorials->IsCompleted("EndTutorial") && IsShown("ExpeditionDialog/Rate") &&
+         !IsShown("LoadingScreen");
 }
 
 }  // namespace
@@ -51,9 +53,11 @@ void Monkey::Abuse(MonkeyStart start, int actions) {
   for (const char* error : OFFLINE_ERRORS) Play(fmt::format("excuse {}", error));
   Play(OpeningOf(start));
   Play("wait 0.1");
-  for (int action = 0; action < actions; ++action) Act();
-  Play("network on");
-  Play("go home");
+  for (int action = 0; action < actions; ++action) {
+    Play(NextAction());
+    if (!ImpossibleBalance().empty()) Play("expect balances");
+  }
+  Play(GoHome());
   Play("expect balances");
 }
 
@@ -63,7 +67,7 @@ void Monkey::Play(const std::string& line) {
   _session.Run(line);
 }
 
-void Monkey::Act() {
+std::string Monkey::NextAction() {
   struct Habit {
     float Weight;
     std::string (Monkey::*Line)();
@@ -74,11 +78,12 @@ void Monkey::Act() {
       {8, &Monkey::Hold},          {4, &Monkey::Pinch},         {25, &Monkey::Back},
       {170, &Monkey::Pause},       {10, &Monkey::Wait},         {8, &Monkey::GoAway},
       {4, &Monkey::ShiftClock},    {5, &Monkey::SwitchNetwork}, {2.5f, &Monkey::Relaunch},
-      {8, &Monkey::Windfall},
+      {30, &Monkey::Windfall},     {2, &Monkey::GoHome},
   };
-  const Habit& habit = PickByWeight(_chance, HABITS, &Habit::Weight);
-  Play(Application::Current().IsQuitRequested() ? "relaunch" : (this->*habit.Line)());
-  if (!ImpossibleBalance().empty()) Play("expect balances");
+  if (Application::Current().IsQuitRequested()) return "relaunch";
+  // Left to its habits it would give up every race before the end.
+  if (OneIn(4) && IsShown("RunDialog")) return Wait();
+  return (this->*PickByWeight(_chance, HABITS, &Habit::Weight).Line)();
 }
 
 std::string Monkey::Tap() { return "tap " + Aim(); }
@@ -130,9 +135,13 @@ std::string Monkey::Relaunch() {
   return fmt::format("{} {:.0f}", OneIn(2) ? "relaunch" : "kill", seconds);
 }
 
+std::string Monkey::GoHome() { return "go home"; }
+
 std::string Monkey::Windfall() {
   if (!IsPlayingFreely()) return Pause();
-  return OneIn(3) ? fmt::format("island points {:.0f}", Between(1e3, 1e30)) : "tasks complete";
+  if (OneIn(4)) return fmt::format("island points {:.0f}", Between(1e3, 1e30));
+  if (OneIn(4)) return OneIn(2) ? "island chest minor" : "island chest major";
+  return OneIn(3) ? "tasks drop 10" : "tasks complete";
 }
 
 std::string Monkey::Aim() {

@@ -16,8 +16,8 @@ class Monkey {
   // The session must be unused. Its seed is the monkey's too.
   Monkey(Session& session, const std::filesystem::path& script);
 
-  // Plays that many actions, and then has the test player find its way back to the island. Throws
-  // ScriptError at an exception, a logged error, an impossible balance or a dead end.
+  // Plays that many actions, between and after which the test player must find its way back to the island.
+  // Throws ScriptError at an exception, a logged error, an impossible balance or a dead end.
   void Abuse(MonkeyStart start, int actions);
 
   // How often it aimed at each control, by path without digits.
@@ -25,9 +25,9 @@ class Monkey {
 
  private:
   void Play(const std::string& line);
-  void Act();
 
   // Each gives one line of script.
+  std::string NextAction();
   std::string Tap();
   std::string TapAnywhere();
   std::string TapTwice();
@@ -43,6 +43,7 @@ class Monkey {
   std::string ShiftClock();
   std::string SwitchNetwork();
   std::string Relaunch();
+  std::string GoHome();
   std::string Windfall();
 
   // "X Y" of a control, by preference one that it has seldom touched.
