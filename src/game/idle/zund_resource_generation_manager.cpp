@@ -7,6 +7,7 @@
 #include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/shell/all_panels_manager.h"
+#include "game/shell/scene_loader.h"
 #include "sdk/core/helpers/time_helper.h"
 #include "sdk/idle/generators/generator_manager.h"
 #include "sdk/idle/resources/resource_manager.h"
@@ -18,6 +19,8 @@ namespace {
 
 // The popup belongs over the island, and never interrupts a run or a reward.
 void WelcomeBack() {
+  // A scene that is still loading shows it on arrival.
+  if (SceneLoader::Instance && !SceneLoader::Instance->IsLoaded) return;
   const Ref<WelcomeBackManager> welcome = WelcomeBackManager::Instance;
   if (!welcome || !welcome->HasToShowWelcomeBack() ||
       !AllPanelsManager::Instance->ThereAreNoMainPanelActive())

@@ -106,6 +106,7 @@ void IdleSceneBottomDialog::ShowArtifacts() {
 }
 
 void IdleSceneBottomDialog::ShowChallengeLadder() {
+  if (!IsEnabled) return;
   Announce("ChallengeLadderDialog");
   PanelsEvents::Show<ChallengeLadderDialog>("ChallengeLadderDialog", PanelBehavior::ClearStack,
                                             [](ChallengeLadderDialog& ladder) { ladder.Populate(); });
