@@ -1,6 +1,7 @@
 #include "tools/monkey/monkey.h"
 
 #include "engine/scene/screen.h"
+#include "game/shell/scene_loader.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
 #include "tools/driver/screen_view.h"
 #include "tools/monkey/balances.h"
@@ -33,6 +34,11 @@ const auto& PickByWeight(RandomStream& chance, const List& list, Weigh weigh) {
 }
 
 bool IsShown(const std::string& path) { return !ScreenView().FindAll(path).empty(); }
+
+bool IsLoading() {
+  const auto loader = Zund::SceneLoader::Instance;
+  return loader && !loader->IsLoaded;
+}
 
 bool IsPlayingFreely() {
   const auto tutorials = KolbrinSdk::TutorialsManager::Instance;
@@ -81,6 +87,8 @@ std::string Monkey::NextAction() {
       {30, &Monkey::Windfall},     {2, &Monkey::GoHome},
   };
   if (Application::Current().IsQuitRequested()) return "relaunch";
+  // Loading is over in a moment, and would seldom be disturbed.
+  if (OneIn(4) && IsLoading()) return OneIn(2) ? GoAway() : OneIn(2) ? SwitchNetwork() : ShiftClock();
   // Left to its habits it would give up every race before the end.
   if (OneIn(4) && IsShown("RunDialog")) return Wait();
   return (this->*PickByWeight(_chance, HABITS, &Habit::Weight).Line)();
