@@ -1,9 +1,11 @@
 #include "tools/monkey/monkey.h"
 
 #include "engine/scene/screen.h"
+#include "game/expeditions/scene/expedition_scene.h"
+#include "game/expeditions/screen/expedition_dialog.h"
+#include "game/runs/race/run_controller.h"
 #include "game/shell/scene_loader.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
-#include "tools/driver/screen_view.h"
 #include "tools/monkey/balances.h"
 #include "tools/monkey/targets.h"
 
@@ -33,7 +35,10 @@ const auto& PickByWeight(RandomStream& chance, const List& list, Weigh weigh) {
   return *std::rbegin(list);
 }
 
-bool IsShown(const std::string& path) { return !ScreenView().FindAll(path).empty(); }
+bool IsRacing() {
+  const auto race = Zund::RunController::Instance;
+  return race && race->State() == Zund::RunState::RUNNING;
+}
 
 bool IsLoading() {
   const auto loader = Zund::SceneLoader::Instance;
@@ -41,10 +46,11 @@ bool IsLoading() {
 }
 
 bool IsPlayingFreely() {
+  const auto island = Zund::ExpeditionDialog::Instance;
+  if (!island || !island->IsActiveInHierarchy() || !Zund::ExpeditionScene::Instance || IsLoading())
+    return false;
   const auto tutorials = KolbrinSdk::TutorialsManager::Instance;
-  return tutorials && tutorials->IsLoaded && !tutorials->IsAnyTutorialRunning() &&
-         tutorials->IsCompleted("EndTutorial") && IsShown("ExpeditionDialog/Rate") &&
-         !IsShown("LoadingScreen");
+  return !tutorials->IsAnyTutorialRunning() && tutorials->IsCompleted("EndTutorial");
 }
 
 }  // namespace
@@ -90,7 +96,7 @@ std::string Monkey::NextAction() {
   // Loading is over in a moment, and would seldom be disturbed.
   if (OneIn(4) && IsLoading()) return OneIn(2) ? GoAway() : OneIn(2) ? SwitchNetwork() : ShiftClock();
   // Left to its habits it would give up every race before the end.
-  if (OneIn(4) && IsShown("RunDialog")) return Wait();
+  if (OneIn(4) && IsRacing()) return Wait();
   return (this->*PickByWeight(_chance, HABITS, &Habit::Weight).Line)();
 }
 
