@@ -97,6 +97,20 @@ TEST_F(StoryDialogsTest, ASkipEndsItOnceAndTheNextSegmentGetsACleanStage) {
   EXPECT_TRUE(StageIsEmpty());
 }
 
+TEST_F(StoryDialogsTest, ASegmentThatIsPushedOffTheStageStillEndsOnce) {
+  Play(1);
+  RunFor(2.5);
+  Play(3);
+  EXPECT_EQ(Ends, "callback1");
+  RunFor(2.5);
+  EXPECT_EQ(Shown("Text"), "two");
+  EXPECT_TRUE(SceneDialogManager::Instance->IsPlaying());
+  Box()->SkipAll();
+  RunFor(1);
+  EXPECT_EQ(Ends, "callback1callback3");
+  EXPECT_TRUE(StageIsEmpty());
+}
+
 TEST_F(StoryDialogsTest, GoesOnPastWhatCannotBePlayed) {
   Play(2);
   RunFor(2);

@@ -5,9 +5,22 @@
 #include "sdk/core/helpers/log_helper.h"
 
 namespace Zund {
+namespace {
+
+struct OnStage {
+  std::weak_ptr<DialogSegment> Segment;
+};
+
+}  // namespace
 
 std::shared_ptr<DialogSegment> DialogSegment::Play(int segmentId, Action callback) {
   const std::shared_ptr<DialogSegment> segment(new DialogSegment(segmentId, std::move(callback)));
+  // Whoever waits for the one that is pushed off the stage must still hear of its end, and may start another.
+  std::weak_ptr<DialogSegment>& onStage = LaunchState<OnStage>().Segment;
+  while (const auto earlier = std::exchange(onStage, {}).lock()) {
+    if (earlier->_active) earlier->End();
+  }
+  onStage = segment;
   segment->Begin();
   return segment;
 }

@@ -13,7 +13,7 @@ class DialogSegment final : public std::enable_shared_from_this<DialogSegment> {
   static inline Event<int> OnDialogEnded;
 
   // `callback` runs once, whether the segment is played through or skipped; at once for an unknown or empty
-  // one. Guard it.
+  // one. Guard it. A segment that is still playing ends first.
   static std::shared_ptr<DialogSegment> Play(int segmentId, Action callback = {});
 
   // Ends it now, while its characters are still leaving.
