@@ -141,5 +141,16 @@ TEST_F(FirstLaunchTest, APlayerWhoLeavesTheFirstRunAndPaysIsLedOn) {
   EXPECT_TRUE(TutorialsManager::Instance->GetTutorial("RunWon")->WasSkipped());
 }
 
+using LostTutorialsTest = GameTest;
+
+TEST_F(LostTutorialsTest, APlayerWhoIsPastTheirIslandsKeepsTheWholeGame) {
+  Play(R"(progress progress/midgame.json
+          until visible ExpeditionDialog/Site_1
+          until gone LoadingScreen/Background
+          expect visible Task2/Content
+          expect enabled BottomBar/Runners)");
+  EXPECT_TRUE(TutorialsManager::Instance->GetTutorial("AdChest")->WasSkipped());
+}
+
 }  // namespace
 }  // namespace Zund

@@ -21,6 +21,7 @@ void TutorialsPool::Describe(Fields<TutorialsPool>& fields) {
 
 void TutorialsPool::StartLoading() {
   if (std::exchange(_started, true)) return ObjectPool::StartLoading();
+  SkipTutorialsLeftBehind();
   LoadTutorialAssets(ObjectPoolAssets);
   if (TutorialsManager::Instance->IsCompleted()) return FinishedLoading(true);
   if (!TriggersObject) return ObjectPool::StartLoading();
@@ -29,6 +30,17 @@ void TutorialsPool::StartLoading() {
     if (triggers) Log::Catching([&] { triggers->Instantiate(GetNode()); });
     ObjectPool::StartLoading();
   });
+}
+
+// Their stages will never be loaded again, so what they lock would stay locked for good.
+void TutorialsPool::SkipTutorialsLeftBehind() const {
+  if (!ExpeditionsManager::Instance) return;
+  TutorialsManager& tutorials = *TutorialsManager::Instance;
+  for (const AssetReferenceTutorial& entry : TutorialAssets) {
+    const bool isBehind =
+        entry.Expedition != 0 && entry.Expedition < ExpeditionsManager::Instance->CurrentExpedition;
+    if (isBehind && !tutorials.IsCompleted(entry.TutorialId)) tutorials.SkipTutorial(entry.TutorialId);
+  }
 }
 
 void TutorialsPool::LoadTutorialAssets(PoolAssets& list) const {

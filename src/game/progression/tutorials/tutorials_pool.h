@@ -16,7 +16,8 @@ struct AssetReferenceTutorial {
 };
 
 // The pool of the tutorials' stage panels. It holds only those that the current expedition still needs, and
-// makes the tutorials' triggers unless every tutorial is completed.
+// makes the tutorials' triggers unless every tutorial is completed. An unfinished one of an earlier
+// expedition, as after the loss of the saved progress, is skipped at start-up.
 class TutorialsPool final : public ObjectPool {
  public:
   static void Describe(Fields<TutorialsPool>& fields);
@@ -33,6 +34,8 @@ class TutorialsPool final : public ObjectPool {
   std::vector<AssetReferenceTutorial> TutorialAssets;
 
  private:
+  void SkipTutorialsLeftBehind() const;
+
   bool _started = false;
 };
 
