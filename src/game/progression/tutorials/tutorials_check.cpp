@@ -1,23 +1,30 @@
-// What the content check requires of the tutorials: that every name of a tutorial or a stage leads somewhere.
+// What the content check requires of the tutorials: that every name of a tutorial, a stage or an interface
+// key leads somewhere.
 
 #include "engine/assets/content_check.h"
 #include "game/progression/tutorials/highlight_markers.h"
+#include "sdk/core/widgets/ui_content.h"
 #include "sdk/progression/tutorials/tutorial_handler.h"
 #include "sdk/progression/tutorials/tutorial_trigger.h"
+#include "sdk/progression/tutorials/ui_totorial_loader.h"
 
 namespace Zund {
 namespace {
 
 constexpr const char* DEFINITIONS = "lists/tutorials/definitions";
+constexpr const char* LOCKS = "lists/tutorials/locks";
 
-std::vector<TutorialHandler> ShippedTutorials() {
-  std::vector<TutorialHandler> tutorials;
-  for (const std::string& path : Content::List(DEFINITIONS, ".json")) {
-    for (auto& tutorial : FromValue<std::vector<TutorialHandler>>(Content::ReadJson(path)))
-      tutorials.push_back(std::move(tutorial));
+template <class Entry>
+std::vector<Entry> ReadList(const char* folder) {
+  std::vector<Entry> entries;
+  for (const std::string& path : Content::List(folder, ".json")) {
+    for (auto& entry : FromValue<std::vector<Entry>>(Content::ReadJson(path)))
+      entries.push_back(std::move(entry));
   }
-  return tutorials;
+  return entries;
 }
+
+std::vector<TutorialHandler> ShippedTutorials() { return ReadList<TutorialHandler>(DEFINITIONS); }
 
 void RequireStage(Problems& problems, const std::string& place, const std::string& id,
                   const std::string& stage) {
@@ -62,5 +69,17 @@ static void CheckStageNames(const std::string& path, Node& root, Problems& probl
     RequireStage(problems, placeOf(marker), marker->TutorialId, marker->StageName);
 }
 REGISTER_CONTENT_CHECK(CheckStageNames);
+
+static void CheckInterfaceKeys(const std::string& path, Node& root, Problems& problems) {
+  for (const auto& content : root.GetAllInChildren<UIContent>(Search::All)) {
+    const auto locksIt = [&](const auto& lock) { return Contains(lock.KeysToDisable, content->UIKey); };
+    if (content->UIKey.empty() || std::ranges::any_of(ReadList<UIDisabledPerTutorial>(LOCKS), locksIt))
+      continue;
+    problems.Add(path + ": " + content->GetNode()->Path(),
+                 fmt::format("UIKey: no tutorial unlocks '{}'", content->UIKey));
+  }
+}
+
+REGISTER_CONTENT_CHECK(CheckInterfaceKeys);
 
 }  // namespace Zund
