@@ -156,6 +156,23 @@ TEST_F(RewardsTest, TheResultsDialogPlaysBeforeTheCallback) {
   EXPECT_TRUE(Ended.empty());
 }
 
+TEST_F(RewardsTest, TheDialogOfAFlightIsPlayedOnTheIsland) {
+  Play("tap BottomBar/Runners\nuntil gone ExpeditionDialog");
+  TransactionResultModel result = Give({Currency("soft", 5)});
+  result.CustomResult["DialogSegmentId"] = Value(101);
+  RewardsHelper::ShowTopUiReward(result, nullptr, Note("told"));
+  Play("until visible SpeechBox/Skip\nexpect visible ExpeditionDialog\ntap SpeechBox/Skip");
+  EXPECT_EQ(Ended, Names{"told"});
+}
+
+TEST_F(RewardsTest, ATokenCardOffersNoTierAboveTheTop) {
+  RunnersManager& roster = *RunnersManager::Instance;
+  const auto tokens = Give({Item("token_Wren_Tallow", 100000)});
+  while (roster.GetTierUpCost("Wren_Tallow")) ++roster.GetRunnerUserModel("Wren_Tallow")->Tier;
+  RewardsHelper::ShowSummaryReward(tokens, {});
+  Play("until visible RewardGridItem/Content\nwait 1\nexpect gone RewardGridItem/TierUp");
+}
+
 TEST_F(RewardsTest, ARevealWithNobodyToRevealTakesItsBackdropAway) {
   AnimationsBackground::Instance->Show(0, Ease::Linear);
   RewardsHelper::ShowNewRunnerReward(Give({Item("token_Wren_Tallow")}), Note("nobody"), true);

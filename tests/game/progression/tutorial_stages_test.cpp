@@ -5,9 +5,11 @@
 #include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/progression/dialogs/dialog_segment.h"
 #include "game/progression/tutorials/tutorials_pool.h"
+#include "game/shell/all_panels_manager.h"
 #include "game/shell/main_canvas.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/loading/dependency_manager.h"
+#include "sdk/core/panels/panels_manager.h"
 #include "sdk/idle/resources/resource_manager.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
 #include "tests/support/game_test.h"
@@ -120,6 +122,29 @@ TEST_F(TutorialStagesTest, TheChestWaitsForAStoryDialog) {
   Play("tap SpeechBox/Skip\nwait 0.3");
   EXPECT_TRUE(ExpeditionDialog::Instance->Chest());
   EXPECT_TRUE(Tutorials().IsCompleted("Parcel"));
+}
+
+TEST_F(TutorialStagesTest, ADialogStageClosesItsPanelBeforeTheNextStageOnlyWhenAskedTo) {
+  for (const bool doBack : {true, false}) {
+    const std::string name = doBack ? "Closing" : "Staying";
+    Begin(name, fmt::format(R"("DialogSegmentStage": {{"TutorialId": "{}", "SegmentId": 3, "DoBack": {}}})",
+                            name, doBack));
+    Tutorials().GetTutorial(name)->Stages.push_back({.Name = "NeverStarted"});
+    Play("tap SpeechBox/Skip\nwait 1");
+    EXPECT_TRUE(Tutorials().IsCompleted(name));
+    EXPECT_EQ(AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::TUTORIALS)->IsSamePanel(name),
+              !doBack);
+  }
+}
+
+TEST_F(TutorialStagesTest, ASceneIsReadyOnlyOnItsOwnExpedition) {
+  Watch("OnSceneReadyTrigger", R"("Expedition": 2,)");
+  WelcomeBackManager::OnOfflineGenerationProcessed.Raise();
+  EXPECT_FALSE(Fired());
+  Play("island go 2");
+  Watch("OnSceneReadyTrigger", R"("Expedition": 2,)");
+  WelcomeBackManager::OnOfflineGenerationProcessed.Raise();
+  EXPECT_TRUE(Fired());
 }
 
 TEST_F(TutorialStagesTest, EnoughCoinsCountOnlyForTheNextSite) {

@@ -240,6 +240,26 @@ TEST_F(TutorialsTest, TriggersChainStagesAndDropTheirDelaysWhenAStageStarts) {
   EXPECT_TRUE(Tutorials().GetTutorial("First")->WasSkipped());
 }
 
+TEST_F(TutorialsTest, ATriggerHearsItsFirstFrameThePointerAndItsEnd) {
+  const Ref<Node> trigger = Build(R"({"active": false, "TutorialTrigger": {"TriggerModels": [
+    {"TutorialId": "First", "StageName": "A", "TriggerType": "OnStart", "ListenForRetriggers": false},
+    {"TutorialId": "First", "StageName": "A", "TriggerType": "OnEnter", "Action": "CompleteStage", "ListenForRetriggers": false},
+    {"TutorialId": "First", "StageName": "B", "TriggerType": "OnDestroy", "TriggerAfterSeconds": 9, "ListenForRetriggers": false}]}})");
+  trigger->SetActive(true);
+  EXPECT_FALSE(Tutorials().IsAnyTutorialRunning());
+  Step(5);
+  EXPECT_EQ(ActiveChildren("Panels"), "A");
+
+  trigger->Get<TutorialTrigger>()->OnPointerEnter({});
+  EXPECT_TRUE(Tutorials().IsStageCompleted("First", 1));
+  trigger->SetActive(false);
+  Step(5);
+  EXPECT_EQ(Tutorials().StageRunning(), "A");
+  trigger->Destroy();
+  Step(5);
+  EXPECT_EQ(ActiveChildren("Panels"), "B");
+}
+
 TEST_F(TutorialsTest, ATriggerOnAPanelHearsItShownAndHidden) {
   Begin("Repeat", "Again");
   const Ref<Node> panel = Root->Find("Panels/Again");
