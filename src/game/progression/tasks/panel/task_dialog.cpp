@@ -75,7 +75,8 @@ void TaskDialog::PopulateTasks(bool animate) {
   if (!manager || !manager->ProgressionService) return;
 
   _totalTasks = Progression().GetTasksNeeded();
-  _currentTasks = Progression().GetCompletedTasks();
+  // Below 0 when a lost queue has started over beside the tasks that it had handed out.
+  _currentTasks = std::max(0, Progression().GetCompletedTasks());
   UpdateProgress();
   // Counts read before the active tasks had loaded may have called the end card up too soon.
   if (!Progression().TasksNeededCompleted()) TakeRewardBack();

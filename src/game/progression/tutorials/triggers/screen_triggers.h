@@ -6,7 +6,8 @@
 // The triggers that fire their "Other" models when something happens on a screen.
 namespace Zund {
 
-// That expedition is there to be played: at start-up, on coming back to the game, and after its intro.
+// That expedition is there to be played: at start-up, once the offline earnings are settled, and after its
+// intro.
 class OnExpeditionReadyTrigger : public TutorialTrigger {
  public:
   static void Describe(Fields<OnExpeditionReadyTrigger>& fields);
