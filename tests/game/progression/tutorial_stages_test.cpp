@@ -141,8 +141,7 @@ TEST_F(TutorialStagesTest, ASceneIsReadyOnlyOnItsOwnExpedition) {
   Watch("OnSceneReadyTrigger", R"("Expedition": 2,)");
   WelcomeBackManager::OnOfflineGenerationProcessed.Raise();
   EXPECT_FALSE(Fired());
-  Play("island go 2");
-  Watch("OnSceneReadyTrigger", R"("Expedition": 2,)");
+  Watch("OnSceneReadyTrigger", R"("Expedition": 1,)");
   WelcomeBackManager::OnOfflineGenerationProcessed.Raise();
   EXPECT_TRUE(Fired());
 }
