@@ -22,10 +22,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double LOADING_PATIENCE = 60;
+constexpr double RACE_SECONDS = 8;
 constexpr unsigned HANG_SECONDS = 240;
-constexpr const char* SCREENS[] = {
-    "BottomBar/Shop",       "BottomBar/Runners",   "ExchangeTab",   "ScoutingTab",          "FamiliesTab",
-    "BottomBar/Challenges", "BottomBar/Artifacts", "BottomBar/Map", "BottomBar/Expedition", "CalendarButton"};
+constexpr const char* TOUR[] = {"WelcomeBackDialog/Ok", "BottomBar/Shop",
+                                "BottomBar/Runners",    "ExchangeTab",
+                                "ScoutingTab",          "FamiliesTab",
+                                "BottomBar/Challenges", "BottomBar/Artifacts",
+                                "BottomBar/Map",        "BottomBar/Expedition",
+                                "CalendarButton",       "CalendarDialog/Close",
+                                "Site_4/Run",           "RunSetupDialog/RunButton"};
 
 // One launch's surroundings, and what was done to them.
 struct Case {
@@ -114,13 +119,15 @@ constexpr void (*SPOILERS[])(Case&) = {SpoilSaveFile,   SpoilStoredText, SpoilTi
 bool IsShown(const char* path) { return !ScreenView().FindAll(path).empty(); }
 
 void LookAround(Session& session) {
-  for (const char* button : SCREENS) {
+  for (const char* button : TOUR) {
     try {
-      session.Run(fmt::format("back\nwait 0.3\ntap {}\nwait 0.5", button));
+      session.Wait(1);
+      session.Run(fmt::format("tap {}", button));
     } catch (const ScriptError&) {
       // Errors are to be expected here, and spoilt progress may have locked the screen.
     }
   }
+  session.Wait(RACE_SECONDS);
 }
 
 bool IsKept(const std::string& bytes, const fs::path& folder) {
