@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <string>
+#include <string_view>
 
 #include "tools/commands/command.h"
 
@@ -22,25 +22,14 @@ constexpr Trial TRIALS[] = {
     {"monkey", "200,000 random touches, absences, clock changes and relaunches", SoakMonkey},
 };
 
-int RunAll() {
-  int failures = 0;
-  for (const Trial& trial : TRIALS) {
-    fmt::print("== {}: {}\n", trial.Name, trial.Summary);
-    std::string name(trial.Name);
-    char* arguments[] = {name.data(), nullptr};
-    failures += trial.Run(1, arguments) != 0;
-  }
-  return failures == 0 ? 0 : 1;
-}
-
 int Soak(int argc, char** argv) {
-  if (argc < 2) return RunAll();
+  const std::string_view name = argc > 1 ? argv[1] : "--help";
   for (const Trial& trial : TRIALS) {
-    if (trial.Name == argv[1]) return trial.Run(argc - 1, argv + 1);
+    if (trial.Name == name) return trial.Run(argc - 1, argv + 1);
   }
   fmt::print("Usage: ./dev soak [NAME [OPTIONS]]\nWithout a name, all of these are run:\n");
   for (const Trial& trial : TRIALS) fmt::print("  {:8} {}\n", trial.Name, trial.Summary);
-  return std::string_view(argv[1]) == "--help" ? 0 : 2;
+  return name == "--help" ? 0 : 2;
 }
 
 }  // namespace

@@ -149,7 +149,9 @@ std::string Monkey::Relaunch() {
   return fmt::format("{} {:.0f}", OneIn(2) ? "relaunch" : "kill", seconds);
 }
 
-std::string Monkey::GoHome() { return "go home"; }
+std::string Monkey::GoHome() {
+  return OneIn(2) ? "go home\nexpect working" : "go home\nexpect working\nrelaunch unchanged";
+}
 
 std::string Monkey::Windfall() {
   if (!IsPlayingFreely()) return Pause();

@@ -26,7 +26,7 @@ class Monkey {
  private:
   void Play(const std::string& line);
 
-  // Each gives one line of script.
+  // Each gives an action as script.
   std::string NextAction();
   std::string Tap();
   std::string TapAnywhere();

@@ -30,7 +30,6 @@ class IdleSceneBottomDialog final : public Singleton<IdleSceneBottomDialog> {
 
   void ShowRunners();
   void ShowArtifacts();
-  // It opens while the bar is disabled too.
   void ShowChallengeLadder();
   void ShowShop();
 
