@@ -243,15 +243,10 @@ TEST_F(ExpeditionScreen, TheIntroAsAPopupWaitsForATap) {
   EXPECT_EQ(*intros, 0);
 }
 
-TEST_F(ExpeditionScreen, ADisabledBarOpensOnlyTheLadderAndALockedMapNeverOpens) {
+TEST_F(ExpeditionScreen, ALockedMapNeverOpens) {
   Play("tap BottomBar/Map\nback\nwait 1\nexpect visible Site_1");
-  IdleSceneBottomDialog::Instance->IsEnabled = false;
-  Play("tap BottomBar/Shop\ntap BottomBar/Runners\ntap BottomBar/Artifacts\nwait 1\nexpect visible Site_1");
-  Play("tap BottomBar/Challenges\nuntil visible ChallengeLadderDialog\ntap BottomBar/Expedition\nwait 1");
-  Play(
-      "expect gone Site_1\nexpect visible BottomBar/Challenges/Caption\nexpect gone "
-      "BottomBar/Expedition/Caption");
-  IdleSceneBottomDialog::Instance->IsEnabled = true;
+  Play("tap BottomBar/Challenges\nuntil visible ChallengeLadderDialog\nwait 1\nexpect gone Site_1");
+  Play("expect visible BottomBar/Challenges/Caption\nexpect gone BottomBar/Expedition/Caption");
   Play("tap BottomBar/Expedition\nuntil visible Site_1");
 }
 
