@@ -1,16 +1,10 @@
 #include "tools/player/foreman.h"
 
-#include "engine/scene/screen.h"
-#include "engine/ui/canvas.h"
 #include "tools/player/way_home.h"
 
 namespace Tools {
 namespace {
 
-// The part of the screen that the bars, the tasks and the side buttons leave to the sites, in shares of it.
-const Rect OPEN_GROUND{{0.18f, 0.3f}, {0.8f, 0.62f}};
-constexpr float LONGEST_DRAG = 0.3f;
-constexpr int MOST_DRAGS = 14;
 // It saves for the next site when that takes no longer than this.
 constexpr double SAVING_SECONDS = 90;
 // Levels get dearer at such a rate that a row of them costs about this many times its last.
@@ -24,7 +18,7 @@ constexpr double NEVER = std::numeric_limits<double>::infinity();
 void Foreman::BeginExpedition() {
   _sites.clear();
   _unlockPrice = 0;
-  _ownsAll = false;
+  _map.Survey();
 }
 
 double Foreman::Points() { return _hands.Figure(_hands.Find("TopBar/Points")); }
@@ -34,40 +28,12 @@ void Foreman::Collect() {
   for (const Ref<Node>& haul : _hands.All("Overlays/Collect")) _hands.Tap(haul, Hands::QUICK_SECONDS);
 }
 
-Ref<Node> Foreman::GoTo(int number) {
-  const std::string path = fmt::format("Overlays/Site_{}", number);
-  const Vec2 screen = Screen::Size();
-  for (int drags = 0; drags < MOST_DRAGS; ++drags) {
-    const Ref<Node> site = _hands.Find(path);
-    const std::vector<Ref<Node>> inSight = _hands.All("Overlays/ExpeditionSiteGridItem");
-    if (site && OPEN_GROUND.Contains(ScreenRectOf(*site).Center() / screen)) break;
-    // The sites are numbered from the bottom of the island up.
-    const bool isAbove = std::ranges::none_of(
-        inSight, [&](const Ref<Node>& overlay) { return FigureIn(overlay->Child(0)->Name()) > number; });
-    const Ref<Node> mark = site ? site : inSight.empty() ? nullptr : inSight.front();
-    const Vec2 before = mark ? ScreenRectOf(*mark).Center() : Vec2(0);
-    DragIsland(site ? OPEN_GROUND.Center() * screen - before : Vec2(0, isAbove ? -screen.y : screen.y));
-    if (mark && glm::distance(ScreenRectOf(*mark).Center(), before) < 2) break;
-  }
-  return _hands.Find(path);
-}
-
-void Foreman::DragIsland(Vec2 by) {
-  const Vec2 longest = Screen::Size() * LONGEST_DRAG;
-  by = glm::clamp(by, -longest, longest);
-  if (const std::optional<Vec2> from = BareIsland(_hands, (Screen::Size() - by) / 2.0f))
-    _hands.Drag(*from, *from + by);
-}
-
 bool Foreman::OpenNextSite() {
   const int number = Count(_sites) + 1;
   const std::string race = fmt::format("site {}-{}", _notes.Chapters.back().Expedition, number);
-  if (_ownsAll || (Points() < _unlockPrice && !_racer.IsWorthTrying(race))) return false;
-  const Ref<Node> site = GoTo(number);
-  if (!site) {
-    _ownsAll = BareIsland(_hands, Vec2(0)).has_value() && !_hands.Find("TutorialPanels") && number > 1;
-    return false;
-  }
+  if (number > _map.SiteCount() || (Points() < _unlockPrice && !_racer.IsWorthTrying(race))) return false;
+  const Ref<Node> site = _map.GoTo(number);
+  if (!site) return false;
   if (!_hands.Find(site, "Owned")) {
     _unlockPrice = _hands.Figure(_hands.Find(site, "Pay/Price"));
     if (_racer.IsWorthTrying(race) && _hands.Tap(_hands.Find(site, "Run"))) {
@@ -90,18 +56,19 @@ std::string Foreman::RunnerWantedAt(const Site& site) const {
   return task.substr(4, task.find(" to work") - 4);
 }
 
-void Foreman::Staff() {
+void Foreman::Staff(bool newcomers) {
   for (int number = 1; number <= Count(_sites); ++number) {
     Site& site = _sites[number - 1];
-    if (site.Name.empty()) site.Name = _hands.Text(_hands.Find(GoTo(number), "Plate/Name"));
+    if (site.Name.empty()) site.Name = _hands.Text(_hands.Find(_map.GoTo(number), "Plate/Name"));
     const std::string wanted = RunnerWantedAt(site);
+    if (site.FoundNobody && !newcomers) continue;
     if (!site.IsStaffed || (!wanted.empty() && _notes.Crew[number] != wanted)) StaffSite(number, wanted);
   }
 }
 
 // Unless a task wants someone, the free runner with the highest multiplier gets the post.
 void Foreman::StaffSite(int number, const std::string& wanted) {
-  if (!_hands.Tap(_hands.Find(GoTo(number), "Plate/Runner")) || !_hands.Await("SitePopupDialog/OfType"))
+  if (!_hands.Tap(_hands.Find(_map.GoTo(number), "Plate/Runner")) || !_hands.Await("SitePopupDialog/OfType"))
     return;
   const auto nameOn = [this](const Ref<Node>& cell) {
     return RunnerNamed(_hands.Picture(_hands.Find(cell, "Portrait/Icon")));
@@ -126,6 +93,7 @@ void Foreman::StaffSite(int number, const std::string& wanted) {
     if (_notes.Crew[other] == posted) _sites[other - 1].IsStaffed = false;
   }
   _sites[number - 1].IsStaffed = !posted.empty();
+  _sites[number - 1].FoundNobody = posted.empty();
   if (!posted.empty()) _notes.Crew[number] = posted;
   _notes.Remark(fmt::format("{} has {}", _sites[number - 1].Name, posted.empty() ? "nobody" : posted));
   ReturnToIsland(_hands);
@@ -154,7 +122,7 @@ bool Foreman::BuyLevels() {
 int Foreman::BuyLevelsOf(int number, double priceLimit) {
   double& price = _sites[number - 1].LevelPrice;
   if (price > std::min(priceLimit, Points())) return 0;
-  const Ref<Node> site = GoTo(number);
+  const Ref<Node> site = _map.GoTo(number);
   for (int bought = 0;; ++bought) {
     const Ref<Node> button = _hands.Find(site, "LevelUp");
     if (_hands.Find(site, "Maxed")) price = NEVER;

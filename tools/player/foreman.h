@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/player/island_map.h"
 #include "tools/player/racer.h"
 
 namespace Tools {
@@ -14,7 +15,8 @@ class Foreman {
   void Collect();
   // True when it has opened a site.
   bool OpenNextSite();
-  void Staff();
+  // A site for which nobody was free is looked at again only when there may be `newcomers`.
+  void Staff(bool newcomers);
   // False when it could buy nothing.
   bool BuyLevels();
 
@@ -24,11 +26,9 @@ class Foreman {
     std::string Name;
     double LevelPrice = 0;
     bool IsStaffed = false;
+    bool FoundNobody = false;
   };
 
-  // Drags the island until the site is in the open. False when there is no such site.
-  Ref<Node> GoTo(int number);
-  void DragIsland(Vec2 by);
   void StaffSite(int number, const std::string& wanted);
   std::string RunnerWantedAt(const Site& site) const;
   int BuyLevelsOf(int number, double priceLimit);
@@ -38,9 +38,9 @@ class Foreman {
   Hands& _hands;
   Notebook& _notes;
   Racer& _racer;
+  IslandMap _map{_hands};
   std::vector<Site> _sites;
   double _unlockPrice = 0;
-  bool _ownsAll = false;
   bool _sweepsUp = false;
 };
 

@@ -145,7 +145,7 @@ void Hands::Browse(const std::string& list, const std::string& item,
       if ((isCutOff && !atEnd) || !visited.insert(node.Get()).second) continue;
       if (!visit(node)) return;
     }
-    if (atEnd) return;
+    if (atEnd || (!visited.empty() && !Find(Find(list), item))) return;
     atEnd = !Scroll(list, 1);
   }
 }

@@ -81,7 +81,7 @@ bool TestPlayer::TendIsland() {
     if (!Notes.TaskWith({"challenges"}).empty()) _racer.TakeOnChallenges();
   }
   const bool opened = _foreman.OpenNextSite();
-  _foreman.Staff();
+  _foreman.Staff(claimed);
   if (!opened && !_foreman.BuyLevels()) _hands.Idle(IDLE_SECONDS);
   return claimed || opened;
 }
@@ -91,6 +91,7 @@ void TestPlayer::DoTheRounds() {
   TakeFreeChest(_hands, Notes);
   GoScouting(_hands, Notes);
   _racer.TakeOnChallenges();
+  _foreman.Staff(true);
   _trainer.Train();
   _trainer.ActivateFamilies();
   if (Notes.Chapters.back().Visits % 2 == 1 || !Notes.TaskWith({"Upgrade gear"}).empty()) _trainer.Outfit();

@@ -15,7 +15,7 @@ constexpr int GEAR_SLOTS = 4;
 bool Trainer::OpenRoster() {
   if (!OpenScreen(_hands, "Runners", "RunnerTabsDialog")) return false;
   if (!_hands.Find(ROSTER)) _hands.Tap("RunnersTab");
-  return _hands.Await("RunnersDialog/RunnerGridItem");
+  return _hands.Await(ROSTER);
 }
 
 Trainer::Card Trainer::Read(const Ref<Node>& card) {
