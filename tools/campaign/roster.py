@@ -76,8 +76,13 @@ class Roster:
 
     def level_after(self, expedition_id):
         """The workers' expected level at the end of an expedition; 1 before the first."""
-        expected = self.curves["firstLevel"] + self.curves["levelsPerExpedition"] * (expedition_id - 1)
-        return max(1, round(expected))
+        if expedition_id < 1:
+            return 1
+        curves = self.curves
+        return round(curves["firstLevel"] + curves["levelStep"] * (expedition_id - 1) ** curves["levelCurve"])
+
+    def top_level(self):
+        return (len(self.curves["rarities"][0]["tokens"]) + 1) * self.curves["levelsPerTier"]
 
     def rarity_rows(self):
         return [

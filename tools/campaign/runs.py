@@ -49,10 +49,12 @@ class RunPlanner:
         if expedition.id == 2:
             hazards = hazards - {RIVALS}
         team = expedition.workers[: max(1, index) if expedition.id == 1 else -1]
-        toll = self._curves["firstExpeditionToll" if first else "unlockToll"]
-        # Each further site asks for more of the levels that the expedition pays for, the last for all.
-        level = expedition.runner_level_at(expedition.seconds * index / (len(expedition.sites) - 1))
-        return self._run(expedition, expedition.id * 100 + index + 1, team, 1 if first else level, hazards, toll, [])
+        number = expedition.id * 100 + index + 1
+        if first:
+            return self._run(expedition, number, team, 1, hazards, toll=self._curves["tutorialToll"])
+        share = index / (len(expedition.sites) - 1)
+        level = expedition.runner_level_at(expedition.seconds * share**2)
+        return self._run(expedition, number, team, level, hazards, self._demand("siteDemand", expedition, share))
 
     def challenges(self, expeditions, soft_budgets):
         rows = []
@@ -62,7 +64,8 @@ class RunPlanner:
                 level = expedition.runner_level_at(expedition.seconds * step)
                 hazards = CHALLENGE_HAZARDS[index % len(CHALLENGE_HAZARDS)]
                 modifiers = CHALLENGE_MODIFIERS[index % len(CHALLENGE_MODIFIERS)]
-                row = self._run(expedition, index + 1, expedition.workers, level, hazards, self._curves["challengeToll"], modifiers)
+                demand = self._demand("challengeDemand", expedition, step / (self._ladder["perExpedition"] - 1))
+                row = self._run(expedition, index + 1, expedition.workers, level, hazards, demand, modifiers)
                 star = 5 + soft_budgets[expedition.id] / 60
                 rows.append({**row, **{f"Reward{n}": tidy(star * (n + 1)) for n in (1, 2, 3)}})
         return rows
@@ -77,11 +80,16 @@ class RunPlanner:
             {
                 "RequiredStars": stars,
                 "MaxAcumulationDuration": hours * 3600,
-                # A full store is worth about two three-star wins of the challenge reached.
-                "AcumulationMultiplier": round(4 * challenges[stars // 3]["Reward3"] / (hours * 3600), 4),
+                # A full store is worth one three-star win of the challenge reached.
+                "AcumulationMultiplier": round(2.25 * challenges[stars // 3]["Reward3"] / (hours * 3600), 4),
             }
             for stars in range(0, 3 * len(challenges), self._ladder["starsPerDailyStep"])
         ]
+
+    def _demand(self, name, expedition, share):
+        least, most = self._curves[name]
+        most *= self._curves["expectedStrengthGrowth"] ** (expedition.id - 1)
+        return least + (most - least) * share
 
     def _team(self, expedition, runners, modifiers):
         slots = 3 + sum(expedition.id >= first for first in self._curves["extraSlotsFrom"])
@@ -91,12 +99,12 @@ class RunPlanner:
                 runners = [runner for runner in runners if runner.type != modifier.get("RunnerType")]
         return sorted(runners, key=lambda runner: -runner.rarity)[:slots]
 
-    def _run(self, expedition, number, runners, level, hazards, toll, modifiers):
+    def _run(self, expedition, number, runners, level, hazards, demand=1, modifiers=(), toll=None):
         team = self._team(expedition, runners, modifiers)
-        speed, health = (team_stat(team, name, level, modifiers) for name in ("speed", "health"))
+        speed, health = (demand * team_stat(team, name, level, modifiers) for name in ("speed", "health"))
         shortest, longest = self._curves["seconds"]
         seconds = min(longest, shortest + expedition.id - 1)
-        harm = health * toll / len(hazards - {RIVALS})
+        harm = health * (toll or self._curves["toll"]) / len(hazards - {RIVALS})
         trap_hits = seconds / SECONDS_BETWEEN_TRAPS * (1 - self._curves["dodgeChance"])
         row = {
             "Expedition": expedition.id,
@@ -122,9 +130,9 @@ class RunPlanner:
         strongest = max(runner.rarity for runner in team)
         pool = [runner for runner in self._roster.runners if runner.rarity <= strongest]
         rivals = [pool[(number + i) % len(pool)] for i in range(len(team))]
-        level = 1
-        while team_stat(rivals, "speed", level + 1, modifiers) <= speed * self._curves["rivalPace"]:
-            level += 1
+        pace = speed * self._curves["rivalPace"]
+        levels = range(1, self._roster.top_level() + 1)
+        level = max((each for each in levels if team_stat(rivals, "speed", each, modifiers) <= pace), default=1)
         return {
             f"Char{i + 1}": {"RunnerName": rival.name, "Level": level, "Tier": rival.tier(level)}
             for i, rival in enumerate(rivals)

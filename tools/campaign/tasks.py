@@ -41,7 +41,7 @@ class TaskPlanner:
             worker.price_of_levels(self._arrival_level(index), expedition.last_level)
             for index, worker in enumerate(expedition.workers)
         )
-        return max(300, cost * self._curves["softSurplus"])
+        return max(300, cost * self._curves["softShare"])
 
     def rows(self):
         expedition = self._expedition

@@ -46,9 +46,10 @@ void OpenDoors(Hands& hands, Notebook& notes) {
 void ClaimCalendar(Hands& hands, Notebook& notes) {
   if (!hands.Tap("CalendarButton")) return;
   hands.Browse("CalendarDialog/Courses", "CalendarCourse", [&](const Ref<Node>& course) {
-    for (const char* button : {"Claim", "ClaimBonus"}) {
-      if (!hands.Tap(hands.Find(course, button))) continue;
-      notes.Note(Deed::CalendarClaimed);
+    for (const char* name : {"Claim", "ClaimBonus"}) {
+      for (const Ref<Node>& button : hands.All(course, name)) {
+        if (hands.Tap(button)) notes.Note(Deed::CalendarClaimed);
+      }
       AnswerPrompts(hands);
     }
     return true;

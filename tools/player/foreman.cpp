@@ -68,7 +68,8 @@ void Foreman::Staff(bool newcomers) {
 
 // Unless a task wants someone, the free runner with the highest multiplier gets the post.
 void Foreman::StaffSite(int number, const std::string& wanted) {
-  if (!_hands.Tap(_hands.Find(_map.GoTo(number), "Plate/Runner")) || !_hands.Await("SitePopupDialog/OfType"))
+  if (!_hands.Tap(_hands.Find(_map.GoTo(number), "Plate/Runner")) ||
+      !_hands.Await("SitePopupDialog/Candidates"))
     return;
   const auto nameOn = [this](const Ref<Node>& cell) {
     return RunnerNamed(_hands.Picture(_hands.Find(cell, "Portrait/Icon")));

@@ -38,6 +38,7 @@ void Trainer::WorkOn(const std::function<bool(const Card&)>& wanted,
 }
 
 void Trainer::Train() {
+  bool triedReserve = false;
   for (int before = -1; before != _notes.Strength && OpenRoster();) {
     before = _notes.Strength;
     std::vector<Card> cards;
@@ -47,6 +48,11 @@ void Trainer::Train() {
       return true;
     });
     std::map<std::string, int> plan = Plan(cards);
+    // When the crew cannot go on, any runner will do for a task that only counts levels.
+    const std::string counting = _notes.TaskWith({"Level up runners"});
+    const auto reserve = std::ranges::find_if(cards, &Card::CanLevelUp);
+    if (plan.empty() && reserve != cards.end() && !std::exchange(triedReserve, true))
+      plan[reserve->Name] = reserve->Level + RoundToInt(FigureIn(counting));
     const auto isDue = [&](const Card& card) {
       return card.CanTierUp || (card.CanLevelUp && card.Level < plan[card.Name]);
     };
