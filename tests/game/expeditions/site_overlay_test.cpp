@@ -64,12 +64,12 @@ TEST_F(SiteOverlay, TheBuyAmountAlternatesAndIsRemembered) {
 }
 
 TEST_F(SiteOverlay, TheUnlockPriceAndTheRateFollowModifiers) {
-  Play("island points 300\nexpect disabled Site_2/Pay\nexpect text Site_2/Pay/Price 450");
+  Play("island points 600\nexpect disabled Site_2/Pay\nexpect text Site_2/Pay/Price 890");
   const auto discount = std::make_shared<SpecificGeneratorCostMultiplier>();
   discount->AimAt(Site(2).Generator);
   discount->Multiplier = 0.5;
   GameplayModifiersManager::Instance->ApplyGameplayModifier(discount);
-  Play("expect enabled Site_2/Pay\nexpect text Site_2/Pay/Price 225");
+  Play("expect enabled Site_2/Pay\nexpect text Site_2/Pay/Price 445");
 
   const auto bonus = std::make_shared<SpecificGeneratorBonusMultiplier>();
   bonus->AimAt(Site(1).Generator);
