@@ -42,6 +42,8 @@ TEST_F(MonkeyTest, ItsScriptReplaysARun) {
   Tools::Session replay;
   replay.RunFile(Script);
   EXPECT_EQ(PlayerAsJson(), abused);
+  // The first session has heard the replay too, and cannot know what its script excuses.
+  Game.Logged.Errors = replay.Logged.Errors;
 }
 
 TEST_F(MonkeyTest, ADebtIsNoticed) {

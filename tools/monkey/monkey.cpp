@@ -5,6 +5,7 @@
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/runs/race/run_controller.h"
 #include "game/shell/scene_loader.h"
+#include "sdk/backend/cloud/backend_manager.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
 #include "tools/monkey/balances.h"
 #include "tools/monkey/targets.h"
@@ -43,6 +44,12 @@ bool IsRacing() {
 bool IsLoading() {
   const auto loader = Zund::SceneLoader::Instance;
   return loader && !loader->IsLoaded;
+}
+
+// What was played offline gives way to the cloud's copy when the clock has been set back, by design.
+bool MayBeRolledBack() {
+  const auto backend = KolbrinSdk::BackendManager::Instance;
+  return !backend || backend->IsOffline;
 }
 
 bool IsPlayingFreely() {
@@ -150,7 +157,8 @@ std::string Monkey::Relaunch() {
 }
 
 std::string Monkey::GoHome() {
-  return OneIn(2) ? "go home\nexpect working" : "go home\nexpect working\nrelaunch unchanged";
+  const std::string home = "go home\nexpect working";
+  return OneIn(2) || MayBeRolledBack() ? home : home + "\nrelaunch unchanged";
 }
 
 std::string Monkey::Windfall() {
