@@ -81,7 +81,7 @@ void KolbrinSceneManager::FinishSceneLoad() {
   state.Scene = Scenes::Load(LaunchOwner(), state.SceneToLoad, state.Mode, [&state](SceneHandle scene) {
     // Loads that are still on their way stay counted for the next switch.
     state.AssetsNeeded -= std::exchange(state.AssetsLoaded, 0);
-    if (!scene) return;
+    if (!scene) return SceneEvents::OnSceneFailed.Raise(scene.Name());
     SceneEvents::SceneLoaded(scene.Name());
     AnalyticsManager::TrackSceneLoadEvent(static_cast<float>(Time::Game() - state.InitialTime),
                                           state.LastScene, scene.Name());
