@@ -2,10 +2,14 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/toggle.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/liveops/cheats/zund_cheats_manager.h"
 #include "game/runs/race/run_controller.h"
+#include "game/runs/run_helper.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/core/scenes/kolbrin_scene_manager.h"
+#include "sdk/core/scenes/scene_events.h"
 #include "sdk/idle/resources/resource_manager.h"
 #include "sdk/idle/user/idle_user_manager.h"
 #include "sdk/liveops/cheats/cheats_manager.h"
@@ -137,12 +141,15 @@ TEST_F(ConsolesTest, TheGameConsolePausesARaceAndFellsItsRunners) {
   const double meters = race.CurrentTeamMeters();
   Play("wait 1");
   EXPECT_EQ(race.CurrentTeamMeters(), meters);
-  Play(
-      "tap ZundCheatsDialog/Pause\ntap KillFirstRunnerPlayer\ntap KillLastRunnerPlayer\ntap "
-      "KillLastRunnerEnemy\nwait 1");
+  Play(R"(tap ZundCheatsDialog/Pause
+          tap KillFirstRunnerPlayer
+          tap KillLastRunnerPlayer
+          tap KillFirstRunnerEnemy
+          tap KillLastRunnerEnemy
+          wait 1)");
   EXPECT_GT(race.CurrentTeamMeters(), meters);
   EXPECT_EQ(race.CountAlive(TeamType::PLAYER), 1);
-  EXPECT_EQ(race.CountAlive(TeamType::ENEMY), rivals - 1);
+  EXPECT_EQ(race.CountAlive(TeamType::ENEMY), rivals - 2);
 }
 
 TEST_F(ConsolesTest, TheGameConsoleChangesARaceBeforeItStarts) {
@@ -153,7 +160,43 @@ TEST_F(ConsolesTest, TheGameConsoleChangesARaceBeforeItStarts) {
   EXPECT_EQ(std::tuple(run.HasTraps, run.HasMonster, run.HasEnemyTeam), std::tuple(true, true, false));
 }
 
+TEST_F(ConsolesTest, TheGameConsoleForcesEachResult) {
+  OpenGameConsole();
+  Play("tap ZundCheatsDialog/Close");
+  std::optional<RunState> result;
+  LaunchOwner().Listen(RunController::OnRunFinished, [&](RunState state) { result = state; });
+  for (const auto& [command, expected] :
+       {std::pair("PlayerWinsRun", RunState::PLAYER_WON), std::pair("EnemyWinsRun", RunState::ENEMY_WON),
+        std::pair("EnemyLosesRun", RunState::ENEMY_LOST)}) {
+    result.reset();
+    Play("race start Meadow 2 600 rivals\nwait 2");
+    ZundCheatsManager::Instance->OpenConsole();
+    Play(fmt::format("tap {}\ntap ZundCheatsDialog/Close", command));
+    RunUntil([&] { return result.has_value(); });
+    EXPECT_EQ(result, expected) << command;
+    Play("until visible GameOverDialog");
+  }
+}
+
 using MidgameConsole = GameTest;
+
+TEST_F(MidgameConsole, CompletingAChallengePaysTheLastOneRunAndNothingBeforeAny) {
+  Play("include common/midgame.play");
+  PlayerManager& player = *PlayerManager::Instance;
+  const auto challenge = ExpeditionsManager::Instance->GetCurrentChallenge();
+  ASSERT_TRUE(challenge);
+  for (const std::string& counter :
+       {challenge->StarsCounter(), std::string(ChallengeModel::LAST_EARNED_STARS_COUNTER)})
+    player.SetCounter(counter, 1, "MainGame");
+  const int soft = player.GetCurrencyBalance("soft", "MainGame");
+  OpenGameConsole();
+  Play("tap CompleteChallenge");
+  EXPECT_EQ(player.GetCurrencyBalance("soft", "MainGame"), soft);
+
+  RunHelper::SetRun(challenge, {});
+  Play("tap CompleteChallenge");
+  EXPECT_EQ(player.GetCurrencyBalance("soft", "MainGame"), soft + challenge->Reward1);
+}
 
 TEST_F(MidgameConsole, EitherConsoleWarpsTimeAndTheGamesGrantsAnArtifact) {
   Play("include common/midgame.play");
@@ -192,6 +235,24 @@ TEST_F(NewPlayersConsole, SkipsOneTutorialOrAll) {
   EXPECT_FALSE(tutorials.IsCompleted());
   press("SkipAllTutorials");
   EXPECT_TRUE(tutorials.IsCompleted());
+}
+
+TEST_F(NewPlayersConsole, ASkipReloadsTheSceneOnlyWhenAsked) {
+  RunUntil([] { return TutorialsManager::Instance && TutorialsManager::Instance->IsAnyTutorialRunning(); });
+  std::vector<std::string> loads;
+  LaunchOwner().Listen(SceneEvents::OnStartLoadingScene, [&](std::string name) { loads.push_back(name); });
+  CheatsManager::Instance->OpenConsole();
+  const auto find = [](const char* name) { return CheatsManager::Instance->GetNode()->FindDeep(name); };
+  find("SkipTutorial")->Get<Button>()->Click();
+  EXPECT_THAT(loads, testing::IsEmpty());
+
+  find("Reload")->Get<Toggle>()->SetOn(true);
+  find("SkipAllTutorials")->Get<Button>()->Click();
+  Play(
+      "wait 0.2\nuntil scene Idle\nuntil gone LoadingScreen/Background\nuntil visible "
+      "ExpeditionDialog/Site_1");
+  EXPECT_THAT(loads, testing::ElementsAre("Idle"));
+  EXPECT_TRUE(TutorialsManager::Instance->IsCompleted());
 }
 
 TEST_F(NewPlayersConsole, SkippingTheFirstSessionQuitsAndLasts) {

@@ -13,6 +13,7 @@
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/scouting/scouting_models.h"
 #include "game/runs/race/run_controller.h"
+#include "game/runs/run_helper.h"
 #include "platform/storage/preferences.h"
 #include "sdk/backend/items/items_manager.h"
 #include "sdk/backend/player/player_manager.h"
@@ -226,7 +227,8 @@ void Console::CompleteAllTasks() {
 }
 
 void Console::CompleteChallenge() {
-  if (!ExpeditionsManager::Instance->GetCurrentChallenge()) return;
+  // What is paid is the challenge that was run last.
+  if (!ExpeditionsManager::Instance->GetCurrentChallenge() || !RunHelper::IsChallenge()) return;
   ExpeditionsManager::Instance->CompleteChallenge();
   UpdateChallengeButton();
 }

@@ -83,7 +83,8 @@ void CheatsDialog::Skip(const std::string& tutorialId) {
 }
 
 void CheatsDialog::ReloadIfAsked() {
-  if (ReloadSceneOnSkip->IsOn()) KolbrinSceneManager::LoadScene(KolbrinSceneManager::LastScene(), false);
+  // Not LastScene: that may be the start-up scene, which would make every manager a second time.
+  if (ReloadSceneOnSkip->IsOn()) KolbrinSceneManager::LoadScene(KolbrinSceneManager::GetActiveScene(), false);
 }
 
 void CheatsDialog::GiveResources() {
