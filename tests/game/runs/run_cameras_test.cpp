@@ -72,6 +72,29 @@ TEST_F(TeamCameraTest, ZoomAndEffectCamerasTakeOverAndHandBack) {
   EXPECT_EQ(Live()->NodeName(), "Zoom2");
 }
 
+TEST_F(TeamCameraTest, ZoomAndEffectCamerasKeepTheirRunnerInThePicture) {
+  const auto isShown = [](const Ref<Runner>& runner) {
+    const Vec3 at = Player().Camera()->WorldToViewport(runner->GetNode()->Position() + Axis::UP * 0.5f);
+    return at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+  };
+  const std::tuple<const char*, Action, bool> shots[] = {
+      {"zoom", [] { Player().SetZoom(true); }, true},
+      {"backwards", [] { Player().EnableBackwardsCamera(); }, false},
+      {"fast", [] { Player().EnableFastCamera(); }, false}};
+  for (const int runners : {1, 5}) {
+    BeginQuietRace(runners);
+    Game.Wait(2);
+    for (const auto& [name, takeOver, showsFront] : shots) {
+      takeOver();
+      Game.Wait(2.5);
+      EXPECT_TRUE(isShown(showsFront ? View().GetFrontRunner(TeamType::PLAYER)
+                                     : View().GetLastRunner(TeamType::PLAYER)))
+          << name << " with " << runners;
+      Player().DisableBackwardsCamera();
+    }
+  }
+}
+
 class Camera3DControllerTest : public GameTest {
  protected:
   void SetUp() override {
