@@ -1,4 +1,4 @@
-// `./dev gallery DIR`: contact sheets of the sprites, the models and the animations.
+// `./dev gallery DIR`: pictures of every screen, and contact sheets of the sprites, models and animations.
 
 #include <CLI/CLI.hpp>
 
@@ -15,8 +15,9 @@
 #include "engine/render/render_texture.h"
 #include "engine/ui/sprite.h"
 #include "tools/commands/command.h"
-#include "tools/commands/contact_sheet.h"
 #include "tools/driver/sandbox.h"
+#include "tools/gallery/contact_sheet.h"
+#include "tools/gallery/screen_gallery.h"
 
 namespace Tools {
 namespace {
@@ -26,6 +27,11 @@ using namespace Engine;
 constexpr int POSES_PER_STATE = 8;
 
 struct Request {
+  bool Wants(const std::string& path) const {
+    const auto matches = [&](const std::string& filter) { return Text::Contains(path, filter); };
+    return Filters.empty() || std::ranges::any_of(Filters, matches);
+  }
+
   std::filesystem::path Folder;
   std::vector<std::string> Filters;
   std::vector<std::string> Animated;
@@ -67,9 +73,8 @@ void AddModel(ContactSheet& sheet, const std::string& path, const Request& reque
 void DrawFolders(std::string_view root, decltype(AddSprite) add, const Request& request) {
   std::map<std::string, ContactSheet> sheets;
   for (const std::string& path : Content::List(root)) {
-    const auto matches = [&](const std::string& filter) { return Text::Contains(path, filter); };
     if (!path.ends_with(".svg") && !path.ends_with(".json")) continue;
-    if (!request.Filters.empty() && std::ranges::none_of(request.Filters, matches)) continue;
+    if (!request.Wants(path)) continue;
     try {
       add(sheets.try_emplace(path.substr(0, path.rfind('/')), request.Cell).first->second, path, request);
     } catch (const DataError& error) {
@@ -106,19 +111,7 @@ void DrawAnimation(const std::string& templateKey, const Request& request) {
   Save(sheet, "animation/" + templateKey, request);
 }
 
-int DrawGallery(int argc, char** argv) {
-  Request request;
-  CLI::App command("Draws contact sheets: one for each folder of sprites and of models.", "gallery");
-  command.add_option("DIR", request.Folder, "Where the sheets go")->required();
-  command.add_option("FILTER", request.Filters,
-                     "Only files whose path contains one of these, such as sprites/UI");
-  command.add_option("--animate", request.Animated, "Instead, the states of these templates' animators");
-  command.add_option("--cell", request.Cell, "The side of a picture in pixels")->check(CLI::Range(16, 2048));
-  command.add_option("--yaw", request.Yaw, "Degrees around a model; 0 faces it");
-  command.add_option("--pitch", request.Pitch, "Degrees above a model");
-  CLI11_PARSE(command, argc, argv);
-
-  const TerminalLog log;
+void DrawSheets(const Request& request) {
   const TemporaryFolder data;
   LaunchOptions options = Zund::ShippedOptions();
   options.DataFolder = data.Path();
@@ -126,10 +119,35 @@ int DrawGallery(int argc, char** argv) {
   const Application application(options);
 
   for (const std::string& templateKey : request.Animated) DrawAnimation(templateKey, request);
-  if (!request.Animated.empty()) return 0;
+  if (!request.Animated.empty()) return;
   DrawFolders("sprites", AddSprite, request);
   DrawFolders("models", AddModel, request);
-  return 0;
+}
+
+int DrawGallery(int argc, char** argv) {
+  Request request;
+  bool onlyChecks = false;
+  CLI::App command(
+      "Draws a sheet for each folder of sprites and of models, and every screen of the running game.",
+      "gallery");
+  command.add_option("DIR", request.Folder, "Where the pictures go");
+  command.add_flag("--check", onlyChecks, "Draw nothing; only see that the tours reach every panel");
+  command.add_option("FILTER", request.Filters,
+                     "Only what has one of these in its path, such as sprites/UI, screens or 9x21/shop");
+  command.add_option("--animate", request.Animated, "Instead, the states of these templates' animators");
+  command.add_option("--cell", request.Cell, "The side of a picture in pixels")->check(CLI::Range(16, 2048));
+  command.add_option("--yaw", request.Yaw, "Degrees around a model; 0 faces it");
+  command.add_option("--pitch", request.Pitch, "Degrees above a model");
+  CLI11_PARSE(command, argc, argv);
+  if (request.Folder.empty() && !onlyChecks) return command.exit(CLI::RequiredError("DIR"));
+
+  const TerminalLog log(LogLevel::Error);
+  if (onlyChecks) return ScreenGallery::Check() ? 0 : 1;
+  DrawSheets(request);
+  if (!request.Animated.empty()) return 0;
+  return ScreenGallery::Draw(request.Folder, [&](const std::string& tour) { return request.Wants(tour); })
+             ? 0
+             : 1;
 }
 
 }  // namespace

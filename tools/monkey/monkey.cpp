@@ -20,7 +20,7 @@ constexpr const char* OFFLINE_ERRORS[] = {"IAP service is not connected",
 
 std::string OpeningOf(MonkeyStart start) {
   if (start == MonkeyStart::Fresh) return "comic";
-  return fmt::format(R"(include "{}/common/{}.play")", ZUND_JOURNEYS,
+  return fmt::format(R"(include "{}/tests/journeys/common/{}.play")", ZUND_SOURCE_FOLDER,
                      start == MonkeyStart::Late ? "late" : "midgame");
 }
 

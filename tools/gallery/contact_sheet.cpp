@@ -1,4 +1,4 @@
-#include "tools/commands/contact_sheet.h"
+#include "tools/gallery/contact_sheet.h"
 
 #include "engine/ui/text/font.h"
 

@@ -1,0 +1,114 @@
+#include "tools/gallery/pictures.h"
+
+#include "engine/assets/content.h"
+#include "engine/assets/template.h"
+#include "engine/render/screen_picture.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "game/shell/main_canvas.h"
+#include "tools/driver/screen_view.h"
+#include "tools/driver/script_command.h"
+
+namespace Tools {
+namespace {
+
+constexpr std::string_view PICTURED = "pictured ";
+constexpr double SETTLING_SECONDS = 0.8;
+constexpr int STAGE_SETTLING_FRAMES = 12;
+constexpr float CANVAS_WIDTH = 1080;
+constexpr float SMALLEST_TYPE = 27.5f;
+constexpr float OVERFLOW_ALLOWED = 4;
+
+// Bases that are never shown as they stand, and the stages, which the tutorials' own journey shows.
+constexpr std::string_view NOT_TOURED[] = {"templates/kit/", "templates/samples/", "templates/stages/",
+                                           "templates/tutorials/", "templates/rewards/RewardPanel.json"};
+// They take the screen without a panel manager, and are not named as dialogs.
+constexpr const char* OTHER_SCREENS[] = {"CompanyLogos", "Comic",     "LoadingScreen", "Inventory",
+                                         "PlayerTools",  "SpeechBox", "PurchaseSheet", "VideoCard"};
+
+bool IsPanel(const std::string& path) {
+  if (std::ranges::any_of(NOT_TOURED, [&](std::string_view start) { return path.starts_with(start); }))
+    return false;
+  if (path.ends_with("Dialog.json")) return true;
+  const Template loaded(Content::ReadJson(path), path);
+  return loaded.Tree().Find("PanelGameObject") || loaded.Tree().Find("PanelAnimatorGameObject");
+}
+
+std::string FaultOf(Label& label) {
+  const std::string text = label.PlainText();
+  const Node& node = *label.GetNode();
+  if (Text::Trim(text).empty()) return "";
+  if (Text::Contains(text, "{0}") || (Text::Contains(text, "_") && !Text::Contains(text, " ")))
+    return "looks like a raw key";
+  if (label.FittedSize().x > node.Size().x + OVERFLOW_ALLOWED && node.Size().x > 0) return "overflows";
+  const float pixelsPerUnit = glm::distance(LocalToScreen(node, {0, 1}), LocalToScreen(node, {0, 0}));
+  const float size = label.FittedFontSize() * pixelsPerUnit * CANVAS_WIDTH / Screen::Size().x;
+  return size < SMALLEST_TYPE ? fmt::format("is only {:.0f} high", size) : "";
+}
+
+// Only remarks: a label may be caught in the middle of an animation.
+void Proofread(const ScreenView& view, const Ref<Node>& panel, const std::string& picture) {
+  std::set<std::string> seen;
+  for (const Ref<Label>& label : panel->GetAllInChildren<Label>()) {
+    const Ref<Node> node = label->GetNode();
+    const std::string fault = view.IsVisible(node) ? FaultOf(*label) : "";
+    const std::string name = node->Parent()->Name() + "/" + node->Name();
+    if (!fault.empty() && seen.insert(name).second)
+      fmt::print("  {}: {} \"{}\" {}\n", picture, name, label->PlainText(), fault);
+  }
+}
+
+void Picture(Session& session, const Arguments& arguments) {
+  const std::string& panel = arguments.Word(0);
+  const bool hasState = arguments.Count() > 1 && !arguments.IsNumber(1);
+  session.Run("until visible " + panel);
+  session.Wait(arguments.NumberOr(hasState ? 2 : 1, SETTLING_SECONDS));
+  const ScreenView view;
+  const std::vector<Ref<Node>> found = view.FindAll(panel);
+  if (found.empty()) throw ScriptError(panel + " went away before its picture was taken");
+  session.Memory[std::string(PICTURED) + panel] = true;
+  if (session.Options.ShotsFolder.empty()) return;
+
+  const std::string name = hasState ? panel + "_" + arguments.Word(1) : panel;
+  TakeScreenshot().SavePng(session.Options.ShotsFolder / (name + ".png"));
+  Proofread(view, found.front(), name);
+}
+
+}  // namespace
+
+REGISTER_SCRIPT_COMMAND("picture",
+                        "PANEL [STATE] [SECONDS]: waits for it, and later saves it for the gallery", Picture);
+
+std::set<std::string> PicturedPanels(const Session& session) {
+  std::set<std::string> panels;
+  for (const auto& [key, value] : session.Memory) {
+    if (key.starts_with(PICTURED)) panels.insert(key.substr(PICTURED.size()));
+  }
+  return panels;
+}
+
+std::set<std::string> PanelTemplates() {
+  std::set<std::string> panels(std::begin(OTHER_SCREENS), std::end(OTHER_SCREENS));
+  for (const std::string& path : Content::List("templates", ".json")) {
+    if (IsPanel(path)) panels.insert(Content::Stem(path));
+  }
+  return panels;
+}
+
+void PictureTutorialStages(Session& session) {
+  if (!session.IsLaunched()) session.Launch();
+  auto watch = [&session, frames = std::map<std::string, int>()]() mutable {
+    if (!Zund::MainCanvas::Instance) return;
+    for (const Ref<Node>& stage :
+         Zund::MainCanvas::Instance->GetNode()->FindDeep("TutorialPanels")->Children()) {
+      if (!stage->IsActiveSelf() || !Template::Exists("stages/" + stage->Name())) continue;
+      if (++frames[stage->Name()] != STAGE_SETTLING_FRAMES) continue;
+      TakeScreenshot().SavePng(session.Options.ShotsFolder /
+                               fmt::format("{:02}_{}.png", frames.size(), stage->Name()));
+    }
+  };
+  LaunchOwner().Listen(Application::Current().On(FramePhase::Layout), watch);
+}
+
+}  // namespace Tools

@@ -1,0 +1,88 @@
+#include "tools/gallery/screen_gallery.h"
+
+#include "tools/gallery/pictures.h"
+
+namespace Tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shape {
+  const char* Name;
+  Vec2 Size;
+  float Notch;
+};
+
+const Shape USUAL{"9x16", {540, 960}, 0};
+const Shape TALL{"9x21", {540, 1260}, 48};
+const fs::path SOURCES = ZUND_SOURCE_FOLDER;
+
+SessionOptions OptionsFor(const Shape& shape, const fs::path& folder) {
+  if (!folder.empty()) fmt::print("{}\n", folder.string());
+  if (!folder.empty()) fs::create_directories(folder);
+  return {.ShotsFolder = folder, .ScreenSize = shape.Size, .Notch = shape.Notch};
+}
+
+bool Play(Session& session, const fs::path& script) {
+  try {
+    session.RunFile(script);
+    return true;
+  } catch (const ScriptError& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return false;
+  }
+}
+
+bool AllArePictured(const std::set<std::string>& pictured, const Shape& shape) {
+  Session session;
+  session.Launch();
+  std::vector<std::string> missing;
+  std::ranges::set_difference(PanelTemplates(), pictured, std::back_inserter(missing));
+  if (!missing.empty())
+    fmt::print(stderr, "No tour pictured, at {}: {}\n", shape.Name, Text::Join(missing, ", "));
+  return missing.empty();
+}
+
+// With no folder nothing is drawn.
+bool PlayTours(const Shape& shape, const fs::path& folder, const ScreenGallery::Choice& isChosen) {
+  const std::set<fs::path> tours(fs::directory_iterator(SOURCES / "tools/gallery/tours"), {});
+  std::set<std::string> pictured;
+  bool succeeded = true;
+  bool playedAll = true;
+  for (const fs::path& tour : tours) {
+    const fs::path name = fs::path("screens") / shape.Name / tour.stem();
+    if (!isChosen(name)) {
+      playedAll = false;
+      continue;
+    }
+    Session session(OptionsFor(shape, folder.empty() ? folder : folder / name));
+    succeeded &= Play(session, tour);
+    pictured.merge(PicturedPanels(session));
+  }
+  return (!playedAll || AllArePictured(pictured, shape)) && succeeded;
+}
+
+bool PlayTutorials(const Shape& shape, const fs::path& folder, const ScreenGallery::Choice& isChosen) {
+  const fs::path name = fs::path("screens") / shape.Name / "tutorials";
+  if (!isChosen(name)) return true;
+  Session session(OptionsFor(shape, folder / name));
+  PictureTutorialStages(session);
+  return Play(session, SOURCES / "tests/journeys/first_play.play");
+}
+
+}  // namespace
+
+bool ScreenGallery::Draw(const fs::path& folder, const Choice& isChosen) {
+  bool succeeded = true;
+  for (const Shape& shape : {USUAL, TALL}) {
+    succeeded &= PlayTours(shape, folder, isChosen);
+    succeeded &= PlayTutorials(shape, folder, isChosen);
+  }
+  return succeeded;
+}
+
+bool ScreenGallery::Check() {
+  return PlayTours(TALL, {}, [](const std::string&) { return true; });
+}
+
+}  // namespace Tools
