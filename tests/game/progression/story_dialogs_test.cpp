@@ -30,7 +30,7 @@ class StoryDialogsTest : public BackendTest {
     LoadTexts();
     Load<DialogsManager>();
     Root = Build(R"({"Canvas": {}, "children": [
-      {"name": "UIPool", "ObjectPool": {"ObjectPoolAssets": [{"AssetReference": "SpeechBox"},
+      {"name": "UIPool", "at": [0, 48], "ObjectPool": {"ObjectPoolAssets": [{"AssetReference": "SpeechBox"},
         {"AssetReference": "Postmistress"}, {"AssetReference": "Cook"}]}},
       {"name": "Stage", "SceneDialogManager": {"Layer": "@Layer", "CharacterParent": "@Cast", "DialogParent": "@Cast", "Pool": "@UIPool"}},
       {"name": "Layer", "active": false, "Image": {}}, {"name": "Cast", "anchor": "fill"}]})");
@@ -87,6 +87,7 @@ TEST_F(StoryDialogsTest, ASkipEndsItOnceAndTheNextSegmentGetsACleanStage) {
   EXPECT_TRUE(Root->Find("Layer")->IsActiveSelf());
   EXPECT_EQ(Shown("Text"), "two");
   EXPECT_EQ(Root->GetAllInChildren<DialogCharacter>().size(), 2u);
+  EXPECT_EQ(Box()->GetNode()->AnchoredPosition(), Vec2(0)) << "Wherever the pool stands, as under a notch";
 
   // Its last line has the lower id and so keeps the box, and nobody sends the Postmistress off.
   Box()->DoContinue();

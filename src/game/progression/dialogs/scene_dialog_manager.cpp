@@ -104,6 +104,8 @@ bool SceneDialogManager::ShowDialog(const DialogModel& dialog, Action continueAc
     LogHelper::LogWarning(fmt::format("DialogId: {}. Dialog pooled is null", dialog.DialogId));
     return false;
   }
+  // The pool keeps its place on the screen, which under a notch is not its place in the safe area.
+  _dialog->GetNode()->SetAnchoredPosition(Vec2(0));
   const Ref<DialogCharacter> speaker = PlaceOf(dialog.Side);
   _dialog->Setup(std::move(continueAction), std::move(skipAction));
   _dialog->ShowDialog(speaker ? speaker->NodeName() : "", dialog.TextKey, dialog.Side, dialog.ContinueDelay,
