@@ -53,7 +53,7 @@ float AdvanceOf(const TextItem& item, float fontSize) {
   const float size = fontSize * item.Scale;
   if (!item.Icon) return IsLineEnd(item) ? 0 : Font::Get().Advance(item.Character) * size;
   const Vec2 native = item.Icon->Size();
-  return size * Font::LINE_HEIGHT * native.x / native.y;
+  return size * (Font::LINE_HEIGHT * native.x / native.y + 2 * ICON_BEARING);
 }
 
 TextBlock LayOutText(const std::vector<TextItem>& items, float fontSize, float lineSpacing, float width) {

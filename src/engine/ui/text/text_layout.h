@@ -7,6 +7,9 @@
 
 namespace Engine {
 
+// The room on each side of an inline icon, in font sizes: an outlined figure beside it would touch it.
+inline constexpr float ICON_BEARING = 0.08f;
+
 // A text broken into lines at one font size. Positions count right and down from its top left corner.
 struct TextBlock {
   struct Line {

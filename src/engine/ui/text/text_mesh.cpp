@@ -14,8 +14,8 @@ enum class Layer { Outlines, Faces };
 
 UiMesh::Quad* AddIcon(const TextItem& item, Vec2 pen, float fontSize, float pixelsPerUnit, UiMesh& mesh) {
   const float size = fontSize * item.Scale;
-  const Vec2 extent(AdvanceOf(item, fontSize), size * Font::LINE_HEIGHT);
-  const Vec2 corner = pen - Vec2(0, size * (Font::LINE_HEIGHT - Font::ASCENT));
+  const Vec2 extent(AdvanceOf(item, fontSize) - 2 * size * ICON_BEARING, size * Font::LINE_HEIGHT);
+  const Vec2 corner = pen + size * Vec2(ICON_BEARING, Font::ASCENT - Font::LINE_HEIGHT);
   const CachedPicture& picture = item.Icon->Picture(pixelsPerUnit * extent.y / item.Icon->Size().y);
   UiMesh::Quad& quad = mesh.Add({corner, corner + extent}, picture.Area);
   quad.TakesGraphicColor = false;
