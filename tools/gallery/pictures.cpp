@@ -2,6 +2,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/assets/template.h"
+#include "engine/input/input.h"
 #include "engine/render/screen_picture.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
@@ -15,14 +16,17 @@ namespace {
 
 constexpr std::string_view PICTURED = "pictured ";
 constexpr double SETTLING_SECONDS = 0.8;
-constexpr int STAGE_SETTLING_FRAMES = 12;
 constexpr float CANVAS_WIDTH = 1080;
 constexpr float SMALLEST_TYPE = 27.5f;
 constexpr float OVERFLOW_ALLOWED = 4;
 
-// Bases that are never shown as they stand, and the stages, which the tutorials' own journey shows.
-constexpr std::string_view NOT_TOURED[] = {"templates/kit/", "templates/samples/", "templates/stages/",
-                                           "templates/tutorials/", "templates/rewards/RewardPanel.json"};
+constexpr std::string_view NOT_TOURED[] = {
+    // Bases of other templates.
+    "templates/kit/", "templates/samples/", "templates/tutorials/", "templates/rewards/RewardPanel.json",
+    // The tutorials' own journey shows these.
+    "templates/stages/",
+    // The SDK's plain idle screens need managers and tables that this game does not have.
+    "templates/idle/"};
 // They take the screen without a panel manager, and are not named as dialogs.
 constexpr const char* OTHER_SCREENS[] = {"CompanyLogos", "Comic",     "LoadingScreen", "Inventory",
                                          "PlayerTools",  "SpeechBox", "PurchaseSheet", "VideoCard"};
@@ -98,14 +102,14 @@ std::set<std::string> PanelTemplates() {
 
 void PictureTutorialStages(Session& session) {
   if (!session.IsLaunched()) session.Launch();
-  auto watch = [&session, frames = std::map<std::string, int>()]() mutable {
-    if (!Zund::MainCanvas::Instance) return;
+  auto watch = [&session, seen = std::set<std::string>()]() mutable {
+    if (!Input::PointerPressed() || !Zund::MainCanvas::Instance) return;
     for (const Ref<Node>& stage :
          Zund::MainCanvas::Instance->GetNode()->FindDeep("TutorialPanels")->Children()) {
       if (!stage->IsActiveSelf() || !Template::Exists("stages/" + stage->Name())) continue;
-      if (++frames[stage->Name()] != STAGE_SETTLING_FRAMES) continue;
+      if (!seen.insert(stage->Name()).second) continue;
       TakeScreenshot().SavePng(session.Options.ShotsFolder /
-                               fmt::format("{:02}_{}.png", frames.size(), stage->Name()));
+                               fmt::format("{:02}_{}.png", seen.size(), stage->Name()));
     }
   };
   LaunchOwner().Listen(Application::Current().On(FramePhase::Layout), watch);

@@ -35,13 +35,7 @@ void OpenGameConsole(Session&, const Arguments&) {
   ZundCheatsManager::Instance->InstantiateCheatsDialog(ZundCheatsManager::Instance->CheatsTemplate.Get());
 }
 
-// On a backdrop of its own, in place of the one before.
-void OpenTemplate(Session&, const Arguments& arguments) {
-  if (const Ref<Node> before = CheatsManager::Instance->GetNode()->Find("Screen")) before->Destroy();
-  const Ref<Node> screen = PlaceOnTop("kit/Screen");
-  screen->Find("Header")->SetActive(false);
-  Instantiate(arguments.Word(0), screen->FindDeep("Body"));
-}
+void OpenPlayerTools(Session&, const Arguments&) { PlaceOnTop("backend/PlayerTools"); }
 
 void OpenReveal(Session&, const Arguments&) {
   const auto granted = std::make_shared<TransactionResultModel>();
@@ -79,7 +73,7 @@ void GiveItem(Session&, const Arguments& arguments) {
 REGISTER_SCRIPT_COMMAND("open rating", ": the rating prompt", OpenRating);
 REGISTER_SCRIPT_COMMAND("open sdk console", ": the SDK's developer console", OpenSdkConsole);
 REGISTER_SCRIPT_COMMAND("open game console", ": the game's developer console", OpenGameConsole);
-REGISTER_SCRIPT_COMMAND("open template", "KEY: one that fills itself", OpenTemplate);
+REGISTER_SCRIPT_COMMAND("open player tools", ": the developers' card of the player", OpenPlayerTools);
 REGISTER_SCRIPT_COMMAND("open reveal", ": the SDK's reveal of a reward", OpenReveal);
 REGISTER_SCRIPT_COMMAND("open point", "ID: on the map, an expedition's description", OpenExpeditionPoint);
 REGISTER_SCRIPT_COMMAND("open quest", "ID: on the map, a visit to a quest", OpenQuest);
