@@ -69,6 +69,18 @@ TEST_F(ExpeditionCamera, PinchesEndOnTheHeightLimitsAndThePanRangeWidensBelow) {
   EXPECT_NEAR(Eye().PointToLocal(Limits().Origin).x, Limits().MinMovementDelta.x, 0.01f);
 }
 
+TEST_F(ExpeditionCamera, AJumpToAnotherSiteOrHeightIsKeptByTheNextMovement) {
+  Controller().CenterOn(Building(3).GetNode(), false, 0, 0);
+  Controller().Drag({0, 0});
+  Play("wait 0.1");
+  EXPECT_TRUE(IsCentred(3));
+
+  Controller().SetZoomLevel(1);
+  const Vec3 zoomed = Eye().Position();
+  Controller().Drag({0, 0});
+  EXPECT_LT(glm::distance(Eye().Position(), zoomed), 0.001f);
+}
+
 TEST_F(ExpeditionCamera, APanEndsAnOrdinaryCentringSilentlyButNotATutorials) {
   const auto arrivals = CountOf(ExpeditionCameraController::OnCamaraCentered);
   Controller().CenterOn(Building(3).GetNode(), true, 2, 0);

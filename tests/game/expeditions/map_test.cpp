@@ -1,4 +1,5 @@
 #include "engine/assets/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/backend/zund_transactions.h"
@@ -12,6 +13,7 @@
 #include "game/expeditions/quests/quest_manager.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/progression/rewards/rewards_helper.h"
+#include "game/shell/main_canvas.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/panels/panels_events.h"
 #include "tests/support/game_test.h"
@@ -157,6 +159,33 @@ TEST_F(MapTest, AQuestStartsAtTheFirstVisitAndCompletesOnceItsItemsAreHeld) {
   Relaunch();
   EXPECT_THAT(QuestManager::Instance->ActiveQuests(), testing::IsEmpty());
   EXPECT_TRUE(MapManager::Instance->IsCompleted(102));
+}
+
+TEST_F(MapTest, AQuestWhoseStoryEndsDuringAnotherRewardCompletesOnceThatRewardIsOver) {
+  ArriveWithMap();
+  OpenMap();
+  Give("powder_keg", 3);
+  Visit(2);
+  // Told without a touch, since the other reward covers the story.
+  const auto skipStory = [this] {
+    Ref<Node> skip;
+    RunUntil([&] {
+      skip = MainCanvas::Instance->GetNode()->FindDeep("SpeechBox/Skip");
+      return skip && skip->IsActiveInHierarchy();
+    });
+    skip->Get<Button>()->Click();
+    RunUntil([&] { return !skip || !skip->IsActiveInHierarchy(); });
+  };
+  skipStory();
+  RewardsHelper::ShowChestReward(ItemTransaction("map_canyon", 1).ApplyTransaction("", false), {}, true);
+  skipStory();
+  Play("wait 1");
+  EXPECT_FALSE(QuestManager::Instance->IsQuestCompleded(2));
+  EXPECT_FALSE(IdleSceneBottomDialog::Instance->IsEnabled);
+
+  TapUntil(VisitIsOver);
+  EXPECT_TRUE(QuestManager::Instance->IsQuestCompleded(2));
+  EXPECT_TRUE(IdleSceneBottomDialog::Instance->IsEnabled);
 }
 
 TEST_F(MapTest, UnreadableQuestListsCountAsEmpty) {
