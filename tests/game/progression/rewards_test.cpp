@@ -9,6 +9,7 @@
 #include "game/progression/rewards/reward_stage.h"
 #include "game/progression/rewards/rewards_helper.h"
 #include "game/progression/tasks/panel/task_dialog.h"
+#include "game/progression/tasks/panel/task_grid_item.h"
 #include "game/progression/tasks/zund_task_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/shell/main_canvas.h"
@@ -253,12 +254,16 @@ TEST_F(RewardsTest, APlayerWhoCannotPayForMissingResourcesIsSentToTheShop) {
 class TaskPanelTest : public RewardsTest {};
 
 TEST_F(TaskPanelTest, OneClaimAtATimeAndOneWithNothingToShowStillEnds) {
+  int rewarded = 0;
+  LaunchOwner().Listen(TaskGridItem::OnTaskCollectedAndRewarded, [&] { ++rewarded; });
   ZundTaskManager::Instance->ActiveTasks[0]->Reward = nullptr;
   Play(
       "tasks complete\ntap Task0\ntap Task1\nwait 1\nexpect text TaskPanel/Collected 1/10\nexpect visible "
       "Task0/Description");
   EXPECT_FALSE(TaskDialog::Instance->ClaimInProgress);
+  EXPECT_EQ(rewarded, 1);
   Play("tap Task1\nwait 0.6\ntap Task2\nwait 3\nexpect text TaskPanel/Collected 2/10");
+  EXPECT_EQ(rewarded, 2);
 }
 
 TEST_F(TaskPanelTest, TheEndCardComesOnlyWhenEarnedAndLeavesWithItsExpedition) {

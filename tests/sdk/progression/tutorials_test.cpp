@@ -116,7 +116,11 @@ TEST_F(TutorialsTest, OnlyTheNextStageStartsAndALaunchResumesAfterTheLastMilesto
 }
 
 TEST_F(TutorialsTest, AnalyticsNumberTheStagesOfAllTutorialsThrough) {
+  std::vector<std::string> started;
+  LaunchOwner().Listen(TutorialsEvents::OnTutorialStarted,
+                       [&](const std::string& id) { started.push_back(id); });
   Pass("First", "A");
+  Pass("First", "B");
   Pass("Repeat", "Again");
   Pass("Repeat", "Again");
   Tutorials().SkipTutorial("First");
@@ -124,10 +128,12 @@ TEST_F(TutorialsTest, AnalyticsNumberTheStagesOfAllTutorialsThrough) {
   std::vector<std::string> actions;
   for (const Value& event : Analytics->Named("TutorialAction"))
     actions.push_back(event["Index"].ToText() + event["Result"].ToText());
-  EXPECT_THAT(actions, ElementsAre("0STARTED", "0COMPLETED", "4STARTED", "4COMPLETED", "4STARTED",
-                                   "4COMPLETED", "4SKIPPED"));
+  EXPECT_THAT(actions, ElementsAre("0STARTED", "0COMPLETED", "1STARTED", "1COMPLETED", "4STARTED",
+                                   "4COMPLETED", "4STARTED", "4COMPLETED", "4SKIPPED"));
+  // A tutorial without milestones starts again each time that it runs.
+  EXPECT_THAT(started, ElementsAre("First", "Repeat", "Repeat"));
   EXPECT_EQ(Analytics->Named("TutorialStarted").size(), 1u);
-  EXPECT_EQ(Analytics->Named("TutorialCheckpoint").size(), 1u);
+  EXPECT_EQ(Analytics->Named("TutorialCheckpoint").size(), 2u);
   EXPECT_FALSE(Tutorials().IsCompleted("Repeat"));
 }
 
@@ -191,8 +197,13 @@ TEST_F(TutorialsTest, ASkipPutsLiftedObjectsBackInOrderAndUnlocksItsKeys) {
 TEST_F(TutorialsTest, TheGuideSpeaksInRealTimeAndLeavesBeforeTheStageCompletes) {
   Tutorials().SkipTutorial("First");
   Time::SetScale(0);
+  Ref<TutorialDialog> shown;
+  LaunchOwner().Listen(TutorialsEvents::OnDialogShown,
+                       [&](const Ref<TutorialDialog>& dialog) { shown = dialog; });
   Begin("Chat", "Talk");
   RunFor(1.5);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->NodeName(), "GuideBubble");
   const Ref<Node> next = Root->Find("Cast/GuideBubble/Next");
   EXPECT_FALSE(next->IsActiveSelf());
   RunFor(1.2);
