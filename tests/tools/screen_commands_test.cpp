@@ -25,6 +25,7 @@ class ScreenCommandsTest : public testing::Test {
 TEST_F(ScreenCommandsTest, PlayByTouch) {
   Played.Run(R"(
       expect text Go Hide the card
+      until tappable Go
       expect disabled Locked
       tap Go/Caption
       expect gone Card/Tags
@@ -43,9 +44,15 @@ TEST_F(ScreenCommandsTest, PlayByTouch) {
 
 TEST_F(ScreenCommandsTest, SayWhyTheyFail) {
   const std::pair<const char*, const char*> cases[] = {
-      {"tap Locked", "is disabled"},          {"tap Nothing", "is not visible"},
-      {"tap Caption", "is ambiguous"},        {"expect text Go Stop", "shows \"Hide the card\""},
-      {"until gone Card 1", "still visible"}, {"tap Choice\ntap Go", "is covered by"},
+      {"tap Locked", "is disabled"},
+      {"tap Nothing", "is not visible"},
+      {"tap Caption", "is ambiguous"},
+      {"expect text Go Stop", "shows \"Hide the card\""},
+      {"until gone Card 1", "still visible"},
+      {"until tappable Locked 0.2", "is disabled"},
+      {"tap Choice\ntap Go", "is covered by"},
+      // The open choice still covers it.
+      {"until tappable Go 0.5", "is covered by"},
   };
   for (const auto& [script, reason] : cases) {
     EXPECT_THAT([&] { Played.Run(script); }, testing::ThrowsMessage<ScriptError>(testing::HasSubstr(reason)))

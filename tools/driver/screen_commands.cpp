@@ -35,6 +35,15 @@ std::string Enabled(const ScreenView& view, const Arguments& arguments) {
   return IsEnabled(node) == ENABLED ? "" : node->Path() + (ENABLED ? " is disabled" : " is enabled");
 }
 
+// Visible, enabled and not covered, so that a tap would reach it.
+std::string Tappable(const ScreenView& view, const Arguments& arguments) {
+  if (std::string problem = Enabled<true>(view, arguments); !problem.empty()) return problem;
+  const Ref<Node> node = view.Find(arguments.Word(0));
+  if (view.TouchPointOf(node)) return "";
+  const Ref<Node> cover = EventSystem::TopHit(view.CentreOf(node));
+  return node->Path() + (cover ? " is covered by " + cover->Path() : " catches no touches");
+}
+
 // Any visible label at or below the node may show the text, with or without its tags.
 std::string ShowsText(const ScreenView& view, const Arguments& arguments) {
   if (view.FindAll(arguments.Word(0)).empty()) return Visible(view, arguments);
@@ -94,6 +103,9 @@ void UntilGone(Session& session, const Arguments& arguments) {
 void UntilEnabled(Session& session, const Arguments& arguments) {
   Await(session, arguments, Enabled<true>, arguments.NumberOr(1, PATIENCE_SECONDS));
 }
+void UntilTappable(Session& session, const Arguments& arguments) {
+  Await(session, arguments, Tappable, arguments.NumberOr(1, PATIENCE_SECONDS));
+}
 void UntilText(Session& session, const Arguments& arguments) {
   Await(session, arguments, ShowsText, PATIENCE_SECONDS);
 }
@@ -144,6 +156,8 @@ REGISTER_SCRIPT_COMMAND("until visible",
                         UntilVisible);
 REGISTER_SCRIPT_COMMAND("until gone", "PATH [SECONDS]: waits until no such node is visible", UntilGone);
 REGISTER_SCRIPT_COMMAND("until enabled", "PATH [SECONDS]: waits until its button accepts taps", UntilEnabled);
+REGISTER_SCRIPT_COMMAND("until tappable", "PATH [SECONDS]: waits until a tap would reach its enabled button",
+                        UntilTappable);
 REGISTER_SCRIPT_COMMAND("until text", "PATH TEXT: waits until a label at or below it shows the text",
                         UntilText);
 REGISTER_SCRIPT_COMMAND("expect visible", "PATH: something at or below it is on the screen", ExpectVisible);
