@@ -1,7 +1,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "game/shell/sprites/sprite_loader.h"
 #include "game/shell/zund_sprite_manager.h"
 #include "sdk/core/errors/error_report_manager.h"
+#include "sdk/core/scenes/kolbrin_scene_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace Zund {
@@ -66,6 +68,18 @@ TEST_F(SpritesTest, ADynamicLoaderFillsARendererFromAnAtlas) {
   Step(2);
   ASSERT_TRUE(renderer->GetSprite());
   EXPECT_EQ(renderer->GetSprite()->Key(), "UI/icon_ok");
+}
+
+TEST_F(SpritesTest, TheScenesPreloadListToleratesWindowsLineEndsAndBlankLines) {
+  WriteContent("lists/SpriteLoader_" + KolbrinSceneManager::GetActiveScene() + ".txt",
+               "UI,SpriteAtlas\r\n\r\nUI/icon_ok\r\n\n");
+  const auto loader = Make<SpriteLoader>();
+  loader->StartLoading();
+  RunUntil([&] { return loader->IsLoaded; });
+  Step(3);
+  // A key that kept its "\r", or an empty one, would have logged a failed load.
+  EXPECT_TRUE(Assets::IsLoaded<SpriteAtlas>("UI"));
+  EXPECT_TRUE(Assets::IsLoaded<Sprite>("UI/icon_ok"));
 }
 
 }  // namespace

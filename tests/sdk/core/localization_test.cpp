@@ -76,6 +76,11 @@ TEST_F(LocalizationTest, TheLoaderAlwaysFinishesAndFallsBackToEnglish) {
   }
   EXPECT_EQ(Localization::Get("free"), "Free");
   EXPECT_EQ(Localization::PreferredLanguage(), "English");
+
+  // With no service to download from, the built-in table stands.
+  const auto remote = Make<RemoteLocalizationLoader>();
+  remote->StartLoading();
+  EXPECT_TRUE(remote->IsLoaded);
 }
 
 TEST_F(LocalizationTest, OnlyARealTableReplacesTheTextsAndItStays) {
