@@ -1,8 +1,11 @@
 #include "engine/assets/content_check.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
+#include "game/backend/zund_cloud_title_service.h"
+#include "game/backend/zund_remote_localization_service.h"
 #include "game/expeditions/sites/expedition_site_grid_item.h"
 #include "game/expeditions/sites/ui_content_by_site.h"
+#include "game/services/analytics/zund_cloud_analytics_service.h"
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/help/info_dialog.h"
 #include "game/shell/help/tooltip_controller.h"
@@ -218,6 +221,16 @@ TEST_F(ShellContentTest, TheSdksOwnScreenHoldsItsBarWhileTheLogosShow) {
   RunFor(0.6);
   EXPECT_EQ(KolbrinSceneManager::GetActiveScene(), "Next");
   EXPECT_FALSE(root->Find("Back")->IsActiveSelf());
+}
+
+TEST_F(ShellContentTest, TheGamesInstallerTakesTablesAndTextsFromItsContentServerWhateverTheScene) {
+  Build(R"({"ZundInstaller": {"Configuration_Prod": "sdk", "UseCDN": false}})");
+  EXPECT_TRUE(std::dynamic_pointer_cast<ZundCloudTitleService>(Services::Find<ITitleService>()));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<ZundRemoteLocalizationService>(Services::Find<ILocalizationService>()));
+  const AnalyticsServiceList& analytics = Services::Get<AnalyticsServiceList>();
+  ASSERT_EQ(analytics.size(), 2u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<ZundCloudAnalyticsService>(analytics.front()));
 }
 
 }  // namespace

@@ -112,5 +112,18 @@ TEST_F(SceneSwitchTest, LoadsThatOutlastASwitchNeitherRepeatItNorHangTheNext) {
   ExpectError("Nowhere");
 }
 
+TEST_F(SceneSwitchTest, AnAddedSceneJoinsTheOpenOne) {
+  WriteContent("scenes/One.json", R"({"children": [{"name": "First"}]})");
+  WriteContent("scenes/Two.json", R"({"children": [{"name": "Second"}]})");
+  KolbrinSceneManager::LoadScene("One");
+  RunUntil([&] { return Arrivals.size() == 1; });
+  KolbrinSceneManager::LoadScene("Two", SceneMode::Additive, false);
+  RunUntil([&] { return Arrivals.size() == 2; });
+  EXPECT_EQ(KolbrinSceneManager::GetActiveScene(), "One");
+  std::vector<std::string> open;
+  for (const Ref<Node>& top : Scenes::TopNodes()) open.push_back(top->Name());
+  EXPECT_THAT(open, testing::IsSupersetOf({"First", "Second"}));
+}
+
 }  // namespace
 }  // namespace KolbrinSdk

@@ -47,6 +47,7 @@ TEST_F(LocalizationTest, FallsBackToTheFirstColumnAndThenTheKey) {
   ASSERT_TRUE(Localization::SelectLanguage("Spanish"));
   EXPECT_EQ(label->GetText(), "Si");
   EXPECT_EQ(Localization::Get("no"), "No");
+  EXPECT_EQ(Localization::Localize("yes"), "Si");
   EXPECT_EQ(Localization::Get("maybe"), "maybe");
   EXPECT_TRUE(Logged.Contains("Localization key 'no' is already present"));
   EXPECT_TRUE(Logged.Contains("Missing text 'maybe'"));

@@ -30,8 +30,9 @@ void GameModeManager::ChangeToLimitedTimeEvent(const std::string& sceneToLoad) {
 }
 
 void GameModeManager::ChangeGameMode(const std::string& sceneToLoad) {
-  if (CurrentGameMode() == GameModeConstants::MAIN_GAME) return ChangeToLimitedTimeEvent(sceneToLoad);
-  ChangeToMainGame(sceneToLoad);
+  const std::string& mode = CurrentGameMode();
+  if (mode == GameModeConstants::MAIN_GAME) return ChangeToLimitedTimeEvent(sceneToLoad);
+  if (mode == GameModeConstants::LIMITED_TIME_EVENT) ChangeToMainGame(sceneToLoad);
 }
 
 }  // namespace KolbrinSdk
