@@ -127,6 +127,10 @@ TEST_F(FloatingChestPopup, AVideoClosedEarlyForfeitsItButOneThatFailsDoesNot) {
   Play("until enabled AdHocDialog/Watch\ntap AdHocDialog/Watch\nuntil gone AdHocDialog");
   EXPECT_EQ(Endings, 2);
   EXPECT_EQ(Balance("hard"), gems + 50);
+
+  Offer("hard");
+  Play("back\nuntil gone AdHocDialog");
+  EXPECT_EQ(Endings, 3);
 }
 
 }  // namespace

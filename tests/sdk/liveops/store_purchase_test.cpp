@@ -67,6 +67,10 @@ TEST_F(StorePurchases, APaidPurchaseIsGrantedRecordedAndConfirmed) {
   EXPECT_TRUE(Player().GetFlag("IsSpender", MAIN));
   EXPECT_EQ(Analytics->Properties["IsSpender"], "Yes");
   EXPECT_FALSE(IsPending());
+
+  Shop().RestorePurchases();
+  Step(3);
+  EXPECT_EQ(Balance("hard"), 200);
 }
 
 TEST_F(StorePurchases, ASlowPaymentKeepsItsOwnGoodsAndCallback) {

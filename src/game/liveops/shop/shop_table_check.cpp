@@ -49,16 +49,40 @@ void CheckItems(const ShopModel& shop, Problems& problems) {
   }
 }
 
+// Whether a token's offer is enabled only while that token is among the drawn ones.
+bool IsOfferedWhileDrawn(const ShopItemModel& offer) {
+  return std::ranges::any_of(offer.Prereqs, [&](const std::shared_ptr<IPrerequisite>& prereq) {
+    if (!prereq) return false;
+    const IPrerequisite& condition = *prereq;
+    if (ClassName(typeid(condition)) != "TokenPrereq") return false;
+    const Value fields = ToValue(prereq);
+    const Value* name = fields.Find("ItemName");
+    return name && name->ToText() == offer.ItemName;
+  });
+}
+
 void CheckTokenOffers(const ShopModel& shop, Problems& problems) {
   const auto section = WithId(shop.ShopSections, ZundShopManager::TOKEN_SECTION);
   if (!section || !section->Prereqs.empty() || !section->Timer ||
       dynamic_cast<ActionShopTimer*>(section->Timer.get())) {
     problems.Add(PlaceOf(ZundShopManager::TOKEN_SECTION), "needs a plain or daytime Timer, and no Prereqs");
   }
+  int tokens = 0;
   for (const auto& item : TitleTables::Read<CatalogueItems>(problems, "items")) {
-    if (!item || item->Class != RunnersManager::TOKEN_CLASS || WithId(shop.ShopItems, item->ItemName))
-      continue;
-    problems.Add(PlaceOf(item->ItemName), "any token may be drawn, so each needs an offer of its name");
+    if (!item || item->Class != RunnersManager::TOKEN_CLASS) continue;
+    ++tokens;
+    const auto offer = WithId(shop.ShopItems, item->ItemName);
+    if (!offer) {
+      problems.Add(PlaceOf(item->ItemName), "any token may be drawn, so each needs an offer of its name");
+    } else if (!IsOfferedWhileDrawn(*offer)) {
+      problems.Add(PlaceOf(offer->Id),
+                   "Prereqs need a TokenPrereq of its own ItemName, or it is always sold");
+    }
+  }
+  if (tokens < ZundShopManager::TOKEN_OFFERS) {
+    problems.Add(PlaceOf(ZundShopManager::TOKEN_SECTION),
+                 fmt::format("the items table needs {} items of class {} to draw the offers from",
+                             ZundShopManager::TOKEN_OFFERS, RunnersManager::TOKEN_CLASS));
   }
 }
 
