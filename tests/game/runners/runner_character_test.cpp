@@ -64,6 +64,11 @@ TEST_F(RunnerCharacter, OfBrokenTrapsOnlyAJumpIsStillMade) {
   }
 }
 
+TEST_F(RunnerCharacter, AnImmediateJumpIsInTheAirAtOnce) {
+  Wren->Jump(true, false);
+  EXPECT_EQ(Pose(), "jumping");
+}
+
 TEST_F(RunnerCharacter, TheColourfulEffectHidesFlashesAndEndsInThePool) {
   Wren->SetColorfulEffect(true);
   Wren->DoGetHitAnimation();

@@ -19,7 +19,8 @@ TEST_F(RunnerTablesCheck, MistakesAreNamedWithTheirFileAndField) {
   for (const char* expected :
        {"runners.json: Nobody.*Skill1 must", "Nobody.*token_Nobody", "Nobody.*Nobody_name",
         "Nobody.*Nobody_icon", "runners.json.*Wren_Tallow", "Rare.*BuyingPrice", "Epic.*no runner",
-        "items.json: cap.*IsStackable", "family 1.*Amount", "family 1.*Tag", "scouting_doors.json.*FLoor"}) {
+        "items.json: cap.*IsStackable", "family 1.*Amount", "family 1.*Tag", "scouting_doors.json.*FLoor",
+        "Pool3D.*no figure named Nobody"}) {
     EXPECT_THAT(problems.Lines(), testing::Contains(testing::ContainsRegex(expected)));
   }
 }

@@ -1,6 +1,7 @@
 // What the content check requires of the tables "runners" and "runner_rarities".
 
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/expeditions/scene/idle_scene_object_pool.h"
 #include "game/idle/modifiers/specialty_skills.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/runs/skills/run_skill_model.h"
@@ -66,5 +67,22 @@ static void CheckRoster(Problems& problems) {
   problems.RequireName(path, "runner", RunnersManager::FIRST_RUNNER);
 }
 REGISTER_CONTENT_CHECK(CheckRoster);
+
+// Every screen that shows a runner takes its figure from the 3D pool, by the runner's name.
+static void CheckRunnerFigures(const std::string& path, Node& root, Problems& problems) {
+  const auto pool = root.GetInChildren<IdleSceneObjectPool>(Search::All);
+  if (!pool) return;
+  std::set<std::string, std::less<>> figures;
+  for (const auto& asset : pool->ObjectPoolAssets) {
+    if (asset && asset->AssetReference.Get()) figures.insert(asset->AssetReference.Get()->Name());
+  }
+  Problems elsewhere;
+  for (const auto& runner : TitleTables::Read<std::vector<RunnerModel>>(elsewhere, RunnerModel::TABLE)) {
+    if (!figures.contains(runner.RunnerName))
+      problems.Add(path, fmt::format("{}: ObjectPoolAssets has no figure named {}", pool->NodeName(),
+                                     runner.RunnerName));
+  }
+}
+REGISTER_CONTENT_CHECK(CheckRunnerFigures);
 
 }  // namespace Zund
