@@ -1,3 +1,4 @@
+#include "platform/cloud/crash_reporter.h"
 #include "sdk/backend/economy/cost.h"
 #include "sdk/backend/title/title_manager.h"
 #include "sdk/core/errors/error_report_manager.h"
@@ -30,6 +31,26 @@ TEST_F(HelpersTest, ErrorsCarryTheirClassAndNeedTheCrashReporter) {
   Make<ErrorReportManager>();
   Speaker<int>().Speak(1);
   ExpectError("Speaker :: lit");
+}
+
+struct UserIds final : Platform::CrashReporter {
+  void Log(const std::string&) override {}
+  void ReportNonFatal(const std::string&, const std::string&) override {}
+  void SetUserId(const std::string& userId) override { Set.push_back(userId); }
+  std::vector<std::string> Set;
+};
+
+TEST_F(HelpersTest, TheCrashReporterLearnsThePlayerOnceItIsKnown) {
+  const auto reporter = std::make_shared<UserIds>();
+  Services::Bind<Platform::CrashReporter>(reporter);
+  const auto player = Make<PlayerManager>();
+  const auto errors = Make<ErrorReportManager>();
+  errors->StartLoading();
+  EXPECT_TRUE(errors->IsLoaded);
+  player->SetPlayerId("");
+  player->SetPlayerId("p1");
+  player->SetPlayerId("p2");
+  EXPECT_THAT(reporter->Set, testing::ElementsAre("p1"));
 }
 
 TEST_F(HelpersTest, BadJsonGivesNothingAndOneError) {
