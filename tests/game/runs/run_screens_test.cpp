@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/progression/rewards/rewards_helper.h"
 #include "game/runners/roster/runners_manager.h"
@@ -13,8 +14,10 @@
 #include "game/runs/ladder/challenge_ladder_dialog.h"
 #include "game/runs/ladder/challenge_ladder_grid_item.h"
 #include "game/runs/setup/run_setup_dialog.h"
+#include "game/shell/main_canvas.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/panels/panels_events.h"
+#include "sdk/core/widgets/progress_bar.h"
 #include "tests/support/race_test.h"
 
 namespace Zund {
@@ -220,6 +223,42 @@ TEST_F(RunScreens, TheLadderOpensOneChallengeBeyondTheLastStar) {
 }
 
 class ShippedSkills : public GameTest {};
+
+TEST_F(RunScreens, AChallengeWaitsForTheRunsAssets) {
+  SetChallenges(1);
+  OpenLadder();
+  MainCanvas& canvas = *MainCanvas::Instance;
+  canvas.ReloadPoolsAsync(true, {});
+  ASSERT_FALSE(canvas.RunEnabled());
+  ChallengeLadderDialog::Instance->StartChallenge(ExpeditionsManager::Instance->ExpeditionChallenges[0]);
+  RunUntil([&] { return canvas.RunEnabled(); });
+  Play(
+      "wait 1\nexpect gone RunSetupDialog\ntap ChallengeLadderDialog/RunButton\nuntil visible "
+      "RunSetupDialog");
+}
+
+TEST_F(RunScreens, WithoutADailyLevelTheLadderOffersNothingToCollect) {
+  ExpeditionsManager& ladder = *ExpeditionsManager::Instance;
+  ladder.ChallengeDailyRewardConfig.clear();
+  ladder.SetCurrentDailyRewardConfig();
+  PlayerManager::Instance->AddTimeTravel(86400);
+  OpenLadder();
+  Play("expect text Daily/Bar 0\nexpect disabled Daily/Collect");
+  const Ref<Node> bar = ChallengeLadderDialog::Instance->GetNode()->FindDeep("Daily")->FindDeep("Bar");
+  EXPECT_EQ(bar->Get<ProgressBar>()->BarFill->GetValue(), 0);
+  EXPECT_EQ(ladder.CollectDailyReward(nullptr), 0);
+}
+
+TEST_F(RunScreens, TheRivalsCardsFollowTheSizeOfEachRivalTeam) {
+  AddRival(BRAM);
+  StartRace({WREN});
+  Race().ForceEnemyLosesGame();
+  FinishRace();
+  AddRival(PIP);
+  Race().ReloadRun();
+  StartRace({WREN});
+  Play("expect visible RunDialog/Rival1\nexpect visible RunDialog/Rival2\nexpect gone RunDialog/Rival3");
+}
 
 TEST_F(ShippedSkills, EachIsNamedAndDescribedWithItsFigures) {
   Play("tutorials done\nuntil scene Idle\nuntil gone LoadingScreen/Background");
