@@ -201,6 +201,12 @@ TEST_F(RaceTest, ABuffSharedByThreeLastsItsWholeDuration) {
   EXPECT_EQ(Count(Race().Team[2]->Buffs), 0);
 }
 
+TEST_F(RaceTest, TheDangerBoundsAreLoadedAtStartUp) {
+  const auto dangers = Race().RunDangers;
+  ASSERT_TRUE(dangers);
+  EXPECT_LT(dangers->MinOverallDanger, dangers->MaxOverallDanger);
+}
+
 TEST(RunSkillTargets, AreLivingRunnersChosenFromTheSendersPlace) {
   RunTeam team;
   for (const auto& [name, hp] : {std::pair{"a", 0}, {"b", 50}, {"c", 10}, {"d", 20}}) {
