@@ -4,6 +4,7 @@
 #include "sdk/services/notifications/android_notifications_platform.h"
 #include "sdk/services/notifications/device_local_notification_service.h"
 #include "sdk/services/notifications/local_notifications_manager.h"
+#include "sdk/services/notifications/push_notifications_manager.h"
 #include "tests/support/backend_test.h"
 
 namespace KolbrinSdk {
@@ -128,6 +129,19 @@ TEST_F(NotificationsTest, TheFileRoundTripsAndADamagedOneReadsAsEmpty) {
     Platform::WriteFileDurably(File(), damaged);
     EXPECT_THAT(serializer.Deserialize(platform), IsEmpty());
   }
+}
+
+TEST_F(NotificationsTest, PushStartsOnlyABoundServiceAndNeverHoldsUpLoading) {
+  EXPECT_TRUE(Load<PushNotificationsManager>()->IsLoaded);
+
+  struct CountingService final : IPushNotificationsService {
+    void Init() override { ++Inits; }
+    int Inits = 0;
+  };
+  const auto service = std::make_shared<CountingService>();
+  Services::Bind<IPushNotificationsService>(service);
+  EXPECT_TRUE(Load<PushNotificationsManager>()->IsLoaded);
+  EXPECT_EQ(service->Inits, 1);
 }
 
 }  // namespace
