@@ -13,20 +13,26 @@ TEST_F(ExpeditionTablesCheck, MistakesAreNamedWithTheirFileAndField) {
        "Ranks": [{"RequiredAmount": 1, "Modifier": {"$type": "AllGeneratorBonusMultiplier", "Multiplier": 2}}]}]})");
   WriteContent("tables/soft_reset.json",
                R"({"SoftResetEffects": [{"$type": "AllGeneratorBonusMultiplier", "Multiplier": 2}]})");
-  WriteContent("tables/expeditions.json",
-               R"([{"Id": 2, "Scene": "Meadow_1", "AdHoc": {"MinSeconds": 9, "MaxSeconds": 3}}])");
+  WriteContent("tables/expeditions.json", R"([
+      {"Id": 1, "Scene": "Meadow", "Multiplier": 1, "AdHoc": {"MinSeconds": 1, "MaxSeconds": 3},
+       "Reward": {"$type": "ItemTransaction", "ItemName": "artifact_1", "Amount": 1}},
+      {"Id": 3, "Scene": "Meadow_1", "Multiplier": 3, "AdHoc": {"MinSeconds": 9, "MaxSeconds": 3}}])");
+  WriteContent("tables/items.json",
+               R"([{"$type": "BaseItemModel", "ItemName": "artifact_1", "Class": "Artifact"}])");
   WriteContent("tables/expedition_sites.json", R"([
-      {"ExpeditionId": 2, "Generator": "A_3", "Position": 0, "Specialty": 13, "AutomationLevel": 1,
+      {"ExpeditionId": 3, "Generator": "A_3", "Position": 0, "Specialty": 13, "AutomationLevel": 1,
        "MaxLevel": 11, "UnlockCost": 1, "UnlockRun": {"TargetMeters": 0}}])");
+  WriteContent("lists/tutorials/definitions/script.json", "[]");
   WriteContent("tables/site_visual_upgrades.json", R"([{"Id": 1, "Level": 5}])");
 
   const Engine::Problems problems = Engine::ContentCheck::Run();
   for (const char* expected :
        {"generators.json: A_1.*Time", "A_1.*CostMultiplier", "A_1.*RequiredAmount", "A_1.*Tag",
-        "soft_reset.json.*Tag", "expeditions.json: 2.*Id", "expeditions.json: 2.*Reward",
-        "expeditions.json: 2.*AdHoc", "expedition_sites.json: A_3.*in order", "A_3.*Generator is not",
-        "A_3.*MaxLevel", "A_3.*Specialty", "A_3.*Position", "A_3: UnlockRun.*TargetMeters",
-        "site_visual_upgrades.json.*gaps"}) {
+        "soft_reset.json.*Tag", "expeditions.json: 3.*Id", "expeditions.json: 3.*Reward",
+        "expeditions.json: 3.*AdHoc", "expeditions.json: 1.*Scene", "expeditions.json: 1.*\"Map\"",
+        "expeditions.json: 3.*Multiplier must be 2", "tutorial 'Assign1' is missing",
+        "expedition_sites.json: A_3.*in order", "A_3.*Generator is not", "A_3.*MaxLevel", "A_3.*Specialty",
+        "A_3.*Position", "A_3: UnlockRun.*TargetMeters", "site_visual_upgrades.json.*gaps"}) {
     EXPECT_THAT(problems.Lines(), testing::Contains(testing::ContainsRegex(expected)));
   }
 }

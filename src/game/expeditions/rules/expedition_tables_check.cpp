@@ -1,7 +1,15 @@
 // What the content check requires of the tables of the expeditions, their sites and the challenge ladder.
 
+#include "game/backend/zund_transactions.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/expeditions/tutorial_gates.h"
+#include "sdk/backend/economy/item_transaction.h"
+#include "sdk/backend/items/item_models.h"
 #include "sdk/backend/title/title_tables.h"
+#include "sdk/idle/modifiers/generator_multipliers.h"
+#include "sdk/idle/modifiers/multiplier_table.h"
+#include "sdk/idle/reset/soft_reset_manager.h"
+#include "sdk/progression/tutorials/tutorial_handler.h"
 
 namespace Zund {
 
@@ -60,19 +68,70 @@ void CheckSites(const ExpeditionModel& expedition, const std::vector<ExpeditionS
   }
 }
 
+// The items that a reward grants, through any bundle.
+void GrantedItems(const std::shared_ptr<ITransaction>& reward, std::vector<std::string>& items) {
+  if (const auto item = std::dynamic_pointer_cast<ItemTransaction>(reward)) items.push_back(item->ItemName);
+  if (const auto multiple = std::dynamic_pointer_cast<MultipleTransaction>(reward)) {
+    for (const auto& grant : multiple->Transactions) GrantedItems(grant, items);
+  }
+}
+
+// The bottom bar opens the map only for the owner of a map region, and the end of the first expedition
+// goes to the map.
+void CheckFirstRewardHoldsAMap(const ExpeditionModel& first, const std::string& place, Problems& problems) {
+  Problems elsewhere;
+  const auto catalogue = TitleTables::Read<CatalogueItems>(elsewhere, "items");
+  std::vector<std::string> granted;
+  GrantedItems(first.Reward, granted);
+  const auto isMap = [&](const std::string& name) {
+    return std::ranges::any_of(
+        catalogue, [&](const auto& item) { return item && item->ItemName == name && item->Class == "Map"; });
+  };
+  if (std::ranges::none_of(granted, isMap)) problems.Add(place, "Reward must grant an item of class \"Map\"");
+}
+
+// The production bonus that the soft reset's effects give after each completed expedition.
+std::vector<double> BonusAfterResets(Problems& problems) {
+  const auto effects =
+      problems.Read<SoftResetModel>(TitleTables::PathOf(SoftResetModel::TABLE)).SoftResetEffects;
+  MultiplierTable table;
+  std::vector<double> bonus = {table.Result()};
+  for (const auto& effect : effects) {
+    if (const auto* all = dynamic_cast<const AllGeneratorBonusMultiplier*>(effect.get()))
+      table.Apply(all->Multiplier, all->Group);
+    bonus.push_back(table.Result());
+  }
+  return bonus;
+}
+
 }  // namespace
 
 static void CheckExpeditions(Problems& problems) {
   const auto sites = ReadRows<ExpeditionSiteModel>(problems);
   const std::string generatorsPath = TitleTables::PathOf("generators");
+  const std::vector<double> bonus = BonusAfterResets(problems);
   int expectedId = 1;
   problems.Attempt(generatorsPath, [&] {
     const Value generators = Content::ReadJson(generatorsPath);
     for (const ExpeditionModel& expedition : ReadRows<ExpeditionModel>(problems)) {
       const std::string place = fmt::format("{}: {}", PathOf<ExpeditionModel>(), expedition.Id);
+      const int resets = expectedId - 1;
       if (expedition.Id != expectedId++) problems.Add(place, "Id must count up from 1");
       problems.RequireName(place, "text", fmt::format("Expedition_{}", expedition.Id));
-      if (!expedition.Reward) problems.Add(place, "Reward is missing");
+      if (expedition.Scene.find('_') == std::string::npos || expedition.Scene.front() == '_')
+        problems.Add(place, "Scene must be the theme, \"_\" and a suffix");
+      // The player level's tooltip shows it, while the soft reset's effects do the multiplying.
+      const double expected = bonus.at(std::min<size_t>(resets, bonus.size() - 1));
+      if (std::abs(expedition.Multiplier - expected) > 1e-9 * expected) {
+        problems.Add(place, fmt::format("Multiplier must be {}, the production bonus of the soft reset's "
+                                        "effects after {} completed expeditions",
+                                        expected, resets));
+      }
+      if (!expedition.Reward) {
+        problems.Add(place, "Reward is missing");
+      } else if (expedition.Id == 1) {
+        CheckFirstRewardHoldsAMap(expedition, place, problems);
+      }
       if (expedition.AdHoc.MinSeconds <= 0 || expedition.AdHoc.MaxSeconds < expedition.AdHoc.MinSeconds)
         problems.Add(place, "AdHoc needs a MinSeconds above 0, and a MaxSeconds no lower");
       CheckSites(expedition, sites, generators, problems);
@@ -87,6 +146,22 @@ static void CheckExpeditions(Problems& problems) {
   }
 }
 REGISTER_CONTENT_CHECK(CheckExpeditions);
+
+// The first site is given away until this tutorial is done, and chests wait for the other.
+static void CheckGateTutorials(Problems& problems) {
+  constexpr const char* DEFINITIONS = "lists/tutorials/definitions";
+  std::set<std::string> defined;
+  problems.Attempt(DEFINITIONS, [&] {
+    for (const std::string& path : Content::List(DEFINITIONS, ".json")) {
+      for (const auto& tutorial : FromValue<std::vector<TutorialHandler>>(Content::ReadJson(path)))
+        defined.insert(tutorial.TutorialId);
+    }
+  });
+  for (const char* id : {ASSIGN_TUTORIAL, CHEST_TUTORIAL}) {
+    if (!defined.contains(id)) problems.Add(DEFINITIONS, fmt::format("the tutorial '{}' is missing", id));
+  }
+}
+REGISTER_CONTENT_CHECK(CheckGateTutorials);
 
 static void CheckLadder(Problems& problems) {
   std::set<int> ids;
