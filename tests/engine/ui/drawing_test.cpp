@@ -134,6 +134,22 @@ TEST_F(InterfaceDrawingTest, TextIsAlignedOutlinedColouredAndBent) {
   EXPECT_LT(Extent(WHITE).Min.y, Extent(RED).Min.y - 40);
 }
 
+TEST_F(InterfaceDrawingTest, TextStaysCrispOnALargeScreen) {
+  for (const Vec2 screen : {Vec2(270, 480), Vec2(1080, 1920)}) {
+    Screen::Resize(screen);
+    DrawOnly(R"({"size": [600, 400], "Label": {"text": "I", "size": 300, "color": "#FFFFFF"}})");
+    int whole = 0;
+    int partial = 0;
+    for (int x = 0; x < Picture.Width; ++x) {
+      const uint8_t red = Picture.At(x, Picture.Height / 2).R;
+      whole += red >= 250;
+      partial += red > 5 && red < 250;
+    }
+    EXPECT_GE(whole, screen.x / 100) << screen.x;
+    EXPECT_LE(partial, 4) << "the edges of the stroke are a pixel or two wide at " << screen.x;
+  }
+}
+
 TEST_F(InterfaceDrawingTest, AWorldCanvasStandsInTheSceneAndShowsUprightInATexture) {
   Build(R"({"at": [0, 0, 10], "layer": 3, "scale": 0.1, "Canvas": {"mode": "world"},
       "size": [100, 100], "Image": {"sprite": "Test/halves"}})");
@@ -193,13 +209,20 @@ TEST_F(InterfaceDrawingTest, AWholeScreenIsAFewCallsAndRestsWhenUnchanged) {
   EXPECT_LE(DrawCounts::Current().Triangles, 4u) << "nothing is drawn behind an opaque screen";
 }
 
-TEST_F(InterfaceDrawingTest, AnAtlasIsAskedForOnceAndWrongSpritesAreRefused) {
+TEST_F(InterfaceDrawingTest, AnAtlasIsAskedForOnceGivesNativeSizesAndRefusesWrongSprites) {
   std::vector<std::string> asked;
   LaunchOwner().Listen(SpriteAtlas::OnRequested, [&](const std::string& key) { asked.push_back(key); });
   EXPECT_EQ(Assets::Get<Sprite>("Test/frame")->Borders(), Vec4(30));
   EXPECT_EQ(Assets::Get<Sprite>("Test/halves")->Size(), Vec2(101, 100));
   EXPECT_THAT(asked, testing::ElementsAre("Test"));
   EXPECT_EQ(Assets::Get<SpriteAtlas>("Test")->GetSprite("none"), nullptr);
+
+  const Ref<Image> image = Show(R"({"anchor": "fill", "Image": {"sprite": "Test/halves"}})")->Get<Image>();
+  image->SetNativeSize();
+  EXPECT_EQ(image->GetNode()->Size(), Vec2(101, 100));
+  image->SetTexture(std::make_shared<BitmapTexture>(30, 20));
+  image->SetNativeSize();
+  EXPECT_EQ(image->GetNode()->Size(), Vec2(30, 20));
 
   WriteContent("sprites/Test/sizeless.svg", "<svg></svg>");
   WriteContent("sprites/Test/oversliced.svg", R"(<svg width="10" height="10" data-slice="6 0 6 0"></svg>)");

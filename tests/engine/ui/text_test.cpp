@@ -25,6 +25,14 @@ TEST_F(LabelTest, TagsNestAndEnd) {
   EXPECT_EQ(items[5].Icon->Name(), "icons_soft");
 }
 
+TEST_F(LabelTest, ColoursAreGivenInHexByTheThemeOrByPlainName) {
+  const std::pair<const char*, Color> cases[] = {{"<color=#0000FF>a", Color{0, 0, 1, 1}},
+                                                 {"<color=danger>a", Theme::GetColor("danger")},
+                                                 {"<color=\"go\">a", Theme::GetColor("go")},
+                                                 {"<color=Cyan>a", Color::FromHex("#35C4D8").value()}};
+  for (const auto& [text, color] : cases) EXPECT_EQ(ParseRichText(text, 40).at(0).Tint, color) << text;
+}
+
 TEST_F(LabelTest, MalformedTagsShowAsText) {
   const Ref<Label> label = Make<Label>();
   for (const char* text : {"1 < 2 > 0", "<color=#12>x", "<size=-4>", "<size=>", "<sprite=99>",

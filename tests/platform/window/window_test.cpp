@@ -48,7 +48,7 @@ void SendWindowEvent(SDL_WindowEventID kind) {
 
 using WindowTest = EngineTest;
 
-TEST_F(WindowTest, TheMouseTouchesMinimisingPausesAndASignalQuits) {
+TEST_F(WindowTest, MouseAndFingersTouchEscapeGoesBackMinimisingPausesAndASignalQuits) {
   if (GraphicsContext::Exists()) GTEST_SKIP() << "needs a process of its own, as ctest gives it";
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   std::signal(SIGHUP, SIG_DFL);
@@ -64,6 +64,21 @@ TEST_F(WindowTest, TheMouseTouchesMinimisingPausesAndASignalQuits) {
       [] {
         EXPECT_TRUE(Input::PointerPressed());
         EXPECT_LT(glm::distance(Input::PointerPosition(), Vec2(10, 600)), 1);
+        SDL_Event escape{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}};
+        SDL_PushEvent(&escape);
+        for (const auto& [finger, x, y] : {std::tuple(4, 0.5f, 0.5f), {9, 0.25f, 0.25f}}) {
+          SDL_Event event{
+              .tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = finger, .x = x, .y = y}};
+          SDL_PushEvent(&event);
+        }
+      },
+      [] {
+        EXPECT_TRUE(Input::BackPressed());
+        std::vector<Vec2> fingers;
+        for (const Touch& touch : Input::Touches()) {
+          if (touch.Id != 0) fingers.push_back(touch.Position);  // 0 is the mouse.
+        }
+        EXPECT_THAT(fingers, testing::ElementsAre(Vec2(180, 320), Vec2(40, 480)));
         SendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
         SendWindowEvent(SDL_WINDOWEVENT_RESTORED);
       },
