@@ -26,13 +26,26 @@ TEST_F(ExpeditionTablesCheck, MistakesAreNamedWithTheirFileAndField) {
   WriteContent("tables/site_visual_upgrades.json", R"([{"Id": 1, "Level": 5}])");
 
   const Engine::Problems problems = Engine::ContentCheck::Run();
-  for (const char* expected :
-       {"generators.json: A_1.*Time", "A_1.*CostMultiplier", "A_1.*RequiredAmount", "A_1.*Tag",
-        "soft_reset.json.*Tag", "expeditions.json: 3.*Id", "expeditions.json: 3.*Reward",
-        "expeditions.json: 3.*AdHoc", "expeditions.json: 1.*Scene", "expeditions.json: 1.*\"Map\"",
-        "expeditions.json: 3.*Multiplier must be 2", "tutorial 'Assign1' is missing",
-        "expedition_sites.json: A_3.*in order", "A_3.*Generator is not", "A_3.*MaxLevel", "A_3.*Specialty",
-        "A_3.*Position", "A_3: UnlockRun.*TargetMeters", "site_visual_upgrades.json.*gaps"}) {
+  for (const char* expected : {"generators.json: A_1.*Time",
+                               "A_1.*CostMultiplier",
+                               "A_1.*RequiredAmount",
+                               "A_1.*Tag",
+                               "soft_reset.json.*Tag",
+                               "expeditions.json: 3.*Id",
+                               "expeditions.json: 3.*Reward",
+                               "expeditions.json: 3.*AdHoc",
+                               "expeditions.json: 1.*Scene",
+                               "expeditions.json: 1.*\"Map\"",
+                               "expeditions.json: 3.*Multiplier must be 2",
+                               "tutorial 'Assign1' is missing",
+                               "expedition_sites.json: A_3.*in order",
+                               "A_3.*Generator is not",
+                               "A_3.*MaxLevel",
+                               "A_3.*Specialty",
+                               "expeditions.json: 3.*sprite 'Buildings/icon_big_Meadow_13'",
+                               "A_3.*Position",
+                               "A_3: UnlockRun.*TargetMeters",
+                               "site_visual_upgrades.json.*gaps"}) {
     EXPECT_THAT(problems.Lines(), testing::Contains(testing::ContainsRegex(expected)));
   }
 }

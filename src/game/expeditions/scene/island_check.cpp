@@ -16,6 +16,8 @@ static void CheckExpeditionsHaveIslands(Problems& problems) {
     for (const ExpeditionSiteModel& site : sites) {
       if (site.ExpeditionId != expedition.Id) continue;
       problems.RequireName(place, "template", fmt::format("{}_{}", expedition.Theme(), site.Specialty));
+      problems.RequireName(place, "sprite",
+                           fmt::format("Buildings/icon_big_{}_{}", expedition.Theme(), site.Specialty));
     }
   }
 }

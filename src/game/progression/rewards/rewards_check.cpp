@@ -1,5 +1,7 @@
 // What `./dev check` asks of everything that a reward can hold: its figure, its pictures and its name.
+#include "engine/ui/sprite.h"
 #include "game/progression/rewards/new_runner_animation.h"
+#include "game/progression/rewards/reward_pictures.h"
 #include "game/runners/artifacts/artifact_models.h"
 #include "game/runners/roster/runner_model.h"
 #include "sdk/backend/items/item_models.h"
@@ -35,6 +37,11 @@ void CheckRewardContent(Problems& problems) {
 }
 
 REGISTER_CONTENT_CHECK(CheckRewardContent);
+
+// A currency is known by the picture that the reward cards and the task panel show for it.
+bool IsCurrency(const std::string& key) { return Sprite::Exists("UI/" + CurrencyIcon(key)); }
+
+REGISTER_NAME_KIND("currency", IsCurrency);
 
 }  // namespace
 }  // namespace Zund

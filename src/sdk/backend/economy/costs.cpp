@@ -32,7 +32,9 @@ REGISTER_TYPE_IN("KolbrinSdk.Backend", CompositeCost);
 REGISTER_TYPE_IN("KolbrinSdk.Backend", RealMoneyCost);
 
 void CurrencyCost::Describe(Fields<CurrencyCost>& fields) {
-  fields.Required("CurrencyKey", &CurrencyCost::CurrencyKey).Optional("Amount", &CurrencyCost::Amount);
+  fields.Required("CurrencyKey", &CurrencyCost::CurrencyKey)
+      .RefersTo("currency")
+      .Optional("Amount", &CurrencyCost::Amount);
 }
 
 bool CurrencyCost::HasEnough() const { return CurrencyBalance(CurrencyKey) >= Amount; }

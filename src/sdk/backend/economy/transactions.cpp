@@ -14,6 +14,7 @@ REGISTER_TYPE_IN("KolbrinSdk.Backend", SetFlagTransaction);
 
 void CurrencyTransaction::Describe(Fields<CurrencyTransaction>& fields) {
   fields.Required("CurrencyKey", &CurrencyTransaction::CurrencyKey)
+      .RefersTo("currency")
       .Optional("Amount", &CurrencyTransaction::Amount);
 }
 

@@ -32,7 +32,9 @@ void DropableModel::Describe(Fields<DropableModel>& fields) {
 }
 
 void DropableCurrencyModel::Describe(Fields<DropableCurrencyModel>& fields) {
-  fields.Base<DropableModel>().Required("CurrencyKey", &DropableCurrencyModel::CurrencyKey);
+  fields.Base<DropableModel>()
+      .Required("CurrencyKey", &DropableCurrencyModel::CurrencyKey)
+      .RefersTo("currency");
 }
 
 void DropableItemModel::Describe(Fields<DropableItemModel>& fields) {
