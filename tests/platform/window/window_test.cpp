@@ -6,7 +6,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/gpu/graphics_context.h"
-#include "platform/window/device.h"
+#include "platform/window/desktop_device.h"
 #include "tests/support/engine_test.h"
 
 namespace Platform {
@@ -85,6 +85,35 @@ TEST_F(WindowTest, MouseAndFingersTouchEscapeGoesBackMinimisingPausesAndASignalQ
       [] { std::raise(SIGPIPE); }, [] { std::raise(SIGHUP); }};
   window.Run(App());
   EXPECT_THAT(visitor->Told, testing::ElementsAre("pause", "resume", "quit"));
+}
+
+TEST_F(WindowTest, TheDesktopKeepsAwakeCopiesAndSpeaksTheSystemsLanguage) {
+  if (GraphicsContext::Exists()) GTEST_SKIP() << "needs a process of its own, as ctest gives it";
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const Window window("Test", Vec2(360, 640));
+  DesktopDevice device;
+  for (const bool awake : {true, false}) {
+    device.SetKeepAwake(awake);
+    EXPECT_EQ(device.IsKeptAwake(), awake);
+  }
+  device.SetClipboard("Zund ✓");
+  EXPECT_EQ(device.Clipboard(), "Zund ✓");
+
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    unsetenv(name);
+  }
+  const std::tuple<const char*, const char*, const char*> locales[] = {{"de_AT.UTF-8", "de", "AT"},
+                                                                       {"C", "en", ""}};
+  for (const auto& [locale, language, region] : locales) {
+    setenv("LANG", locale, 1);
+    EXPECT_EQ(device.Language(), language) << locale;
+    EXPECT_EQ(device.Region(), region) << locale;
+  }
+  for (const auto& [name, value] : saved)
+    value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
 }
 
 }  // namespace
