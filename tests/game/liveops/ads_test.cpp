@@ -111,6 +111,7 @@ TEST_F(AdsTest, AVideoThatIsNeverShownEndsTheWaitAndPollingRecovers) {
 
 TEST_F(AdsTest, InterstitialsAndBannersAreWiredThrough) {
   EXPECT_FALSE(Ads().IsAdAvailable(AdTypes::NONE));
+  EXPECT_TRUE(Ads().IsAdAvailable(AdTypes::BANNER_BOTTOM) && Ads().IsAdAvailable(AdTypes::BANNER_TOP));
   Ads().ShowInterstitial("Break");
   WatchToTheEnd();
   EXPECT_TRUE(Closes.empty());

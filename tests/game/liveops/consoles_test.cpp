@@ -4,10 +4,12 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/liveops/cheats/zund_cheats_dialog.h"
 #include "game/liveops/cheats/zund_cheats_manager.h"
 #include "game/runs/race/run_controller.h"
 #include "game/runs/run_helper.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/title/title_manager.h"
 #include "sdk/core/scenes/kolbrin_scene_manager.h"
 #include "sdk/core/scenes/scene_events.h"
 #include "sdk/idle/resources/resource_manager.h"
@@ -65,16 +67,26 @@ TEST_F(ConsolesTest, TheSdkConsoleGrantsChangesSpeedAndShowsItsLog) {
   EXPECT_EQ(Balance("hard"), hard + 12);
   EXPECT_EQ(PlayerManager::Instance->GetItemBalance("token_Wren_Tallow", "MainGame"), 2);
   EXPECT_EQ(Time::Scale(), 0.25f);
-  Play(R"(tap ResetTimeScale
-          tap ToggleLog
+  Play("tap ResetTimeScale");
+  EXPECT_EQ(Time::Scale(), 1);
+  Play(R"(tap ToggleLog
           until text LogPanel/Lines "[Warning]: low on wick"
           tap ToggleLog
           tap CheatsDialog/Close
           expect gone CheatsDialog)");
+
+  CheatsManager::Instance->HandleLog("snuffed", "at Lamp::Light", LogType::Exception);
+  CheatsManager::Instance->HandleLog("dark", "unused", LogType::Error);
+  EXPECT_EQ(CheatsManager::Instance->Log(),
+            "\n <color=yellow>[Warning]</color>: low on wick"
+            "\n <color=#00ffff>[Log]</color>: snuffed\nat Lamp::Light"
+            "\n <color=red>[Error]</color>: dark");
 }
 
 TEST_F(ConsolesTest, TheGameConsoleCompletesTasksAndSavesAndLoadsProgress) {
   OpenGameConsole();
+  Play(fmt::format("expect text Version TD {}\nexpect disabled CompleteChallenge",
+                   TitleManager::Instance->GetFromTitleData(TitleManager::LocalTitleDataVersionKey)));
   Play(R"(expect gone RunCommands
           tap CompleteAllTasks
           tap SaveName
@@ -89,6 +101,16 @@ TEST_F(ConsolesTest, TheGameConsoleCompletesTasksAndSavesAndLoadsProgress) {
   EXPECT_TRUE(Application::Current().IsQuitRequested());
   Play("relaunch\nuntil visible ExpeditionDialog");
   EXPECT_EQ(Balance("soft"), saved);
+}
+
+TEST_F(ConsolesTest, AGameSavedUnderAnUnfitNameIsNamedByTheClock) {
+  OpenGameConsole();
+  Play("tap SaveName\ntype ../away\ntap SaveGame\ntap OpenLoadPopup");
+  const auto& saved =
+      ZundCheatsManager::Instance->GetNode()->FindDeep("SavedGame")->Get<Dropdown>()->Options();
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_THAT(saved[0], testing::MatchesRegex(R"([0-9]{4}(\.[0-9]{2}){2} [0-9]{2}(\.[0-9]{2}){2})"));
+  EXPECT_TRUE(Game.Logged.Contains(fmt::format("/Savefiles/{}.json'", saved[0])));
 }
 
 TEST_F(ConsolesTest, TheGameConsoleEndsARaceOnlyOnceItIsOn) {
@@ -158,6 +180,18 @@ TEST_F(ConsolesTest, TheGameConsoleChangesARaceBeforeItStarts) {
   Play("tap ToggleTraps\ntap ToggleMonster\ntap ToggleEnemyTeam");
   const RunModel& run = *RunController::Instance->CurrentRun();
   EXPECT_EQ(std::tuple(run.HasTraps, run.HasMonster, run.HasEnemyTeam), std::tuple(true, true, false));
+
+  // The two switches are only remembered, and set again at each opening.
+  Play("tap InvincibleRunners\ntap InfiniteRun\ntap InfiniteRun\ntap ZundCheatsDialog/Close");
+  ZundCheatsDialog& console = *ZundCheatsManager::Instance->Dialog();
+  EXPECT_TRUE(console.InvincibleRunners);
+  EXPECT_FALSE(console.InfiniteRun);
+  console.InfiniteRun = true;
+  ZundCheatsManager::Instance->OpenConsole();
+  const auto isOn = [](const char* name) {
+    return ZundCheatsManager::Instance->GetNode()->FindDeep(name)->Get<Toggle>()->IsOn();
+  };
+  EXPECT_TRUE(isOn("InvincibleRunners") && isOn("InfiniteRun"));
 }
 
 TEST_F(ConsolesTest, TheGameConsoleForcesEachResult) {
@@ -190,7 +224,7 @@ TEST_F(MidgameConsole, CompletingAChallengePaysTheLastOneRunAndNothingBeforeAny)
     player.SetCounter(counter, 1, "MainGame");
   const int soft = player.GetCurrencyBalance("soft", "MainGame");
   OpenGameConsole();
-  Play("tap CompleteChallenge");
+  Play("expect enabled CompleteChallenge\ntap CompleteChallenge");
   EXPECT_EQ(player.GetCurrencyBalance("soft", "MainGame"), soft);
 
   RunHelper::SetRun(challenge, {});

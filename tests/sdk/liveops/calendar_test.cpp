@@ -131,5 +131,15 @@ TEST_F(CalendarTest, ItIsUnlockedByItsConditionsAndCanBeTakenAway) {
   EXPECT_FALSE(Calendar->IsCalendarAvailable() || Calendar->GetActiveCourse());
 }
 
+TEST_F(CalendarTest, ACourseWithTooFewVipRewardsShowsNoDays) {
+  SetTable("calendar", R"({"Calendars": [{"CalendarName": "A", "CalendarCourses": {"Courses": [
+      {"Id": 1, "BaseRewards": [null, null], "VipRewards": [null]}]}}]})");
+  Boot();
+  Calendar = Load<CalendarManager>();
+  OpenWindow();
+  EXPECT_TRUE(Logged.Contains("Calendar Rewards are not even"));
+  EXPECT_TRUE(Window->GetAllInChildren<CalendarRewardGridItem>().empty());
+}
+
 }  // namespace
 }  // namespace KolbrinSdk
