@@ -25,10 +25,12 @@ void CheckPictures(Problems& problems) {
 
 void CheckModelsAndAnimators(const std::string& path, Node& root, Problems& problems) {
   for (const Ref<Model>& model : root.GetAllInChildren<Model>(Search::All)) {
-    problems.Attempt(path, [&] { model->Assemble(); });
+    problems.Attempt(fmt::format("{}: {}: Model", path, model->GetNode()->Path()),
+                     [&] { model->Assemble(); });
   }
   for (const Ref<Animator>& animator : root.GetAllInChildren<Animator>(Search::All)) {
-    problems.Attempt(path, [&] { animator->Verify(); });
+    problems.Attempt(fmt::format("{}: {}: Animator", path, animator->GetNode()->Path()),
+                     [&] { animator->Verify(); });
   }
 }
 

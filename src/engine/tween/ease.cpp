@@ -53,6 +53,11 @@ float Evaluate(Ease ease, float t, float overshoot) {
   const auto family = static_cast<Family>(index / 3);
   if (index % 3 == 0) return EaseIn(family, t, overshoot);
   if (index % 3 == 1) return 1 - EaseIn(family, 1 - t, overshoot);
+  if (family == Family::Elastic) {
+    // Its halves swing more slowly than the In and Out curves, so that each has as many swings.
+    const float swing = std::sin((20 * t - 11.125f) * 2 * PI / 4.5f);
+    return t < 0.5f ? -std::exp2(20 * t - 10) * swing / 2 : std::exp2(10 - 20 * t) * swing / 2 + 1;
+  }
   // Keeps the overshoot of the half-sized curves at a tenth.
   overshoot *= 1.525f;
   return t < 0.5f ? EaseIn(family, 2 * t, overshoot) / 2 : 1 - EaseIn(family, 2 - 2 * t, overshoot) / 2;

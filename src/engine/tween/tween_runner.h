@@ -37,8 +37,8 @@ struct Detail::TweenState {
   Ease Easing = Ease::OutQuad;
   LoopMode Mode = LoopMode::Restart;
   int LoopCount = 1;
-  int64_t Loop = 0;
   float Overshoot = DEFAULT_OVERSHOOT;
+  int64_t Loop = 0;
   float Speed = 1;
   double Seconds = 0;
   double Delay = 0;
@@ -46,10 +46,10 @@ struct Detail::TweenState {
   Liveness OwnerLife;
   Liveness TargetLife;
   Ref<Node> ActiveNode;
-  Curve EaseCurve;
   TweenValue From{0};
   TweenValue To{0};
   std::function<void(const TweenValue&)> Write;
+  Curve EaseCurve;
 
   std::function<TweenValue()> Read;
   const Entity* Target = nullptr;

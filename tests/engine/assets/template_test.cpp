@@ -93,7 +93,8 @@ TEST_F(TemplateTest, LoadsCompleteInALaterFrameAndReleasedAssetsAreForgotten) {
 TEST_F(TemplateTest, TheCheckNamesFileNodeAndFieldOfEveryMistake) {
   WriteContent("templates/test/Wrong.json", R"({"children": [{"name": "A", "anchor": "middle", "Gong": {},
       "TestBell": {"Colour": 1, "Echo": "Nowhere", "Tower": "Babel", "OnRung": "TestBell.Crack"}},
-      {"name": "B", "TestBell": {"Rope": "@Ladder"}}]})");
+      {"name": "B", "TestBell": {"Rope": "@Ladder"}, "Image": {"sprite": "UI/none"}},
+      {"name": "C", "AudioSource": {"clip": "hush"}, "Model": {"model": "cast/nobody"}}]})");
   WriteContent("templates/test/Loop.json", R"({"children": [{"use": "Loop"}]})");
   Options.ContentFolders.resize(1);
   Relaunch();
@@ -107,6 +108,9 @@ TEST_F(TemplateTest, TheCheckNamesFileNodeAndFieldOfEveryMistake) {
            "Wrong/A: TestBell.Tower: there is no scene 'Babel'",
            "Wrong/A: TestBell.OnRung: TestBell describes no action 'Crack'",
            "Wrong/B: TestBell.Rope: no node's path ends in 'Ladder'",
+           "Wrong/B: Image.sprite: There is no sprite \"UI/none\"",
+           "Wrong/C: AudioSource.clip: There is no sound 'hush'",
+           "Wrong/C: Model: models/cast/nobody.json",
            "'Loop' uses itself",
        }) {
     EXPECT_THAT(problems.Lines(), testing::Contains(HasSubstr(expected)));

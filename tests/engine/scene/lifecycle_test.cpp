@@ -132,8 +132,17 @@ TEST_F(LifecycleTest, ScenesLoadLaterReplaceEachOtherAndSpareKeptNodes) {
   ASSERT_EQ(nodes.size(), 2u);
   nodes[0]->KeepAcrossScenes();
 
-  SceneHandle added = Scenes::Load(LaunchOwner(), "extra/Two", SceneMode::Additive);
+  std::vector<std::string> seenOnCompletion;
+  SceneHandle added = Scenes::Load(LaunchOwner(), "extra/Two", SceneMode::Additive, [&](SceneHandle scene) {
+    for (const Ref<Node>& top : scene.TopNodes()) seenOnCompletion.push_back(top->Name());
+    seenOnCompletion.insert(seenOnCompletion.end(), heard.begin(), heard.end());
+  });
+  Heard();
   RunUntil([&] { return added.IsLoaded(); });
+  // Its nodes exist and are enabled, but have not started.
+  EXPECT_EQ(seenOnCompletion.at(0), "B");
+  EXPECT_THAT(seenOnCompletion, testing::Contains("B enable"));
+  EXPECT_THAT(seenOnCompletion, testing::Not(testing::Contains("B start")));
   EXPECT_EQ(Scenes::ActiveName(), "One");
   EXPECT_EQ(Scenes::FindAll<HookProbe>().size(), 2u);
   added.Unload();

@@ -109,10 +109,55 @@ Routine SwitchOffOwnNode(Ref<Component> owner, std::string* notes) {
   *notes += " after the wait";
 }
 
+Routine StopOwnHandle(const RoutineHandle* own, std::string* notes) {
+  co_await NextFrame();
+  RoutineHandle(*own).Stop();
+  *notes += ", stopped";
+  co_await NextFrame();
+  *notes += " after the wait";
+}
+
 TEST_F(OwnerTest, ARoutineThatStopsItselfRunsOnToItsNextWait) {
   Worker->Start(SwitchOffOwnNode(Worker, &Notes));
+  Worker->SetActive(true);
+  RoutineHandle own;
+  own = Worker->Start(StopOwnHandle(&own, &Notes));
   Step(3);
-  EXPECT_EQ(Notes, "still running");
+  EXPECT_EQ(Notes, "still running, stopped");
+  EXPECT_FALSE(own);
+}
+
+Routine AwaitTweenThenRoutine(Tween tween, RoutineHandle routine, std::string* notes) {
+  co_await tween;
+  *notes += "tween ";
+  co_await routine;
+  *notes += "after it";
+}
+
+TEST_F(OwnerTest, RoutinesAwaitTweensAndRoutinesAndStopByKind) {
+  const RoutineHandle slow = Worker->Start(NoteAfter(Seconds(1), "slow "));
+  Worker->Start(AwaitTweenThenRoutine(Worker->AnimateValue(0.0f, 1, 0.5f, [](float) {}), slow, &Notes));
+  Step(14);
+  EXPECT_EQ(Notes, "");
+  Step();
+  EXPECT_EQ(Notes, "tween ");
+  Step(14);
+  EXPECT_EQ(Notes, "tween ");
+  Step();
+  EXPECT_EQ(Notes, "tween slow after it");
+
+  Notes.clear();
+  const auto startBoth = [&] {
+    Worker->Start(NoteAfter(NextFrame(), "routine "));
+    Worker->After(0, [&] { Notes += "delayed "; });
+  };
+  startBoth();
+  Worker->StopAllRoutines();
+  Step(2);
+  startBoth();
+  Worker->CancelDelayedCalls();
+  Step(2);
+  EXPECT_EQ(Notes, "delayed routine ");
 }
 
 TEST_F(OwnerTest, ARepeatingCallKeepsItsBeatAndDropsWhatItMissed) {

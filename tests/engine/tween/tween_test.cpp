@@ -13,13 +13,20 @@ class TweenTest : public EngineTest {
 
 TEST_F(TweenTest, EasesHaveTheirStandardShapes) {
   const std::tuple<Ease, float, float> points[] = {
-      {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InCubic, 0.5f, 0.125f},
-      {Ease::InOutSine, 0.25f, 0.1464f}, {Ease::OutBack, 0.5f, 1.0877f},
-      {Ease::OutBounce, 0.5f, 0.7656f},  {Ease::InOutQuart, 0.75f, 0.96875f},
-      {Ease::OutElastic, 0.15f, 1.3536f}};
+      {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::InOutSine, 0.25f, 0.1464f},  {Ease::OutBack, 0.5f, 1.0877f},
+      {Ease::OutBounce, 0.5f, 0.7656f},   {Ease::InOutQuart, 0.75f, 0.96875f},
+      {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::InOutElastic, 0.4f, -0.1175f}};
   for (const auto& [ease, t, value] : points) {
     EXPECT_NEAR(Evaluate(ease, t), value, 1e-3) << EnumName(ease);
     EXPECT_NEAR(Curve::Of(ease).Evaluate(t), value, 1e-2) << EnumName(ease);
+  }
+  for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
+    const auto ease = static_cast<Ease>(i);
+    EXPECT_NEAR(Evaluate(ease, 1e-5f), 0, 0.01f) << EnumName(ease);
+    EXPECT_NEAR(Evaluate(ease, 1 - 1e-5f), 1, 0.01f) << EnumName(ease);
+    for (float t = 0; t < 1; t += 0.01f)
+      ASSERT_NEAR(Evaluate(ease, t), Evaluate(ease, t + 1e-3f), 0.05f) << t;
   }
 }
 
