@@ -7,6 +7,7 @@
 #include "platform/window/device.h"
 #include "sdk/backend/economy/transactions.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/idle/user/idle_user_manager.h"
 #include "tests/support/game_test.h"
@@ -74,6 +75,8 @@ TEST_F(WelcomeBack, AVideoDoublesTheEarningsAndGemsTripleThemOnce) {
   Play("tap WelcomeBackDialog/Watch\nuntil enabled WelcomeBackRewardDialog/Ok");
   EXPECT_EQ(Endings, 0);
   EXPECT_EQ(Waiting("Expedition6_4"), 600);
+  Play(
+      fmt::format("expect text WelcomeBackRewardDialog/Amount {}", FormatHelper::FormatNumber(1000, "Idle")));
   EXPECT_FALSE(Platform::Device::Current().IsKeptAwake());
   Play("tap WelcomeBackRewardDialog/Ok\nwait 1");
 
