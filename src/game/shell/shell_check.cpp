@@ -4,6 +4,7 @@
 #include "sdk/core/loading/dependency_manager.h"
 #include "sdk/core/panels/panels_manager.h"
 #include "sdk/core/sprites/sprite_manager.h"
+#include "sdk/core/widgets/smart_button.h"
 
 // The content checks of loaders, pools, panel lists and the sprite map.
 namespace Zund {
@@ -89,6 +90,28 @@ void CheckPanels(const std::string& path, Node& root, Problems& problems) {
   }
 }
 
+// A button that opens a screen by its name needs a panel list to hold that name.
+void CheckSmartButtons(const std::string& path, Node& root, Problems& problems) {
+  std::set<std::string> listed;
+  for (const auto& button : root.GetAllInChildren<SmartButton>(Search::All)) {
+    if (button->UseAs != SmartButton::Usage::ShowPanel) continue;
+    if (listed.empty()) {
+      for (const std::string& file : Content::List("lists/panels", ".json")) {
+        const Value panels = Content::ReadJson(file);
+        for (const Value& panel : panels.IsList() ? panels.AsList() : Value::List{panels}) {
+          if (const Value* name = panel.IsObject() ? panel.Find("PanelName") : nullptr;
+              name && name->IsText())
+            listed.insert(name->AsText());
+        }
+      }
+    }
+    if (!listed.contains(button->Value)) {
+      problems.Add(PlaceOf(path, *button),
+                   fmt::format("SmartButton.Value: no panel list holds '{}'", button->Value));
+    }
+  }
+}
+
 void CheckSpriteMap(Problems& problems) {
   for (const std::string& file : TextAsset::FilesOf("Sprites")) {
     for (const auto& [name, row] : SpriteManager::ParseSpriteMap(Content::Read(file))) {
@@ -104,6 +127,7 @@ void CheckSpriteMap(Problems& problems) {
 REGISTER_CONTENT_CHECK(CheckLoaders);
 REGISTER_CONTENT_CHECK(CheckPools);
 REGISTER_CONTENT_CHECK(CheckPanels);
+REGISTER_CONTENT_CHECK(CheckSmartButtons);
 REGISTER_CONTENT_CHECK(CheckSpriteMap);
 
 }  // namespace Zund

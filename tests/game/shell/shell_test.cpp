@@ -199,8 +199,14 @@ TEST_F(ShellContentTest, TheCheckFindsWrongListsAndTexts) {
                R"({"name": "Wrong", "ABTestManager": {"Dependencies": ["Nobody"]}})");
   WriteContent("lists/Sprites/wrong.txt", "lost,nothing,UI\n");
   WriteContent("text/wrong.csv", "Key,English\nfree,Again\nlong,One, two\n");
+  WriteContent("templates/wrong/Opener.json", R"({"children": [
+      {"name": "Listed", "SmartButton": {"Value": "Unpooled"}}, {"name": "Lost", "SmartButton": {"Value": "Nowhere"}},
+      {"name": "Closer", "SmartButton": {"UseAs": "Back"}}]})");
   const Problems problems = ContentCheck::Run();
+  EXPECT_THAT(problems.Lines(), testing::Not(testing::Contains(testing::HasSubstr("Listed"))));
+  EXPECT_THAT(problems.Lines(), testing::Not(testing::Contains(testing::HasSubstr("Closer"))));
   for (const char* piece : {"Unpooled: has no record", "needs a PanelGameObject", "has no 'Nobody'",
+                            "wrong/Opener.json: Lost: SmartButton.Value: no panel list holds 'Nowhere'",
                             "wrong.txt: lost", "free: is already in", "long: has too many cells"}) {
     EXPECT_THAT(problems.Lines(), testing::Contains(testing::HasSubstr(piece)));
   }
