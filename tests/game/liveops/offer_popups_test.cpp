@@ -89,6 +89,16 @@ TEST_F(WelcomeBack, AVideoDoublesTheEarningsAndGemsTripleThemOnce) {
   EXPECT_EQ(Waiting("Expedition6_5"), 400 + 800);
 }
 
+TEST_F(WelcomeBack, TooFewGemsOnlyShowATooltip) {
+  PlayerManager::Instance->ChangeCurrency("hard", 9 - Balance("hard"), "MainGame");
+  Return(1000);
+  Play("until enabled WelcomeBackDialog/Pay\ntap WelcomeBackDialog/Pay\nwait 0.5");
+  Play("expect visible Tooltip\nexpect visible WelcomeBackDialog/Ok");
+  EXPECT_EQ(Balance("hard"), 9);
+  EXPECT_EQ(Waiting("Expedition6_5"), 0);
+  EXPECT_EQ(Endings, 0);
+}
+
 class FloatingChestPopup : public OfferPopupTest {
  protected:
   void Offer(const char* currency) {
