@@ -29,6 +29,7 @@ class HookProbe final : public Component {
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
   void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void OnApplicationFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
   void OnApplicationQuit() override { Note("quit"); }
 };
 REGISTER_TYPE(HookProbe);
@@ -47,10 +48,12 @@ TEST_F(LifecycleTest, AllComponentsAreCreatedThenEnabledThenStartedInFileOrder) 
   EXPECT_THAT(Heard(), ElementsAre("A start", "B start", "A update", "B update", "A late", "B late"));
 
   root->SetActive(false);
+  EXPECT_THAT(Heard(), ElementsAre("A disable", "B disable"));
   root->Find("Off")->SetActive(true);
   Step();
-  EXPECT_THAT(Heard(), ElementsAre("A disable", "B disable"));
+  EXPECT_THAT(Heard(), testing::IsEmpty());
   root->SetActive(true);
+  EXPECT_THAT(Heard(), ElementsAre("A enable", "Off enable", "B enable"));
   Step();
   EXPECT_EQ(std::ranges::count(heard, "A start"), 0);
   EXPECT_EQ(std::ranges::count(heard, "Off start"), 1);
@@ -86,7 +89,7 @@ TEST_F(LifecycleTest, GameTimeIsCappedAndStandsStillInTheBackground) {
   App().Step(40);
   App().Resume(60);
   App().Step(0);
-  EXPECT_THAT(Heard(), ElementsAre("A pause", "A resume", "A update", "A late"));
+  EXPECT_THAT(Heard(), ElementsAre("A blur", "A pause", "A focus", "A resume", "A update", "A late"));
   EXPECT_NEAR(Time::Game(), 1.0 / 3, 1e-6);
   EXPECT_DOUBLE_EQ(Time::Real(), 105);
   EXPECT_EQ(Time::UnixSeconds(), wall + 100);

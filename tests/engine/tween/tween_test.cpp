@@ -44,6 +44,16 @@ TEST_F(TweenTest, TheStartValueIsReadAfterTheDelayAndTheDefaultEaseIsOutQuad) {
   EXPECT_FALSE(tween);
 }
 
+TEST_F(TweenTest, AnAuthoredCurveShapesTheWholeTween) {
+  Animate().LocalMoveX(4, 2).Eased(FromJson<Curve>("[[0, 0], [1, 1], [2, 0]]"));
+  RunFor(1);
+  EXPECT_NEAR(X(), 4, 1e-3);
+  RunFor(1);
+  EXPECT_EQ(X(), 0);
+  EXPECT_THAT([] { FromJson<Curve>("[[0, 0], [0, 1]]"); },
+              testing::ThrowsMessage<DataError>(testing::HasSubstr("must rise")));
+}
+
 TEST_F(TweenTest, LoopsRestartSwingOrAddUp) {
   for (const auto& [mode, partWay, end] :
        {std::tuple(LoopMode::Restart, 1.0f, 5.0f), std::tuple(LoopMode::Yoyo, 4.0f, 0.0f),
@@ -97,13 +107,14 @@ TEST_F(TweenTest, ASequencePlaysItsTimelineInOrderEvenInOneLongStep) {
       .AppendInterval(1)
       .AppendCallback(look)
       .Append(Animate().LocalMoveX(2, 1).Relative().OnComplete(look))
+      .InsertCallback(2.5f, [&] { seen.push_back(-1); })
       .Loops(2)
       .Unscaled();
   EXPECT_EQ(sequence.Duration(), 8);
   RunFor(1);
   EXPECT_EQ(Box->LocalPosition(), Vec3(1, 1.5f, 0));
   App().Step(60);
-  EXPECT_THAT(seen, testing::ElementsAre(0, 1, 3, 0, 1, 3));
+  EXPECT_THAT(seen, testing::ElementsAre(0, -1, 1, 3, 0, -1, 1, 3));
   EXPECT_FALSE(sequence);
 }
 
