@@ -26,6 +26,14 @@ void FrameOf10000Updates(benchmark::State& state) {
 }
 BENCHMARK(FrameOf10000Updates)->Unit(benchmark::kMillisecond);
 
+// Components with no per-frame hook leave the frame's lists after their first frame.
+void FrameOf10000ComponentsWithoutUpdates(benchmark::State& state) {
+  Application application({});
+  for (int i = 0; i < 10000; ++i) Node::Create("Still")->Add<Component>();
+  MeasureFrames(state, application);
+}
+BENCHMARK(FrameOf10000ComponentsWithoutUpdates)->Unit(benchmark::kMillisecond);
+
 void FrameOf1000PositionTweens(benchmark::State& state) {
   Application application({});
   for (int i = 0; i < 1000; ++i) LaunchOwner().Animate(Node::Create("Mover")).LocalMove({1, 2, 3}, 1e6f);
