@@ -82,7 +82,10 @@ bool ScreenGallery::Draw(const fs::path& folder, const Choice& isChosen) {
 }
 
 bool ScreenGallery::Check() {
-  return PlayTours(TALL, {}, [](const std::string&) { return true; });
+  bool succeeded = true;
+  for (const Shape& shape : {USUAL, TALL})
+    succeeded &= PlayTours(shape, {}, [](const std::string&) { return true; });
+  return succeeded;
 }
 
 }  // namespace Tools
