@@ -92,6 +92,26 @@ void TweenState::Show(double secondsIntoLoop) {
 }
 
 void TweenState::PlayEntries(double position) {
+  // In one long step the timeline still runs in order: each callback and each end that the step passes is
+  // reached in turn, with the other tweens shown as they stand at that moment.
+  for (double reached = -1; !Ended;) {
+    const double moment = NextMoment(position);
+    if (moment + TIME_TOLERANCE >= position || moment <= reached) break;
+    PlayEntriesUpTo(reached = moment);
+  }
+  if (!Ended) PlayEntriesUpTo(position);
+}
+
+double TweenState::NextMoment(double position) const {
+  double moment = position;
+  for (const Entry& entry : Entries) {
+    if (entry.At > moment) break;
+    if (!entry.Passed) moment = std::min(moment, entry.At + (entry.Tween ? entry.Tween->TotalSeconds() : 0));
+  }
+  return moment;
+}
+
+void TweenState::PlayEntriesUpTo(double position) {
   for (size_t i = 0; i < Entries.size() && !Ended && Entries[i].At <= position + TIME_TOLERANCE; ++i) {
     if (Entries[i].Passed) continue;
     const std::shared_ptr<TweenState> tween = Entries[i].Tween;

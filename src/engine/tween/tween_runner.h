@@ -69,6 +69,9 @@ struct Detail::TweenState {
   void BeginNextLoop();
   void Show(double secondsIntoLoop);
   void PlayEntries(double position);
+  // The earliest callback or end on the way to `position`, or `position` itself.
+  double NextMoment(double position) const;
+  void PlayEntriesUpTo(double position);
   void RewindEntries(double position);
 };
 

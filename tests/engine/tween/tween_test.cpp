@@ -107,14 +107,16 @@ TEST_F(TweenTest, ASequencePlaysItsTimelineInOrderEvenInOneLongStep) {
       .AppendInterval(1)
       .AppendCallback(look)
       .Append(Animate().LocalMoveX(2, 1).Relative().OnComplete(look))
-      .InsertCallback(2.5f, [&] { seen.push_back(-1); })
+      .InsertCallback(0.5f, look)
       .Loops(2)
       .Unscaled();
   EXPECT_EQ(sequence.Duration(), 8);
   RunFor(1);
   EXPECT_EQ(Box->LocalPosition(), Vec3(1, 1.5f, 0));
   App().Step(60);
-  EXPECT_THAT(seen, testing::ElementsAre(0, -1, 1, 3, 0, -1, 1, 3));
+  // Each callback sees the timeline as it stands at its moment.
+  const auto halfWay = testing::FloatNear(0.75f, 1e-3f);
+  EXPECT_THAT(seen, testing::ElementsAre(0, halfWay, 1, 3, 0, halfWay, 1, 3));
   EXPECT_FALSE(sequence);
 }
 
