@@ -26,6 +26,14 @@ TEST_F(DriverTest, AFailedCommandOrALoggedErrorNamesItsLine) {
   EXPECT_THAT(failure("wait 1\nwait 1"),
               ThrowsMessage<Tools::ScriptError>(HasSubstr(":2: wait 1\n  the game logged: lost a wheel")));
   ExpectError("lost a wheel");
+  // So are a missing text and a missing sound, which the game only warns of.
+  LaunchOwner().After(1.5, [] { Log::Warning("Missing text 'moon_title'"); });
+  EXPECT_THAT(failure("wait 1\nwait 1"),
+              ThrowsMessage<Tools::ScriptError>(HasSubstr("Missing text 'moon_title'")));
+  LaunchOwner().After(1.5, [] { Log::Warning("Audio \"moon_song\" not found"); });
+  EXPECT_THAT(failure("wait 1\nwait 1"), ThrowsMessage<Tools::ScriptError>(HasSubstr("moon_song")));
+  LaunchOwner().After(1.5, [] { Log::Warning("Missing text 'moon_title'"); });
+  Play("excuse moon_title\nwait 1\nwait 1");
 }
 
 }  // namespace

@@ -93,6 +93,23 @@ bool Session::WaitUntil(const std::function<bool()>& condition, double seconds) 
   return true;
 }
 
+// The first warning since `from` of a text or a sound that the content lacks, unless it is excused.
+static const std::string* MissingContent(const Session& session, size_t from) {
+  const std::vector<std::string>& warnings = session.Logged.Warnings;
+  for (size_t i = from; i < warnings.size(); ++i) {
+    const std::string& line = warnings[i];
+    if (!Text::Contains(line, "Missing text '") &&
+        !(Text::Contains(line, "Audio \"") && Text::Contains(line, "\" not found")))
+      continue;
+    const bool excused = std::ranges::any_of(session.Memory, [&](const auto& entry) {
+      return entry.first.starts_with(Session::EXCUSED) &&
+             Text::Contains(line, std::string_view(entry.first).substr(Session::EXCUSED.size()));
+    });
+    if (!excused) return &line;
+  }
+  return nullptr;
+}
+
 void Session::Run(std::string_view script, const std::filesystem::path& source) {
   const std::filesystem::path outer = std::exchange(_script, source);
   int number = 0;
@@ -101,6 +118,7 @@ void Session::Run(std::string_view script, const std::filesystem::path& source) 
     const std::string line = Text::Trim(rawLine);
     if (line.empty() || line.starts_with('#')) continue;
     const size_t errorsBefore = Logged.Errors.size();
+    const size_t warningsBefore = Logged.Warnings.size();
     std::string failure;
     try {
       RunLine(line);
@@ -111,6 +129,10 @@ void Session::Run(std::string_view script, const std::filesystem::path& source) 
     if (Logged.Errors.size() > errorsBefore && !Text::Contains(failure, Logged.Errors[errorsBefore])) {
       failure +=
           fmt::format("{}the game logged: {}", failure.empty() ? "" : "\n  ", Logged.Errors[errorsBefore]);
+    }
+    if (const std::string* missing = MissingContent(*this, warningsBefore);
+        missing && !Text::Contains(failure, *missing)) {
+      failure += fmt::format("{}the game logged: {}", failure.empty() ? "" : "\n  ", *missing);
     }
     if (failure.empty()) continue;
     _script = outer;

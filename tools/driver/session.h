@@ -63,7 +63,8 @@ class Session {
   // False when the condition still fails after `seconds`.
   bool WaitUntil(const std::function<bool()>& condition, double seconds);
 
-  // Scripts. A failed command, or an error that the game logs, throws ScriptError naming the line.
+  // Scripts. A failed command, or an error that the game logs, throws ScriptError naming the line. So does
+  // a warning of a missing text or sound, which would show the player a raw key or play nothing.
   void Run(std::string_view script, const std::filesystem::path& source = "script");
   void RunFile(const std::filesystem::path& file);
   // A path in the running script, which is relative to that script's folder.
@@ -73,6 +74,8 @@ class Session {
   LogRecorder Logged;
   // What commands remember from one launch to the next, such as the network being off.
   TextMap<Value> Memory;
+  // The key of Memory that the command "excuse" gives a piece of text to.
+  static constexpr std::string_view EXCUSED = "excused: ";
 
  private:
   void RunLine(std::string_view line);

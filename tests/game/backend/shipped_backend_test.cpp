@@ -82,7 +82,8 @@ TEST_F(ShippedBackendTest, NewerTablesAndTextsAreDownloadedAndApplied) {
       "android_title_data_" + Text::Replace(Application::Current().Options().Version, ".", "_");
   Services::Get<CloudDatabase>().Run("INSERT INTO remote_config VALUES (?, '999')", {versionKey});
 
-  Play("until scene Idle 100000");
+  // The downloaded texts stand in for all the built-in ones.
+  Play("excuse Missing text\nuntil scene Idle 100000");
   EXPECT_EQ(TitleManager::Instance->GetFromTitleData("android_url"), "https://store.example/new");
   EXPECT_EQ(Localization::Get("RateUs_Title"), "Fresh title");
 }
