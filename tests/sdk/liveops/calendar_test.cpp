@@ -114,6 +114,14 @@ TEST_F(CalendarTest, UnreadableProgressStartsTheCalendarAnew) {
   ComeBack(0);
   ExpectError("while deserializing");
   EXPECT_TRUE(Calendar->IsCalendarAvailable());
+
+  // What a serializer writes for no progress at all is no damage, and is not kept aside.
+  Player().SetPlayerData(CalendarManager::CALENDAR_PROGRESSION_KEY, std::string("null"), MAIN);
+  ComeBack(0);
+  EXPECT_TRUE(Calendar->IsCalendarAvailable());
+  EXPECT_EQ(Player().GetFromPlayerData(
+                std::string(CalendarManager::CALENDAR_PROGRESSION_KEY) + ".unreadable2", MAIN),
+            "");
 }
 
 TEST_F(CalendarTest, ItIsUnlockedByItsConditionsAndCanBeTakenAway) {

@@ -38,7 +38,10 @@ void CalendarManager::StartLoading() {
 }
 
 bool CalendarManager::LoadCalendarProgression() {
-  const auto stored = StoredData::Read<CalendarProgressionModel>(CALENDAR_PROGRESSION_KEY);
+  // A serializer writes "null" for no progress at all.
+  const bool isNull = PlayerManager::Instance->GetFromPlayerData(
+                          CALENDAR_PROGRESSION_KEY, GameModeManager::CurrentGameMode()) == "null";
+  const auto stored = isNull ? nullptr : StoredData::Read<CalendarProgressionModel>(CALENDAR_PROGRESSION_KEY);
   _calendarProgression = stored ? *stored : CalendarProgressionModel();
   if (stored) return true;
   SelectActiveCalendar();
