@@ -86,7 +86,9 @@ void IdleSceneBottomDialog::ShowMap(Action populateCallback) {
 
 bool IdleSceneBottomDialog::ShowMapEvenIfLocked(Action populateCallback) {
   if (!IsEnabled) return false;
-  Announce("MapDialog");
+  // The map sounds before it selects; the other tabs after.
+  AudioManager::Play(SWITCH_SOUND);
+  Select("MapDialog");
   PanelsEvents::Show<MapDialog>("MapDialog", PanelBehavior::ClearStack,
                                 [populateCallback](MapDialog& map) { map.Populate(populateCallback); });
   return true;

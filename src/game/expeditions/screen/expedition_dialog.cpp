@@ -97,7 +97,8 @@ void ExpeditionDialog::PopulateDialog(Action callback) {
   ExpeditionCamera = MainCanvas::Instance->UICamera;
   if (!_expeditionModel) return;
 
-  if (TaskPanel->IsActiveSelf()) TaskPanel->PopulateTasks(false);
+  // A panel that is not showing yet fills its tasks as it comes up.
+  if (TaskPanel->IsActiveInHierarchy()) TaskPanel->PopulateTasks(false);
   if (ZundLoadingScreenManager::Instance->IsLoadingExpedition()) ShowIntro();
   if (_loadingScene || (_sceneInstance && _sceneInstance.Name() == _expeditionModel->Scene)) return;
 
