@@ -44,6 +44,10 @@ TEST_F(NotificationDots, ASiteIsMarkedWhileItCanBeUnlockedAndThenWhileItCanBeSta
   EXPECT_TRUE(Shows("A_2_UnlockSiteNotification"));
   EXPECT_FALSE(Shows("A_3_UnlockSiteNotification"));
   EXPECT_TRUE(Shows("A_1_SiteNotification"));
+  // Raised once for each free runner who could go there: Wren and Odo.
+  Roster().UnlockRunner("Odo", false, true);
+  Dots().ClearNotification("A_1_SiteNotification");
+  EXPECT_TRUE(Shows("A_1_SiteNotification"));
 
   Sites().ConfirmAssignment(WREN, "A_1");
   ResourceManager::Instance->ModifyResource("points", -Points(), true);

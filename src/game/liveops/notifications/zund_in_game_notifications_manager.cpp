@@ -39,14 +39,14 @@ Ids NewRunnerIds(const std::string& runner, const std::string& site) {
           Self::IdOf(runner, Self::SITE_RUNNER_NOTIFICATION)};
 }
 
-// Whether the player has a runner of the site's type, of that level or more, who works nowhere.
-bool HasFreeRunner(const std::string& site, int leastLevel) {
+// The player's runners of the site's type, of that level or more, who work nowhere.
+int CountFreeRunners(const std::string& site, int leastLevel) {
   const RunnersManager& roster = *RunnersManager::Instance;
   const auto type = static_cast<RunnerType>(ExpeditionsManager::Instance->GetSiteType(site));
-  return std::ranges::any_of(roster.UserRunners, [&](const auto& owned) {
+  return static_cast<int>(std::ranges::count_if(roster.UserRunners, [&](const auto& owned) {
     return owned->Level >= leastLevel && roster.GetRunnerType(owned->RunnerName) == type &&
            !ExpeditionSitesManager::Instance->IsRunnerAssigned(owned->RunnerName);
-  });
+  }));
 }
 
 // The site's runner while its level is too low to automate the site; otherwise null.
@@ -184,7 +184,8 @@ void ZundInGameNotificationsManager::CheckAssignRunners() {
   Ids ids;
   for (const auto& [site, state] : Sites()) {
     if (state->Amount <= 0 || ExpeditionSitesManager::IsStaffed(*state)) continue;
-    if (HasFreeRunner(site, 0)) AddSiteIds(ids, site, SITE_NOTIFICATION);
+    // Once for each runner who could go there.
+    for (int i = CountFreeRunners(site, 0); i > 0; --i) AddSiteIds(ids, site, SITE_NOTIFICATION);
   }
   Replace(_assignRunnerNotifications, std::move(ids));
 }
@@ -194,7 +195,8 @@ void ZundInGameNotificationsManager::CheckAutomateSites() {
   for (const auto& [site, state] : Sites()) {
     if (!RunnerBelowAutomation(site)) continue;
     const int automationLevel = ExpeditionsManager::Instance->GetSiteAutomationLevel(site);
-    if (HasFreeRunner(site, automationLevel)) AddSiteIds(ids, site, SITE_NOTIFICATION);
+    for (int i = CountFreeRunners(site, automationLevel); i > 0; --i)
+      AddSiteIds(ids, site, SITE_NOTIFICATION);
   }
   Replace(_automateSiteNotifications, std::move(ids));
 }
