@@ -75,6 +75,31 @@ TEST_F(ScoutingTest, RefillingTheTabWhileADoorOpensLeavesOneWorkingFloor) {
           expect gone RunnersScoutingBagPopupDialog/Amount)");
 }
 
+TEST_F(ScoutingTest, AShutDoorPaysEveryChestOfTheBagAndStartsOverOnFloorOne) {
+  Arrive();
+  PlayerManager& player = *PlayerManager::Instance;
+  player.SetPlayerData(ScoutingKeys::BAG, std::string("[1,3,1]"), MAIN);
+  player.SetCounter(ScoutingKeys::FLOOR, 2, MAIN);
+  OpenTab();
+  Play(R"(tap Bag
+          until visible RunnersScoutingBagPopupDialog/RunnersScoutingBagGridItem[1]/Icon
+          expect text RunnersScoutingBagPopupDialog/RunnersScoutingBagGridItem[0]/Amount x2
+          expect gone RunnersScoutingBagPopupDialog/RunnersScoutingBagGridItem[1]/Amount
+          tap RunnersScoutingBagPopupDialog/Close
+          until gone RunnersScoutingBagPopupDialog)");
+
+  const int soft = player.GetCurrencyBalance("soft", MAIN);
+  RunnersScoutingDialog::Instance->GameOver();
+  EXPECT_GT(player.GetCurrencyBalance("soft", MAIN), soft) << "The chests were opened at once";
+  EXPECT_EQ(Floor(), 1);
+  EXPECT_THAT(RunnersManager::Instance->GetScoutingBag(), testing::IsEmpty());
+  EXPECT_FALSE(player.GetFlag(ScoutingKeys::ACTIVE, MAIN, true));
+  Play(R"(until text Payout/Floor "Floor 2"
+          tap OpenPayout
+          tap through RewardBackdrop
+          until visible GameOver/Explore)");
+}
+
 TEST_F(ScoutingTest, StartedQuestsSurviveRefreshesAndExpeditionsAndPayOnceWhenDue) {
   Arrive();
   ScoutingBoard board;
