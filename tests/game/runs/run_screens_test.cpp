@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -7,6 +9,7 @@
 #include "game/progression/rewards/rewards_helper.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/roster/skill_model.h"
+#include "game/runs/cameras/team_camera.h"
 #include "game/runs/cards/ui_floating_number.h"
 #include "game/runs/definitions/run_modifier_models.h"
 #include "game/runs/hud/buff_grid_item.h"
@@ -15,6 +18,7 @@
 #include "game/runs/ladder/challenge_ladder_grid_item.h"
 #include "game/runs/setup/run_setup_dialog.h"
 #include "game/shell/main_canvas.h"
+#include "game/shell/poolable_particle_system.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/widgets/progress_bar.h"
@@ -66,8 +70,16 @@ TEST_F(RunScreens, TapsAndDragsMakeTheTeamAndTheLastSlotLeads) {
           tap Pool/RunRunnerGridItem[0]
           tap Pool/RunRunnerGridItem[1]
           tap Pool/RunRunnerGridItem[2]
-          expect text Team/TeamHealth 300
-          drag Slots/SelectedRunRunnerGridItem[0] Slots/SelectedRunRunnerGridItem[2])");
+          expect text Team/TeamHealth 300)");
+  // Each newcomer arrives in a puff where its slot stands in the team camera's picture.
+  std::vector<float> arrivals;
+  for (const auto& effect : Scenes::FindAll<PoolableParticleSystem>()) {
+    if (effect->NodeName() != "RunnerAppears") continue;
+    EXPECT_TRUE(PlayerTeamCamera::Instance->Camera()->Sees(effect->GetNode()->Layer()));
+    arrivals.push_back(effect->GetNode()->Position().z);
+  }
+  EXPECT_THAT(arrivals, testing::UnorderedElementsAre(-7, -6, -5));
+  Play("drag Slots/SelectedRunRunnerGridItem[0] Slots/SelectedRunRunnerGridItem[2]");
   EXPECT_THAT(Slots(), ElementsAre(PIP, BRAM, WREN));
   Play("drag Slots/SelectedRunRunnerGridItem[1] Slots/SelectedRunRunnerGridItem[0]");
   EXPECT_THAT(Slots(), ElementsAre(BRAM, PIP, WREN));

@@ -18,6 +18,8 @@ Ref<Node> Stand(const std::string& objectName, int slot, float height = 0) {
   const Ref<Node> node = MainCanvas::Instance->Pool3D->GetObjectForType(objectName, nullptr);
   if (!node) return nullptr;
   node->SetPosition({0, height, FIRST_SLOT_Z + static_cast<float>(slot) * RUNNERS_SEPARATION_3D});
+  // Only the team camera shows the preview.
+  node->SetLayerWithDescendants(TeamCamera::LAYER);
   node->SetActive(true);
   return node;
 }
@@ -34,7 +36,6 @@ void TeamPreview::Show(const std::vector<std::string>& runnerNames) {
     node->SetEuler(isEmpty ? Vec3(0) : FACING_THE_CAMERA);
     node->SetLocalScale(isEmpty ? MARKER_SCALE : 1);
     if (const Ref<Runner> runner = node->Get<Runner>()) {
-      runner->SetLayer(TeamCamera::LAYER);
       runner->SetIdleState(true, true);
       runner->ClearEffects();
     }
