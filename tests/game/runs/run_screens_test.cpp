@@ -5,7 +5,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "game/expeditions/bars/idle_scene_top_dialog.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/idle/widgets/balance_labels.h"
 #include "game/progression/rewards/rewards_helper.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/roster/skill_model.h"
@@ -211,8 +213,12 @@ TEST_F(RunScreens, NextWaitsForTheStarsAndThenPresentsTheMilestone) {
   Play(
       "expect disabled GameOverDialog/Next\nuntil enabled GameOverDialog/Next\ntap "
       "GameOverDialog/Next\nuntil visible ChestAnimation");
+  // The soft currency stays over the screens until the chest has been opened.
+  const Ref<Canvas> softCanvas = IdleSceneTopDialog::Instance->SoftLabel->GetNode()->GetInParents<Canvas>();
+  EXPECT_TRUE(softCanvas->OverridesSorting());
   for (int taps = 0; taps < 40 && RewardsHelper::RewardActive(); ++taps) Play("tap 270 480\nwait 1");
   Play("until visible RunSetupDialog");
+  EXPECT_FALSE(softCanvas->OverridesSorting());
   EXPECT_EQ(Race().CurrentRun()->Id, 2);
 }
 

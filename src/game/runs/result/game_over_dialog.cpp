@@ -169,15 +169,19 @@ void GameOverDialog::GoToExpedition() {
 void GameOverDialog::Retry() {
   if (!BeginLeaving()) return;
   Content->SetActive(false);
-  RestoreSoftLabelSortingOrder();
-  HandleChestReward([] { RunController::Instance->ReloadRun(); });
+  HandleChestReward([this] {
+    RestoreSoftLabelSortingOrder();
+    RunController::Instance->ReloadRun();
+  });
 }
 
 void GameOverDialog::NextRun() {
   if (!BeginLeaving()) return;
   Content->SetActive(false);
-  RestoreSoftLabelSortingOrder();
-  HandleChestReward([] { ExpeditionsManager::Instance->StartNextChallenge(); });
+  HandleChestReward([this] {
+    RestoreSoftLabelSortingOrder();
+    ExpeditionsManager::Instance->StartNextChallenge();
+  });
 }
 
 void GameOverDialog::HandleChestReward(Action callback) {
