@@ -93,6 +93,22 @@ TEST_F(ExpeditionProgress, VisualUpgradesGoByTheirIds) {
   EXPECT_THAT(Expeditions().SiteVisualUpgradesProgression(), ElementsAre(10, 25, 50));
 }
 
+// Islands have up to ten sites: the ninth is followed by the tenth, not by "_0" or "_91".
+TEST(SiteNames, TheirNeighboursChangeTheWholeNumber) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+      {"Expedition14_9", "Expedition14_8", "Expedition14_10"},
+      {"Expedition14_10", "Expedition14_9", "Expedition14_11"},
+      {"A_1", "A_0", "A_2"}};
+  for (const auto& [name, previous, next] : cases) {
+    const std::optional<SiteName> site = SiteName::Parse(name);
+    ASSERT_TRUE(site) << name;
+    EXPECT_EQ(site->Previous(), previous);
+    EXPECT_EQ(site->Next(), next);
+  }
+  for (const char* name : {"Expedition14", "Expedition14_", "Expedition14_0", "Expedition14_x"})
+    EXPECT_FALSE(SiteName::Parse(name)) << name;
+}
+
 TEST_F(SiteRules, ARunnersBonusSkillsAndAutomationFollowItsLevelAndSurviveARestart) {
   Begin();
   GiveCurrency("soft", 10000);
