@@ -243,6 +243,11 @@ TEST_F(ExpeditionScreen, TheIntroAsAPopupWaitsForATap) {
   EXPECT_EQ(*intros, 0);
 }
 
+TEST_F(ExpeditionScreen, TheIntroAsAPopupClosesOnTheBackKey) {
+  Play("tap About\nuntil visible ExpeditionIntroDialog/Card\nwait 1\nback\nuntil gone ExpeditionIntroDialog 1");
+  Play("expect visible Site_1");
+}
+
 TEST_F(ExpeditionScreen, ALockedMapNeverOpens) {
   Play("tap BottomBar/Map\nback\nwait 1\nexpect visible Site_1");
   Play("tap BottomBar/Challenges\nuntil visible ChallengeLadderDialog\nwait 1\nexpect gone Site_1");

@@ -1,5 +1,6 @@
 #include "game/expeditions/intro/expedition_intro_dialog.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -11,6 +12,7 @@
 #include "game/shell/main_canvas.h"
 #include "sdk/core/localization/localization.h"
 #include "sdk/core/panels/panels_events.h"
+#include "sdk/core/panels/panels_manager.h"
 #include "sdk/core/pools/object_pool.h"
 
 namespace Zund {
@@ -74,6 +76,13 @@ void ExpeditionIntroDialog::Show(const std::shared_ptr<ExpeditionModel>& expedit
         _canHide = true;
         if (!_popupMode) _outAnimationDelayedCall = AfterReal(INTRO_STAY_SECONDS, [this] { Hide(); });
       });
+}
+
+void ExpeditionIntroDialog::OnUpdate() {
+  if (!_popupMode || !Input::BackPressed()) return;
+  const auto main = AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::MAIN);
+  if (main && !main->UseBackButton) return;
+  Hide();
 }
 
 void ExpeditionIntroDialog::Hide() {

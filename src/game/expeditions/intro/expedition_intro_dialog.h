@@ -24,6 +24,8 @@ class ExpeditionIntroDialog final : public Component {
   void Hide();
 
  private:
+  // As a popup it also closes on the back key, unless something over it holds that key.
+  void OnUpdate() override;
   Routine HidePopup();
   Routine HideIntro();
   Routine FlyReward();
