@@ -244,8 +244,8 @@ TEST_F(ExpeditionScreen, TheIntroAsAPopupWaitsForATap) {
 }
 
 TEST_F(ExpeditionScreen, TheIntroAsAPopupClosesOnTheBackKey) {
-  Play("tap About\nuntil visible ExpeditionIntroDialog/Card\nwait 1\nback\nuntil gone ExpeditionIntroDialog 1");
-  Play("expect visible Site_1");
+  Play("tap About\nuntil visible ExpeditionIntroDialog/Card\nwait 1\nback");
+  Play("until gone ExpeditionIntroDialog 1\nexpect visible Site_1");
 }
 
 TEST_F(ExpeditionScreen, ALockedMapNeverOpens) {
