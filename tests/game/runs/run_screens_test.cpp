@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "game/backend/zund_transactions.h"
 #include "game/expeditions/bars/idle_scene_top_dialog.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/idle/widgets/balance_labels.h"
@@ -238,6 +239,18 @@ TEST_F(RunScreens, TheLadderOpensOneChallengeBeyondTheLastStar) {
     EXPECT_EQ(IndexOf(cards, ladder.SelectedItem()), selected);
   }
   Play("expect gone Milestone/Chest\nexpect disabled Daily/Collect");
+}
+
+TEST_F(RunScreens, TheMilestoneChestNamesItsRarity) {
+  SetChallenges(1);
+  ExpeditionsManager::Instance->ChallengeGlobalRewards[0]->Reward =
+      std::make_shared<ZundItemTransaction>("chest_epic", 1);
+  OpenLadder();
+  Play("tap Milestone/Chest\nuntil text TooltipController Earn stars to open this epic chest.");
+
+  ExpeditionsManager::Instance->ChallengeGlobalRewards[0]->Reward = nullptr;
+  ChallengeLadderDialog::Instance->Populate();
+  Play("wait 11\ntap Milestone/Chest\nwait 0.5\nexpect gone TooltipController");
 }
 
 class ShippedSkills : public GameTest {};
