@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/rules/expeditions_manager.h"
@@ -185,6 +186,43 @@ TEST_F(RewardsTest, ARevealWithNobodyToRevealTakesItsBackdropAway) {
   AnimationsBackground::Instance->Show(0.3f, Ease::Linear);
   Play("wait 1\nexpect visible RewardBackdrop");
   EXPECT_EQ(Backdrop().Alpha(), 1);
+}
+
+TEST_F(RewardsTest, TheBackdropsPatternDriftsATileAtATimeOnlyWhileItIsShown) {
+  AnimationsBackground& backdrop = *AnimationsBackground::Instance;
+  const Camera& camera = *AnimationCamera::Instance->Cam;
+  const auto drift = [&] { return backdrop.MovingBG->AnchoredPosition(); };
+  EXPECT_FALSE(camera.IsEnabled());
+
+  backdrop.Show(0, Ease::Linear);
+  EXPECT_EQ(Backdrop().Alpha(), 1);
+  EXPECT_TRUE(camera.IsEnabled());
+  // A tile in ten seconds, and then again from the start.
+  Play("wait 12");
+  EXPECT_NEAR(drift().x, 51.2f, 1);
+  EXPECT_NEAR(drift().y, -51.2f, 1);
+
+  // Shown already: neither the fade nor the drift starts over.
+  backdrop.Show(0.3f, Ease::Linear);
+  EXPECT_EQ(Backdrop().Alpha(), 1);
+  EXPECT_GT(drift().x, 50);
+
+  backdrop.Hide(0, Ease::Linear);
+  Play("expect gone RewardBackdrop");
+  EXPECT_TRUE(camera.IsEnabled());
+  const Vec2 stopped = drift();
+  Play("wait 1");
+  EXPECT_EQ(drift(), stopped);
+
+  backdrop.Show(0.3f, Ease::Linear);
+  EXPECT_EQ(Backdrop().Alpha(), 0);
+  EXPECT_EQ(drift(), Vec2(0));
+  Play("wait 0.1");
+  backdrop.ForceStop();
+  EXPECT_EQ(Backdrop().Alpha(), 1);
+  Play("wait 1");
+  EXPECT_EQ(Backdrop().Alpha(), 1);
+  EXPECT_GT(drift().x, 20);
 }
 
 TEST_F(RewardsTest, GrantsAreListedAndSearched) {
