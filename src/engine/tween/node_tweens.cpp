@@ -95,10 +95,23 @@ Tween Punch(Owner& owner, Node& node, const Channel& channel, Vec3 punch, float 
   });
 }
 
-Tween Shake(Owner& owner, Node& node, const Channel& channel, Vec3 strength, float seconds, int vibrato) {
+// Each swing heads back the way the last one came, turned by up to `randomness` degrees.
+std::vector<Vec3> ShakeDirections(int count, float randomness) {
+  std::vector<Vec3> directions{Normalized(Random::InsideUnitSphere())};
+  while (Count(directions) <= count) {
+    const Vec3 back = -directions.back();
+    const Vec3 side = glm::cross(back, Random::InsideUnitSphere());
+    const float degrees = Random::Float(-randomness, randomness);
+    directions.push_back(glm::length(side) > 0 ? AroundAxis(degrees, Normalized(side)) * back : back);
+  }
+  return directions;
+}
+
+Tween Shake(Owner& owner, Node& node, const Channel& channel, Vec3 strength, float seconds, int vibrato,
+            float randomness) {
   const int count = SwingCount(seconds, vibrato);
-  std::vector<Vec3> peaks;
-  for (int i = 0; i <= count; ++i) peaks.push_back(Normalized(Random::InsideUnitSphere()) * strength);
+  std::vector<Vec3> peaks = ShakeDirections(count, randomness);
+  for (Vec3& peak : peaks) peak *= strength;
   return Along(owner, node, channel, seconds, [=](Vec3 start, float t) {
     return start + Swing(t, count, [&](int index) { return peaks[index]; });
   });
@@ -192,16 +205,16 @@ Tween NodeTweens::PunchScale(Vec3 punch, float seconds, int vibrato, float elast
   return Punch(_owner, _node, SCALE, punch, seconds, vibrato, elasticity);
 }
 
-Tween NodeTweens::ShakePosition(Vec3 strength, float seconds, int vibrato) {
-  return Shake(_owner, _node, LOCAL_POSITION, strength, seconds, vibrato);
+Tween NodeTweens::ShakePosition(Vec3 strength, float seconds, int vibrato, float randomness) {
+  return Shake(_owner, _node, LOCAL_POSITION, strength, seconds, vibrato, randomness);
 }
 
-Tween NodeTweens::ShakeRotation(Vec3 strength, float seconds, int vibrato) {
-  return Shake(_owner, _node, LOCAL_EULER, strength, seconds, vibrato);
+Tween NodeTweens::ShakeRotation(Vec3 strength, float seconds, int vibrato, float randomness) {
+  return Shake(_owner, _node, LOCAL_EULER, strength, seconds, vibrato, randomness);
 }
 
-Tween NodeTweens::ShakeScale(Vec3 strength, float seconds, int vibrato) {
-  return Shake(_owner, _node, SCALE, strength, seconds, vibrato);
+Tween NodeTweens::ShakeScale(Vec3 strength, float seconds, int vibrato, float randomness) {
+  return Shake(_owner, _node, SCALE, strength, seconds, vibrato, randomness);
 }
 
 }  // namespace Engine

@@ -180,10 +180,11 @@ class NodeTweens {
   Tween PunchPosition(Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
   Tween PunchRotation(Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
   Tween PunchScale(Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-  // Jitters by up to `strength` and dies down to where it began.
-  Tween ShakePosition(Vec3 strength, float seconds, int vibrato = 10);
-  Tween ShakeRotation(Vec3 strength, float seconds, int vibrato = 10);
-  Tween ShakeScale(Vec3 strength, float seconds, int vibrato = 10);
+  // Jitters by up to `strength` and dies down to where it began. Each swing heads back the way the last one
+  // came, turned by up to `randomness` degrees.
+  Tween ShakePosition(Vec3 strength, float seconds, int vibrato = 10, float randomness = 90);
+  Tween ShakeRotation(Vec3 strength, float seconds, int vibrato = 10, float randomness = 90);
+  Tween ShakeScale(Vec3 strength, float seconds, int vibrato = 10, float randomness = 90);
 
  protected:
   Owner& _owner;

@@ -142,6 +142,20 @@ TEST_F(TweenTest, PunchesAndShakesMoveAndEndWhereTheyBegan) {
   EXPECT_EQ(Box->LocalPosition(), Vec3(5, 0, 0));
 }
 
+TEST_F(TweenTest, AShakeWithNoRandomnessSwingsToAndFroOnOneLine) {
+  Box->SetLocalPosition(Vec3(0));
+  Animate().ShakePosition(Vec3(1), 1, 10, 0);
+  std::optional<Vec3> way;
+  for (int frame = 0; frame < 19; ++frame) {
+    RunFor(0.05);
+    const Vec3 at = Box->LocalPosition();
+    // It passes through its start between swings.
+    if (glm::length(at) < 1e-3f) continue;
+    if (!way) way = Normalized(at);
+    EXPECT_NEAR(std::abs(glm::dot(Normalized(at), *way)), 1, 1e-3) << frame;
+  }
+}
+
 TEST_F(TweenTest, ALoopingSequenceDoesNotComeBackToADestroyedTarget) {
   int writes = 0;
   Sequence sequence = LaunchOwner().AnimateSequence();

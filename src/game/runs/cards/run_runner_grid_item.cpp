@@ -75,6 +75,7 @@ void RunRunnerGridItem::Describe(Fields<RunRunnerGridItem>& fields) {
       .Optional("PortraitShakeDuration", &Card::PortraitShakeDuration)
       .Optional("PortraitShakeStrength", &Card::PortraitShakeStrength)
       .Optional("PortraitShakeVibrato", &Card::PortraitShakeVibrato)
+      .Optional("PortraitShakeRandomness", &Card::PortraitShakeRandomness)
       .Optional("DamageTextElevationDeltaY", &Card::DamageTextElevationDeltaY)
       .Optional("DamageTextElevationDuration", &Card::DamageTextElevationDuration)
       .Optional("DamageTextFontSize", &Card::DamageTextFontSize)
@@ -218,7 +219,7 @@ void RunRunnerGridItem::OnHealthChanged(double points, const std::string& runner
   Tweens::Complete(RunnerIcon);
   if (Content && points <= 0 && !IsAnyTutorialRunning()) {
     Animate(Content).ShakePosition({PortraitShakeStrength, PortraitShakeStrength, 0}, PortraitShakeDuration,
-                                   PortraitShakeVibrato);
+                                   PortraitShakeVibrato, PortraitShakeRandomness);
   }
   if (RunnerIcon) {
     RunnerIcon->SetColor(UIFloatingNumber::PURE_RED);

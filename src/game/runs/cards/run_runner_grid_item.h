@@ -74,6 +74,7 @@ class RunRunnerGridItem final : public Component {
   float PortraitShakeDuration = 0.5f;
   float PortraitShakeStrength = 100;
   int PortraitShakeVibrato = 10;
+  float PortraitShakeRandomness = 90;
   float DamageTextElevationDeltaY = 150;
   float DamageTextElevationDuration = 0.5f;
   float DamageTextFontSize = 80;
