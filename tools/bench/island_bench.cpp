@@ -62,6 +62,10 @@ void FullestIslandPicture(benchmark::State& state) {
         fmt::format("over budget: {} draw calls, {} triangles", counts.Calls, counts.Triangles).c_str());
   }
 }
-BENCHMARK(FullestIslandPicture)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FullestIslandPicture)
+    ->Iterations(100)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
