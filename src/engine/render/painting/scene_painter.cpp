@@ -18,10 +18,19 @@ namespace {
 constexpr int PICTURE_UNIT = 0;
 constexpr int SHADOW_UNIT = 1;
 
-int ShadowMapSize(const RenderTexture& target) {
-  const int side = std::max(target.Width(), target.Height());
-  if (side <= 512) return 512;
-  return GraphicsContext::IsSoftware() ? 1024 : 2048;
+struct ShadowDetail {
+  int MapSize;
+  int TapsAcross;
+};
+
+// A software renderer reads a large picture's map with one filtered tap, which costs a quarter of four;
+// on a map of half the side its edges come out about as soft as four taps make them on the finer one.
+ShadowDetail ShadowDetailFor(const RenderTexture& target) {
+  const bool thrifty = GraphicsContext::IsThrifty();
+  const bool software = GraphicsContext::IsSoftware();
+  if (std::max(target.Width(), target.Height()) <= 512) return {512, thrifty ? 1 : software ? 2 : 3};
+  if (software) return {512, 1};
+  return {2048, thrifty ? 1 : 3};
 }
 
 std::vector<PlacedItem> Place(const DrawList& list) {
@@ -49,6 +58,7 @@ struct Pass {
   Vec3 FogColor;
   float Time;
   ShadowMap* Shadows;
+  int ShadowTapsAcross;
 };
 
 Vec4 Pass::FogPlane() const {
@@ -60,7 +70,7 @@ ShaderProgram& Pass::Prepare(const Material& look, bool jointed) const {
   if (look.Picture) look.Picture->Bind(PICTURE_UNIT);
   if (Shadows) Shadows->Bind(SHADOW_UNIT);
   look.IgnoresDepth ? glDisable(GL_DEPTH_TEST) : glEnable(GL_DEPTH_TEST);
-  ShaderProgram& program = SurfaceProgram(look, Shadows != nullptr, jointed);
+  ShaderProgram& program = SurfaceProgram(look, Shadows ? ShadowTapsAcross : 0, jointed);
   program.Use();
   program.SetProperties(look);
   program.Set("uWorldToClip", View.WorldToClip);
@@ -151,15 +161,15 @@ void ScenePainter::Paint(const DrawList& list, const Atmosphere& air, std::optio
 
   const std::vector<PlacedItem> all = Place(list);
   const std::vector<PlacedItem> seen = ItemsInView(all, list.View.WorldToClip);
-  const bool shadowed =
-      air.ShadowStrength > 0 && _shadows.Update(all, seen, list.View, air, ShadowMapSize(target));
+  const ShadowDetail detail = ShadowDetailFor(target);
+  const bool shadowed = air.ShadowStrength > 0 && _shadows.Update(all, seen, list.View, air, detail.MapSize);
   const bool smoothed = background && !seen.empty();
   smoothed ? _edges.Begin(target) : target.BeginDrawing();
   KeepToRows(list.Rows, target);
   Clear(background);
 
   const Vec3 fogColor = air.HasSky || !background ? air.Horizon : Vec3(*background);
-  const Pass pass{list.View, air, fogColor, time, shadowed ? &_shadows : nullptr};
+  const Pass pass{list.View, air, fogColor, time, shadowed ? &_shadows : nullptr, detail.TapsAcross};
   pass.DrawSolids(seen);
   glDepthMask(GL_FALSE);
   if (air.HasSky && background) pass.DrawSky();

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/gpu/graphics_context.h"
 #include "engine/render/gpu/shader_program.h"
 #include "engine/render/material.h"
 
@@ -364,17 +363,12 @@ const Sources& SourcesOf(const Material& material) {
   return found == SURFACES.end() ? SURFACES.front() : *found;
 }
 
-int ShadowTapsAcross() {
-  if (GraphicsContext::IsThrifty()) return 1;
-  return GraphicsContext::IsSoftware() ? 2 : 3;
-}
-
-std::string Switches(const Material& material, bool shadowed) {
+std::string Switches(const Material& material, int shadowTapsAcross) {
   std::string lines;
   const auto define = [&](bool wanted, const std::string& name) {
     if (wanted) lines.append("#define ").append(name).append("\n");
   };
-  define(shadowed, "SHADOWS " + std::to_string(ShadowTapsAcross()));
+  define(shadowTapsAcross > 0, "SHADOWS " + std::to_string(shadowTapsAcross));
   define(material.Transparent, "BLENDED");
   define(material.Picture != nullptr, "PICTURE");
   define(material.Has("_Sway"), "SWAY");
@@ -389,11 +383,11 @@ std::string VertexInputs(bool jointed) {
 
 }  // namespace
 
-ShaderProgram& SurfaceProgram(const Material& material, bool shadowed, bool jointed) {
+ShaderProgram& SurfaceProgram(const Material& material, int shadowTapsAcross, bool jointed) {
   // Programs belong to the device, not to a launch: compiling them again would only cost time.
   static std::map<std::string, ShaderProgram> programs;
   const Sources& sources = SourcesOf(material);
-  const std::string switches = Switches(material, shadowed && sources.TakesShadows);
+  const std::string switches = Switches(material, sources.TakesShadows ? shadowTapsAcross : 0);
   const std::string key = std::string(sources.Name) + switches + (jointed ? "jointed" : "");
   if (const auto found = programs.find(key); found != programs.end()) return found->second;
   return programs
