@@ -30,6 +30,8 @@ constexpr float SECONDS_BETWEEN_SHAKES = 8;
 constexpr float SHAKE_SECONDS = 0.5f;
 constexpr Vec3 SHAKE_DEGREES{0, 0, 15};
 constexpr int SHAKE_VIBRATO = 20;
+// Degrees by which each swing may turn from the last: any way at all.
+constexpr float SHAKE_RANDOMNESS = 180;
 
 constexpr float SECONDS_BETWEEN_BOUNCES = 2;
 constexpr Vec2 BOUNCE_DEPTH{0, -20};
@@ -145,7 +147,7 @@ Routine TaskGridItem::Shake() {
   co_await Seconds(Random::Float(0, MAX_SHAKE_OFFSET_SECONDS));
   while (true) {
     co_await Seconds(SECONDS_BETWEEN_SHAKES);
-    Animate(GetNode()).ShakeRotation(SHAKE_DEGREES, SHAKE_SECONDS, SHAKE_VIBRATO);
+    Animate(GetNode()).ShakeRotation(SHAKE_DEGREES, SHAKE_SECONDS, SHAKE_VIBRATO, SHAKE_RANDOMNESS);
   }
 }
 
