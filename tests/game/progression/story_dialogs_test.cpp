@@ -21,11 +21,13 @@ class StoryDialogsTest : public BackendTest {
       {"DialogId": 4, "Action": "Line", "Side": "Left", "DialogPrefab": "SpeechBox", "TextKey": "two"},
       {"DialogId": 5, "Action": "Exit", "Side": "Left"}, {"DialogId": 6, "Action": "Exit", "Side": "Right"},
       {"DialogId": 7, "Action": "Line", "Side": 1, "DialogPrefab": "NoBox"},
-      {"DialogId": 8, "Action": "Enter", "Side": -1, "Character": "Nobody"}])");
+      {"DialogId": 8, "Action": "Enter", "Side": -1, "Character": "Nobody"},
+      {"DialogId": 9, "Action": "Line", "Side": 1, "DialogPrefab": "SpeechBox", "TextKey": "one", "ContinueDelay": -1}])");
     SetTable("dialog_segments", R"([
       {"SegmentId": 1, "Dialogs": [1, 2, 3, 4, 5, 6], "Overlay": true},
       {"SegmentId": 2, "Dialogs": [5, 8, 99, 1, 1, 7, 6]},
-      {"SegmentId": 3, "Dialogs": [1, 2, 4, 3, 5]}])");
+      {"SegmentId": 3, "Dialogs": [1, 2, 4, 3, 5]}, {"SegmentId": 4, "Dialogs": []},
+      {"SegmentId": 5, "Dialogs": [1, 9]}])");
     Boot();
     LoadTexts();
     Load<DialogsManager>();
@@ -124,6 +126,29 @@ TEST_F(StoryDialogsTest, GoesOnPastWhatCannotBePlayed) {
   }
   Step(2);
   EXPECT_TRUE(StageIsEmpty());
+}
+
+TEST_F(StoryDialogsTest, AnEmptySegmentEndsAtOnceAndHoldsTheStageUntilTheNextFrame) {
+  Play(4);
+  EXPECT_EQ(Ends, "callback4");
+  EXPECT_TRUE(DialogsManager::Instance->WasAlreadyTriggered(4));
+  EXPECT_TRUE(SceneDialogManager::Instance->IsPlaying());
+  EXPECT_TRUE(Root->Find("Layer")->IsActiveSelf());
+  Step(1);
+  EXPECT_TRUE(StageIsEmpty());
+
+  SceneDialogManager::Instance->Skip();
+  EXPECT_TRUE(Logged.Contains("Hiding dialog. Dialog not instantiated"));
+  EXPECT_TRUE(StageIsEmpty());
+}
+
+TEST_F(StoryDialogsTest, ALineWithANegativeDelayNeverOffersItsButtons) {
+  Play(5);
+  RunFor(30);
+  EXPECT_FALSE(Box()->GetNode()->FindDeep("Continue")->IsActiveSelf());
+  EXPECT_FALSE(Box()->GetNode()->FindDeep("Skip")->IsActiveSelf());
+  Box()->SkipAll();
+  EXPECT_EQ(Ends, "callback5");
 }
 
 TEST_F(StoryDialogsTest, ACharacterWithoutAFigureIsPosedBySpritesAndNotWaitedFor) {
