@@ -178,6 +178,27 @@ TEST_F(PlayerSavingTest, TheLocalOrCloudRule) {
   EXPECT_EQ(Document()["ForceUpdate"], Value(false));
 }
 
+// Operators edit documents by hand, so values count by their text, and what the model lacks goes.
+TEST_F(PlayerSavingTest, AHandEditedDocumentIsTakenByItsTexts) {
+  SetTable("items", R"([{"ItemName": "key", "IsStackable": true}])");
+  Restart();
+  App().Quit();
+  fs::remove(DataPath("player.json"));
+  PutDocument(R"({"LastSave": 1, "Note": "from support", "PlayerInfoModels": {"MainGame": {
+    "Counters": {"n": "5"}, "Flags": {"f": "TRUE", "g": "false"}, "Data": {"d": 12},
+    "Timers": {"t": "9000000000"}, "Items": [{"Id": "a", "Name": "key", "AmountRemaining": "3"}]}}})");
+  KillAndBoot();
+  EXPECT_EQ(Player().GetCounter("n", MAIN), 5);
+  EXPECT_TRUE(Player().GetFlag("f", MAIN));
+  EXPECT_FALSE(Player().GetFlag("g", MAIN, true));
+  EXPECT_EQ(Player().GetFromPlayerData("d", MAIN), "12");
+  EXPECT_EQ(Player().GetTimer("t", MAIN), 9'000'000'000);
+  EXPECT_EQ(ItemBalance("key"), 3);
+  PauseAndResume();
+  EXPECT_TRUE(Document()["Note"].IsNull());
+  EXPECT_EQ(Document()["PlayerInfoModels"]["MainGame"]["Counters"]["n"], Value(5));
+}
+
 TEST_F(PlayerSavingTest, ADocumentThatWasNotReadIsNeverOverwritten) {
   PutDocument(PlayerJson(1, "99"));
   for (const Trouble trouble : {Trouble{Fault::Failure}, Trouble{Fault::Cancellation},
