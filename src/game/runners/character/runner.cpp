@@ -132,6 +132,7 @@ void Runner::DoAvoidTrapAnimation(TrapType type, bool isBroken) {
     Animator->SetTrigger("Slide");
     return PlaySound("slide");
   }
+  if (type != TrapType::DODGE_LEFT && type != TrapType::DODGE_RIGHT) return;
   Dodge(type == TrapType::DODGE_LEFT);
   PlaySound("sidestep");
 }

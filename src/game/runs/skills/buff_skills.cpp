@@ -92,6 +92,10 @@ class DivineShield final : public BuffSkill {
     return Cast(use, {"Divine Shield", BuffType::INVULNERABILITY, BuffDeactivationType::CONSUMABLE_ON_HIT},
                 use.Power);
   }
+  // The text names no figure.
+  std::string GetDescription(const std::shared_ptr<RunnerUserModel>& runner, int skillRank) const override {
+    return SkillModel::GetDescription(runner, skillRank);
+  }
 };
 REGISTER_TYPE(DivineShield);
 
