@@ -40,9 +40,12 @@ TEST_F(ShippedExpeditions, TheFirstRunnerCanStaffTheFirstSiteWhichWorksWhileTheG
 
 TEST_F(ShippedExpeditions, TheDoorsCloseAndOpenOnTheWayToTheNextExpedition) {
   ASSERT_TRUE(ExpeditionsManager::Instance->CompleteExpedition({}));
+  const double start = Time::Real();
   ExpeditionsManager::Instance->NextExpedition();
   EXPECT_TRUE(ZundLoadingScreenManager::Instance->IsLoadingExpedition());
   RunUntil([] { return !ZundLoadingScreenManager::Instance->IsLoadingExpedition(); });
+  // A quick reload still leaves the doors shut for 2 s after they have closed, which takes 0.3 s.
+  EXPECT_NEAR(Time::Real() - start, 2.3, 0.2);
 
   EXPECT_EQ(ExpeditionsManager::Instance->GetJustCompleted(), 0);
   EXPECT_TRUE(IdleUserManager::Instance->GetGeneratorFromUser(FirstSite()));
