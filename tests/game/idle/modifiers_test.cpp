@@ -204,6 +204,47 @@ TEST_F(Modifiers, TheRegistryUndoesEachApplicationOnceAndNothingElse) {
   EXPECT_EQ(copy.AllGeneratorBonusMultiplierByGroup.Result(), 10);
 }
 
+TEST_F(Modifiers, OneWithoutItsTargetsChangesNothingAndSaysWhy) {
+  BeginStaffed();
+  const struct {
+    const char* json;
+    const char* warning;
+  } cases[] = {
+      {R"({"$type": "SpecificGeneratorBonusMultiplier", "Multiplier": 2})",
+       "Unable to apply GameplayModifier 'SpecificGeneratorBonusMultiplier'. "
+       "Null list of generators names to apply modifier"},
+      {R"({"$type": "SpecificGeneratorCostMultiplier", "GeneratorNames": [], "Multiplier": 2})",
+       "Unable to remove GameplayModifier 'SpecificGeneratorCostMultiplier'. "
+       "Empty list of generators names to apply modifier"},
+  };
+  const TextMap<double> before = Figures();
+  for (const auto& [json, warning] : cases) {
+    SCOPED_TRACE(json);
+    FromJson<std::shared_ptr<GameplayModifierModel>>(json)->Apply();
+    FromJson<std::shared_ptr<GameplayModifierModel>>(json)->Undo();
+    EXPECT_EQ(Figures(), before);
+    EXPECT_TRUE(Logged.Contains(warning));
+  }
+
+  // A name without a generator gets a table, but only from Apply.
+  const auto elsewhere = FromJson<std::shared_ptr<GameplayModifierModel>>(
+      R"({"$type": "SpecificGeneratorTimeMultiplier", "GeneratorNames": ["Z_9"], "Multiplier": 2})");
+  const MultiplierTablesByName& times =
+      GeneratorModifiersModel::Instance->SpecificGeneratorsTimeMultipliersByGroup;
+  elsewhere->Undo();
+  EXPECT_EQ(times.Find("Z_9"), nullptr);
+  elsewhere->Apply();
+  EXPECT_EQ(times.Find("Z_9")->Result(), 2);
+
+  Logged.Warnings.clear();
+  FromJson<std::shared_ptr<GameplayModifierModel>>(
+      R"({"$type": "AllGeneratorCostMultiplier", "Multiplier": 2, "Group": "Missing"})")
+      ->Undo();
+  EXPECT_EQ(Figures(), before);
+  EXPECT_THAT(Logged.Warnings, testing::ElementsAre(testing::HasSubstr(
+                                   "Trying to remove a GameplayModifier, but it doesn't seem to be added.")));
+}
+
 TEST_F(Modifiers, GroupsAddTheirBonusesAndMultiplyWithTheRest) {
   MultiplierTable table;
   table.Apply(1.5, "Rank");

@@ -18,7 +18,7 @@ class BalanceLabel : public Component {
 
   void DisableAutoUpdate() { _following.Cancel(); }
   void EnableAutoUpdate();
-  // Shows the balance at once, and follows it.
+  // Shows the balance at once, whatever its key, and follows it.
   void InitializeLabel();
   // Counts from the value on display to the balance, while the number and the icon pulse. A change that the
   // label follows meanwhile ends the count.
