@@ -61,6 +61,7 @@ TEST_F(LocalizationTest, MergesColumnsAndReadsKeyValueLines) {
   Localization::LoadCSV("Key,French\nyes,Oui\n", true);
   Localization::SetLanguage("French");
   EXPECT_EQ(Localization::Get("yes") + Localization::Get("no"), "OuiNo");
+  EXPECT_THAT(Logged.Lines, testing::IsSupersetOf({"yes", "no"}));
 
   Localization::Load({"German", "// skip = me\n hello = Hallo\\n= du \nbare\n"});
   EXPECT_EQ(Localization::Get("hello"), "Hallo\n= du");

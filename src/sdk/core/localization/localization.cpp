@@ -168,7 +168,13 @@ bool Localization::LoadCSV(std::string_view bytes, bool merge) {
     tables.Languages.clear();
   }
   std::vector<int> columns;
-  for (const std::string& language : std::span(*header).subspan(1)) columns.push_back(ColumnOf(language));
+  for (const std::string& language : std::span(*header).subspan(1)) {
+    // A merged language starts as a copy of the first; the keys so copied are listed.
+    if (!replaces && !Contains(tables.Languages, language)) {
+      for (const auto& [key, row] : tables.Columns) Log::Info(key);
+    }
+    columns.push_back(ColumnOf(language));
+  }
 
   while (auto row = reader.ReadCSV()) {
     if (!IsTextRow(*row)) continue;
