@@ -2,11 +2,13 @@
 #include "game/expeditions/bars/idle_scene_top_dialog.h"
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/expeditions/scene/idle_scene_object_pool.h"
 #include "game/idle/widgets/balance_labels.h"
 #include "game/runners/artifacts/artifacts_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/runs/run_helper.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
+#include "game/shell/main_canvas.h"
 #include "game/shell/scene_loader.h"
 #include "sdk/backend/economy/transactions.h"
 #include "sdk/backend/player/player_manager.h"
@@ -83,6 +85,44 @@ TEST_F(ShippedExpeditions, TheDailyRewardReachesTheTopBarOnlyWithItsFlight) {
   EXPECT_EQ(shown(), before + amount);
   CurrencyTransaction("soft", 1).ApplyTransaction("", false);
   EXPECT_EQ(shown(), before + amount + 1);
+}
+
+TEST_F(ShippedExpeditions, ThePoolServesTheRegionTemplatesOfTheCurrentThemeOnly) {
+  auto& pool = dynamic_cast<IdleSceneObjectPool&>(*MainCanvas::Instance->Pool3D);
+  const auto serves = [&](std::string_view name) {
+    return std::ranges::count_if(pool.ObjectPoolAssets,
+                                 [&](const auto& record) { return record->Name() == name; });
+  };
+  const auto regions = [&](const PoolAssets& records) {
+    std::set<std::string> found;
+    for (const auto& record : pool.RunRegionAssets) {
+      if (Contains(records, record)) found.insert(record->Regions.begin(), record->Regions.end());
+    }
+    return found;
+  };
+  EXPECT_EQ(serves("Meadow_1"), 1);
+  EXPECT_EQ(serves("Canyon_1"), 0);
+  EXPECT_EQ(serves("GoldCart"), 1);
+  PoolAssets runs;
+  pool.LoadRunRegionAssets(runs, "Tundra");
+  EXPECT_THAT(regions(runs), testing::ElementsAre("Tundra"));
+
+  // Another theme's templates take the place of this one's, and the others stay.
+  ExpeditionsManager::Instance->CurrentExpedition = 7;
+  ASSERT_EQ(IdleSceneObjectPool::CurrentTheme(), "Canyon");
+  bool reloaded = false;
+  pool.UnloadIdleRegionAssets();
+  pool.LoadIdleRegionAssetsAsync([&] { reloaded = true; });
+  RunUntil([&] { return reloaded; });
+  EXPECT_EQ(serves("Meadow_1"), 0);
+  EXPECT_EQ(serves("Canyon_1"), 1);
+  EXPECT_EQ(serves("GoldCart"), 1);
+
+  ExpeditionsManager::Instance->CurrentExpedition = ExpeditionsManager::NO_EXPEDITION;
+  PoolAssets none;
+  pool.LoadIdleRegionAssets(none);
+  pool.LoadRunRegionAssets(none, "Tundra");
+  EXPECT_TRUE(none.empty());
 }
 
 TEST_F(ShippedExpeditions, StartingAChallengeHandsItOverAsTheRunToPlay) {
