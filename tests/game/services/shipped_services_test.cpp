@@ -37,7 +37,10 @@ TEST_F(ShippedServicesTest, EverySoundIsInAGroupAndTheCampMusicPlays) {
 }
 
 TEST_F(ShippedServicesTest, TheSoundSwitchesActAtOnceAndSurviveARelaunch) {
-  OpenSettings();
+  PanelsEvents::ShowPanel("SettingsDialog", PanelBehavior::KeepActive);
+  Play("until visible SettingsDialog/Music");
+  EXPECT_FALSE(Voice("sound_switch").IsPlaying()) << "opening the screen is no tap";
+  Play("wait 1");
   Play("tap SettingsDialog/Music");
   EXPECT_TRUE(Voice("trig_idlestate_loop").IsMuted());
   EXPECT_FALSE(Voice("sound_switch").IsPlaying());
