@@ -81,16 +81,20 @@ void AnalyticsManager::ReportHealth(HealthCounter& counter) {
   const HealthCounter::Reading reading = counter.TakeReading();
   const auto sessionTime = static_cast<float>(Time::Real());
   const auto foregroundTime = static_cast<float>(Time::Real() - _totalBackgroundTime);
-  const AnalyticsData frames = {{"AverageFPS", reading.AverageFps}, {"MinFPS", reading.MinFps},
-                                {"MaxFPS", reading.MaxFps},         {"SessionTime", sessionTime},
-                                {"ForegroundTime", foregroundTime}, {"SceneName", Scenes::ActiveName()}};
-  const AnalyticsData memory = {{"MemAlloc", reading.AllocatedBytes},
-                                {"MemTotal", reading.ReservedBytes},
-                                {"SessionTime", sessionTime},
-                                {"ForegroundTime", foregroundTime}};
+  // The first report makes both maps in their order; later ones only change their values.
+  _frameReport["AverageFPS"] = reading.AverageFps;
+  _frameReport["MinFPS"] = reading.MinFps;
+  _frameReport["MaxFPS"] = reading.MaxFps;
+  _frameReport["SessionTime"] = sessionTime;
+  _frameReport["ForegroundTime"] = foregroundTime;
+  _frameReport["SceneName"] = Scenes::ActiveName();
+  _memoryReport["MemAlloc"] = reading.AllocatedBytes;
+  _memoryReport["MemTotal"] = reading.ReservedBytes;
+  _memoryReport["SessionTime"] = sessionTime;
+  _memoryReport["ForegroundTime"] = foregroundTime;
   FanOut([&](IAnalyticsService& service) {
-    service.TrackCustomEvent(FRAME_RATE_EVENT, frames);
-    service.TrackCustomEvent(MEMORY_EVENT, memory);
+    service.TrackCustomEvent(FRAME_RATE_EVENT, _frameReport);
+    service.TrackCustomEvent(MEMORY_EVENT, _memoryReport);
   });
 }
 

@@ -62,6 +62,9 @@ class AnalyticsManager final : public LoadableSingleton<AnalyticsManager> {
   int _servicesInitialized = 0;
   double _goToBackgroundTime = 0;
   double _totalBackgroundTime = 0;
+  // The health reports, kept from one to the next.
+  AnalyticsData _frameReport;
+  AnalyticsData _memoryReport;
 };
 
 }  // namespace KolbrinSdk
