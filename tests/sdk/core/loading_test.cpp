@@ -1,9 +1,12 @@
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "sdk/core/errors/error_report_manager.h"
 #include "sdk/core/loading/dependency_manager.h"
+#include "sdk/core/loading_screen/loading_screen.h"
 #include "sdk/core/scenes/kolbrin_scene_manager.h"
 #include "sdk/core/scenes/scene_events.h"
 #include "sdk/core/setup/game_mode_manager.h"
+#include "tests/support/backend_test.h"
 #include "tests/support/engine_test.h"
 
 namespace KolbrinSdk {
@@ -73,6 +76,37 @@ TEST_F(LoaderTest, AStepThatThrowsFailsAndHoldsItsSlot) {
   Step(3);
   EXPECT_THAT(Heard, ElementsAre("!A"));
   ExpectError("no wick");
+}
+
+using LoadingScreenTest = BackendTest;
+
+TEST_F(LoadingScreenTest, TheBarClimbsUntilAHideEmptiesItAndOnlyTheFirstHideIsReported) {
+  Boot();
+  const auto loader = Make<DependencyManager>();
+  loader->StartLoadingAutomatically = false;
+  const auto first = Make<ManualStep>("First");
+  loader->ThingsToLoad = {first, Make<ManualStep>("Second")};
+  const auto root =
+      Build(R"({"SdkManager": {}, "LoadingScreenManager": {"Background": "@Back", "Progress": "@Bar"},
+      "children": [{"name": "Back"},
+                   {"name": "Bar", "use": "kit/Bar", "ProgressBar": {"BarFill": "@", "Label": "@Text"}}]})");
+  const auto label = root->FindDeep("Bar/Text")->Get<Label>();
+  LoadingScreenManager& screen = *LoadingScreenManager::Instance;
+
+  loader->StartLoading();
+  first->FinishedLoading(true);
+  Step();
+  // Before any scene switch only the loader counts, at its weight.
+  EXPECT_EQ(label->GetText(), "35.00%");
+  for (int i = 0; i < 2; ++i) {
+    screen.ToggleBackground(false);
+    EXPECT_EQ(label->GetText(), "0.00%");
+    EXPECT_FALSE(root->Find("Back")->IsActiveSelf());
+    screen.ToggleBackground(true);
+    Step();
+    EXPECT_EQ(label->GetText(), "35.00%");
+  }
+  EXPECT_EQ(Analytics->Named("TimeUntilLoadingHidden").size(), 1u);
 }
 
 class SceneSwitchTest : public EngineTest {
