@@ -1,5 +1,7 @@
 #include "game/services/analytics/tutorial_analytics.h"
 
+#include "engine/assets/content.h"
+#include "engine/assets/content_check.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/helpers/player_data_keys.h"
 #include "sdk/core/setup/game_mode_manager.h"
@@ -8,12 +10,31 @@
 
 namespace Zund {
 
+namespace {
+
+// The tutorials that TutorialsManager is given, whose ids a completion carries.
+bool IsTutorial(const std::string& id) {
+  for (const std::string& path : Content::List("lists/tutorials/definitions", ".json")) {
+    const Value definitions = Content::ReadJson(path);
+    if (std::ranges::any_of(definitions.AsList(),
+                            [&](const Value& tutorial) { return tutorial["TutorialId"].ToText() == id; }))
+      return true;
+  }
+  return false;
+}
+REGISTER_NAME_KIND("tutorial", IsTutorial);
+
+}  // namespace
+
 REGISTER_TYPE(TutorialAnalytics);
 
 void TutorialAnalytics::Describe(Fields<TutorialAnalytics>& fields) {
   fields.Optional("LastTutorial", &TutorialAnalytics::LastTutorial)
+      .RefersTo("tutorial")
       .Optional("TutorialCheckPoints", &TutorialAnalytics::TutorialCheckPoints)
-      .Optional("EndTutorialCheckpoint", &TutorialAnalytics::EndTutorialCheckpoint);
+      .RefersTo("tutorial")
+      .Optional("EndTutorialCheckpoint", &TutorialAnalytics::EndTutorialCheckpoint)
+      .RefersTo("tutorial");
 }
 
 void TutorialAnalytics::OnEnable() {
