@@ -39,9 +39,11 @@ void FullestIslandLogic(benchmark::State& state) {
 }
 BENCHMARK(FullestIslandLogic)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-// A frame at 540x960 from the opening height, over the middle of the island.
+// A frame at 540x960 from the opening height, over the middle of the island; `thrifty` as the window draws
+// once frames are slow.
 void FullestIslandPicture(benchmark::State& state) {
   GraphicsContext::Require();
+  GraphicsContext::SetThrifty(state.range(0));
   Tools::Session game;
   ArriveOnFullestIsland(game);
   ExpeditionCameraController::Instance->CenterOn(ExpeditionScene::Instance->GetNode(), false, 0, 0);
@@ -53,6 +55,7 @@ void FullestIslandPicture(benchmark::State& state) {
   };
   for (int frame = 0; frame < FRAMES_TO_SETTLE; ++frame) draw();
   for (auto _ : state) draw();
+  GraphicsContext::SetThrifty(false);
 
   const DrawCounts& counts = DrawCounts::Current();
   state.counters["calls"] = counts.Calls;
@@ -63,6 +66,8 @@ void FullestIslandPicture(benchmark::State& state) {
   }
 }
 BENCHMARK(FullestIslandPicture)
+    ->ArgName("thrifty")
+    ->DenseRange(0, 1)
     ->Iterations(100)
     ->UseRealTime()
     ->MeasureProcessCPUTime()

@@ -45,9 +45,11 @@ void RaceLogic(benchmark::State& state) {
 }
 BENCHMARK(RaceLogic)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
-// One frame at 540x960; the counters are those of the busiest.
+// One frame at 540x960; the counters are those of the busiest. `thrifty` as the window draws once frames are
+// slow.
 void DrawRace(benchmark::State& state) {
   GraphicsContext::Require();
+  GraphicsContext::SetThrifty(state.range(0));
   Session session;
   BeginEndlessRace(session);
   DrawScreen();
@@ -61,12 +63,19 @@ void DrawRace(benchmark::State& state) {
     glFinish();
     if (DrawCounts::Current().Calls > most.Calls) most = DrawCounts::Current();
   }
+  GraphicsContext::SetThrifty(false);
   state.counters["calls"] = most.Calls;
   state.counters["triangles"] = most.Triangles;
   if (most.Calls > MOST_DRAW_CALLS)
     state.SkipWithError(fmt::format("{} draw calls, over 150", most.Calls).c_str());
 }
-BENCHMARK(DrawRace)->Iterations(60)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawRace)
+    ->ArgName("thrifty")
+    ->DenseRange(0, 1)
+    ->Iterations(60)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 int CountNodes(const Node& node) {
   int count = 1;
