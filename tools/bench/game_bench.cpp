@@ -50,28 +50,41 @@ double LongestFrameOver(Session& game, double seconds) {
   return longest;
 }
 
+// The longest of a benchmark's spans by the wall clock, and the simulated seconds that the last one covered.
+struct Spans {
+  double Longest = 0;
+  double Simulated = 0;
+
+  // Times `span`, which begins `simulatedStart` seconds into the launch and ends with one running.
+  void Measure(double simulatedStart, const std::function<void()>& span) {
+    const Clock::time_point start = Clock::now();
+    span();
+    Longest = std::max(Longest, SecondsSince(start));
+    Simulated = Time::Real() - simulatedStart;
+  }
+
+  void Report(benchmark::State& state, double most) const {
+    state.counters["longest_s"] = Longest;
+    state.counters["simulated_s"] = Simulated;
+    if (Longest > most) state.SkipWithError(fmt::format("over {} s", most).c_str());
+  }
+};
+
 // From nothing to an island that takes touches, for a returning player. The authored waits (logos,
 // doors) cost only their frames here, since the clock is simulated.
 void LaunchToPlayableIsland(benchmark::State& state) {
-  double longest = 0;
-  double simulated = 0;
+  Spans spans;
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
     Session game;
-    game.Run("tutorials done\nuntil visible ExpeditionDialog/Overlays");
-    longest = std::max(longest, SecondsSince(start));
-    simulated = Time::Real();
+    spans.Measure(0, [&] { game.Run("tutorials done\nuntil visible ExpeditionDialog/Overlays"); });
   }
-  state.counters["longest_s"] = longest;
-  state.counters["simulated_s"] = simulated;
-  if (longest > MOST_LAUNCH_SECONDS) state.SkipWithError("over 1 s");
+  spans.Report(state, MOST_LAUNCH_SECONDS);
 }
 BENCHMARK(LaunchToPlayableIsland)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // From the confirmed end of an expedition to the next island's intro.
 void ChangeOfExpedition(benchmark::State& state) {
-  double longest = 0;
-  double simulated = 0;
+  Spans spans;
   for (auto _ : state) {
     state.PauseTiming();
     Session game;
@@ -93,18 +106,15 @@ void ChangeOfExpedition(benchmark::State& state) {
       until visible Point2/Pointer 2)",
              JOURNEYS / "bench.play");
     state.ResumeTiming();
-    const Clock::time_point start = Clock::now();
-    const double simulatedStart = Time::Real();
-    game.Run(
-        "tap BottomBar/Expedition\nuntil visible DoorSpinner 5\nuntil gone DoorSpinner 30\nuntil visible "
-        "ExpeditionIntroDialog/Title 5",
-        JOURNEYS / "bench.play");
-    longest = std::max(longest, SecondsSince(start));
-    simulated = Time::Real() - simulatedStart;
+    spans.Measure(Time::Real(), [&] {
+      game.Run(R"(tap BottomBar/Expedition
+        until visible DoorSpinner 5
+        until gone DoorSpinner 30
+        until visible ExpeditionIntroDialog/Title 5)",
+               JOURNEYS / "bench.play");
+    });
   }
-  state.counters["longest_s"] = longest;
-  state.counters["simulated_s"] = simulated;
-  if (longest > MOST_CHANGE_SECONDS) state.SkipWithError("over 0.3 s");
+  spans.Report(state, MOST_CHANGE_SECONDS);
 }
 BENCHMARK(ChangeOfExpedition)->Iterations(3)->Unit(benchmark::kMillisecond);
 
