@@ -21,7 +21,9 @@ TEST_F(ExpeditionTablesCheck, MistakesAreNamedWithTheirFileAndField) {
                R"([{"$type": "BaseItemModel", "ItemName": "artifact_1", "Class": "Artifact"}])");
   WriteContent("tables/expedition_sites.json", R"([
       {"ExpeditionId": 3, "Generator": "A_3", "Position": 0, "Specialty": 13, "AutomationLevel": 1,
-       "MaxLevel": 11, "UnlockCost": 1, "UnlockRun": {"TargetMeters": 0}}])");
+       "MaxLevel": 11, "UnlockCost": 1, "UnlockRun": {"TargetMeters": 0}},
+      {"ExpeditionId": 1, "Generator": "B_1", "Position": 1, "Specialty": 1, "AutomationLevel": 1,
+       "MaxLevel": 5, "UnlockCost": 1, "UnlockRun": {"TargetMeters": 100, "HasEnemyTeam": true}}])");
   WriteContent("lists/tutorials/definitions/script.json", "[]");
   WriteContent("tables/site_visual_upgrades.json", R"([{"Id": 1, "Level": 5}])");
 
@@ -45,6 +47,7 @@ TEST_F(ExpeditionTablesCheck, MistakesAreNamedWithTheirFileAndField) {
                                "expeditions.json: 3.*sprite 'Buildings/icon_big_Meadow_13'",
                                "A_3.*Position",
                                "A_3: UnlockRun.*TargetMeters",
+                               "B_1: UnlockRun.*HasEnemyTeam must be false",
                                "site_visual_upgrades.json.*gaps"}) {
     EXPECT_THAT(problems.Lines(), testing::Contains(testing::ContainsRegex(expected)));
   }

@@ -25,6 +25,9 @@ std::vector<Row> ReadRows(Problems& problems) {
   return problems.Read<std::vector<Row>>(PathOf<Row>());
 }
 
+// Its races are the tutorial's.
+constexpr int FIRST_EXPEDITION = 1;
+
 void CheckRun(const RunModel& run, const std::string& place, Problems& problems) {
   if (run.TargetMeters <= 0) problems.Add(place, "TargetMeters must be above 0");
   if (run.HasTraps && (run.TrapDistanceInterval < 3 || run.TrapDistanceInterval % 2 == 0)) {
@@ -61,7 +64,13 @@ void CheckSites(const ExpeditionModel& expedition, const std::vector<ExpeditionS
     if (!anchors.insert(site.Position).second)
       problems.Add(place, "Position is taken by the camp or another site");
     problems.RequireName(place, "text", fmt::format("Site_{}_{}", expedition.Theme(), site.Specialty));
-    if (site.UnlockRun) CheckRun(*site.UnlockRun, place + ": UnlockRun", problems);
+    if (!site.UnlockRun) continue;
+    CheckRun(*site.UnlockRun, place + ": UnlockRun", problems);
+    if (expedition.Id == FIRST_EXPEDITION && site.UnlockRun->HasEnemyTeam) {
+      problems.Add(
+          place + ": UnlockRun",
+          "HasEnemyTeam must be false: the tutorial waits for the first expedition's races to be won");
+    }
   }
   if (previous.empty()) {
     problems.Add(PathOf<ExpeditionSiteModel>(), fmt::format("expedition {} has no site", expedition.Id));
