@@ -21,6 +21,9 @@ constexpr double SIMULATED_HOURS = 8;
 // What the allocator may keep of a long play without its growing.
 constexpr double MOST_GROWTH_MEGABYTES = 4;
 
+// The buttons of the bottom bar, in the order that both opening benchmarks take them.
+constexpr const char* MAIN_SCREENS[] = {"Shop", "Runners", "Challenges", "Artifacts", "Map", "Expedition"};
+
 const std::filesystem::path JOURNEYS = std::filesystem::path(ZUND_SOURCE_FOLDER) / "tests/journeys";
 
 using Clock = std::chrono::steady_clock;
@@ -125,7 +128,7 @@ void LongestFrames(benchmark::State& state) {
   for (auto _ : state) {
     Session game;
     ArriveMidgame(game);
-    for (const char* button : {"Shop", "Runners", "Challenges", "Artifacts", "Map", "Expedition"}) {
+    for (const char* button : MAIN_SCREENS) {
       game.Run(fmt::format("tap BottomBar/{}", button));
       panels = std::max(panels, LongestFrameOver(game, 1.5));
     }
@@ -173,7 +176,7 @@ void MemoryWithGraphics(benchmark::State& state) {
     GraphicsContext::Require();
     Session game;
     ArriveMidgame(game);
-    for (const char* button : {"Shop", "Runners", "Challenges", "Artifacts", "Map", "Expedition"}) {
+    for (const char* button : MAIN_SCREENS) {
       game.Run(fmt::format("tap BottomBar/{}\nwait 1", button));
       DrawScreen();
     }
