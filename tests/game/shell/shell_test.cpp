@@ -212,6 +212,29 @@ TEST_F(ShellContentTest, TheCheckFindsWrongListsAndTexts) {
   }
 }
 
+TEST_F(ShellContentTest, AQuotedLabelMustBeShownByTheScreenThatShowsTheText) {
+  WriteContent("text/quotes.csv",
+               "Key,English\nq_tick,Automatic\nq_other,Working\n"
+               "q_help,\"A tick beside \"\"Automatic\"\" means <sprite name=\"\"icons_ok\"\">.\"\n"
+               "q_stale,\"A tick beside \"\"Working\"\" means \"\"Now.\"\"\"\n"
+               "q_code,\"Tap \"\"Nowhere\"\" or \"\"Working\"\".\"\n");
+  WriteContent("templates/quotes/Fine.json", R"({"children": [
+      {"name": "Tick", "Label": {}, "UILocalize": {"key": "q_tick"}},
+      {"name": "Info", "InfoButton": {"Key": "q_help"}}]})");
+  WriteContent("templates/quotes/Stale.json", R"({"children": [
+      {"name": "Tick", "Label": {}, "UILocalize": {"key": "q_tick"}},
+      {"name": "Info", "InfoButton": {"Key": "q_stale"}}]})");
+  WriteContent("templates/quotes/Elsewhere.json", R"({"children": [
+      {"name": "Tag", "Label": {}, "UILocalize": {"key": "q_other"}}]})");
+  std::vector<std::string> quotes;
+  std::ranges::copy_if(ContentCheck::Run().Lines(), std::back_inserter(quotes),
+                       [](const std::string& line) { return line.starts_with("text/quotes.csv"); });
+  EXPECT_THAT(quotes, testing::UnorderedElementsAre(
+                          "text/quotes.csv: q_stale: quotes \"Working\", which no label of "
+                          "templates/quotes/Stale.json shows",
+                          "text/quotes.csv: q_code: quotes \"Nowhere\", which no label shows"));
+}
+
 TEST_F(ShellContentTest, TheSdksOwnScreenHoldsItsBarWhileTheLogosShow) {
   WriteContent("scenes/Next.json", R"({"children": []})");
   const auto root = Build(R"({"SdkManager": {}, "DefaultInstaller": {"Configuration_Prod": "sdk"},

@@ -10,7 +10,6 @@
 #include "game/runners/gear/gear_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/shell/all_panels_manager.h"
-#include "game/shell/help/info_dialog.h"
 #include "game/shell/help/tooltip_controller.h"
 #include "game/shell/main_canvas.h"
 #include "sdk/core/formatters/format_helper.h"
@@ -62,7 +61,6 @@ void ExpeditionSiteDialog::Describe(Fields<ExpeditionSiteDialog>& fields) {
       .Required("Separator", &Self::Separator)
       .Required("OtherRunnersParent", &Self::OtherRunnersParent)
       .Action("ShowTypeTooltip", &Self::ShowTypeTooltip)
-      .Action("ShowInfo", &Self::ShowInfo)
       .Action("Close", &Self::Close);
 }
 
@@ -192,8 +190,6 @@ void ExpeditionSiteDialog::ShowTypeTooltip() {
                                            TypeTooltipRT, TypeTooltipRelativePosition, TypeBotTail,
                                            TOOLTIP_WIDTH, TOOLTIP_SECONDS);
 }
-
-void ExpeditionSiteDialog::ShowInfo() { InfoHelper::ShowInfo("site_info_description"); }
 
 void ExpeditionSiteDialog::Close() {
   if (_site) OnClose.Raise(_site->Name);

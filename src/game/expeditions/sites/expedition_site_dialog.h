@@ -39,7 +39,6 @@ class ExpeditionSiteDialog final : public Singleton<ExpeditionSiteDialog> {
   // Its controls
   void Assign(const std::string& runnerName);
   void ShowTypeTooltip();
-  void ShowInfo();
   void Close();
 
   Ref<Node> Content;

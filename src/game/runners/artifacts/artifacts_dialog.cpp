@@ -2,7 +2,6 @@
 
 #include "game/runners/artifacts/artifact_set_grid_item.h"
 #include "game/runners/artifacts/artifacts_manager.h"
-#include "game/shell/help/info_dialog.h"
 #include "game/shell/main_canvas.h"
 #include "sdk/core/layout/layout_group.h"
 
@@ -11,9 +10,7 @@ namespace Zund {
 REGISTER_TYPE(ArtifactsDialog);
 
 void ArtifactsDialog::Describe(Fields<ArtifactsDialog>& fields) {
-  fields.Required("Grid", &ArtifactsDialog::Grid)
-      .Required("Content", &ArtifactsDialog::Content)
-      .Action("ShowInfo", &ArtifactsDialog::ShowInfo);
+  fields.Required("Grid", &ArtifactsDialog::Grid).Required("Content", &ArtifactsDialog::Content);
 }
 
 void ArtifactsDialog::OnEnable() {
@@ -38,7 +35,5 @@ void ArtifactsDialog::OnItemReady(int setId) {
   Content->SetActive(true);
   Layout::RebuildNow(*Content);
 }
-
-void ArtifactsDialog::ShowInfo() { InfoHelper::ShowInfo("artifacts_info_description"); }
 
 }  // namespace Zund

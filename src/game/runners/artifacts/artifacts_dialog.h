@@ -19,7 +19,6 @@ class ArtifactsDialog final : public Singleton<ArtifactsDialog> {
   // Without `update`, nothing shows until every card is ready.
   void Populate(bool update);
   void OnItemReady(int setId);
-  void ShowInfo();
 
  private:
   void OnEnable() override;

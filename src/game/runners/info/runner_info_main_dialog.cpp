@@ -13,7 +13,6 @@
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/widgets/runner_sprites.h"
 #include "game/runners/widgets/tier_indicator.h"
-#include "game/shell/help/info_dialog.h"
 #include "game/shell/zund_sprite_manager.h"
 #include "sdk/backend/economy/costs.h"
 #include "sdk/backend/player/player_manager.h"
@@ -83,8 +82,7 @@ void RunnerInfoMainDialog::Describe(Fields<RunnerInfoMainDialog>& fields) {
       .Optional("LevelUpBottomTail", &RunnerInfoMainDialog::LevelUpBottomTail)
       .Action("LevelUp", &RunnerInfoMainDialog::LevelUp)
       .Action("TierUp", &RunnerInfoMainDialog::TierUp)
-      .Action("ShowTypeTooltip", &RunnerInfoMainDialog::ShowTypeTooltip)
-      .Action("ShowInfo", &RunnerInfoMainDialog::ShowInfo);
+      .Action("ShowTypeTooltip", &RunnerInfoMainDialog::ShowTypeTooltip);
 }
 
 void RunnerInfoMainDialog::OnEnable() {
@@ -225,8 +223,6 @@ void RunnerInfoMainDialog::ShowLevelUpTooltip() {
   ShowTooltip(Localization::Get("not_enough_soft_tooltip"), LevelUpButtonRT, LevelUpTooltipRelativePosition,
               LevelUpBottomTail);
 }
-
-void RunnerInfoMainDialog::ShowInfo() { InfoHelper::ShowInfo("runner_info_description"); }
 
 void RunnerInfoMainDialog::DoNumberAdditionAnimation(Ref<Label> label, double value, Ref<Label> additionLabel,
                                                      double additionValue, std::string stringPattern,

@@ -25,7 +25,6 @@ class RunnerInfoMainDialog final : public RunnerInfoTab {
   void TierUp();
   void ShowTypeTooltip();
   void ShowLevelUpTooltip();
-  void ShowInfo();
 
   // Number effects. An empty pattern is "{0}"; `formatter` names a number formatter.
   // Shows a rise beside the label for a moment, then counts it in from `value`.

@@ -14,7 +14,6 @@
 #include "game/runs/definitions/run_modifier_models.h"
 #include "game/runs/race/run_controller.h"
 #include "game/shell/general_zund_helper.h"
-#include "game/shell/help/info_dialog.h"
 #include "game/shell/help/tooltip_button.h"
 #include "game/shell/main_canvas.h"
 #include "game/shell/zund_sprite_manager.h"
@@ -71,7 +70,6 @@ void RunSetupDialog::Describe(Fields<RunSetupDialog>& fields) {
       .Required("ScrollRect", &RunSetupDialog::ScrollRect)
       .Action("StartRun", &RunSetupDialog::StartRun)
       .Action("Back", &RunSetupDialog::Back)
-      .Action("ShowInfo", &RunSetupDialog::ShowInfo)
       .Action("ShowModifierTooltip", &RunSetupDialog::ShowModifierTooltip);
 }
 
@@ -315,8 +313,6 @@ void RunSetupDialog::Back() {
     PanelsEvents::Back(RUN_PANELS);
   }));
 }
-
-void RunSetupDialog::ShowInfo() { InfoHelper::ShowInfo("team_info_description", RUN_PANELS); }
 
 void RunSetupDialog::ShowModifierTooltip(int index) {
   if (const auto modifier = _runModel->ModifierAt(index))

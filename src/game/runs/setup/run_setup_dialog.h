@@ -50,7 +50,6 @@ class RunSetupDialog final : public Singleton<RunSetupDialog> {
   // Front runner first, whoever is in the slots.
   void StartRunWith(const UserRunnerList& team);
   void Back();
-  void ShowInfo();
   void ShowModifierTooltip(int index);
 
   Ref<Button> RunButton;

@@ -8,6 +8,7 @@
 namespace Zund {
 
 REGISTER_TYPE(InfoDialog);
+REGISTER_TYPE(InfoButton);
 
 void InfoDialog::Describe(Fields<InfoDialog>& fields) {
   fields.Required("Description", &InfoDialog::Description).Action("Close", &InfoDialog::Close);
@@ -16,6 +17,15 @@ void InfoDialog::Describe(Fields<InfoDialog>& fields) {
 void InfoDialog::Populate(const std::string& key) { Description->SetText(Localization::Get(key)); }
 
 void InfoDialog::Close() { PanelsEvents::Back(GetNode()->GetInParents<PanelsManager>()->ID); }
+
+void InfoButton::Describe(Fields<InfoButton>& fields) {
+  fields.Required("Key", &InfoButton::Key)
+      .RefersTo("text")
+      .Optional("PanelsManagerId", &InfoButton::PanelsManagerId)
+      .Action("Show", &InfoButton::Show);
+}
+
+void InfoButton::Show() { InfoHelper::ShowInfo(Key, PanelsManagerId); }
 
 void InfoHelper::ShowInfo(const std::string& key, int pmId) {
   PanelsEvents::Show<InfoDialog>(

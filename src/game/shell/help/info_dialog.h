@@ -20,6 +20,18 @@ class InfoDialog final : public Component {
   Ref<Label> Description;
 };
 
+// A button that opens the popup with the help text of its screen. The screen names the text, so that the
+// content check can hold the text to the labels beside it.
+class InfoButton final : public Component {
+ public:
+  static void Describe(Fields<InfoButton>& fields);
+
+  void Show();
+
+  std::string Key;
+  int PanelsManagerId = 0;
+};
+
 class InfoHelper {
  public:
   // Opens the popup over the current panel of a manager that lists it, with the text of a key.

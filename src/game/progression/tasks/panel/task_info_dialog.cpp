@@ -48,8 +48,7 @@ void TaskInfoDialog::Describe(Fields<TaskInfoDialog>& fields) {
       .Required("RewardAmount", &TaskInfoDialog::RewardAmount)
       .Required("TaskProgress", &TaskInfoDialog::TaskProgress)
       .Required("Icon", &TaskInfoDialog::Icon)
-      .Action("Close", &TaskInfoDialog::Close)
-      .Action("ShowInfo", &TaskInfoDialog::ShowInfo);
+      .Action("Close", &TaskInfoDialog::Close);
 }
 
 void TaskInfoDialog::PopulateTask(const TaskModel& task) {
@@ -65,7 +64,5 @@ void TaskInfoDialog::SetReward(const std::shared_ptr<ITransaction>& transaction)
 }
 
 void TaskInfoDialog::Close() { PanelsEvents::Back(PanelManagerId::MAIN); }
-
-void TaskInfoDialog::ShowInfo() { InfoHelper::ShowInfo("tasks_info_description"); }
 
 }  // namespace Zund

@@ -27,7 +27,6 @@ class TaskInfoDialog final : public Singleton<TaskInfoDialog> {
   void PopulateTask(const TaskModel& task);
   void SetReward(const std::shared_ptr<ITransaction>& transaction);
   void Close();
-  void ShowInfo();
 
  private:
   Ref<Label> Description;
