@@ -1,6 +1,7 @@
 #include "platform/storage/preferences.h"
 
 #include "engine/core.h"
+#include "engine/scene/application.h"
 #include "platform/storage/durable_file.h"
 #include "platform/storage/save_file.h"
 
@@ -11,11 +12,19 @@ using namespace Engine;
 
 struct OpenPreferences {
   SaveFile File = SaveFile::Open("preferences");
+  int Holds = 0;
+  bool HasHeldChanges = false;
 };
 
-SaveFile& File() { return LaunchState<OpenPreferences>().File; }
+OpenPreferences& Open() { return LaunchState<OpenPreferences>(); }
+SaveFile& File() { return Open().File; }
 
 void Write() {
+  if (Open().Holds > 0) {
+    Open().HasHeldChanges = true;
+    return;
+  }
+  Open().HasHeldChanges = false;
   try {
     File().Synchronise();
   } catch (const StorageError& error) {
@@ -59,6 +68,13 @@ void Delete(const std::string& key) {
 void DeleteAll() {
   File().DeleteAll();
   Write();
+}
+
+HeldWrites::HeldWrites() { ++Open().Holds; }
+
+HeldWrites::~HeldWrites() {
+  if (!Application::Exists()) return;
+  if (--Open().Holds == 0 && Open().HasHeldChanges) Write();
 }
 
 }  // namespace Platform::Preferences

@@ -3,7 +3,8 @@
 #include <string>
 
 // Small values that belong to the device rather than the player, in "preferences.json". A change is written
-// at once; a failed write is logged. A missing value, or one of another type, reads as the fallback.
+// at once, unless held; a failed write is logged. A missing value, or one of another type, reads as the
+// fallback.
 namespace Platform::Preferences {
 
 bool Has(const std::string& key);
@@ -18,5 +19,15 @@ void SetText(const std::string& key, const std::string& value);
 
 void Delete(const std::string& key);
 void DeleteAll();
+
+// While one lives, changes stay in memory; when the last ends, the file is written once if anything
+// changed. For a save that must write something else first.
+class HeldWrites {
+ public:
+  HeldWrites();
+  HeldWrites(const HeldWrites&) = delete;
+  HeldWrites& operator=(const HeldWrites&) = delete;
+  ~HeldWrites();
+};
 
 }  // namespace Platform::Preferences

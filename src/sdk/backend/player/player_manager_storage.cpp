@@ -128,6 +128,8 @@ void PlayerManager::SaveLocalFile() {
   if (!_isLoaded) return;
   ScheduleSaveTick();
   if (_playerDataDeleted) return ResetLocalFile();
+  // The progress goes to disk first, and what the save method changes in the preferences after it, once.
+  const Preferences::HeldWrites preferencesAfterProgress;
   // What is already in the model is worth saving even when the save method fails.
   Log::Catching([this] { RunSaveMethod(); });
   LogHelper::LogSdk("Saving local file");
