@@ -14,8 +14,10 @@ class DataFolder {
   DataFolder& operator=(const DataFolder&) = delete;
   ~DataFolder();
 
-  // $XDG_DATA_HOME/<appName>, or ~/.local/share/<appName>.
+  // $XDG_DATA_HOME/<appName>, or ~/.local/share/<appName>. Throws StorageError when there is no home.
   static std::filesystem::path DefaultPath(std::string_view appName);
+  // $HOME, or else the home that the user database gives this account. Throws StorageError.
+  static std::filesystem::path HomeFolder();
 
   const std::filesystem::path& Path() const { return _path; }
 

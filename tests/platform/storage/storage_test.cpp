@@ -1,3 +1,6 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "platform/storage/data_folder.h"
@@ -90,6 +93,37 @@ TEST_F(StorageTest, ADataFolderServesOneGameAtATime) {
                 testing::ThrowsMessage<StorageError>(testing::HasSubstr("already running")));
   }
   EXPECT_NO_THROW(Platform::DataFolder again(path));
+}
+
+// Sets an environment variable for as long as it lives; null unsets it.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : _name(name) {
+    if (const char* old = std::getenv(name)) _old = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+  ~ScopedVariable() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+
+ private:
+  const char* _name;
+  std::optional<std::string> _old;
+};
+
+TEST(DataFolderPath, WithoutAHomeVariableTheUserDatabaseGivesTheHome) {
+  const fs::path accountHome = getpwuid(getuid())->pw_dir;
+  const ScopedVariable noDataHome("XDG_DATA_HOME", nullptr);
+  const std::vector<std::pair<const char*, fs::path>> cases = {{nullptr, accountHome},
+                                                               {"", accountHome},
+                                                               {"relative/home", accountHome},
+                                                               {"/elsewhere", "/elsewhere"}};
+  for (const auto& [home, expected] : cases) {
+    const ScopedVariable variable("HOME", home);
+    EXPECT_EQ(DataFolder::DefaultPath("zund"), expected / ".local/share/zund") << (home ? home : "unset");
+  }
+  const ScopedVariable dataHome("XDG_DATA_HOME", "/data/home");
+  EXPECT_EQ(DataFolder::DefaultPath("zund"), "/data/home/zund");
 }
 
 }  // namespace
