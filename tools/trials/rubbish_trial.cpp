@@ -1,5 +1,6 @@
 #include "tools/trials/rubbish_trial.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,8 +114,24 @@ void SpoilOtherFile(Case& test) {
   Write(test.Data / "notifications.bin", bytes);
 }
 
-constexpr void (*SPOILERS[])(Case&) = {SpoilSaveFile,   SpoilStoredText, SpoilTitleData, SpoilCloudDocument,
-                                       SpoilStoredText, SpoilTitleData,  SpoilTitleData, SpoilOtherFile};
+// Opening a named pipe waits for a writer, and a folder cannot be replaced by a rename.
+void PutEntryThatIsNoFile(Case& test) {
+  constexpr const char* FILES[] = {"player.json",      "player.json",    "lastSaves.json",
+                                   "preferences.json", "titleData.json", "notifications.bin",
+                                   "cloud.db"};
+  const std::string name = test.Pick(FILES);
+  const fs::path path = test.Data / name;
+  fs::remove(path);
+  const bool isPipe = test.Random.Int(0, 2) == 0;
+  if (isPipe && mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("cannot make a named pipe");
+  if (!isPipe) fs::create_directories(path / "inside");
+  test.Description = fmt::format("{}: {}", name, isPipe ? "a named pipe" : "a folder");
+  test.Unreadable = true;
+}
+
+constexpr void (*SPOILERS[])(Case&) = {SpoilSaveFile,      SpoilStoredText, SpoilTitleData,
+                                       SpoilCloudDocument, SpoilStoredText, SpoilTitleData,
+                                       SpoilTitleData,     SpoilOtherFile,  PutEntryThatIsNoFile};
 
 bool IsShown(const char* path) { return !ScreenView().FindAll(path).empty(); }
 

@@ -1,6 +1,11 @@
 #include "engine/base/log_sinks.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/base/text.h"
 
@@ -37,6 +42,22 @@ std::string_view Prefix(LogLevel level) {
   return level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
 }
 
+// Null, as said on the terminal, when the file cannot be opened or is no regular file. A named pipe must
+// not make the game wait for a reader.
+std::FILE* OpenLogFile(const std::filesystem::path& path, int flags) {
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | flags, 0644);
+  std::string reason = descriptor < 0 ? std::strerror(errno) : "it is not a regular file";
+  struct stat status{};
+  if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    if (std::FILE* file = fdopen(descriptor, (flags & O_APPEND) != 0 ? "a" : "w")) return file;
+    reason = std::strerror(errno);
+  }
+  if (descriptor >= 0) close(descriptor);
+  std::fputs(fmt::format("warning: the log '{}' cannot be written: {}\n", path.string(), reason).c_str(),
+             stderr);
+  return nullptr;
+}
+
 }  // namespace
 
 std::string WithoutColorTags(std::string_view line) { return ConvertColorTags(line, false); }
@@ -49,7 +70,7 @@ void TerminalLog::Write(LogLevel level, std::string_view line) {
 }
 
 FileLog::FileLog(std::filesystem::path path, long maxBytes)
-    : _path(std::move(path)), _maxBytes(maxBytes), _file(std::fopen(_path.c_str(), "a")) {}
+    : _path(std::move(path)), _maxBytes(maxBytes), _file(OpenLogFile(_path, O_APPEND)) {}
 
 FileLog::~FileLog() {
   if (_file) std::fclose(_file);
@@ -67,7 +88,7 @@ void FileLog::Rotate() {
   std::fclose(_file);
   std::error_code ignored;
   std::filesystem::rename(_path, _path.string() + ".1", ignored);
-  _file = std::fopen(_path.c_str(), "w");
+  _file = OpenLogFile(_path, O_TRUNC);
 }
 
 }  // namespace Engine

@@ -31,6 +31,11 @@ CloudDatabase::CloudDatabase(const std::filesystem::path& dataFolder) {
   const auto file = dataFolder / FILE_NAME;
   try {
     try {
+      RequireRegularOrAbsent(file);
+    } catch (const StorageError& error) {
+      Engine::Log::Error(fmt::format("{}; kept as '{}'", error.what(), MoveAside(file).string()));
+    }
+    try {
       Open(file);
     } catch (const DatabaseError& error) {
       if (!error.IsDamage) throw;

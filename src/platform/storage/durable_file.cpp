@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -53,12 +54,28 @@ void FlushFolder(const fs::path& folder) {
   if (file.IsOpen()) fsync(file.Descriptor());
 }
 
+std::string_view KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
+}
+
+[[noreturn]] void FailNotRegular(const fs::path& path, mode_t mode) {
+  throw StorageError(fmt::format("cannot read '{}': it is {}", path.string(), KindOf(mode)));
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  const OpenFile file(path, O_RDONLY);
+  // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
   if (!file.IsOpen() && errno == ENOENT) return std::nullopt;
   if (!file.IsOpen()) Fail("open", path);
+  struct stat status{};
+  if (fstat(file.Descriptor(), &status) != 0) Fail("examine", path);
+  if (!S_ISREG(status.st_mode)) FailNotRegular(path, status.st_mode);
 
   std::string content;
   std::array<char, 16384> chunk;
@@ -79,6 +96,15 @@ void WriteFileDurably(const fs::path& path, std::string_view content) {
     throw;
   }
   FlushFolder(path.parent_path());
+}
+
+void RequireRegularOrAbsent(const fs::path& path) {
+  struct stat status{};
+  if (stat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return;
+    Fail("examine", path);
+  }
+  if (!S_ISREG(status.st_mode)) FailNotRegular(path, status.st_mode);
 }
 
 fs::path MoveAside(const fs::path& path) {

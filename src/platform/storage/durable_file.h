@@ -14,8 +14,12 @@ class StorageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The whole content of a file, or nothing when there is no such file. Throws StorageError.
+// The whole content of a file, or nothing when there is no such file. Throws StorageError, also at once for
+// anything that is not a regular file: a folder, a named pipe, a device.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Throws StorageError when something other than a regular file stands at the path.
+void RequireRegularOrAbsent(const std::filesystem::path& path);
 
 // Replaces a file so that a crash or a full disk at any moment leaves either the old content or the new:
 // the bytes go to "<name>.tmp", are flushed to disk and then renamed. Throws StorageError.

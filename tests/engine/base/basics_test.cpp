@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/base/log_sinks.h"
 #include "tests/support/engine_test.h"
 
@@ -61,6 +63,16 @@ TEST_F(BasicsTest, TheLogFileIsBoundedAndHasNoColourTags) {
   constexpr size_t LINE = std::string_view("Tag :: line\n").size();
   EXPECT_LE(std::filesystem::file_size(path), 1000 + LINE);
   EXPECT_EQ(std::filesystem::file_size(path.string() + ".1"), (1000 / LINE + 1) * LINE);
+}
+
+TEST_F(BasicsTest, ALogThatIsNoFileIsLeftAloneAndNothingWaits) {
+  const std::filesystem::path pipe = DataFolder() / "pipe.log";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::filesystem::path& path : {pipe, DataFolder()}) {
+    FileLog log(path, 1000);
+    Log::Info("line");
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/cloud/cloud_database.h"
 
+#include <sys/stat.h>
+
 #include "platform/cloud/embedded_crash_reporter.h"
 #include "platform/storage/durable_file.h"
 #include "tests/support/engine_test.h"
@@ -27,17 +29,28 @@ TEST_F(CloudDatabaseTest, EachServiceKeepsOnlyItsLatestEvents) {
   EXPECT_EQ(quiet.Events().at(0).Name, "'); DROP TABLE events; --");
 }
 
-TEST_F(CloudDatabaseTest, ADamagedFileIsKeptAsideAndBegunAnew) {
-  WriteFileDurably(DataFolder() / "cloud.db", std::string(4096, 'x'));
-  EventLog log(Open(), "service");
-  ExpectError("cloud.db.unreadable");
-  log.SetProperty("Level", "3");
-  EXPECT_EQ(log.Property("Level"), "3");
+TEST_F(CloudDatabaseTest, ADamagedFileOrAnEntryThatIsNoFileIsKeptAsideAndBegunAnew) {
+  namespace fs = std::filesystem;
+  const fs::path file = DataFolder() / "cloud.db";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"damaged", [&] { WriteFileDurably(file, std::string(4096, 'x')); }},
+      {"a folder", [&] { fs::create_directory(file); }},
+      {"a named pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+  };
+  for (const auto& [name, make] : cases) {
+    make();
+    EventLog log(Open(), "service");
+    ExpectError("cloud.db.unreadable");
+    log.SetProperty("Level", "3");
+    EXPECT_EQ(log.Property("Level"), "3") << name;
+    EXPECT_TRUE(fs::is_regular_file(file)) << name;
+    const std::vector<fs::path> left(fs::directory_iterator(DataFolder()), {});
+    for (const fs::path& entry : left) fs::remove_all(entry);
+  }
 }
 
 TEST_F(CloudDatabaseTest, ReportsAreDroppedQuietlyWhenItCannotBeOpened) {
-  std::filesystem::create_directory(DataFolder() / "cloud.db");
-  EmbeddedCrashReporter reporter(Open());
+  EmbeddedCrashReporter reporter(std::make_shared<CloudDatabase>(DataFolder() / "missing"));
   ExpectError("Online services are unusable");
   reporter.ReportNonFatal("first", "");
   reporter.ReportNonFatal("second", "");

@@ -1,4 +1,5 @@
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -65,6 +66,28 @@ TEST_F(StorageTest, EveryUnreadableFileIsKeptAside) {
     ExpectError(keptAs);
     EXPECT_EQ(ReadWholeFile(DataPath(keptAs)), content);
   }
+}
+
+// Opening a named pipe would wait for a writer, and a folder cannot be replaced by a rename.
+TEST_F(StorageTest, AnEntryThatIsNoFileIsUnreadableAtOnceAndKeptAside) {
+  const fs::path path = DataPath("chest.json");
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a named pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a folder", [&] { fs::create_directories(path / "inside"); }},
+      {"a device", [&] { fs::create_symlink("/dev/zero", path); }},
+  };
+  for (const auto& [kind, make] : cases) {
+    make();
+    EXPECT_THAT(
+        [&] { ReadWholeFile(path); },
+        testing::ThrowsMessage<StorageError>(testing::HasSubstr(fmt::format("'{}': it is", path.string()))));
+    EXPECT_EQ(LoadGold(), -1) << kind;
+    ExpectError(fmt::format("it is {}); it is kept as '{}.unreadable", kind, path.string()));
+    SaveGold(4);
+    EXPECT_EQ(LoadGold(), 4) << kind;
+    fs::remove(path);
+  }
+  EXPECT_NO_THROW(RequireRegularOrAbsent(path));
 }
 
 TEST_F(StorageTest, PreferencesSurviveAKill) {

@@ -121,6 +121,12 @@ void DefaultSerializer::Serialize(const PendingNotificationList& notifications) 
 
 std::vector<GameNotification> DefaultSerializer::Deserialize(IGameNotificationsPlatform& platform) {
   try {
+    try {
+      Platform::RequireRegularOrAbsent(_filename);
+    } catch (const Platform::StorageError& error) {
+      LogHelper::LogError(
+          fmt::format("{}; kept as '{}'", error.what(), Platform::MoveAside(_filename).string()));
+    }
     const std::optional<std::string> bytes = Platform::ReadWholeFile(_filename);
     if (!bytes) return {};
     ByteCursor cursor{*bytes};
