@@ -10,6 +10,7 @@
 #include "game/shell/main_canvas.h"
 #include "tools/driver/screen_view.h"
 #include "tools/driver/script_command.h"
+#include "tools/gallery/back_key_answer.h"
 
 namespace Tools {
 namespace {
@@ -72,6 +73,7 @@ void Picture(Session& session, const Arguments& arguments) {
   const std::vector<Ref<Node>> found = view.FindAll(panel);
   if (found.empty()) throw ScriptError(panel + " went away before its picture was taken");
   session.Memory[std::string(PICTURED) + panel] = true;
+  ExpectBackKeyAnswers(panel);
   if (session.Options.ShotsFolder.empty()) return;
 
   const std::string name = hasState ? panel + "_" + arguments.Word(1) : panel;

@@ -141,6 +141,8 @@ TEST_F(FloatingChestPopup, AVideoClosedEarlyForfeitsItButOneThatFailsDoesNot) {
   EXPECT_EQ(Endings, 2);
   EXPECT_EQ(Balance("hard"), gems + 50);
 
+  // The back key goes to what is in front, and the reward's chest is, until it has been tapped through.
+  Play("reward pass");
   Offer("hard");
   Play("back\nuntil gone AdHocDialog");
   EXPECT_EQ(Endings, 3);

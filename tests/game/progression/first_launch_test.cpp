@@ -1,5 +1,6 @@
 #include <random>
 
+#include "game/runs/hud/run_dialog.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/progression/tutorials/tutorials_events.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
@@ -70,7 +71,8 @@ class FirstLaunchTest : public GameTest {
  private:
   void TapAtRandom() {
     for (int tap = 0; tap < 4; ++tap) Play(fmt::format("tap {} {}", _chance() % 540, _chance() % 960));
-    Play("back");
+    // The back key leaves a race, as its back button does, and so often that none would ever be won.
+    if (!RunDialog::Instance || !RunDialog::Instance->IsActiveInHierarchy()) Play("back");
   }
 
   void Watch() {

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "sdk/core/errors/error_report_manager.h"
 #include "sdk/core/panels/panels_events.h"
@@ -152,6 +153,61 @@ TEST_F(PanelsTest, AFadeInStopsTheOverlaysFadeOut) {
   PanelsEvents::ShowOverlay(0, 0.1f);
   Settle();
   EXPECT_EQ(InView(), "~");
+}
+
+// A panel whose root takes the back key while its drawer is open.
+class Drawer final : public Component, public BackKeyTaker {
+ public:
+  bool WantsBackKey() const override { return Open; }
+  void TakeBackKey() override { Open = false; }
+  bool Open = true;
+};
+
+REGISTER_TYPE(Drawer);
+
+TEST_F(PanelsTest, TheBackKeyGoesToThePanelInFrontWhateverItsManager) {
+  WriteContent("templates/Race.json",
+               R"({"PanelGameObject": {"BackButtons": ["@Hidden", "@Quit"]}, "children": [
+      {"name": "Hidden", "active": false, "Button": {}}, {"name": "Quit", "Button": {}}]})");
+  WriteContent("templates/Map.json", R"({"PanelGameObject": {}, "Drawer": {}})");
+  const Ref<Node> front = Build(R"({"PanelsManager": {"ID": 3, "UIPool": "@Pool", "Panels": [
+      {"PanelName": "Race", "AcceptHardwareBack": false}, {"PanelName": "Map", "AcceptHardwareBack": false}]},
+      "children": [{"name": "Pool", "ObjectPool": {"ObjectPoolAssets": [
+        {"AssetReference": "Race"}, {"AssetReference": "Map"}]}}]})");
+  Open("B", ClearStack);
+  const auto answer = [] { return PanelsManager::RouteBackKey().Answer; };
+  EXPECT_EQ(answer(), PanelsManager::BackKeyAnswer::Closes);
+
+  PanelsEvents::ShowPanel("Race", ClearStack, {}, {}, 3);
+  Settle();
+  int quits = 0;
+  LaunchOwner().Listen(front->FindDeep("Quit")->Get<Button>()->OnClick, [&] { ++quits; });
+  Input::FeedBack();
+  Settle();
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(InView(), "~B");
+  front->FindDeep("Quit")->Get<Button>()->SetInteractable(false);
+  EXPECT_EQ(answer(), PanelsManager::BackKeyAnswer::Nothing);
+
+  PanelsEvents::ShowPanel("Map", ClearStack, {}, {}, 3);
+  Settle();
+  const Ref<Drawer> drawer = front->FindDeep("Map")->Get<Drawer>();
+  PanelsManager::HoldBackKey(true);
+  Input::FeedBack();
+  Settle();
+  EXPECT_TRUE(drawer->Open);
+  PanelsManager::HoldBackKey(false);
+  Input::FeedBack();
+  Settle();
+  EXPECT_FALSE(drawer->Open);
+  EXPECT_EQ(answer(), PanelsManager::BackKeyAnswer::Nothing);
+  EXPECT_EQ(InView(), "~B");
+
+  // With nothing open in front, the key is manager 0's again.
+  front->SetActive(false);
+  Input::FeedBack();
+  Settle();
+  EXPECT_EQ(InView(), "");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game/expeditions/intro/expedition_intro_dialog.h"
 
-#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -78,11 +77,8 @@ void ExpeditionIntroDialog::Show(const std::shared_ptr<ExpeditionModel>& expedit
       });
 }
 
-void ExpeditionIntroDialog::OnUpdate() {
-  if (!_popupMode || !Input::BackPressed()) return;
-  const auto main = AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::MAIN);
-  if (main && !main->UseBackButton) return;
-  Hide();
+void ExpeditionIntroDialog::TakeBackKey() {
+  if (_popupMode) Hide();
 }
 
 void ExpeditionIntroDialog::Hide() {

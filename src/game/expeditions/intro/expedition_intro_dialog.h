@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/expeditions/intro/reward_icon.h"
+#include "sdk/core/panels/panel_game_object.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -10,7 +11,7 @@ namespace Zund {
 
 // Greets the player with an expedition's title and reward. As the intro of a new expedition it goes by
 // itself, and the reward flies into the task panel; as a popup it waits for a tap.
-class ExpeditionIntroDialog final : public Component {
+class ExpeditionIntroDialog final : public Component, public BackKeyTaker {
  public:
   static constexpr const char* PANEL = "ExpeditionIntroDialog";
 
@@ -24,8 +25,9 @@ class ExpeditionIntroDialog final : public Component {
   void Hide();
 
  private:
-  // As a popup it also closes on the back key, unless something over it holds that key.
-  void OnUpdate() override;
+  // As a popup it also closes on the back key; the intro lets the key go by unheard.
+  bool WantsBackKey() const override { return true; }
+  void TakeBackKey() override;
   Routine HidePopup();
   Routine HideIntro();
   Routine FlyReward();

@@ -195,6 +195,11 @@ void MapDialog::SwitchInventory() {
   _inventoryTweener = Animate(Inventory).AnchoredMove(_inventoryOpen ? OpenPos : ClosePos, SLIDE_SECONDS);
 }
 
+void MapDialog::TakeBackKey() {
+  if (_bubbleOpen) return CloseQuestBubble();
+  if (_inventoryOpen) SwitchInventory();
+}
+
 void MapDialog::UpdateActiveQuests() {
   Pool().PoolAll(_activeQuests);
   for (const int id : QuestManager::Instance->ActiveQuests()) {

@@ -2,6 +2,7 @@
 
 #include "game/expeditions/map/poi_model.h"
 #include "sdk/core/loading/singleton.h"
+#include "sdk/core/panels/panel_game_object.h"
 
 namespace Engine {
 class ScrollView;
@@ -34,8 +35,9 @@ class MapPartGridItem final : public Component {
 };
 
 // The world map. Opened just after a completion, it plays the handover: the point becomes a pin, the map
-// is revealed up to the next landmark, the pointer glides on and the next expedition starts.
-class MapDialog final : public Singleton<MapDialog> {
+// is revealed up to the next landmark, the pointer glides on and the next expedition starts. The back key
+// closes the quest bubble or the satchel, whichever is open.
+class MapDialog final : public Singleton<MapDialog>, public BackKeyTaker {
  public:
   static void Describe(Fields<MapDialog>& fields);
 
@@ -58,6 +60,9 @@ class MapDialog final : public Singleton<MapDialog> {
   void AddPOIs();
 
   std::vector<Ref<POIGridItem>> POIGridItems;
+
+  bool WantsBackKey() const override { return _inventoryOpen || _bubbleOpen; }
+  void TakeBackKey() override;
 
  private:
   void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "sdk/core/panels/panel_game_object.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/button.h"
 
 namespace KolbrinSdk {
 
@@ -10,6 +11,7 @@ REGISTER_TYPE(PanelAnimatorGameObject);
 void PanelGameObject::Describe(Fields<PanelGameObject>& fields) {
   fields.Optional("MaxWidth", &PanelGameObject::MaxWidth)
       .Optional("MaxHeight", &PanelGameObject::MaxHeight)
+      .Optional("BackButtons", &PanelGameObject::BackButtons)
       .Optional("OnPanelStartedShowing", &PanelGameObject::OnPanelStartedShowing)
       .Optional("OnPanelFullyShown", &PanelGameObject::OnPanelFullyShown)
       .Optional("OnPanelStartedHiding", &PanelGameObject::OnPanelStartedHiding)

@@ -2,7 +2,21 @@
 
 #include "sdk/sdk.h"
 
+namespace Engine {
+class Button;
+}
+
 namespace KolbrinSdk {
+
+// A component on a panel's root that answers the back key itself while the panel is on top, such as a screen
+// whose drawer closes before the screen does.
+class BackKeyTaker {
+ public:
+  virtual ~BackKeyTaker() = default;
+  // False leaves the key to the panel.
+  virtual bool WantsBackKey() const = 0;
+  virtual void TakeBackKey() = 0;
+};
 
 // The component on the root of every panel, through which its manager shows and hides it.
 class PanelGameObject : public Component {
@@ -24,6 +38,9 @@ class PanelGameObject : public Component {
   // Applied when it is instantiated; 0 is no limit.
   float MaxWidth = 0;
   float MaxHeight = 0;
+  // While the panel is on top, the back key presses the first of these that is shown, as a tap would, in
+  // place of closing the panel. None shown, the key does nothing.
+  std::vector<Ref<Button>> BackButtons;
   WiredEvent<> OnPanelStartedShowing;
   WiredEvent<> OnPanelFullyShown;
   WiredEvent<> OnPanelStartedHiding;

@@ -1,6 +1,7 @@
 #include "sdk/core/panels/panels_manager.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "sdk/core/helpers/log_helper.h"
@@ -48,6 +49,38 @@ void Track(const PanelModel& panel, const char* action) {
                                             panel.Config.PanelName, "Panel");
 }
 
+struct BackKey {
+  // The managers that are enabled, in the order in which they were.
+  std::vector<Ref<PanelsManager>> Managers;
+  int Holds = 0;
+};
+
+// Sibling indices from the top of the scene down to the node.
+std::vector<int> TreePlace(Node& node) {
+  std::vector<int> place;
+  for (Ref<Node> at = &node; at; at = at->Parent()) place.push_back(at->SiblingIndex());
+  std::ranges::reverse(place);
+  return place;
+}
+
+// Later in depth-first order, which is the order of drawing.
+bool DrawnAfter(Node& node, Node& other) { return TreePlace(node) > TreePlace(other); }
+
+BackKeyTaker* TakerOf(const PanelGameObject& panel) {
+  for (const Ref<Component>& component : panel.GetNode()->GetAll<Component>()) {
+    if (auto* taker = dynamic_cast<BackKeyTaker*>(component.Get()); taker && component->IsEnabled())
+      return taker;
+  }
+  return nullptr;
+}
+
+Ref<Button> ShownBackButton(const PanelGameObject& panel) {
+  for (const Ref<Button>& button : panel.BackButtons) {
+    if (button && button->GetNode()->IsActiveInHierarchy()) return button;
+  }
+  return nullptr;
+}
+
 void ApplySizeLimits(const PanelGameObject& panel) {
   Node& node = *panel.GetNode();
   if (panel.MaxWidth != 0 && node.Size().x > panel.MaxWidth) {
@@ -81,6 +114,7 @@ void PanelsManager::OnCreate() {
 }
 
 void PanelsManager::OnEnable() {
+  LaunchState<BackKey>().Managers.emplace_back(this);
   ListenWhileEnabled(PanelsEvents::OnShowPanel, &PanelsManager::ShowOrInstantiate);
   ListenWhileEnabled(PanelsEvents::OnShowNewPanel, &PanelsManager::ShowNewPanel);
   ListenWhileEnabled(PanelsEvents::OnBack, &PanelsManager::Back);
@@ -89,6 +123,7 @@ void PanelsManager::OnEnable() {
 }
 
 void PanelsManager::OnDisable() {
+  std::erase(LaunchState<BackKey>().Managers, Ref<PanelsManager>(this));
   StopAllRoutines();
   _requests.clear();
   _isServing = false;
@@ -101,9 +136,61 @@ void PanelsManager::OnDisable() {
 }
 
 void PanelsManager::OnUpdate() {
-  if (ID != MAIN_MANAGER_ID || !UseBackButton || !Input::BackPressed() || _isServing) return;
-  if (!_panelStack.empty() && _panelStack.back()->Config.AcceptHardwareBack) Back(ID);
-  if (UseExitPanel && _panelStack.empty()) OnAttemptToExit.Raise();
+  if (!Input::BackPressed() || _isServing || RouteBackKey().Manager != this) return;
+  Input::TakeBack();
+  AnswerBackKey();
+}
+
+void PanelsManager::HoldBackKey(bool hold) { LaunchState<BackKey>().Holds += hold ? 1 : -1; }
+
+PanelsManager::Panel PanelsManager::OpenTop() const {
+  const Panel top = GetActivePanel();
+  return top && top->PanelGO && top->PanelGO->IsActiveInHierarchy() ? top : nullptr;
+}
+
+PanelsManager::BackKeyRoute PanelsManager::RouteBackKey() {
+  const BackKey& key = LaunchState<BackKey>();
+  if (key.Holds > 0) return {};
+  Ref<PanelsManager> front;
+  Ref<PanelsManager> main;
+  for (const Ref<PanelsManager>& manager : key.Managers) {
+    if (!manager || !manager->UseBackButton) continue;
+    if (manager->ID == MAIN_MANAGER_ID && !main) main = manager;
+    if (manager->OpenTop() && (!front || DrawnAfter(*manager->GetNode(), *front->GetNode()))) front = manager;
+  }
+  if (!front) return {main, "", main && main->UseExitPanel ? BackKeyAnswer::Exits : BackKeyAnswer::Nothing};
+
+  const Panel top = front->OpenTop();
+  BackKeyRoute route{front, top->Config.PanelName, BackKeyAnswer::Nothing};
+  if (const BackKeyTaker* taker = TakerOf(*top->PanelGO); taker && taker->WantsBackKey()) {
+    route.Answer = BackKeyAnswer::Taken;
+  } else if (!top->PanelGO->BackButtons.empty()) {
+    const Ref<Button> button = ShownBackButton(*top->PanelGO);
+    if (button && button->AcceptsInput()) route.Answer = BackKeyAnswer::PressesButton;
+  } else if (top->Config.AcceptHardwareBack) {
+    route.Answer = BackKeyAnswer::Closes;
+  }
+  return route;
+}
+
+void PanelsManager::AnswerBackKey() {
+  const Panel top = OpenTop();
+  switch (RouteBackKey().Answer) {
+    case BackKeyAnswer::Taken:
+      TakerOf(*top->PanelGO)->TakeBackKey();
+      break;
+    case BackKeyAnswer::PressesButton:
+      ShownBackButton(*top->PanelGO)->Click();
+      break;
+    case BackKeyAnswer::Closes:
+      Back(ID);
+      break;
+    case BackKeyAnswer::Exits:
+    case BackKeyAnswer::Nothing:
+      break;
+  }
+  // Closing the last panel also counts as an attempt to leave.
+  if (ID == MAIN_MANAGER_ID && UseExitPanel && _panelStack.empty()) OnAttemptToExit.Raise();
 }
 
 std::shared_ptr<PanelModel> PanelsManager::GetActivePanel() const {

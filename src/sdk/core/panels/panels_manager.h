@@ -10,6 +10,11 @@ class Overlay;
 // Serves the requests of PanelsEvents that name its id. It takes each panel from its pool at first use, keeps
 // it as a child, and keeps a stack of those that are open.
 //
+// The back key goes to the manager whose open panel is drawn in front of all others, and is answered by
+// its top panel: a BackKeyTaker on the panel's root takes it, or else one of its BackButtons is pressed, or
+// else the panel closes if its configuration accepts the key. With no panel open anywhere, manager 0 raises
+// OnAttemptToExit. Managers that do not use the back button are passed over.
+//
 // Show requests are served one after another, and wait for a Back that is under way. A panel joins the stack
 // once it is fully shown; until then, and while it hides, its controls ignore the player.
 class PanelsManager final : public Component {
@@ -18,6 +23,19 @@ class PanelsManager final : public Component {
 
   // The back key was pressed with no panel left on manager 0.
   static inline Event<> OnAttemptToExit;
+
+  enum class BackKeyAnswer { Nothing, Exits, Closes, PressesButton, Taken };
+  struct BackKeyRoute {
+    // Null when no manager hears the key.
+    Ref<PanelsManager> Manager;
+    // The top panel that answers; empty with none.
+    std::string PanelName;
+    BackKeyAnswer Answer = BackKeyAnswer::Nothing;
+  };
+  // What the back key would do at this moment.
+  static BackKeyRoute RouteBackKey();
+  // While any hold is on, the back key does nothing, as behind a screen that covers every panel.
+  static void HoldBackKey(bool hold);
 
   // The top of the stack; null when it is empty.
   std::shared_ptr<PanelModel> GetActivePanel() const;
@@ -58,6 +76,8 @@ class PanelsManager final : public Component {
   void OnDisable() override;
   void OnUpdate() override;
 
+  Panel OpenTop() const;
+  void AnswerBackKey();
   void Submit(QueuedPanel request);
   Routine ServeRequests();
   Routine Serve(QueuedPanel request);
