@@ -10,16 +10,32 @@ namespace {
 // Follows the class's name in a written "$type", and is ignored on reading.
 constexpr std::string_view MODULE_NAME = "Main";
 
+// Stored numbers are those that the game writes: finite, and not below zero in a field that never goes there.
+// Content may spell an infinity, and a clone copies what is in memory.
+template <class Number>
+Number Checked(Number number, const Value& value, const Reader& reader) {
+  if constexpr (std::is_floating_point_v<Number>) {
+    if (!std::isfinite(number) && reader.ReadMode == Reader::Mode::Stored)
+      reader.Fail(fmt::format("expected a finite number, found {}", value.ToJson()));
+  }
+  if (reader.NeverNegative && number < 0)
+    reader.Fail(fmt::format("expected a number not below 0, found {}", value.ToJson()));
+  return number;
+}
+
 template <class Vector>
-void ReadVector(const Value& value, Vector& target) {
+void ReadVector(const Value& value, Vector& target, const Reader& reader) {
   constexpr int AXES = Vector::length();
   if (value.IsNumber()) {
-    target = Vector(value.AsFloat());
+    target = Vector(Checked(value.AsFloat(), value, reader));
     return;
   }
   if (Count(value.AsList()) != AXES)
     throw DataError(fmt::format("expected {} numbers, found {}", AXES, value.ToJson()));
-  for (int axis = 0; axis < AXES; ++axis) target[axis] = value.AsList()[axis].AsFloat();
+  for (int axis = 0; axis < AXES; ++axis) {
+    const Value& number = value.AsList()[axis];
+    target[axis] = Checked(number.AsFloat(), number, reader);
+  }
 }
 
 template <class Vector>
@@ -47,7 +63,9 @@ void Codec<bool>::Read(const Value& value, bool& target, Reader&) {
 }
 Value Codec<bool>::Write(const bool& source, Writer&) { return source; }
 
-void Codec<int>::Read(const Value& value, int& target, Reader&) { target = value.AsInt(); }
+void Codec<int>::Read(const Value& value, int& target, Reader& reader) {
+  target = Checked(value.AsInt(), value, reader);
+}
 Value Codec<int>::Write(const int& source, Writer&) { return source; }
 
 void Codec<unsigned>::Read(const Value& value, unsigned& target, Reader& reader) {
@@ -56,13 +74,20 @@ void Codec<unsigned>::Read(const Value& value, unsigned& target, Reader& reader)
 }
 Value Codec<unsigned>::Write(const unsigned& source, Writer&) { return source; }
 
-void Codec<int64_t>::Read(const Value& value, int64_t& target, Reader&) { target = value.AsInt64(); }
+void Codec<int64_t>::Read(const Value& value, int64_t& target, Reader& reader) {
+  target = Checked(value.AsInt64(), value, reader);
+}
 Value Codec<int64_t>::Write(const int64_t& source, Writer&) { return source; }
 
-void Codec<float>::Read(const Value& value, float& target, Reader&) { target = value.AsFloat(); }
+// A double beyond the range of a float would become an infinity.
+void Codec<float>::Read(const Value& value, float& target, Reader& reader) {
+  target = Checked(value.AsFloat(), value, reader);
+}
 Value Codec<float>::Write(const float& source, Writer&) { return source; }
 
-void Codec<double>::Read(const Value& value, double& target, Reader&) { target = value.AsDouble(); }
+void Codec<double>::Read(const Value& value, double& target, Reader& reader) {
+  target = Checked(value.AsDouble(), value, reader);
+}
 Value Codec<double>::Write(const double& source, Writer&) { return source; }
 
 void Codec<std::string>::Read(const Value& value, std::string& target, Reader&) {
@@ -73,22 +98,28 @@ Value Codec<std::string>::Write(const std::string& source, Writer&) { return sou
 void Codec<Value>::Read(const Value& value, Value& target, Reader&) { target = value; }
 Value Codec<Value>::Write(const Value& source, Writer&) { return source; }
 
-void Codec<Vec2>::Read(const Value& value, Vec2& target, Reader&) { ReadVector(value, target); }
+void Codec<Vec2>::Read(const Value& value, Vec2& target, Reader& reader) {
+  ReadVector(value, target, reader);
+}
 Value Codec<Vec2>::Write(const Vec2& source, Writer&) { return WriteVector(source); }
 
-void Codec<Vec3>::Read(const Value& value, Vec3& target, Reader&) { ReadVector(value, target); }
+void Codec<Vec3>::Read(const Value& value, Vec3& target, Reader& reader) {
+  ReadVector(value, target, reader);
+}
 Value Codec<Vec3>::Write(const Vec3& source, Writer&) { return WriteVector(source); }
 
-void Codec<Vec4>::Read(const Value& value, Vec4& target, Reader&) { ReadVector(value, target); }
+void Codec<Vec4>::Read(const Value& value, Vec4& target, Reader& reader) {
+  ReadVector(value, target, reader);
+}
 Value Codec<Vec4>::Write(const Vec4& source, Writer&) { return WriteVector(source); }
 
-void Codec<Color>::Read(const Value& value, Color& target, Reader&) {
+void Codec<Color>::Read(const Value& value, Color& target, Reader& reader) {
   if (!value.IsList()) {
     target = Theme::GetColor(value.AsText());
     return;
   }
   Vec4 channels;
-  ReadVector(value, channels);
+  ReadVector(value, channels, reader);
   target = {channels.x, channels.y, channels.z, channels.w};
 }
 Value Codec<Color>::Write(const Color& source, Writer&) {

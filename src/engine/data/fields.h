@@ -70,6 +70,13 @@ class Fields {
     return *this;
   }
 
+  // Makes a number below zero in the last field, or in its lists and maps, an error on reading: for the
+  // amounts, levels, stores and times that the game never takes below zero.
+  Fields& NeverNegative() {
+    _description.OwnFields.back().NeverNegative = true;
+    return *this;
+  }
+
   // An operation that a template can wire to an event, or an animation can call. It takes no argument, or
   // one that can be read from a Value.
   template <class Holder, class Result>

@@ -9,12 +9,12 @@ namespace {
 
 constexpr int SMALLEST_PLAIN_EXPONENT = -4;
 
-// The shortest text that reads back the same, always with a point or an exponent.
+// The shortest text that reads back the same, always with a point or an exponent. JSON has no infinity and no
+// NaN, and stored data must not hold one: either is written as null, which a reader takes as absent.
 template <class Real>
 std::string RealText(Real number) {
   constexpr int LARGEST_PLAIN_EXPONENT = std::is_same_v<Real, float> ? 6 : 14;
-  if (std::isnan(number)) return "\"NaN\"";
-  if (std::isinf(number)) return number > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+  if (!std::isfinite(number)) return "null";
   const auto spell = [number](std::chars_format format) {
     char text[48];
     return std::string(text, std::to_chars(text, std::end(text), number, format).ptr);

@@ -52,6 +52,8 @@ class Reader {
   Node* Context = nullptr;
   // Set while cloning: the entities that written references stand for.
   const std::vector<Entity*>* References = nullptr;
+  // Set while a field that the game never takes below zero is read, lists and maps included.
+  bool NeverNegative = false;
 
  private:
   struct PathStep {

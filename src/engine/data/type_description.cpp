@@ -30,7 +30,21 @@ bool IsEmptyValue(const Value& value, const Field& field) {
   return !field.ZeroIsValue && (value.IsBool() ? !value.AsBool() : value.IsNumber() && value.AsDouble() == 0);
 }
 
+// Holds a field's rule on negative numbers for as long as it is read, and then gives back the outer one.
+class SignRule {
+ public:
+  SignRule(Reader& reader, bool neverNegative)
+      : _reader(reader), _outer(std::exchange(reader.NeverNegative, neverNegative)) {}
+  SignRule(const SignRule&) = delete;
+  ~SignRule() { _reader.NeverNegative = _outer; }
+
+ private:
+  Reader& _reader;
+  bool _outer;
+};
+
 void Assign(const Field& field, const Value& value, void* object, Reader& reader) {
+  const SignRule rule(reader, field.NeverNegative);
   if (field.Set) return field.Set(value, object, reader);
   field.Read(value, static_cast<char*>(object) + field.Offset, reader);
 }

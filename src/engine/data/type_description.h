@@ -34,6 +34,8 @@ class TypeDescription {
     Value (*Write)(const void* member, Writer&) = nullptr;
     // True when 0 or false is not the type's empty value, as for an optional or an any-value.
     bool ZeroIsValue = false;
+    // Its numbers are amounts, levels or times that never go below zero; reading refuses one that does.
+    bool NeverNegative = false;
     std::function<void(const Value&, void* object, Reader&)> Set = {};
     std::function<Value(const void* object, Writer&)> Get = {};
   };

@@ -104,6 +104,27 @@ const Value& Value::operator[](std::string_view name) const {
   return member ? *member : none;
 }
 
+std::optional<std::string> Value::NonFinitePlace() const {
+  const auto within = [](std::string step, const std::optional<std::string>& rest) {
+    if (rest && !rest->empty()) step += rest->starts_with('[') ? *rest : "." + *rest;
+    return step;
+  };
+  if (_kind == Kind::Single || _kind == Kind::Double) {
+    return std::isfinite(_real) ? std::nullopt : std::optional<std::string>("");
+  }
+  if (IsList()) {
+    for (size_t i = 0; i < _list->size(); ++i) {
+      if (auto place = (*_list)[i].NonFinitePlace()) return within(fmt::format("[{}]", i), place);
+    }
+  }
+  if (IsObject()) {
+    for (const auto& [name, member] : *_object) {
+      if (auto place = member.NonFinitePlace()) return within(name, place);
+    }
+  }
+  return std::nullopt;
+}
+
 bool Value::operator==(const Value& other) const {
   if (IsNumber() && other.IsNumber() && !(IsInteger() && other.IsInteger()))
     return AsDouble() == other.AsDouble();

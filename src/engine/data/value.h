@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,8 +44,11 @@ class Value {
   // JSON text, which may hold comments. Throws DataError, with line and column, for malformed or absurdly
   // deep text.
   static Value Parse(std::string_view json);
-  // On one line, or indented for people to read.
+  // On one line, or indented for people to read. A number that is not finite is written as null.
   std::string ToJson(bool indented = false) const;
+  // Where the first number that is not finite stands, such as "Resources.wood" or "[2]" ("" for this
+  // value itself); none when every number is finite.
+  std::optional<std::string> NonFinitePlace() const;
   // As a person would write it: a text without quotes, null as nothing, anything else as JSON.
   std::string ToText() const;
 

@@ -32,16 +32,31 @@ void Write() {
   }
 }
 
+bool IsNumber(const Value& value) {
+  return value.IsNumber() || (value.IsText() && Text::ToDouble(value.AsText()));
+}
+
 template <class T>
 T Get(const std::string& key, const T& fallback) {
   try {
     return File().Load(key, fallback);
-  } catch (const DataError&) {
+  } catch (const DataError& error) {
+    // A value of another type is left to whoever asks for it as that type, but a number that the game cannot
+    // have written, such as one that is not finite, is dropped so that it is not written back either.
+    if (std::is_arithmetic_v<T> && IsNumber(*File().Find(key))) {
+      Log::Error(fmt::format("A preference in '{}' is dropped: {}", File().Path().string(), error.what()));
+      File().Delete(key);
+    }
     return fallback;
   }
 }
 
 void Set(const std::string& key, const Value& value) {
+  if (value.NonFinitePlace()) {
+    Log::Error(fmt::format("The preference '{}' is left as it was, as {} is no finite number", key,
+                           value.AsDouble()));
+    return;
+  }
   if (const Value* stored = File().Find(key); stored && *stored == value) return;
   File().Save(key, value);
   Write();

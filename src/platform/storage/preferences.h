@@ -4,7 +4,8 @@
 
 // Small values that belong to the device rather than the player, in "preferences.json". A change is written
 // at once, unless held; a failed write is logged. A missing value, or one of another type, reads as the
-// fallback.
+// fallback. A number that the game cannot have written, such as one that is not finite, is logged and
+// dropped, and one that is not finite is never written.
 namespace Platform::Preferences {
 
 bool Has(const std::string& key);

@@ -37,6 +37,16 @@ void SaveFile::MoveUnreadableAside(const std::string& reason) {
   Log::Error(fmt::format("The save file '{}' is unreadable ({}); {}", _path.string(), reason, fate));
 }
 
+void SaveFile::Keep(const std::string& key, Value value) {
+  if (const std::optional<std::string> place = value.NonFinitePlace()) {
+    const std::string field = place->empty()            ? key
+                              : place->starts_with('[') ? key + *place
+                                                        : key + "." + *place;
+    Log::Error(fmt::format("'{}': {} is no finite number, and is written as null", _path.string(), field));
+  }
+  _values[key] = std::move(value);
+}
+
 void SaveFile::Synchronise() const { WriteFileDurably(_path, Value(_values).ToJson(true) + '\n'); }
 
 }  // namespace Platform

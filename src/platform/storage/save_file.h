@@ -30,10 +30,10 @@ class SaveFile {
     return stored ? Engine::FromValue<T>(*stored, Engine::Reader::Mode::Stored, key) : fallback;
   }
 
-  // These change memory only.
+  // These change memory only. A number that is not finite is logged, and written as null.
   template <class T>
   void Save(const std::string& key, const T& value) {
-    _values[key] = Engine::ToValue(value, Engine::Writer::Mode::Full);
+    Keep(key, Engine::ToValue(value, Engine::Writer::Mode::Full));
   }
   void Delete(const std::string& key) { _values.erase(key); }
   void DeleteAll() { _values.clear(); }
@@ -41,7 +41,10 @@ class SaveFile {
   // Replaces the file by what is in memory. Throws StorageError, and then the file is as it was.
   void Synchronise() const;
 
+  const std::filesystem::path& Path() const { return _path; }
+
  private:
+  void Keep(const std::string& key, Engine::Value value);
   void MoveUnreadableAside(const std::string& reason);
 
   std::filesystem::path _path;

@@ -77,12 +77,66 @@ TEST(JsonTest, NumbersAreWrittenInTheShortestTextThatReadsBack) {
                                                  {0.3f, "0.3"},
                                                  {123456789012345.0, "123456789012345.0"},
                                                  {1e7f, "1E+07"},
-                                                 {std::nan(""), "\"NaN\""},
-                                                 {-HUGE_VAL, "\"-Infinity\""},
+                                                 {std::nan(""), "null"},
+                                                 {-HUGE_VAL, "null"},
                                                  {INT64_MAX, "9223372036854775807"},
                                                  {"a\"\\\n\x01é", R"("a\"\\\n\u0001é")"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(value.ToJson(), text);
-  EXPECT_EQ(FromJson<double>("\"-Infinity\""), -HUGE_VAL);
+  const Value nested(Value::Object{{"a", 1.0}, {"b", Value::List{2.0f, Value::Object{{"c", HUGE_VALF}}}}});
+  EXPECT_EQ(nested.NonFinitePlace(), "b[1].c");
+  EXPECT_EQ(Value(1e308).NonFinitePlace(), std::nullopt);
+}
+
+struct Ledger {
+  static void Describe(Fields<Ledger>& fields) {
+    fields.Optional("Balance", &Ledger::Balance)
+        .NeverNegative()
+        .Optional("Level", &Ledger::Level)
+        .NeverNegative()
+        .Optional("Offset", &Ledger::Offset)
+        .Optional("Zoom", &Ledger::Zoom)
+        .Optional("Stores", &Ledger::Stores)
+        .NeverNegative()
+        .Optional("Times", &Ledger::Times)
+        .NeverNegative()
+        .Optional("Position", &Ledger::Position)
+        .Optional("Next", &Ledger::Next);
+  }
+  double Balance = 0;
+  int Level = 0;
+  int Offset = 0;
+  float Zoom = 0;
+  TextMap<double> Stores;
+  std::vector<int64_t> Times;
+  Vec3 Position{0};
+  std::shared_ptr<Ledger> Next;
+};
+
+TEST(JsonTest, StoredNumbersAreFiniteAndNotBelowZeroWhereTheFieldSaysSo) {
+  const std::pair<std::string, std::string> damaged[] = {
+      {R"({"Balance": "NaN"})", "Balance: expected a finite number"},
+      {R"({"Balance": "-Infinity"})", "Balance: expected a finite number"},
+      {R"({"Zoom": 1e39})", "Zoom: expected a finite number"},
+      {R"({"Stores": {"wood": "inf"}})", "Stores.wood: expected a finite number"},
+      {R"({"Position": [0, "nan", 0]})", "Position: expected a finite number"},
+      {R"({"Balance": -5})", "Balance: expected a number not below 0"},
+      {R"({"Balance": -1e308})", "Balance: expected a number not below 0"},
+      {R"({"Level": -5})", "Level: expected a number not below 0"},
+      {R"({"Stores": {"wood": -1e-300}})", "Stores.wood: expected a number not below 0"},
+      {R"({"Times": [3, -1]})", "Times[1]: expected a number not below 0"},
+      {R"({"Next": {"Level": -1}})", "Next.Level: expected a number not below 0"}};
+  for (const auto& [json, message] : damaged) {
+    EXPECT_THAT([&] { FromJson<Ledger>(json); }, ThrowsMessage<DataError>(HasSubstr(message))) << json;
+  }
+
+  // All that the game can write reads back as it was, the largest numbers and the signed fields included.
+  const std::string sound =
+      R"({"Balance":1E+308,"Level":2147483647,"Offset":-5,"Zoom":-3.5,)"
+      R"("Stores":{"wood":1.7E+308,"stone":0.0},"Times":[0,9000000000000000000],)"
+      R"("Position":[-1E+30,0.0,3.4E+38],"Next":{"Offset":-1,"Stores":{},"Times":[],"Position":[0.0,0.0,0.0]}})";
+  EXPECT_EQ(ToJson(FromJson<Ledger>(sound)), sound);
+  // Content may spell an infinity.
+  EXPECT_EQ(FromValue<double>(Value("-Infinity"), Reader::Mode::Authored), -HUGE_VAL);
 }
 
 TEST(JsonTest, WrongInputIsAnErrorThatNamesThePlace) {

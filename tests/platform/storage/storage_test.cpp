@@ -108,6 +108,37 @@ TEST_F(StorageTest, PreferencesSurviveAKill) {
   EXPECT_FALSE(Preferences::Has("Music"));
 }
 
+TEST_F(StorageTest, APreferenceThatIsNoFiniteNumberIsDroppedAndNeverWritten) {
+  WriteFileDurably(
+      DataPath("preferences.json"),
+      R"({"Far": 1e39, "Nan": "NaN", "Endless": "-Infinity", "Music": 0, "Language": "English"})");
+  Relaunch();
+  for (const char* key : {"Far", "Nan", "Endless"}) {
+    EXPECT_EQ(Preferences::GetFloat(key, 2), 2) << key;
+    ExpectError(fmt::format("preferences.json' is dropped: {}: expected a finite number", key));
+    EXPECT_FALSE(Preferences::Has(key));
+  }
+  EXPECT_EQ(Preferences::GetInt("Language", 7), 7);
+  EXPECT_TRUE(Preferences::Has("Language"));
+
+  Preferences::SetFloat("Camera", 1.5f);
+  Preferences::SetFloat("Camera", std::nanf(""));
+  ExpectError("'Camera' is left as it was");
+  Preferences::SetFloat("Zoom", -HUGE_VALF);
+  ExpectError("'Zoom' is left as it was");
+  EXPECT_EQ(Engine::Value::Parse(*ReadWholeFile(DataPath("preferences.json"))),
+            Engine::Value::Parse(R"({"Music": 0, "Language": "English", "Camera": 1.5})"));
+}
+
+TEST_F(StorageTest, ANumberThatIsNotFiniteIsLoggedAndSavedAsNull) {
+  SaveFile file("chest");
+  file.Save("Stores", Engine::TextMap<double>{{"wood", 2}, {"stone", std::nan("")}});
+  ExpectError("chest.json': Stores.stone is no finite number, and is written as null");
+  file.Synchronise();
+  EXPECT_EQ(Engine::Value::Parse(*ReadWholeFile(DataPath("chest.json"))),
+            Engine::Value::Parse(R"({"Stores": {"wood": 2.0, "stone": null}})"));
+}
+
 TEST_F(StorageTest, ADataFolderServesOneGameAtATime) {
   const fs::path path = DataPath("new/folder");
   {

@@ -8,6 +8,7 @@
 #include "sdk/backend/tools/developer_buttons.h"
 #include "sdk/backend/tools/progress_file_helper.h"
 #include "sdk/core/helpers/time_helper.h"
+#include "sdk/idle/user/idle_user_model.h"
 #include "tests/support/backend_test.h"
 
 namespace KolbrinSdk {
@@ -138,6 +139,35 @@ TEST_F(PlayerSavingTest, AFeaturesUnreadableDocumentOutlivesItsNextSave) {
   EXPECT_EQ(*StoredData::Read<std::vector<int>>("scores"), std::vector{3});
   EXPECT_EQ(Player().GetFromPlayerData("scores.unreadable", MAIN), "[1, 2");
   EXPECT_EQ(Player().GetFromPlayerData("scores.unreadable2", MAIN), R"(["x"])");
+}
+
+TEST_F(PlayerSavingTest, ANumberThatTheGameNeverWritesIsDamageThatNamesItsPlace) {
+  GiveCurrency("soft", 5);
+  App().Quit();
+  for (const char* soft : {"-5", "-1e9", "-1"}) {
+    WriteFileDurably(DataPath("player.json"), PlayerJson(TimeHelper::GetTimeInServer() + 1, soft));
+    KillAndBoot();
+    ExpectError(
+        "player.json' is unreadable (PlayerInfoModels: MainGame.Currencies.soft: expected a number not");
+    EXPECT_EQ(Balance("soft"), 5) << soft;
+  }
+
+  const std::pair<std::string, std::string> documents[] = {
+      {R"({"Generators": {"Mill": {"Generated": "NaN"}}})",
+       "idle_user: Generators.Mill.Generated: expected a finite"},
+      {R"({"Generators": {"Mill": {"Amount": -5}}})",
+       "idle_user: Generators.Mill.Amount: expected a number not"},
+      {R"({"Generators": {"Mill": {"ProductionTime": "-Infinity"}}})",
+       "Mill.ProductionTime: expected a finite"},
+      {R"({"Resources": {"points": -1e308}})", "idle_user: Resources.points: expected a number not below 0"}};
+  for (const auto& [json, message] : documents) {
+    Player().SetPlayerData("idle_user", json, MAIN);
+    EXPECT_FALSE(StoredData::Read<IdleUserModel>("idle_user")) << json;
+    ExpectError(message);
+  }
+  Player().SetPlayerData("idle_user",
+                         std::string(R"({"Generators": {"Mill": {"Amount": 3, "Generated": 1e300}}})"), MAIN);
+  EXPECT_EQ(StoredData::Read<IdleUserModel>("idle_user")->Generators.at("Mill")->Generated, 1e300);
 }
 
 TEST_F(PlayerSavingTest, TheLocalOrCloudRule) {

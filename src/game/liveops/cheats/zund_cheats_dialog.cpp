@@ -175,14 +175,19 @@ void Console::TooglePause() {
   PauseButtonLabel->SetText(_gamePaused ? ">" : "||");
 }
 
+// A negative amount takes away at most the balance: no balance goes below zero, as a save cannot hold it.
 void Console::GetResources() {
   const std::optional<double> amount = Text::ToDouble(ResourcesInput->GetText());
-  if (amount && std::isfinite(*amount)) ResourceManager::Instance->ModifyResource("points", *amount, true);
+  if (!amount || !std::isfinite(*amount)) return;
+  const double balance = ResourceManager::Instance->GetResourceAmount("points");
+  ResourceManager::Instance->ModifyResource("points", std::max(*amount, -balance), true);
 }
 
 void Console::GetCurrencies() {
-  PlayerManager::Instance->ChangeCurrency(CurrenciesDropdown->SelectedText(), TypedNumber(CurrenciesInput),
-                                          GameModeManager::CurrentGameMode());
+  const std::string key = CurrenciesDropdown->SelectedText();
+  const PlayerManager::Mode mode = GameModeManager::CurrentGameMode();
+  const int balance = PlayerManager::Instance->GetCurrencyBalance(key, mode);
+  PlayerManager::Instance->ChangeCurrency(key, std::max(TypedNumber(CurrenciesInput), -balance), mode);
 }
 
 void Console::GetTokens() { GrantItem(TokensDropdown->SelectedText(), TypedNumber(TokensInput)); }

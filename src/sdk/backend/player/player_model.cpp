@@ -18,6 +18,7 @@ std::string PlayerItemModel::ToText() const { return fmt::format("ItemName: {}  
 void PlayerInfoModel::Describe(Fields<PlayerInfoModel>& fields) {
   fields.Optional("Data", &PlayerInfoModel::Data)
       .Optional("Currencies", &PlayerInfoModel::Currencies)
+      .NeverNegative()
       .Optional("Counters", &PlayerInfoModel::Counters)
       .Optional("Flags", &PlayerInfoModel::Flags)
       .Optional("Timers", &PlayerInfoModel::Timers)

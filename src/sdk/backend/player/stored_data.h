@@ -16,7 +16,7 @@ template <class T>
 std::shared_ptr<T> Read(const std::string& key, std::string_view mode = GameModeManager::CurrentGameMode()) {
   std::shared_ptr<T> document;
   Parse(key, mode, [&](const std::string& json) {
-    document = JsonHelper::DesarializeObject<T>(json);
+    document = JsonHelper::DesarializeObject<T>(json, key);
     return document != nullptr;
   });
   return document;

@@ -18,11 +18,13 @@ class JsonHelper {
   };
 
   // Reading
-  // T is a described class, a vector or a map.
+  // T is a described class, a vector or a map. An error names `source` as the place.
   template <class T>
-  static std::shared_ptr<T> DesarializeObject(std::string_view json) {
+  static std::shared_ptr<T> DesarializeObject(std::string_view json, std::string source = {}) {
     std::shared_ptr<T> result;
-    TryParse(json, [&] { result = FromJson<std::shared_ptr<T>>(json); });
+    TryParse(json, [&] {
+      result = FromValue<std::shared_ptr<T>>(Value::Parse(json), Reader::Mode::Stored, std::move(source));
+    });
     return result;
   }
   // The text is an array. T is the element as it is held: a value or a shared_ptr.
@@ -34,14 +36,14 @@ class JsonHelper {
 
   // Writing
   // With the settings, members that are null, 0 or false are left out and subclasses carry "$type". Without
-  // them, every member is written and no "$type".
+  // them, every member is written and no "$type". A number that is not finite is logged and written as null.
   template <class T>
   static std::string SerializeObject(const T& object, bool useSettings) {
-    return ToJson(object, useSettings ? Writer::Mode::Compact : Writer::Mode::Full);
+    return SerializeObject(object, useSettings ? Writer::Mode::Compact : Writer::Mode::Full);
   }
   template <class T>
   static std::string SerializeObject(const T& object, Writer::Mode customSettings) {
-    return ToJson(object, customSettings);
+    return WriteChecked(ToValue(object, customSettings), typeid(T));
   }
   // Both write an object whose only member is "items".
   template <class T>
@@ -55,6 +57,7 @@ class JsonHelper {
 
  private:
   static std::string WrapJsonList(std::string_view json);
+  static std::string WriteChecked(const Value& value, const std::type_info& type);
   static void TryParse(std::string_view json, const Action& parse);
 };
 

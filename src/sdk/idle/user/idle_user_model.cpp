@@ -15,8 +15,11 @@ void DropNulls(TextMap<std::shared_ptr<T>>& map) {
 
 void GeneratorUserModel::Describe(Fields<GeneratorUserModel>& fields) {
   fields.Optional("Amount", &GeneratorUserModel::Amount)
+      .NeverNegative()
       .Optional("ProductionTime", &GeneratorUserModel::ProductionTime)
+      .NeverNegative()
       .Optional("Generated", &GeneratorUserModel::Generated)
+      .NeverNegative()
       .Optional("WaitForGeneration", &GeneratorUserModel::WaitForGeneration)
       .Optional("WaitForCollection", &GeneratorUserModel::WaitForCollection)
       .Optional("GenerationState", &GeneratorUserModel::GenerationState)
@@ -40,6 +43,7 @@ void SavedStatModel::Describe(Fields<SavedStatModel>& fields) {
 void IdleUserModel::Describe(Fields<IdleUserModel>& fields) {
   fields.Optional("Generators", &IdleUserModel::Generators)
       .Optional("Resources", &IdleUserModel::Resources)
+      .NeverNegative()
       .Optional("SavedStats", &IdleUserModel::SavedStats)
       .AfterRead(&IdleUserModel::DropNullEntries);
 }
