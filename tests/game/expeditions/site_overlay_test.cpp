@@ -174,6 +174,8 @@ TEST_F(SiteOverlay, ThePopupSortsRunnersIntoRowsOfThreeAndOffersOnlyTheSitesType
   Play("tap SitePopupDialog/Close\nuntil gone SitePopupDialog");
   Overlay(2).OpenSitePopup();
   Play("until visible OfType/Pip_Barley\nexpect gone Automation/State\nexpect gone Staff/Glow");
+  // Its bar counts levels, and so speaks of no one at work.
+  Play("expect text SitePopupDialog/Workers Level 1");
 }
 
 TEST_F(SiteOverlay, ASiteTypeCellCallsBackOnceWithBothIcons) {

@@ -49,6 +49,7 @@ class ShopScreen : public GameTest {
 TEST_F(ShopScreen, YesBuysTheTappedItemOnceThoughItsTileWasRebound) {
   const Ref<ShopGridItem> tile = TileOf("cogs_1");
   AskToBuy(tile);
+  Play("expect text ConfirmationPurchaseDialog/Ribbon/Title Buy 40 Cogs?");
   tile->InitializeShopGridItem(Shop().GetShopItemModel("cogs_2"));
   ConfirmationPurchaseDialog::Instance->Yes();
   ConfirmationPurchaseDialog::Instance->Yes();

@@ -149,6 +149,19 @@ TEST_F(RewardsTest, CardsShowTheBonusTheTokensAndTheParts) {
           expect gone RewardGridItem[2]/Part3)");
 }
 
+TEST_F(RewardsTest, EachCardNamesWhatItHoldsAndHowMany) {
+  RewardsHelper::ShowChestReward(Give({Currency("hard", 25), Item("scouting_door_key", 2),
+                                       std::make_shared<ResourceTransaction>("points", 500)}),
+                                 {}, true);
+  Play("until visible ChestAnimation/TapHint\ntap ChestAnimation/Tap");
+  for (const auto& [name, amount] :
+       {std::pair{"Gems", "x25"}, {"Scouting Key", "x2"}, {"Sunmarks", "x500"}}) {
+    Play(fmt::format("until text RewardGridItem/Title {}\nexpect text RewardGridItem/Amount {}", name,
+                     amount));
+    TapWhenAsked("ChestAnimation");
+  }
+}
+
 TEST_F(RewardsTest, TheResultsDialogPlaysBeforeTheCallback) {
   TransactionResultModel result;
   result.CustomResult["DialogSegmentId"] = Value("101");

@@ -103,7 +103,8 @@ void ExpeditionSiteDialog::ShowFigures() {
   } else {
     LevelProgressBar->UpdateValues(1, 1);
   }
-  LevelProgressBar->SetLabelValue(fmt::format("{} {}", level, Localization::Get("Workers")));
+  // The bar counts the site's levels, which are no runner: it is named for them.
+  LevelProgressBar->SetLabelValue(Localization::Format("site_level", level));
   ProductionPerInterval->SetText(
       FormatHelper::FormatNumber(generators.GetGeneratorProductionPerInterval(*_site, level), "Idle"));
   ProductionInterval->SetText(

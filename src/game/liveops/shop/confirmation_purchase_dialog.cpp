@@ -29,9 +29,9 @@ void ConfirmationPurchaseDialog::Describe(Fields<ConfirmationPurchaseDialog>& fi
       .Action("Close", &ConfirmationPurchaseDialog::Close);
 }
 
-void ConfirmationPurchaseDialog::Populate(const CurrencyCost& cost, Action confirmCallback,
-                                          Action cancelCallback) {
-  Ask("confirmation_purchase_title",
+void ConfirmationPurchaseDialog::Populate(const CurrencyCost& cost, const std::string& what,
+                                          Action confirmCallback, Action cancelCallback) {
+  Ask(Localization::Format("confirmation_purchase_title", what),
       Localization::Format("confirmation_purchase_description", cost.CurrencyKey, cost.Amount),
       std::move(confirmCallback), std::move(cancelCallback));
 }
@@ -39,16 +39,16 @@ void ConfirmationPurchaseDialog::Populate(const CurrencyCost& cost, Action confi
 void ConfirmationPurchaseDialog::Populate(int inputTokensAmount, RarityType inputTokensRarity,
                                           int outputTokensAmount, RarityType outputTokensRarity,
                                           Action confirmCallback, Action cancelCallback) {
-  Ask("confirmation_exchange_title",
+  Ask(Localization::Get("confirmation_exchange_title"),
       Localization::Format("confirmation_exchange_description", inputTokensAmount,
                            TokenName(inputTokensAmount, inputTokensRarity), outputTokensAmount,
                            TokenName(outputTokensAmount, outputTokensRarity)),
       std::move(confirmCallback), std::move(cancelCallback));
 }
 
-void ConfirmationPurchaseDialog::Ask(const std::string& titleKey, std::string description,
-                                     Action confirmCallback, Action cancelCallback) {
-  Title->SetText(Localization::Get(titleKey));
+void ConfirmationPurchaseDialog::Ask(std::string title, std::string description, Action confirmCallback,
+                                     Action cancelCallback) {
+  Title->SetText(std::move(title));
   Description->SetText(std::move(description));
   _confirmCallback = std::move(confirmCallback);
   _cancelCallback = std::move(cancelCallback);

@@ -22,7 +22,9 @@ class ConfirmationPurchaseDialog final : public Singleton<ConfirmationPurchaseDi
 
   static void Describe(Fields<ConfirmationPurchaseDialog>& fields);
 
-  void Populate(const CurrencyCost& cost, Action confirmCallback, Action cancelCallback);
+  // `what` is the name of the offer, as its tile shows it.
+  void Populate(const CurrencyCost& cost, const std::string& what, Action confirmCallback,
+                Action cancelCallback);
   // For an exchange of tokens.
   void Populate(int inputTokensAmount, RarityType inputTokensRarity, int outputTokensAmount,
                 RarityType outputTokensRarity, Action confirmCallback, Action cancelCallback);
@@ -32,8 +34,7 @@ class ConfirmationPurchaseDialog final : public Singleton<ConfirmationPurchaseDi
   void Close() { Answer(_cancelCallback); }
 
  private:
-  void Ask(const std::string& titleKey, std::string description, Action confirmCallback,
-           Action cancelCallback);
+  void Ask(std::string title, std::string description, Action confirmCallback, Action cancelCallback);
   void Answer(Action callback);
 
   Ref<Label> Title;

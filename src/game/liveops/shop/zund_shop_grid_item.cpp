@@ -99,7 +99,9 @@ void ZundShopGridItem::ShowConfirmationPopup() {
   const Action confirm = Guard([this, item = _shopItemModel] { DoPurchase(item); });
   PanelsEvents::Show<ConfirmationPurchaseDialog>(
       ConfirmationPurchaseDialog::PANEL, PanelBehavior::KeepActive,
-      [cost, confirm](ConfirmationPurchaseDialog& dialog) { dialog.Populate(*cost, confirm, {}); });
+      [cost, confirm, what = Title()](ConfirmationPurchaseDialog& dialog) {
+        dialog.Populate(*cost, what, confirm, {});
+      });
 }
 
 void ZundShopGridItem::ShowNotEnoughCurrency() {

@@ -65,6 +65,8 @@ void RewardGridItem::Populate(const std::string& type, const std::string& key, d
   _maximized = maximized;
   Reset();
 
+  // Every card names what it holds, and counts what comes in numbers.
+  if (type == "Currency" || type == "Resource") ShowTitle(Localization::Get(key));
   if (type == "Currency") return ShowAmount(CurrencyIcon(key), amount);
   if (type == "Resource") return ShowAmount(RESOURCE_ICON, amount);
   if (type == "Token") return ShowToken(TruncateToInt(amount));
@@ -75,7 +77,9 @@ void RewardGridItem::Populate(const std::string& type, const std::string& key, d
   if (type == "QuestItem") ShowIcon("QuestItems", key);
   if (type == "Map") ShowIcon("UI", "icon_map");
   if (type == "Key") ShowIcon("UI", type);
-  if (Icon->IsActiveSelf()) ShowTitle(Localization::Get(key));
+  if (!Icon->IsActiveSelf()) return;
+  ShowTitle(Localization::Get(key));
+  if (type != "Map") ShowCount(amount);
 }
 
 void RewardGridItem::Reset() {
@@ -130,8 +134,13 @@ void RewardGridItem::SetRarityLabel(int rarity) { ShowRarity(*RarityLabel, Rarit
 void RewardGridItem::ShowAmount(const std::string& sprite, double amount) {
   ShowIcon("UI", sprite);
   const double multiplier = _key == "soft" ? SoftCurrencyMultiplier() : 1;
-  Amount->SetText(multiplier == 1 ? "x" + FormatHelper::FormatNumber(amount, "Idle")
-                                  : SoftAmountText(amount, multiplier));
+  if (multiplier == 1) return ShowCount(amount);
+  Amount->SetText(SoftAmountText(amount, multiplier));
+  Amount->GetNode()->Parent()->SetActive(true);
+}
+
+void RewardGridItem::ShowCount(double amount) {
+  Amount->SetText("x" + FormatHelper::FormatNumber(amount, "Idle"));
   Amount->GetNode()->Parent()->SetActive(true);
 }
 

@@ -39,6 +39,7 @@ class RewardGridItem final : public Component {
   void ShowRarityOf(int rarity);
 
   void ShowAmount(const std::string& sprite, double amount);
+  void ShowCount(double amount);
   void ShowToken(int amount);
   void ShowGear();
   void ShowArtifact();
