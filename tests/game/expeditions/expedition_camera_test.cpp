@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/expeditions/camera/camera_center.h"
+#include "platform/storage/durable_file.h"
 #include "tests/game/expeditions/island_test.h"
 
 namespace Zund {
@@ -115,6 +116,35 @@ TEST_F(ExpeditionCamera, ItOpensOnTheFirstSiteAndLaterWhereItWasLeft) {
 
   Play("island go 2");
   EXPECT_TRUE(IsCentred(1));
+}
+
+TEST_F(ExpeditionCamera, ASavedPlaceBeyondTheLimitsOpensWithinThem) {
+  Controller().CenterOn(Building(2).GetNode(), false, 0, 1);
+  const std::filesystem::path file = Game.Options.DataFolder / "preferences.json";
+  Play("excuse preferences.json' is dropped");
+  const std::pair<const char*, const char*> saved[] = {
+      {"IdleCameraPosX", "1e39"}, {"IdleCameraPosX", "1e30"}, {"IdleCameraPosX", "-400"},
+      {"IdleCameraPosY", "1e30"}, {"IdleCameraPosY", "-3"},   {"IdleCameraPosZ", "\"NaN\""},
+      {"IdleCameraPosZ", "250"},  {"IdleCameraPosZ", "-1e38"}};
+  for (const auto& [key, number] : saved) {
+    Game.Quit();
+    Value preferences = Value::Parse(*Platform::ReadWholeFile(file));
+    preferences.AsObject()[key] = Value::Parse(number);
+    Platform::WriteFileDurably(file, preferences.ToJson());
+    Game.Launch();
+    Play("until visible ExpeditionDialog/Overlays");
+    const Vec3 opened = Eye().Position();
+    EXPECT_GE(opened.y, Limits().MinDistanceFromPlane - 0.01f) << key << " " << number;
+    EXPECT_LE(opened.y, Limits().MaxDistanceFromPlane + 0.01f) << key << " " << number;
+    Controller().Drag({0, 0});
+    EXPECT_LT(glm::distance(Eye().Position(), opened), 0.01f) << key << " " << number;
+  }
+  EXPECT_TRUE(Game.Logged.Contains("is dropped: IdleCameraPosX: expected a finite number, found 1E+39"));
+  EXPECT_TRUE(Game.Logged.Contains("is dropped: IdleCameraPosZ: expected a finite number, found \"NaN\""));
+  Game.Quit();
+  const Value written = Value::Parse(*Platform::ReadWholeFile(file));
+  for (const char* key : {"IdleCameraPosX", "IdleCameraPosY", "IdleCameraPosZ"})
+    EXPECT_TRUE(written[key].IsNumber()) << written.ToJson();
 }
 
 }  // namespace

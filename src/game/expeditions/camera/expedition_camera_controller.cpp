@@ -19,6 +19,10 @@ constexpr float CENTERING_SPEED = 15;
 constexpr float PAN_PER_HEIGHT = 0.01f;
 constexpr float LEAST_ZOOM_STEP = 0.1f;
 constexpr float LEAST_SQUARED_PAN = 1e-10f;
+// Beyond so many times its greatest height and range, a saved position is too far out to be worked with.
+constexpr float FARTHEST_PLACE = 10;
+// Each return to the range closes most of the distance that is left along the line of sight.
+constexpr int RETURNS_TO_RANGE = 40;
 
 Vec3 Flattened(Vec3 direction) { return Normalized(Vec3(direction.x, 0, direction.z)); }
 
@@ -230,15 +234,32 @@ void ExpeditionCameraController::SetCenter(bool forceCenter) {
   }
   const bool isNewHere = !ExpeditionSitesManager::Instance->IsSiteUnlocked(sites.front()->Generator) ||
                          !IsTutorialCompleted(ASSIGN_TUTORIAL);
-  // A player who comes from the cloud to another device has no saved position there.
-  if (isNewHere || forceCenter || !Platform::Preferences::Has(POSITION_KEYS[0]))
-    return CenterOn(scene->Anchor(sites.front()->Position), false, BY_DISTANCE, 0);
-
-  Vec3 position = CameraNode().Position();
+  // A player who comes from the cloud to another device has no saved position there, and one whose saved
+  // position was damaged has none that can be used.
+  Vec3 position;
   for (const int axis : {0, 1, 2}) {
-    position[axis] = Platform::Preferences::GetFloat(POSITION_KEYS[axis], position[axis]);
+    position[axis] =
+        Platform::Preferences::GetFloat(POSITION_KEYS[axis], std::numeric_limits<float>::quiet_NaN());
   }
+  if (isNewHere || forceCenter || !std::isfinite(position.x + position.y + position.z))
+    return CenterOn(scene->Anchor(sites.front()->Position), false, BY_DISTANCE, 0);
   CameraNode().SetPosition(position);
+  KeepWithinLimits();
+}
+
+// A saved position may lie where play could never take the camera; it then goes to the nearest place that
+// play allows, between the lowest and highest height and with the origin within the range of the view.
+void ExpeditionCameraController::KeepWithinLimits() {
+  const Limits& limits = _cameraLimits;
+  Vec3 position = CameraNode().Position();
+  const Vec2 range = glm::max(limits.MinMovementDelta, limits.MaxMovementDelta);
+  const float far = FARTHEST_PLACE * (limits.MaxDistanceFromPlane + std::max(range.x, range.y));
+  for (const int axis : {0, 2}) {
+    if (std::abs(position[axis] - limits.Origin[axis]) > far) position[axis] = limits.Origin[axis];
+  }
+  position.y = std::clamp(position.y, limits.MinDistanceFromPlane, limits.MaxDistanceFromPlane);
+  CameraNode().SetPosition(position);
+  for (int step = 0; step < RETURNS_TO_RANGE; ++step) Drag(Vec2(0));
 }
 
 void ExpeditionCameraController::SaveCameraPos() const {

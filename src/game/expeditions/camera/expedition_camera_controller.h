@@ -47,7 +47,8 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   void CenterOn(const Ref<Node>& target, bool animate, float duration, float zoomLevel);
   // For those who wait for OnCamaraCentered: pans are ignored until it has arrived.
   void CenterOnUninterrupted(const Ref<Node>& target);
-  // Goes to the first site while the player is new to the island, and else to the saved position.
+  // Goes to the first site while the player is new to the island, and else to the saved position, brought
+  // within the limits.
   void SetCenter(bool forceCenter);
   void SaveCameraPos() const;
 
@@ -85,6 +86,7 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   void Centered();
   bool IsOverSurface(const Touch& touch) const;
   Vec3 AtHeight(Vec3 position, float height) const;
+  void KeepWithinLimits();
   Node& CameraNode() const;
 
   Limits _cameraLimits;
