@@ -114,8 +114,8 @@ TEST_F(ExpeditionCamera, ItOpensOnTheFirstSiteAndLaterWhereItWasLeft) {
   Play("relaunch\nuntil visible ExpeditionDialog/Overlays");
   EXPECT_LT(glm::distance(Eye().Position(), left), 0.001f);
 
-  Play("island go 2");
-  EXPECT_TRUE(IsCentred(1));
+  // On an island with more sites in reach, the view takes in some of them too.
+  Play("island go 2\nuntil tappable Site_1/Run 0");
 }
 
 TEST_F(ExpeditionCamera, ASavedPlaceBeyondTheLimitsOpensWithinThem) {

@@ -8,8 +8,10 @@
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/expeditions/scene/expedition_scene.h"
 #include "game/expeditions/tutorial_gates.h"
+#include "game/progression/tasks/task_types.h"
 #include "game/shell/main_canvas.h"
 #include "platform/storage/preferences.h"
+#include "sdk/progression/tasks/tasks_manager.h"
 
 namespace Zund {
 namespace {
@@ -23,12 +25,64 @@ constexpr float LEAST_SQUARED_PAN = 1e-10f;
 constexpr float FARTHEST_PLACE = 10;
 // Each return to the range closes most of the distance that is left along the line of sight.
 constexpr int RETURNS_TO_RANGE = 40;
+constexpr float FRAMING_SLACK = 0.5f;
 
 Vec3 Flattened(Vec3 direction) { return Normalized(Vec3(direction.x, 0, direction.z)); }
 
 Vec2 PlaceOf(const Touch& touch) { return touch.Position / Canvas::ScaleFactor(); }
 
 float SpreadOf(const std::vector<Touch>& pair) { return glm::distance(PlaceOf(pair[0]), PlaceOf(pair[1])); }
+
+// The shifts of an overlay that keep it between the bars are a rectangle. Of those of the target, the shift
+// that frames most of the other overlays wins; among equals, the one that leaves fewest of them cut by the
+// edges of the band, and then the one nearest to the target's middle. An overlay larger than the band is
+// given its middle.
+Vec2 FramingShift(Rect own, const std::vector<Rect>& others, Vec2 overlaySize) {
+  for (const int axis : {0, 1}) {
+    if (own.Min[axis] > own.Max[axis]) own.Min[axis] = own.Max[axis] = (own.Min[axis] + own.Max[axis]) / 2;
+  }
+  std::array<std::vector<float>, 2> candidates;
+  for (const int axis : {0, 1}) {
+    candidates[axis].push_back(own.Center()[axis]);
+    // An overlay is framed from one end of its range to the other, and out of the band beyond its size.
+    for (const Rect& other : others) {
+      for (const float edge : {other.Min[axis], other.Max[axis], other.Min[axis] - overlaySize[axis],
+                               other.Max[axis] + overlaySize[axis]}) {
+        candidates[axis].push_back(std::clamp(edge, own.Min[axis], own.Max[axis]));
+      }
+    }
+  }
+  const auto isWithin = [](Vec2 shift, Vec2 low, Vec2 high) {
+    return glm::all(glm::greaterThanEqual(shift, low)) && glm::all(glm::lessThanEqual(shift, high));
+  };
+  // Framed ones count up, and cut ones down.
+  const auto score = [&](Vec2 shift) {
+    std::pair<int, int> counts{0, 0};
+    for (const Rect& other : others) {
+      if (isWithin(shift, other.Min - FRAMING_SLACK, other.Max + FRAMING_SLACK)) {
+        ++counts.first;
+      } else if (isWithin(shift, other.Min - overlaySize + FRAMING_SLACK,
+                          other.Max + overlaySize - FRAMING_SLACK)) {
+        --counts.second;
+      }
+    }
+    return counts;
+  };
+  Vec2 best = own.Center();
+  std::pair<int, int> bestScore = score(best);
+  for (const float x : candidates[0]) {
+    for (const float y : candidates[1]) {
+      const Vec2 shift(x, y);
+      const std::pair<int, int> each = score(shift);
+      if (each > bestScore ||
+          (each == bestScore && glm::distance(shift, own.Center()) < glm::distance(best, own.Center()))) {
+        best = shift;
+        bestScore = each;
+      }
+    }
+  }
+  return best;
+}
 
 }  // namespace
 
@@ -47,7 +101,9 @@ void ExpeditionCameraController::Describe(Fields<ExpeditionCameraController>& fi
   fields.Optional("TargetCamera", &ExpeditionCameraController::TargetCamera)
       .Optional("SwipeSensibility", &ExpeditionCameraController::SwipeSensibility)
       .Optional("ZoomSensibility", &ExpeditionCameraController::ZoomSensibility)
-      .Optional("DragDeadZone", &ExpeditionCameraController::DragDeadZone);
+      .Optional("DragDeadZone", &ExpeditionCameraController::DragDeadZone)
+      .Optional("CoveredEdges", &ExpeditionCameraController::CoveredEdges)
+      .Optional("SiteRoom", &ExpeditionCameraController::SiteRoom);
 }
 
 void ExpeditionCameraController::Init(const Limits& limits) {
@@ -193,20 +249,72 @@ void ExpeditionCameraController::SetZoomLevel(float level) {
 
 void ExpeditionCameraController::CenterOn(const Ref<Node>& target, bool animate, float duration,
                                           float zoomLevel) {
-  _slideVector = Vec2(0);
   const Vec3 zoomed = GetPositionForZoomLevel(zoomLevel);
-  if (target->Position().y > zoomed.y) return;
+  if (target->Position().y > zoomed.y) {
+    _slideVector = Vec2(0);
+    return;
+  }
   const Vec3 offset = target->Position() - AtHeight(zoomed, target->Position().y);
+  MoveTo(zoomed + offset, animate, duration > 0 ? duration : glm::length(offset) / CENTERING_SPEED);
+}
 
+void ExpeditionCameraController::Frame(const Ref<Node>& target, bool animate, float duration) {
+  const Vec3 destination = FramedPosition(target);
+  const float distance =
+      glm::length(Vec2(destination.x - CameraNode().Position().x, destination.z - CameraNode().Position().z));
+  MoveTo(destination, animate, duration > 0 ? duration : distance / CENTERING_SPEED);
+}
+
+// Overlays keep their size at any zoom, so the view is worked out on the screen, in shifts of what the camera
+// shows when the target is in the middle.
+Vec3 ExpeditionCameraController::FramedPosition(const Ref<Node>& target) {
+  const Vec3 zoomed = GetPositionForZoomLevel(0);
+  if (target->Position().y > zoomed.y) return CameraNode().Position();
+  const Vec3 centred = zoomed + target->Position() - AtHeight(zoomed, target->Position().y);
+
+  const Vec3 before = CameraNode().Position();
+  CameraNode().SetPosition(centred);
+  const float scale = Canvas::ScaleFactor();
+  const Rect safe = Screen::SafeArea();
+  const Rect band{{safe.Min.x, safe.Min.y + CoveredEdges.y * scale},
+                  {safe.Max.x, safe.Max.y - CoveredEdges.x * scale}};
+  const Vec2 roomBelow = Vec2(SiteRoom.x, SiteRoom.y) * scale;
+  const Vec2 roomAbove = Vec2(SiteRoom.z, SiteRoom.w) * scale;
+  const auto shiftsFor = [&](Vec2 point) {
+    return Rect{band.Min - (point - roomBelow), band.Max - (point + roomAbove)};
+  };
+
+  std::vector<Rect> others;
+  if (ExpeditionScene::Instance) {
+    for (const auto& site : ExpeditionsManager::Instance->GetExpeditionSiteModels()) {
+      const Ref<Node> anchor = ExpeditionScene::Instance->Anchor(site->Position);
+      if (!anchor || anchor == target) continue;
+      // What lies behind the camera cannot be brought into view by a shift.
+      const Vec3 seen = TargetCamera->WorldToScreen(anchor->Position());
+      if (seen.z > 0) others.push_back(shiftsFor(Vec2(seen)));
+    }
+  }
+  const Vec2 shift = FramingShift(shiftsFor(Vec2(TargetCamera->WorldToScreen(target->Position()))), others,
+                                  roomBelow + roomAbove);
+
+  // The camera moves over the ground so that the target is seen where the shift puts it.
+  const Ray ray = TargetCamera->ScreenRay(Vec2(TargetCamera->WorldToScreen(target->Position())) + shift);
+  CameraNode().SetPosition(before);
+  if (ray.Direction.y >= 0) return centred;
+  const Vec3 met = ray.At((target->Position().y - ray.Origin.y) / ray.Direction.y);
+  return centred + target->Position() - met;
+}
+
+void ExpeditionCameraController::MoveTo(Vec3 destination, bool animate, float duration) {
+  _slideVector = Vec2(0);
   // Whoever waits for the centring that this one replaces hears of this one's end.
   _centering.Kill();
   if (!animate) {
-    CameraNode().SetPosition(zoomed + offset);
+    CameraNode().SetPosition(destination);
     return Centered();
   }
   Drag(Vec2(0));
-  const float seconds = duration > 0 ? duration : glm::length(offset) / CENTERING_SPEED;
-  _centering = Animate(TargetCamera).Move(zoomed + offset, seconds).OnComplete([this] { Centered(); });
+  _centering = Animate(TargetCamera).Move(destination, duration).OnComplete([this] { Centered(); });
 }
 
 void ExpeditionCameraController::CenterOnUninterrupted(const Ref<Node>& target) {
@@ -232,8 +340,6 @@ void ExpeditionCameraController::SetCenter(bool forceCenter) {
     if (scene) CenterOn(scene->Anchor(1), false, BY_DISTANCE, 0);
     return;
   }
-  const bool isNewHere = !ExpeditionSitesManager::Instance->IsSiteUnlocked(sites.front()->Generator) ||
-                         !IsTutorialCompleted(ASSIGN_TUTORIAL);
   // A player who comes from the cloud to another device has no saved position there, and one whose saved
   // position was damaged has none that can be used.
   Vec3 position;
@@ -241,8 +347,11 @@ void ExpeditionCameraController::SetCenter(bool forceCenter) {
     position[axis] =
         Platform::Preferences::GetFloat(POSITION_KEYS[axis], std::numeric_limits<float>::quiet_NaN());
   }
-  if (isNewHere || forceCenter || !std::isfinite(position.x + position.y + position.z))
-    return CenterOn(scene->Anchor(sites.front()->Position), false, BY_DISTANCE, 0);
+  if (IsNewHere() || forceCenter || !std::isfinite(position.x + position.y + position.z)) {
+    const std::string focus = SiteInFocus();
+    const auto site = FirstWhere(sites, [&](const auto& each) { return each->Generator == focus; });
+    return Frame(scene->Anchor((site ? site : sites.front())->Position), false, BY_DISTANCE);
+  }
   CameraNode().SetPosition(position);
   KeepWithinLimits();
 }
@@ -260,6 +369,27 @@ void ExpeditionCameraController::KeepWithinLimits() {
   position.y = std::clamp(position.y, limits.MinDistanceFromPlane, limits.MaxDistanceFromPlane);
   CameraNode().SetPosition(position);
   for (int step = 0; step < RETURNS_TO_RANGE; ++step) Drag(Vec2(0));
+}
+
+bool ExpeditionCameraController::IsNewHere() const {
+  const SiteList& sites = ExpeditionsManager::Instance->GetExpeditionSiteModels();
+  return sites.empty() || !ExpeditionSitesManager::Instance->IsSiteUnlocked(sites.front()->Generator) ||
+         !IsTutorialCompleted(ASSIGN_TUTORIAL);
+}
+
+std::string ExpeditionCameraController::SiteInFocus() const {
+  const SiteList& sites = ExpeditionsManager::Instance->GetExpeditionSiteModels();
+  if (sites.empty()) return {};
+  if (IsNewHere()) return sites.front()->Generator;
+  // A finished task still points at its site until it is claimed.
+  for (const auto& task : TasksManager::Instance->ActiveTasks) {
+    const auto aboutSite = std::dynamic_pointer_cast<SiteTaskModel>(task);
+    if (aboutSite &&
+        FirstWhere(sites, [&](const auto& site) { return site->Generator == aboutSite->Site; })) {
+      return aboutSite->Site;
+    }
+  }
+  return sites.front()->Generator;
 }
 
 void ExpeditionCameraController::SaveCameraPos() const {

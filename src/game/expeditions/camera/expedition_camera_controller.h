@@ -48,8 +48,16 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   // For those who wait for OnCamaraCentered: pans are ignored until it has arrived.
   void CenterOnUninterrupted(const Ref<Node>& target);
   // Goes to the first site while the player is new to the island, and else to the saved position, brought
-  // within the limits.
+  // within the limits; with none that can be used, or when forced, to the site that the player's first task
+  // is about.
   void SetCenter(bool forceCenter);
+  // A view at the highest zoom in which the target and as many other sites as fit lie clear of the bars.
+  void Frame(const Ref<Node>& target, bool animate, float duration);
+  // The camera's place for that view.
+  Vec3 FramedPosition(const Ref<Node>& target);
+  // The site that the player's attention belongs to: the first while the island is new to them, else that
+  // of the first task in the strip that is about a site of this island.
+  std::string SiteInFocus() const;
   void SaveCameraPos() const;
 
   // Zooming. Level 0 is the highest allowed and 1 the lowest; others lie beyond the limits.
@@ -65,6 +73,11 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   float SwipeSensibility = 0.02f;
   float ZoomSensibility = 0.02f;
   float DragDeadZone = 20;
+  // Pixels of the reference canvas, from the top and the bottom of the safe area, that the bars and the
+  // controls of the screen cover.
+  Vec2 CoveredEdges{0};
+  // Pixels of the reference canvas around a building that its overlay takes: left, below, right, above.
+  Vec4 SiteRoom{0};
   // The camera has been panned since the last release.
   bool Dragged = false;
 
@@ -82,6 +95,8 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   void HandlePan(const std::vector<Touch>& touches);
   void HandlePinch(const std::vector<Touch>& touches);
   void Glide();
+  bool IsNewHere() const;
+  void MoveTo(Vec3 destination, bool animate, float duration);
   void StopCentering();
   void Centered();
   bool IsOverSurface(const Touch& touch) const;

@@ -218,8 +218,10 @@ void ExpeditionDialog::PlayIntroZoom() {
   // Only the intro's end brings the controls back.
   if (_introIsOpen) HideInteractableUI();
   if (_buildings.empty()) return;
-  ExpeditionCameraController::Instance->SetZoomLevel(INTRO_ZOOM_LEVEL);
-  ExpeditionCameraController::Instance->CenterOn(_buildings.front()->GetNode(), true, INTRO_ZOOM_SECONDS, 0);
+  ExpeditionCameraController& camera = *ExpeditionCameraController::Instance;
+  camera.SetZoomLevel(INTRO_ZOOM_LEVEL);
+  const Ref<ExpeditionSiteBuilding> focus = GetBuilding(camera.SiteInFocus());
+  camera.Frame((focus ? focus : _buildings.front())->GetNode(), true, INTRO_ZOOM_SECONDS);
 }
 
 void ExpeditionDialog::ClearScene() {

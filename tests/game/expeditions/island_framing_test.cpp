@@ -1,0 +1,155 @@
+#include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "game/expeditions/camera/expedition_camera_controller.h"
+#include "game/expeditions/rules/expeditions_manager.h"
+#include "game/expeditions/screen/expedition_dialog.h"
+#include "game/expeditions/sites/expedition_site_building.h"
+#include "game/expeditions/sites/expedition_site_grid_item.h"
+#include "game/progression/tasks/task_types.h"
+#include "platform/storage/preferences.h"
+#include "sdk/progression/tasks/tasks_manager.h"
+#include "tests/support/game_test.h"
+#include "tools/driver/screen_view.h"
+
+namespace Zund {
+namespace {
+
+struct Shape {
+  const char* Name;
+  Vec2 Size;
+  float Notch;
+};
+
+const Shape USUAL{"Usual", {540, 960}, 0};
+const Shape TALL{"TallWithNotch", {540, 1260}, 48};
+
+// The parts of a site's overlay that a player taps.
+constexpr std::array SITE_CONTROLS = {"Building", "Runner", "LevelUp"};
+// Where the middle of a level-up button is aimed, as shares of the screen's height.
+constexpr std::array AIMS = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f, 0.8f};
+constexpr int STEPS_TO_AIM = 6;
+constexpr float CLOSE_ENOUGH = 3;
+
+// The parameters are the expedition and the screen.
+class IslandFraming : public GameTest, public testing::WithParamInterface<std::tuple<int, Shape>> {
+ protected:
+  IslandFraming() {
+    const auto& [expedition, shape] = GetParam();
+    Game.Options.ScreenSize = shape.Size;
+    Game.Options.Notch = shape.Notch;
+    Play("include common/arrive.play");
+    Play(fmt::format("island go {}\nisland fill 5", expedition));
+    // As for a player whose progress comes from another device, the island opens with no position to come
+    // back to.
+    Game.Quit();
+    Game.Launch();
+    for (const char* key : {"IdleCameraPosX", "IdleCameraPosY", "IdleCameraPosZ"}) {
+      Platform::Preferences::Delete(key);
+    }
+    Play("until visible ExpeditionDialog/Overlays\nuntil gone LoadingScreen/Background\nwait 1");
+  }
+
+  static ExpeditionCameraController& Controller() { return *ExpeditionCameraController::Instance; }
+
+  static std::vector<std::string> Sites() {
+    std::vector<std::string> names;
+    for (const auto& site : ExpeditionsManager::Instance->GetExpeditionSiteModels()) {
+      names.push_back(site->Generator);
+    }
+    return names;
+  }
+
+  // The site of the first task in the strip that is about one of this island's sites, or else the first site.
+  static std::string SiteOfTheTask() {
+    const std::vector<std::string> sites = Sites();
+    for (const auto& task : TasksManager::Instance->ActiveTasks) {
+      const auto aboutSite = std::dynamic_pointer_cast<SiteTaskModel>(task);
+      if (aboutSite && Contains(sites, aboutSite->Site)) return aboutSite->Site;
+    }
+    return sites.front();
+  }
+
+  static Ref<Node> Control(const std::string& site, const char* name) {
+    const Ref<ExpeditionSiteGridItem> overlay = ExpeditionDialog::Instance->GetSite(site);
+    if (!overlay) throw Tools::ScriptError("No overlay shows " + site);
+    const Ref<Node> control = overlay->GetNode()->FindDeep(name);
+    if (!control) throw Tools::ScriptError(site + " has no " + name);
+    return control;
+  }
+
+  // Every part of the control is on the screen and takes a touch itself; for one that is round, a touch
+  // reaches it somewhere.
+  static bool IsClear(const Ref<Node>& control) {
+    if (control->Name() != "LevelUp") return Tools::ScreenView().TouchPointOf(control).has_value();
+    const std::optional<Rect> drawn = Tools::ScreenView().DrawnRect(control);
+    if (!drawn || drawn->Min.x < 0 || drawn->Min.y < 0 || drawn->Max.x > Screen::Size().x ||
+        drawn->Max.y > Screen::Size().y) {
+      return false;
+    }
+    const Ref<Node> wanted = EventSystem::ClickTarget(control);
+    for (const Vec2 share : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
+      const Ref<Node> hit = EventSystem::TopHit(drawn->Min + (drawn->Max - drawn->Min) * share);
+      if (!hit || !(hit->IsInside(control) || (wanted && EventSystem::ClickTarget(hit) == wanted))) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  static std::vector<std::string> CoveredControlsOf(const std::string& site) {
+    std::vector<std::string> covered;
+    for (const char* name : SITE_CONTROLS) {
+      if (!IsClear(Control(site, name))) covered.emplace_back(name);
+    }
+    return covered;
+  }
+
+  // Pans as a finger would, to bring the middle of the control to that height of the screen.
+  void Aim(const Ref<Node>& control, float height) {
+    for (int step = 0; step < STEPS_TO_AIM; ++step) {
+      const Vec2 at = Tools::ScreenView().CentreOf(control);
+      const Vec2 goal{std::clamp(at.x, Screen::Size().x * 0.3f, Screen::Size().x * 0.7f),
+                      Screen::Size().y * height};
+      const Vec2 miss = goal - at;
+      if (glm::length(miss) < CLOSE_ENOUGH) return;
+      Controller().Drag(-miss / Canvas::ScaleFactor());
+      Game.Step();
+    }
+  }
+
+  // Whether drags can bring all of the site's controls clear at once. They start from the place within the
+  // limits that is nearest to the site in the middle, as one behind the camera is not seen where it is.
+  bool CanBeDraggedClear(const std::string& site, float zoom) {
+    Controller().CenterOn(ExpeditionDialog::Instance->GetBuilding(site)->GetNode(), false, 0, zoom);
+    for (int step = 0; step < STEPS_TO_AIM; ++step) Controller().Drag(Vec2(0));
+    Game.Step();
+    for (const float height : AIMS) {
+      Aim(Control(site, "LevelUp"), height);
+      if (CoveredControlsOf(site).empty()) return true;
+    }
+    return false;
+  }
+};
+
+TEST_P(IslandFraming, OpensOnTheSiteOfTheTaskClearOfTheBars) {
+  const std::string site = SiteOfTheTask();
+  EXPECT_THAT(CoveredControlsOf(site), testing::IsEmpty()) << site;
+}
+
+TEST_P(IslandFraming, EverySiteCanBeDraggedClearOfTheBarsAtEitherEndOfTheZoom) {
+  for (const float zoom : {0.0f, 0.5f, 1.0f}) {
+    for (const std::string& site : Sites()) {
+      EXPECT_TRUE(CanBeDraggedClear(site, zoom)) << site << " at zoom level " << zoom;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, IslandFraming,
+                         testing::Combine(testing::Range(1, 17), testing::Values(USUAL, TALL)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).Name);
+                         });
+
+}  // namespace
+}  // namespace Zund
