@@ -171,9 +171,10 @@ TEST_F(PanelsTest, TheBackKeyGoesToThePanelInFrontWhateverItsManager) {
       {"name": "Hidden", "active": false, "Button": {}}, {"name": "Quit", "Button": {}}]})");
   WriteContent("templates/Map.json", R"({"PanelGameObject": {}, "Drawer": {}})");
   const Ref<Node> front = Build(R"({"PanelsManager": {"ID": 3, "UIPool": "@Pool", "Panels": [
-      {"PanelName": "Race", "AcceptHardwareBack": false}, {"PanelName": "Map", "AcceptHardwareBack": false}]},
+      {"PanelName": "Race", "AcceptHardwareBack": false}, {"PanelName": "Map", "AcceptHardwareBack": false},
+      {"PanelName": "C"}]},
       "children": [{"name": "Pool", "ObjectPool": {"ObjectPoolAssets": [
-        {"AssetReference": "Race"}, {"AssetReference": "Map"}]}}]})");
+        {"AssetReference": "Race"}, {"AssetReference": "Map"}, {"AssetReference": "C"}]}}]})");
   Open("B", ClearStack);
   const auto answer = [] { return PanelsManager::RouteBackKey().Answer; };
   EXPECT_EQ(answer(), PanelsManager::BackKeyAnswer::Closes);
@@ -186,6 +187,13 @@ TEST_F(PanelsTest, TheBackKeyGoesToThePanelInFrontWhateverItsManager) {
   Settle();
   EXPECT_EQ(quits, 1);
   EXPECT_EQ(InView(), "~B");
+  // Nor does the key reach the panel beneath one that is on its way out.
+  PanelsEvents::ShowPanel("C", KeepActive, {}, {}, 3);
+  Settle();
+  PanelsEvents::Back(3);
+  Input::FeedBack();
+  Settle();
+  EXPECT_EQ(quits, 1);
   front->FindDeep("Quit")->Get<Button>()->SetInteractable(false);
   EXPECT_EQ(answer(), PanelsManager::BackKeyAnswer::Nothing);
 

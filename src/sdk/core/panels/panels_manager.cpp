@@ -136,7 +136,9 @@ void PanelsManager::OnDisable() {
 }
 
 void PanelsManager::OnUpdate() {
-  if (!Input::BackPressed() || _isServing || RouteBackKey().Manager != this) return;
+  // While a panel comes or goes, the one beneath has not taken the screen yet.
+  const bool busy = _isServing || _hidesRunning > 0 || _backsRunning > 0;
+  if (!Input::BackPressed() || busy || RouteBackKey().Manager != this) return;
   Input::TakeBack();
   AnswerBackKey();
 }
