@@ -138,6 +138,9 @@ class Dispatcher final : public Owner {
     const Vec2 travelled = gesture.Latest.Position - gesture.Latest.PressPosition;
     if (!gesture.PassedThreshold && glm::length(travelled) >= DRAG_THRESHOLD * Canvas::ScaleFactor()) {
       gesture.PassedThreshold = true;
+      // A drag is never a tap, even where nothing takes it: the island under the interface follows the
+      // finger by itself, and may bring the pressed button back under it.
+      gesture.ToClick = nullptr;
       BeginDrag(gesture, travelled);
     }
     Send(gesture.Dragged, &DragHandler::OnDrag, gesture.Latest);
@@ -147,7 +150,6 @@ class Dispatcher final : public Owner {
     Ref<Node> target = DragTarget(gesture.FirstHit, direction);
     if (!target) target = DragTarget(gesture.FirstHit, Vec2(0));
     if (!target) return;
-    gesture.ToClick = nullptr;
     if (target != gesture.Pressed)
       Send(std::exchange(gesture.Pressed, nullptr), &PressHandler::OnPointerUp, gesture.Latest);
     if (std::ranges::any_of(_gestures, [&](const auto& other) { return other.second.Dragged == target; }))

@@ -15,7 +15,7 @@ struct PointerEvent {
   Ref<Node> Hit;  // What is under the pointer now.
 };
 
-// A press and release on the same node with no drag between.
+// A press and release on the same node with no drag between, whether or not anything took the drag.
 class ClickHandler {
  public:
   virtual ~ClickHandler() = default;

@@ -56,16 +56,25 @@ TEST_F(TouchTest, ATapReachesEveryHandlerOfTheNearestNodeThatHasOne) {
   EXPECT_EQ(log->Seen, "enter down up click ");
 }
 
-TEST_F(TouchTest, NoClickAfterSlidingOffOrACancel) {
+TEST_F(TouchTest, NoClickAfterSlidingOffADragOrACancel) {
   const Ref<PointerLog> log = Show(R"({"size": [100, 100], "Image": {}})")->Add<PointerLog>();
   Press({0, 0});
   MoveTo({200, 0});
   Release({200, 0});
+  // With nothing there to take the drag, it still is one.
+  Press({-40, 0});
+  MoveTo({40, 0});
+  Release({40, 0});
+  Press({0, 0});
+  MoveTo({200, 0});
+  MoveTo({0, 0});
+  Release({0, 0});
   Press({0, 0});
   Input::CancelTouches();
   Step();
 
-  EXPECT_EQ(log->Seen, "enter down exit up enter down up exit ");
+  EXPECT_EQ(log->Seen,
+            "enter down exit up enter down up exit enter down exit enter up exit enter down up exit ");
 }
 
 TEST_F(TouchTest, WhatLiesOnTopDecidesTheHit) {
