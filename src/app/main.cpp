@@ -6,6 +6,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/base/log_sinks.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/durable_file.h"
 #include "platform/window/desktop_device.h"
 #include "platform/window/window.h"
 
@@ -13,12 +14,24 @@ namespace {
 
 constexpr int LARGEST_SIDE = 8192;
 
+// Thrown once the player has been told why the game does not start.
+struct StartRefused {};
+
+// The player is told in a message box as well, since a game started from a menu has no terminal.
+Platform::DataFolder OpenDataFolder(const std::filesystem::path& chosen) try {
+  return Platform::DataFolder(chosen.empty() ? Platform::DataFolder::DefaultPath("zund") : chosen);
+} catch (const Platform::StorageError& error) {
+  std::fprintf(stderr, "zund: %s\n", error.what());
+  Platform::Window::ShowStartFailure("Zund cannot start", error.what());
+  throw StartRefused();
+}
+
 void Play(Engine::LaunchOptions options, std::optional<Engine::Vec2> size) {
   const Engine::TerminalLog terminalLog(options.DeveloperBuild ? Engine::LogLevel::Info
                                                                : Engine::LogLevel::Warning);
+  // Before the window, so that a copy that may not start never shows one.
+  const Platform::DataFolder data = OpenDataFolder(options.DataFolder);
   Platform::Window window("Zund", size);
-  const Platform::DataFolder data(options.DataFolder.empty() ? Platform::DataFolder::DefaultPath("zund")
-                                                             : options.DataFolder);
   const Engine::FileLog fileLog(data.Path() / "zund.log");
   options.DataFolder = data.Path();
   options.ScreenSize = window.ScreenSize();
@@ -49,6 +62,8 @@ int main(int argc, char** argv) try {
 
   Play(std::move(options), size.empty() ? std::nullopt : std::optional(Engine::Vec2(size[0], size[1])));
   return EXIT_SUCCESS;
+} catch (const StartRefused&) {
+  return EXIT_FAILURE;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "zund: %s\n", error.what());
   return EXIT_FAILURE;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 namespace Platform {
@@ -8,8 +9,12 @@ namespace Platform {
 // lives, because two copies saving into one folder would overwrite each other's progress.
 class DataFolder {
  public:
-  // Creates the folder when it is missing. Throws StorageError when it is unusable or already in use.
-  explicit DataFolder(std::filesystem::path path);
+  // A copy that was killed holds its lock for a moment after it is gone, while the system tears it down.
+  static constexpr std::chrono::milliseconds LOCK_PATIENCE{4000};
+
+  // Creates the folder when it is missing. Throws StorageError when it is unusable, cannot be written, or is
+  // still in use by another copy once `patience` has passed.
+  explicit DataFolder(std::filesystem::path path, std::chrono::milliseconds patience = LOCK_PATIENCE);
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
   ~DataFolder();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/render/gpu/graphics_context.h"
 #include "engine/render/render_texture.h"
@@ -62,6 +63,23 @@ void SurviveHangUps() {
   if (std::signal(SIGHUP, SIG_IGN) == SIG_DFL) std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
 }
 
+// A message box does not wrap its text by itself.
+std::string WrappedForABox(std::string_view text) {
+  constexpr size_t WIDEST_LINE = 64;
+  std::string wrapped;
+  size_t lineStart = 0;
+  for (const std::string& word : Engine::Text::Split(text, ' ')) {
+    if (wrapped.size() > lineStart && wrapped.size() - lineStart + 1 + word.size() > WIDEST_LINE) {
+      wrapped += '\n';
+      lineStart = wrapped.size();
+    } else if (!wrapped.empty()) {
+      wrapped += ' ';
+    }
+    wrapped += word;
+  }
+  return wrapped;
+}
+
 int TouchOf(const SDL_TouchFingerEvent& finger) { return MOUSE_TOUCH + 1 + (finger.fingerId & 0xFFFF); }
 
 void HandleKey(const SDL_KeyboardEvent& key) {
@@ -99,6 +117,16 @@ Window::Window(const std::string& title, std::optional<Vec2> size) : _window(nul
 }
 
 Window::~Window() = default;
+
+void Window::ShowStartFailure(const std::string& title, const std::string& text) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  // The drivers that show nothing would hand the box to any desktop that happens to be there.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver != "offscreen" && driver != "dummy") {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrappedForABox(text).c_str(), nullptr);
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 Engine::Rect Window::ScreenWithin(Vec2 windowPixels) {
   const float width = std::min(windowPixels.x, std::ceil(windowPixels.y * WIDEST_SHAPE));

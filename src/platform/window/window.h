@@ -28,6 +28,10 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window();
 
+  // Tells the player why the game cannot start, in a message box where there is a desktop to show it on:
+  // returns once it is closed, or at once without a desktop.
+  static void ShowStartFailure(const std::string& title, const std::string& text);
+
   // The part of a window of this many pixels that the game fills: all of it while it is upright, and an
   // upright strip in the middle of one that is too wide.
   static Engine::Rect ScreenWithin(Engine::Vec2 windowPixels);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <thread>
 
 #include "platform/storage/data_folder.h"
 #include "platform/storage/durable_file.h"
@@ -140,13 +141,41 @@ TEST_F(StorageTest, ANumberThatIsNotFiniteIsLoggedAndSavedAsNull) {
 }
 
 TEST_F(StorageTest, ADataFolderServesOneGameAtATime) {
+  using namespace std::chrono_literals;
   const fs::path path = DataPath("new/folder");
   {
     const Platform::DataFolder first(path);
-    EXPECT_THAT([&] { Platform::DataFolder second(path); },
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { Platform::DataFolder second(path, 300ms); },
                 testing::ThrowsMessage<StorageError>(testing::HasSubstr("already running")));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
   }
   EXPECT_NO_THROW(Platform::DataFolder again(path));
+}
+
+// A copy that was just killed still holds the lock while the system tears it down.
+TEST_F(StorageTest, ADataFolderWaitsForALockThatIsLetGoSoon) {
+  using namespace std::chrono_literals;
+  const fs::path path = DataPath("folder");
+  auto first = std::make_unique<Platform::DataFolder>(path);
+  std::thread killed([&] {
+    std::this_thread::sleep_for(200ms);
+    first.reset();
+  });
+  EXPECT_NO_THROW(Platform::DataFolder second(path));
+  killed.join();
+}
+
+TEST_F(StorageTest, ADataFolderThatCannotBeWrittenIsRefusedAndNamed) {
+  const fs::path path = DataPath("full");
+  fs::create_directories(path);
+  fs::create_symlink("/dev/full", path / "write_check");
+  EXPECT_THAT([&] { Platform::DataFolder folder(path); },
+              testing::ThrowsMessage<StorageError>(testing::AllOf(testing::HasSubstr("cannot save in"),
+                                                                  testing::HasSubstr(path.string()),
+                                                                  testing::HasSubstr("No space left"))));
+  EXPECT_NO_THROW(Platform::DataFolder folder(path));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(path / "write_check")));
 }
 
 // Sets an environment variable for as long as it lives; null unsets it.
