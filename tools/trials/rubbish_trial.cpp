@@ -9,11 +9,15 @@
 
 #include "app/launch.h"
 #include "engine/assets/content.h"
+#include "engine/render/camera.h"
+#include "game/expeditions/camera/expedition_camera_controller.h"
+#include "game/expeditions/scene/expedition_scene.h"
 #include "platform/cloud/database.h"
 #include "platform/storage/durable_file.h"
 #include "sdk/backend/title/title_tables.h"
 #include "tools/driver/screen_view.h"
 #include "tools/driver/session.h"
+#include "tools/monkey/balances.h"
 #include "tools/trials/damage.h"
 #include "tools/trials/played_folder.h"
 
@@ -129,9 +133,56 @@ void PutEntryThatIsNoFile(Case& test) {
   test.Unreadable = true;
 }
 
+// Numbers that the game never writes, where it keeps a balance, a resource, or a site's level, store or
+// cycle.
+void SpoilAmount(Case& test) {
+  constexpr const char* NUMBERS[] = {R"("NaN")", R"("Infinity")", R"("-Infinity")", "-5", "-1e9", "-1e308"};
+  const Value number = Value::Parse(test.Pick(NUMBERS));
+  Value save = Value::Parse(Read(test.Data / "player.json"));
+  Value::Object& record = save.AsObject().at("PlayerInfoModels").AsObject().at("MainGame").AsObject();
+  std::string place = "Currencies.soft";
+  if (test.Random.Int(0, 3) == 0) {
+    record["Currencies"].AsObject()["soft"] = number;
+  } else {
+    Value& text = record.at("Data").AsObject().at("idle_user");
+    Value user = Value::Parse(text.AsText());
+    if (test.Random.Int(0, 3) == 0) {
+      auto& [resource, amount] = test.Pick(user.AsObject().at("Resources").AsObject());
+      amount = number;
+      place = "idle_user: Resources." + resource;
+    } else {
+      constexpr const char* FIELDS[] = {"Amount", "Generated", "ProductionTime"};
+      auto& [site, state] = test.Pick(user.AsObject().at("Generators").AsObject());
+      const char* field = test.Pick(FIELDS);
+      state.AsObject()[field] = number;
+      place = fmt::format("idle_user: Generators.{}.{}", site, field);
+    }
+    text = user.ToJson();
+  }
+  test.Description = fmt::format("player.json: {} = {}", place, number.ToJson());
+  test.Unreadable = true;
+  Write(test.Data / "player.json", save.ToJson());
+}
+
+// A camera saved beyond the island, or beyond what a float holds, or not as a number at all.
+void SpoilPreference(Case& test) {
+  constexpr const char* KEYS[] = {"IdleCameraPosX", "IdleCameraPosY", "IdleCameraPosZ"};
+  constexpr const char* NUMBERS[] = {"1e39", "-1e39", R"("NaN")", R"("Infinity")", "1e30", "-400"};
+  const std::string text = Read(test.Data / "preferences.json");
+  Value preferences = IsJson(text) ? Value::Parse(text) : Value(Value::Object());
+  const int spoilt = test.Random.Int(0, static_cast<int>(std::size(NUMBERS)));
+  const char* key = test.Pick(KEYS);
+  preferences.AsObject()[key] = Value::Parse(NUMBERS[spoilt]);
+  test.Description = fmt::format("preferences.json: {} = {}", key, NUMBERS[spoilt]);
+  // A finite number is brought within the limits in silence; the others are dropped with an error.
+  test.Unreadable = spoilt < 4;
+  Write(test.Data / "preferences.json", preferences.ToJson());
+}
+
 constexpr void (*SPOILERS[])(Case&) = {SpoilSaveFile,      SpoilStoredText, SpoilTitleData,
                                        SpoilCloudDocument, SpoilStoredText, SpoilTitleData,
-                                       SpoilTitleData,     SpoilOtherFile,  PutEntryThatIsNoFile};
+                                       SpoilTitleData,     SpoilOtherFile,  PutEntryThatIsNoFile,
+                                       SpoilAmount,        SpoilPreference};
 
 bool IsShown(const char* path) { return !ScreenView().FindAll(path).empty(); }
 
@@ -153,6 +204,26 @@ bool IsKept(const std::string& bytes, const fs::path& folder) {
   });
 }
 
+// The island's camera must stand where play can take it, with sites in view.
+std::string CameraFault() {
+  const auto& controller = Zund::ExpeditionCameraController::Instance;
+  const Ref<Zund::ExpeditionScene> island = Zund::ExpeditionScene::Instance;
+  if (!controller || !controller->TargetCamera || !island || !IsShown("ExpeditionDialog")) return "";
+  const Vec3 at = controller->TargetCamera->GetNode()->Position();
+  const auto& limits = island->CameraPreferences;
+  constexpr float SLACK = 0.01f;
+  if (!std::isfinite(at.x + at.y + at.z) || at.y < limits.MinDistanceFromPlane - SLACK ||
+      at.y > limits.MaxDistanceFromPlane + SLACK)
+    return fmt::format("the island's camera stands at {}, {}, {}", at.x, at.y, at.z);
+  return IsShown("ExpeditionDialog/Overlays") ? "" : "no site of the island is on the screen";
+}
+
+// What is wrong with the game as it stands; empty when nothing is.
+std::string Unsound() {
+  if (std::string balance = ImpossibleBalance(); !balance.empty()) return balance;
+  return CameraFault();
+}
+
 // What went wrong; empty when nothing did.
 std::string Play(const Case& test) {
   Session session({.DataFolder = test.Data, .ContentOverrides = test.Content.Path()});
@@ -165,7 +236,12 @@ std::string Play(const Case& test) {
     return "loading never ends; the log says " +
            (session.Logged.Errors.empty() ? "nothing" : session.Logged.Errors.front().substr(0, 200));
   }
-  if (!IsShown("LoadingScreen/Failure")) LookAround(session);
+  if (!IsShown("LoadingScreen/Failure")) {
+    session.Wait(1);
+    if (std::string fault = Unsound(); !fault.empty()) return "once loaded, " + fault;
+    LookAround(session);
+    if (std::string fault = ImpossibleBalance(); !fault.empty()) return "after a tour, " + fault;
+  }
   session.Quit();
   if (test.Unreadable && session.Logged.Errors.empty()) return "no error was logged";
   return test.MustBeKept && !IsKept(*test.MustBeKept, test.Data) ? "the unreadable file was not kept" : "";

@@ -35,7 +35,8 @@ int AdMultiplierModel::RewardIdAt(float share) const {
 
 void AdMultiplierUserModel::Describe(Fields<AdMultiplierUserModel>& fields) {
   fields.Optional("Id", &AdMultiplierUserModel::Id)
-      .Optional("AdsWatched", &AdMultiplierUserModel::AdsWatched);
+      .Optional("AdsWatched", &AdMultiplierUserModel::AdsWatched)
+      .NeverNegative();
 }
 
 }  // namespace Zund

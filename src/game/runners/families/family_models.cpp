@@ -35,7 +35,9 @@ void FamilyModel::Describe(Fields<FamilyModel>& fields) {
 }
 
 void FamilyProgressModel::Describe(Fields<FamilyProgressModel>& fields) {
-  fields.Required("Id", &FamilyProgressModel::Id).Required("Level", &FamilyProgressModel::Level);
+  fields.Required("Id", &FamilyProgressModel::Id)
+      .Required("Level", &FamilyProgressModel::Level)
+      .NeverNegative();
 }
 
 }  // namespace Zund
