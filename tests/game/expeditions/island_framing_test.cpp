@@ -137,8 +137,8 @@ TEST_P(IslandFraming, OpensOnTheSiteOfTheTaskClearOfTheBars) {
   EXPECT_THAT(CoveredControlsOf(site), testing::IsEmpty()) << site;
 }
 
-TEST_P(IslandFraming, EverySiteCanBeDraggedClearOfTheBarsAtEitherEndOfTheZoom) {
-  for (const float zoom : {0.0f, 0.5f, 1.0f}) {
+TEST_P(IslandFraming, EverySiteCanBeDraggedClearOfTheBarsAtEveryZoom) {
+  for (const float zoom : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
     for (const std::string& site : Sites()) {
       EXPECT_TRUE(CanBeDraggedClear(site, zoom)) << site << " at zoom level " << zoom;
     }
