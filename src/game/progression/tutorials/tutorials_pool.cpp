@@ -1,9 +1,23 @@
 #include "game/progression/tutorials/tutorials_pool.h"
 
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/shell/device_preferences.h"
+#include "platform/storage/preferences.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
 
 namespace Zund {
+namespace {
+
+// The first tutorial's hand stage marks the device as one whose player has seen the comic. A player who
+// finished that tutorial elsewhere, as one whose progress came from the cloud, never reaches the stage here.
+void MarkTheDeviceOfAPlayerPastTheComic() {
+  const auto& tutorials = TutorialsManager::Instance->Tutorials;
+  if (tutorials.empty() || !tutorials.front()->IsCompleted()) return;
+  if (Platform::Preferences::GetInt(FIRST_OPEN_LOCAL) == 0)
+    Platform::Preferences::SetInt(FIRST_OPEN_LOCAL, 1);
+}
+
+}  // namespace
 
 REGISTER_TYPE(TutorialsPool);
 
@@ -21,6 +35,7 @@ void TutorialsPool::Describe(Fields<TutorialsPool>& fields) {
 
 void TutorialsPool::StartLoading() {
   if (std::exchange(_started, true)) return ObjectPool::StartLoading();
+  MarkTheDeviceOfAPlayerPastTheComic();
   SkipTutorialsLeftBehind();
   LoadTutorialAssets(ObjectPoolAssets);
   if (TutorialsManager::Instance->IsCompleted()) return FinishedLoading(true);
