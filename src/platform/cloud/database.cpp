@@ -8,6 +8,19 @@ namespace {
 
 // An operator's shell may hold the write lock for a moment.
 constexpr int BUSY_WAIT_MILLISECONDS = 250;
+// What the write-ahead log keeps of its file once its pages are back in the database.
+constexpr int LOG_KEPT_BYTES = 256 * 1024;
+
+// Folds the write-ahead log back into the database and empties it. A reader elsewhere may stop that, and
+// then the next chance does it.
+void FoldLog(sqlite3* connection) {
+  sqlite3_exec(connection, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+}
+
+int FoldAndClose(sqlite3* connection) {
+  if (connection && !sqlite3_db_readonly(connection, "main")) FoldLog(connection);
+  return sqlite3_close(connection);
+}
 
 int Bind(sqlite3_stmt* statement, int position, const Database::Parameter& parameter) {
   if (const auto* number = std::get_if<int64_t>(&parameter)) {
@@ -29,7 +42,7 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file)
-    : _file(file.string()), _connection(nullptr, sqlite3_close) {
+    : _file(file.string()), _connection(nullptr, FoldAndClose) {
   sqlite3* connection = nullptr;
   const int status = sqlite3_open(_file.c_str(), &connection);
   _connection.reset(connection);
@@ -38,6 +51,9 @@ Database::Database(const std::filesystem::path& file)
   // With a write-ahead log a commit does not wait for the disk, so an event costs the frame almost nothing.
   Run("PRAGMA synchronous = NORMAL");
   Run("PRAGMA journal_mode = WAL");
+  Run(fmt::format("PRAGMA journal_size_limit = {}", LOG_KEPT_BYTES));
+  // A launch that was killed leaves its log behind, and each such launch would add to it.
+  FoldLog(connection);
 }
 
 std::vector<Database::Row> Database::Run(std::string_view statement,

@@ -1,5 +1,6 @@
 #include "platform/cloud/cloud_database.h"
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include "platform/cloud/embedded_crash_reporter.h"
@@ -55,6 +56,38 @@ TEST_F(CloudDatabaseTest, ReportsAreDroppedQuietlyWhenItCannotBeOpened) {
   reporter.ReportNonFatal("first", "");
   reporter.ReportNonFatal("second", "");
   EXPECT_EQ(Logged.Warnings.size(), 1u);
+}
+
+TEST_F(CloudDatabaseTest, TheLogIsFoldedBackAtStartAndAtAQuit) {
+  const auto logSize = [&] {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(DataFolder() / "cloud.db-wal", missing);
+    return missing ? 0 : size;
+  };
+  Open();
+  // A killed launch leaves its log behind.
+  {
+    sqlite3* killed = nullptr;
+    sqlite3_open((DataFolder() / "cloud.db").c_str(), &killed);
+    sqlite3_db_config(killed, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(killed,
+                 "CREATE TABLE kept (text TEXT);"
+                 "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 200)"
+                 " INSERT INTO kept SELECT printf('%.*c', 1000, 'x') FROM n",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(killed);
+  }
+  ASSERT_GT(logSize(), 100'000u);
+
+  auto database = Open();
+  EXPECT_EQ(logSize(), 0u);
+  EXPECT_EQ(database->Run("SELECT count(*) FROM kept"), std::vector<Database::Row>{{"200"}});
+  EventLog log(database, "service");
+  for (int number = 0; number < 50; ++number) log.Add("user", "event", "{}");
+  EXPECT_GT(logSize(), 0u);
+  database.reset();
+  log = EventLog(nullptr, "");
+  EXPECT_EQ(logSize(), 0u);
 }
 
 }  // namespace
