@@ -45,12 +45,17 @@ void Reader::Attempt(const std::function<void()>& step) {
   try {
     step();
   } catch (const PlacedError& error) {
-    if (!Check) throw;
-    Check->Add(error.what());
+    if (!Check && !Damage) throw;
+    Collect(error.what());
   } catch (const DataError& error) {
-    if (!Check) Fail(error.what());
-    Check->Add(WithPlace(Place(), error.what()));
+    if (!Check && !Damage) Fail(error.what());
+    Collect(WithPlace(Place(), error.what()));
   }
+}
+
+void Reader::Collect(const std::string& problem) {
+  if (Check) return Check->Add(problem);
+  Damage->push_back(problem);
 }
 
 }  // namespace Engine

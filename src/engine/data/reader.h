@@ -41,13 +41,17 @@ class Reader {
   std::string Place() const;
   // Throws DataError. A codec may also throw one without a place; it is added on the way up.
   [[noreturn]] void Fail(std::string_view message) const;
-  // Runs a step of reading; a DataError gets this place, and is collected instead of thrown during a check.
+  // Runs a step of reading; a DataError gets this place, and is collected instead of thrown during a check
+  // or while damage is collected.
   void Attempt(const std::function<void()>& step);
 
   Mode ReadMode;
   // Set during a content check, which also holds stored data to the authored rules on unknown and
   // required members, loads the assets that are named and looks up the names that fields refer to.
   Problems* Check = nullptr;
+  // Set while stored data is read for what can be kept: an error is collected here instead of thrown, and
+  // the member or element that failed keeps what it had, or is left out.
+  std::vector<std::string>* Damage = nullptr;
   // Set while the components of a node are read: where "@Path" references start from.
   Node* Context = nullptr;
   // Set while cloning: the entities that written references stand for.
@@ -60,6 +64,8 @@ class Reader {
     std::string_view Member;
     size_t Index = 0;
   };
+
+  void Collect(const std::string& problem);
 
   std::string _source;
   std::vector<PathStep> _path;

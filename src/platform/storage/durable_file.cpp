@@ -110,10 +110,21 @@ void RequireRegularOrAbsent(const fs::path& path) {
 fs::path MoveAside(const fs::path& path) {
   fs::path target = path.string() + ".unreadable";
   std::error_code ignored;
-  for (int number = 2; fs::exists(target, ignored); ++number) {
+  for (int number = 2; fs::symlink_status(target, ignored).type() != fs::file_type::not_found; ++number) {
     target = fmt::format("{}.unreadable{}", path.string(), number);
   }
   if (rename(path.c_str(), target.c_str()) != 0) Fail("move aside", path);
+  return target;
+}
+
+fs::path KeepCopyAside(const fs::path& path, std::string_view content) {
+  fs::path target = path.string() + ".unreadable";
+  std::error_code ignored;
+  for (int number = 2; fs::symlink_status(target, ignored).type() != fs::file_type::not_found; ++number) {
+    if (fs::is_regular_file(target, ignored) && ReadWholeFile(target) == content) return target;
+    target = fmt::format("{}.unreadable{}", path.string(), number);
+  }
+  WriteFileDurably(target, content);
   return target;
 }
 

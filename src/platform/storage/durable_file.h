@@ -29,6 +29,10 @@ void WriteFileDurably(const std::filesystem::path& path, std::string_view conten
 // that nothing overwrites what may still be rescued by hand. Throws StorageError.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 
+// Writes bytes that could not be read to "<name>.unreadable", numbered when that holds other bytes, and
+// returns its path; bytes that are already kept there are not written again. Throws StorageError.
+std::filesystem::path KeepCopyAside(const std::filesystem::path& path, std::string_view content);
+
 // False for a text that could lead out of a folder when used as a file name.
 bool IsPlainFileName(std::string_view name);
 

@@ -28,6 +28,7 @@ SaveFile SaveFile::Open(const std::string& name, const std::function<void(const 
 }
 
 void SaveFile::MoveUnreadableAside(const std::string& reason) {
+  _wasUnreadable = true;
   std::string fate;
   try {
     fate = fmt::format("it is kept as '{}'", MoveAside(_path).string());
@@ -45,6 +46,17 @@ void SaveFile::Keep(const std::string& key, Value value) {
     Log::Error(fmt::format("'{}': {} is no finite number, and is written as null", _path.string(), field));
   }
   _values[key] = std::move(value);
+}
+
+void SaveFile::KeepCopyAside(const std::string& reason) const {
+  std::string fate;
+  try {
+    fate = fmt::format("a copy is kept as '{}'",
+                       Platform::KeepCopyAside(_path, ReadWholeFile(_path).value_or("")).string());
+  } catch (const StorageError& error) {
+    fate = error.what();
+  }
+  Log::Error(fmt::format("The save file '{}' is damaged ({}); {}", _path.string(), reason, fate));
 }
 
 void SaveFile::Synchronise() const { WriteFileDurably(_path, Value(_values).ToJson(true) + '\n'); }

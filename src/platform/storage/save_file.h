@@ -38,6 +38,13 @@ class SaveFile {
   void Delete(const std::string& key) { _values.erase(key); }
   void DeleteAll() { _values.clear(); }
 
+  // Writes the file as it stands on disk to "<name>.json.unreadable" (numbered as needed), for a load that
+  // could read only part of it, and logs why.
+  void KeepCopyAside(const std::string& reason) const;
+
+  // Whether Open found the file unreadable and moved it aside.
+  bool WasUnreadable() const { return _wasUnreadable; }
+
   // Replaces the file by what is in memory. Throws StorageError, and then the file is as it was.
   void Synchronise() const;
 
@@ -49,6 +56,7 @@ class SaveFile {
 
   std::filesystem::path _path;
   Engine::Value::Object _values;
+  bool _wasUnreadable = false;
 };
 
 }  // namespace Platform

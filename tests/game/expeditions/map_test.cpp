@@ -194,7 +194,7 @@ TEST_F(MapTest, UnreadableQuestListsCountAsEmpty) {
   Store("completedQuests", R"({"a": 1})");
   Game.Quit();
   RunUntil([] { return QuestManager::Instance && QuestManager::Instance->IsLoaded; });
-  ExpectError("while deserializing");
+  ExpectError("cannot be read in full");
   EXPECT_THAT(QuestManager::Instance->ActiveQuests(), testing::IsEmpty());
 }
 

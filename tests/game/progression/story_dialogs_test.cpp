@@ -178,8 +178,9 @@ TEST_F(StoryDialogsTest, RemembersStartedSegmentsAndSurvivesABadRecord) {
   Restart();
   EXPECT_TRUE(Load<DialogsManager>()->WasAlreadyTriggered(1));
 
+  // The cloud's copy, read at the start, stands in for it.
   Player().SetPlayerData("dialogs", std::string("[3,"), MAIN);
-  EXPECT_FALSE(Load<DialogsManager>()->WasAlreadyTriggered(3));
+  EXPECT_TRUE(Load<DialogsManager>()->WasAlreadyTriggered(3));
   ExpectError("");
 }
 

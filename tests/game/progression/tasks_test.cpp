@@ -162,7 +162,7 @@ TEST_F(TasksTest, UnreadableSavesCountAsAbsent) {
   Player().SetPlayerData("active_tasks", std::string("[{"), MAIN);
   Player().SetPlayerData("tasks_progression", std::string("nonsense"), MAIN);
   LoadTasks();
-  ExpectError("JsonHelper");
+  ExpectError("cannot be read in full");
   EXPECT_EQ(Slots(), (Ids{1, 2, 3}));
 }
 

@@ -128,17 +128,91 @@ TEST_F(PlayerSavingTest, ASaveWithoutAMainRecordGetsOne) {
   EXPECT_EQ(Player().GetAllPlayerInfoModels().size(), 2u);
 }
 
-TEST_F(PlayerSavingTest, AFeaturesUnreadableDocumentOutlivesItsNextSave) {
-  for (const std::string damaged : {"[1, 2", "[1, 2", R"(["x"])"}) {
-    Player().SetPlayerData("scores", damaged, MAIN);
-    EXPECT_FALSE(StoredData::Read<std::vector<int>>("scores"));
-    ExpectError("while deserializing");
+// A feature's document, as features keep them among the data texts.
+struct Chest {
+  static void Describe(Fields<Chest>& fields) {
+    fields.Optional("Gold", &Chest::Gold).Optional("Name", &Chest::Name).Optional("Keys", &Chest::Keys);
   }
-  Player().SetPlayerData("scores", std::string("[3]"), MAIN);
-  Restart();
-  EXPECT_EQ(*StoredData::Read<std::vector<int>>("scores"), std::vector{3});
-  EXPECT_EQ(Player().GetFromPlayerData("scores.unreadable", MAIN), "[1, 2");
-  EXPECT_EQ(Player().GetFromPlayerData("scores.unreadable2", MAIN), R"(["x"])");
+  int Gold = 0;
+  std::string Name;
+  std::vector<int> Keys;
+};
+
+// The local copy is the newer one, so without damage it would be the one kept.
+TEST_F(PlayerSavingTest, ADamagedDocumentIsTakenFromASoundCopyOrKeptAsFarAsItReads) {
+  struct Case {
+    const char* Name;
+    const char* Local;
+    const char* Cloud;
+    const char* Logged;
+    std::optional<std::string> Taken;
+  };
+  const Case cases[] = {
+      {"another kind of value", "5", R"({"Gold": 7, "Name": "cloud"})", "the cloud copy's is taken",
+       R"({"Gold":7,"Name":"cloud","Keys":[]})"},
+      {"a damaged value", R"({"Gold": 3, "Name": ["local"], "Keys": [1, "two", 3]})", "", "the rest is kept",
+       R"({"Gold":3,"Name":"","Keys":[1,3]})"},
+      {"both damaged", R"({"Gold": "lots", "Name": "local"})", "[1]", "the rest is kept",
+       R"({"Gold":0,"Name":"local","Keys":[]})"},
+      {"cut short", R"({"Gold": 3, "Na)", "", "it starts afresh", std::nullopt},
+  };
+  const auto read = [](const Value& text) -> std::optional<std::string> {
+    if (text.IsNull()) return std::nullopt;
+    return ToJson(FromJson<Chest>(text.AsText()), Writer::Mode::Full);
+  };
+  const auto isKeptAside = [&](const std::string& text) {
+    return std::ranges::any_of(fs::directory_iterator(DataFolder()), [&](const auto& entry) {
+      return entry.path().filename().string().starts_with("player.json.chest.unreadable") &&
+             ReadWholeFile(entry.path()) == text;
+    });
+  };
+  for (const Case& test : cases) {
+    const auto withChest = [&](int64_t age, const char* chest, std::string_view more) {
+      Value::Object data;
+      if (*chest) data["chest"] = chest;
+      return fmt::format(R"({{"LastSave": {}, "PlayerInfoModels": {{"MainGame": {{"Data": {}}}}}{}}})",
+                         Time::UnixSeconds() - age, Value(data).ToJson(), more);
+    };
+    WriteFileDurably(DataPath("player.json"), withChest(100, test.Local, ""));
+    PutDocument(withChest(200, test.Cloud, fmt::format(R"(, "PlayerId": "{}")", Player().GetPlayerId())));
+    KillAndBoot();
+    const auto chest = StoredData::Read<Chest>("chest");
+    ExpectError(test.Logged);
+    Logged.TakeErrors("while deserializing");
+    EXPECT_EQ(chest ? std::optional(ToJson(*chest, Writer::Mode::Full)) : std::nullopt, test.Taken)
+        << test.Name;
+    EXPECT_TRUE(isKeptAside(test.Local)) << test.Name;
+    EXPECT_TRUE(Player().TakeDamageNotice()) << test.Name;
+    StoredData::Read<Chest>("chest");
+    EXPECT_FALSE(Player().TakeDamageNotice()) << test.Name;
+
+    // What the save and the cloud then hold under the document's name is what was taken.
+    PauseAndResume();
+    EXPECT_EQ(read(Value::Parse(
+                  *ReadWholeFile(DataPath("player.json")))["PlayerInfoModels"]["MainGame"]["Data"]["chest"]),
+              test.Taken)
+        << test.Name;
+    EXPECT_EQ(read(Document()["PlayerInfoModels"]["MainGame"]["Data"]["chest"]), test.Taken) << test.Name;
+  }
+}
+
+// Currencies, counters, flags, timers and items are one document, the save file's own.
+TEST_F(PlayerSavingTest, ASaveFileReadInPartLosesToASoundCloudCopyAndElseKeepsTheRest) {
+  const std::string damaged = fmt::format(
+      R"({{"LastSave": {}, "PlayerInfoModels": {{"MainGame": {{"Currencies": {{"soft": "plenty", "hard": 3}}}}}}}})",
+      Time::UnixSeconds() - 100);
+  PutDocument(PlayerJson(Time::UnixSeconds() - 200, R"("2")",
+                         fmt::format(R"(, "PlayerId": "{}")", Player().GetPlayerId())));
+  for (const bool hasCloudCopy : {true, false}) {
+    if (!hasCloudCopy) Services::Get<CloudDatabase>().Run("DELETE FROM documents");
+    WriteFileDurably(DataPath("player.json"), damaged);
+    KillAndBoot();
+    ExpectError("player.json' is damaged (PlayerInfoModels: MainGame.Currencies.soft");
+    EXPECT_EQ(Balance("soft"), hasCloudCopy ? 2 : 0);
+    EXPECT_EQ(Balance("hard"), hasCloudCopy ? 0 : 3);
+    EXPECT_TRUE(Player().TakeDamageNotice());
+    EXPECT_EQ(ReadWholeFile(DataPath("player.json.unreadable")), damaged);
+  }
 }
 
 TEST_F(PlayerSavingTest, ANumberThatTheGameNeverWritesIsDamageThatNamesItsPlace) {
@@ -147,8 +221,7 @@ TEST_F(PlayerSavingTest, ANumberThatTheGameNeverWritesIsDamageThatNamesItsPlace)
   for (const char* soft : {"-5", "-1e9", "-1"}) {
     WriteFileDurably(DataPath("player.json"), PlayerJson(TimeHelper::GetTimeInServer() + 1, soft));
     KillAndBoot();
-    ExpectError(
-        "player.json' is unreadable (PlayerInfoModels: MainGame.Currencies.soft: expected a number not");
+    ExpectError("player.json' is damaged (PlayerInfoModels: MainGame.Currencies.soft: expected a number not");
     EXPECT_EQ(Balance("soft"), 5) << soft;
   }
 
@@ -162,7 +235,8 @@ TEST_F(PlayerSavingTest, ANumberThatTheGameNeverWritesIsDamageThatNamesItsPlace)
       {R"({"Resources": {"points": -1e308}})", "idle_user: Resources.points: expected a number not below 0"}};
   for (const auto& [json, message] : documents) {
     Player().SetPlayerData("idle_user", json, MAIN);
-    EXPECT_FALSE(StoredData::Read<IdleUserModel>("idle_user")) << json;
+    // The rest of the document stands.
+    EXPECT_TRUE(StoredData::Read<IdleUserModel>("idle_user")) << json;
     ExpectError(message);
   }
   Player().SetPlayerData("idle_user",

@@ -112,7 +112,7 @@ TEST_F(CalendarTest, UnreadableProgressStartsTheCalendarAnew) {
   Player().SetPlayerData(CalendarManager::CALENDAR_PROGRESSION_KEY, std::string(R"({"ClaimedDays": 3)"),
                          MAIN);
   ComeBack(0);
-  ExpectError("while deserializing");
+  ExpectError("cannot be read in full");
   EXPECT_TRUE(Calendar->IsCalendarAvailable());
 
   // What a serializer writes for no progress at all is no damage, and is not kept aside.

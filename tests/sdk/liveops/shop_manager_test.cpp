@@ -46,7 +46,7 @@ TEST_F(ShopRules, ASectionsConditionSeesTheItemsOfTheSamePass) {
   EXPECT_THAT(Shop().GetShopSectionModelsForPlacement("Other"), testing::IsEmpty());
 }
 
-TEST_F(ShopRules, StockIsStoredWithoutZeroesAndUnreadableStockStartsAnew) {
+TEST_F(ShopRules, StockIsStoredWithoutZeroesAndUnreadableStockIsTakenFromTheCloudCopy) {
   Begin("", "");
   EXPECT_EQ(Shop().ResetPlayerShopItem("a", 5), nullptr);
   Shop().AddPlayerShopItemModel("a", 1);
@@ -61,8 +61,8 @@ TEST_F(ShopRules, StockIsStoredWithoutZeroesAndUnreadableStockStartsAnew) {
 
   Player().SetPlayerData("shop_stock", std::string("[{oops"), MAIN);
   OpenShop();
-  EXPECT_FALSE(HasStockRecord("a"));
-  ExpectError("");
+  EXPECT_TRUE(HasStockRecord("a"));
+  ExpectError("and the cloud copy's is taken");
 }
 
 TEST_F(ShopRules, ASectionIsRestockedOnTimeBesideAnIdleTimerAndAWithdrawnItem) {

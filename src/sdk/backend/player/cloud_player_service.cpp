@@ -18,11 +18,17 @@ void ReportFailure(std::string_view action, const CloudAnswer<T>& answer) {
                                   : fmt::format("{} the document met an error: {}", action, answer.Error));
 }
 
-// A local copy stamped in the future, or after the clock went back, loses even when it is the newer one.
+// A local copy stamped in the future, or after the clock went back, or that could not be read in full, loses
+// even when it is the newer one.
 bool ShouldKeepLocal(PlayerManager& player, const CloudPlayerModel& document) {
   const int64_t localSave = player.GetPlayerModel().LastSave;
-  return !player.HasCheated() && TimeHelper::GetTimeInServer() >= localSave &&
-         localSave >= document.LastSave && !document.ForceUpdate;
+  const bool keep = !player.HasCheated() && TimeHelper::GetTimeInServer() >= localSave &&
+                    localSave >= document.LastSave && !document.ForceUpdate;
+  if (keep && player.IsLocalCopyDamaged()) {
+    LogHelper::LogWarning("The save file could not be read in full, so the cloud copy is taken");
+    return false;
+  }
+  return keep;
 }
 
 // Throws DataError, with nothing changed, when the document cannot be converted.
@@ -30,8 +36,9 @@ void ChooseLocalOrCloud(const CloudPlayerModel& document) {
   PlayerManager& player = *PlayerManager::Instance;
   if (document.ForceReset) return player.SetPlayerModel(PlayerModel::Fresh(document.PlayerId, 0));
   PlayerModel cloudCopy = CloudDocumentHelper::FromCloudDocument(document);
-  if (ShouldKeepLocal(player, document)) return;
+  if (ShouldKeepLocal(player, document)) return player.KeepOtherCopy("the cloud copy", std::move(cloudCopy));
   LogAndReport("loading server player info");
+  player.KeepOtherCopy("the copy on this device", player.GetPlayerModel());
   player.SetPlayerModel(std::move(cloudCopy));
 }
 

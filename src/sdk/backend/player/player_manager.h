@@ -36,6 +36,14 @@ class PlayerManager : public Singleton<PlayerManager> {
   static inline Event<int> OnTimeTravelApplied;
   static inline Event<> OnPlayerHasCheated;
   static inline Event<> OnSavePlayerDataFailed;
+  // The first time in a launch that part of a save could not be read.
+  static inline Event<> OnSaveDamaged;
+
+  // A copy of the player read at start that lost to the one in use, such as the cloud's.
+  struct OtherCopy {
+    std::string Name;
+    PlayerModel Player;
+  };
 
   // Records and identity. These hand out the live objects; changing them directly bypasses the stamp.
   // Null before the local load, and in the event mode while no event is active.
@@ -105,6 +113,16 @@ class PlayerManager : public Singleton<PlayerManager> {
       const PlayerItems& playerItems) const;
   virtual void LoadPlayerItemsModifiers();
 
+  // Damage. The other copies are where a damaged document is looked for, best first.
+  void KeepOtherCopy(std::string name, PlayerModel copy);
+  const std::vector<OtherCopy>& OtherCopies() const { return _otherCopies; }
+  // Whether the save file's own values could not all be read, so that a sound copy must win over it.
+  bool IsLocalCopyDamaged() const { return _isLocalCopyDamaged; }
+  // Part of a save could not be read: the player is to be told, once.
+  void ReportDamage();
+  // True once after damage, for the one who tells the player.
+  bool TakeDamageNotice() { return std::exchange(_hasDamageToTell, false); }
+
   // Loading, in this order
   virtual void LoadLocalPlayer();
   virtual void LoadServerPlayer(Completion callback);
@@ -156,6 +174,10 @@ class PlayerManager : public Singleton<PlayerManager> {
   bool _isLoaded = false;
   bool _cheated = false;
   bool _playerDataDeleted = false;
+  bool _isLocalCopyDamaged = false;
+  bool _hasReportedDamage = false;
+  bool _hasDamageToTell = false;
+  std::vector<OtherCopy> _otherCopies;
   // Every stamp since the last test for cheating, oldest first, without equal neighbours.
   std::vector<int64_t> _saves;
   std::shared_ptr<Platform::SaveFile> _playerFile;

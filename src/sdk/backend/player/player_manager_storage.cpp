@@ -9,6 +9,7 @@
 #include "sdk/backend/player/cloud_player_service.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/backend/player/start_bookkeeping.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/backend/tools/progress_file_helper.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/helpers/time_helper.h"
@@ -57,12 +58,22 @@ void PlayerManager::LoadLocalPlayer() {
 }
 
 void PlayerManager::LoadLocalFileInternal() {
-  _playerFile = std::make_shared<SaveFile>(SaveFile::Open(PLAYER_FILE, [this](const SaveFile& file) {
-    PlayerModel stored{file.Load<std::string>(ID_KEY), file.Load(LAST_SAVE_KEY, PlayerModel::NEVER_SAVED),
-                       file.Load<PlayerRecords>(RECORDS_KEY)};
+  std::vector<std::string> damage;
+  _playerFile = std::make_shared<SaveFile>(SaveFile::Open(PLAYER_FILE, [&](const SaveFile& file) {
+    damage.clear();
+    PlayerModel stored{
+        file.Load<std::string>(ID_KEY), file.Load(LAST_SAVE_KEY, PlayerModel::NEVER_SAVED), {}};
+    if (const Value* records = file.Find(RECORDS_KEY))
+      stored.PlayerInfoModels = StoredData::ReadWhatCanBeKept<PlayerRecords>(*records, damage, RECORDS_KEY);
     if (!_player.PlayerId.empty()) stored.PlayerId = _player.PlayerId;
     _player = std::move(stored);
   }));
+  if (_playerFile->WasUnreadable()) ReportDamage();
+  if (!damage.empty()) {
+    _playerFile->KeepCopyAside(Text::Join(damage, "; "));
+    _isLocalCopyDamaged = true;
+    ReportDamage();
+  }
   // Its stamp would let the blank record that it is about to get replace the cloud's copy.
   if (_player.LastSave != PlayerModel::NEVER_SAVED && !GetPlayerInfoModel(GameModeConstants::MAIN_GAME)) {
     LogHelper::LogError("The save file has lost its main record, so it counts as never saved");
@@ -92,6 +103,17 @@ bool PlayerManager::LoadLocalFileFromJson(const std::string& json) {
   _player.Repair();
   _playerFile = std::make_shared<SaveFile>(PLAYER_FILE);
   return true;
+}
+
+void PlayerManager::KeepOtherCopy(std::string name, PlayerModel copy) {
+  copy.Repair();
+  _otherCopies.push_back({std::move(name), std::move(copy)});
+}
+
+void PlayerManager::ReportDamage() {
+  if (std::exchange(_hasReportedDamage, true)) return;
+  _hasDamageToTell = true;
+  OnSaveDamaged.Raise();
 }
 
 void PlayerManager::LoadLastSaves() {
