@@ -118,6 +118,27 @@ TEST_F(WidgetsTest, ACarouselSwitchedOffMidScrollArrives) {
   EXPECT_EQ(carousel->GetNode()->AnchoredPosition().x, -300);
 }
 
+TEST_F(WidgetsTest, ACarouselHoldsStillUnderAFingerEvenMidScroll) {
+  const auto carousel =
+      Build(R"({"ScrollableAreaHandler": {"PositionCurve": [[0, 0], [1, 1]], "AnimationSpeed": 2},
+      "children": [{"name": "A", "ScrollableArea": {}, "LayoutElement": {"preferredWidth": 300}},
+                   {"name": "B", "ScrollableArea": {}, "LayoutElement": {"preferredWidth": 500}}]})")
+          ->Get<ScrollableAreaHandler>();
+  Step();
+  carousel->ScrollToArea(1);
+  RunFor(0.25);
+  HoverHandler& hover = *carousel;
+  hover.OnPointerEnter({});
+  const float held = carousel->GetNode()->AnchoredPosition().x;
+  EXPECT_LT(held, 0);
+  EXPECT_GT(held, -300);
+  RunFor(2);
+  EXPECT_EQ(carousel->GetNode()->AnchoredPosition().x, held);
+  hover.OnPointerExit({});
+  RunFor(1);
+  EXPECT_EQ(carousel->GetNode()->AnchoredPosition().x, -300);
+}
+
 TEST_F(WidgetsTest, BordersGrowIntoTheUnsafeMargins) {
   const auto root = Build(R"({"SafeArea": {}, "children": [
       {"name": "All", "SafeAreaBorder": {"SafeAreaContent": "@In"}, "children": [{"name": "In"}]},

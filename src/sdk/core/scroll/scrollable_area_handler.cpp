@@ -48,6 +48,8 @@ void ScrollableAreaHandler::FindAreas(int areaIndex) {
 }
 
 void ScrollableAreaHandler::OnDisable() {
+  // Their touches end unheard.
+  _fingers = 0;
   if (_currentState != ScrollState::scrolling) return;
   StopAllRoutines();
   Arrive();
@@ -84,13 +86,13 @@ void ScrollableAreaHandler::ScrollToArea(int areaIndex) {
 }
 
 Routine ScrollableAreaHandler::Scroll(float from, float to) {
-  const double startTime = Time::Game();
+  float time = 0;
   while (true) {
-    const float time = static_cast<float>(Time::Game() - startTime) * AnimationSpeed;
     const float share = PositionCurve.Evaluate(time);
     if (share == 1 || time >= PositionCurve.Duration()) break;
     GetNode()->SetAnchoredX(from + (to - from) * share);
     co_await NextFrame();
+    if (!IsHeld()) time += Time::Delta() * AnimationSpeed;
   }
   Arrive();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/template.h"
+#include "engine/ui/pointer.h"
 #include "sdk/sdk.h"
 
 namespace KolbrinSdk {
@@ -13,8 +14,8 @@ class ScrollableArea final : public Component {
 };
 
 // A carousel: slides its own node sideways from one of the pages below it to another. It finds them when it
-// starts.
-class ScrollableAreaHandler final : public Component {
+// starts. It holds still while a finger is on it, so that what the finger landed on stays under it.
+class ScrollableAreaHandler final : public Component, public HoverHandler {
  public:
   enum class ScrollState { systemDisable, idle, scrolling };
 
@@ -23,6 +24,7 @@ class ScrollableAreaHandler final : public Component {
   // For pages that have changed since it started: finds them anew and jumps to one.
   void FindAreas(int areaIndex);
   bool IsScrolling() const { return _currentState == ScrollState::scrolling; }
+  bool IsHeld() const { return _fingers > 0; }
   // Ignored during a scroll.
   void ScrollToArea(int areaIndex);
   void SetState(ScrollState state) { _currentState = state; }
@@ -43,6 +45,8 @@ class ScrollableAreaHandler final : public Component {
  private:
   void OnStart() override;
   void OnDisable() override;
+  void OnPointerEnter(const PointerEvent&) override { ++_fingers; }
+  void OnPointerExit(const PointerEvent&) override { _fingers = std::max(0, _fingers - 1); }
   // From the first page; nothing for an index beyond the last.
   std::optional<float> DistanceToArea(int index) const;
   Routine Scroll(float from, float to);
@@ -52,6 +56,7 @@ class ScrollableAreaHandler final : public Component {
   int _currentAreaIndex = 0;
   int _targetAreaIndex = 0;
   ScrollState _currentState = ScrollState::systemDisable;
+  int _fingers = 0;
 };
 
 }  // namespace KolbrinSdk

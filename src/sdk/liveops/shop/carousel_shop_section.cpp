@@ -90,8 +90,15 @@ void CarouselShopSection::ResumeAutoScroll(float delay) {
 }
 
 Routine CarouselShopSection::KeepScrolling(float delay) {
+  const auto isFree = [this] { return !ScrollableArea->IsHeld(); };
   co_await Seconds(delay);
   while (true) {
+    // Never from under a finger, which may be about to buy what it is on; then it stays for a while.
+    if (!isFree()) {
+      co_await Until(isFree);
+      co_await Seconds(AutoScrollSecondsStill);
+      continue;
+    }
     DoScrollNext();
     co_await Seconds(AutoScrollSecondsStill);
   }
