@@ -1,5 +1,7 @@
 #include "platform/cloud/cloud_database.h"
 
+#include <sys/statvfs.h>
+
 #include "engine/core.h"
 #include "platform/storage/durable_file.h"
 
@@ -27,7 +29,7 @@ constexpr const char* SCHEMA[] = {
 
 }  // namespace
 
-CloudDatabase::CloudDatabase(const std::filesystem::path& dataFolder) {
+CloudDatabase::CloudDatabase(const std::filesystem::path& dataFolder) : _folder(dataFolder) {
   const auto file = dataFolder / FILE_NAME;
   try {
     try {
@@ -66,11 +68,24 @@ std::vector<Database::Row> CloudDatabase::TryRun(std::string_view statement,
   try {
     return Run(statement, parameters);
   } catch (const DatabaseError& error) {
-    if (!std::exchange(_hasWarned, true)) {
-      Engine::Log::Warning(fmt::format("Reports are being dropped: {}", error.what()));
-    }
+    WarnOnce(error.what());
     return {};
   }
+}
+
+bool CloudDatabase::HasRoomForReports() {
+  struct statvfs disk{};
+  if (statvfs(_folder.c_str(), &disk) != 0) return true;
+  const uint64_t room = static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize;
+  if (room >= ROOM_KEPT_FOR_PROGRESS) return true;
+  WarnOnce(fmt::format("the disk of '{}' has only {} KB free, which is kept for the player's progress",
+                       _folder.string(), room / 1024));
+  return false;
+}
+
+void CloudDatabase::WarnOnce(const std::string& why) {
+  if (!std::exchange(_hasWarned, true))
+    Engine::Log::Warning(fmt::format("Reports are being dropped: {}", why));
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -21,8 +22,16 @@ class CloudDatabase {
   std::vector<Database::Row> TryRun(std::string_view statement,
                                     const std::vector<Database::Parameter>& parameters = {});
 
+  // Reports give way to the player's progress: with less free room than this on the disk, they are dropped.
+  static constexpr uint64_t ROOM_KEPT_FOR_PROGRESS = 2 * 1024 * 1024;
+  // False, with a warning the first time, when a report would eat into the room kept for progress.
+  bool HasRoomForReports();
+
  private:
   void Open(const std::filesystem::path& file);
+  void WarnOnce(const std::string& why);
+
+  std::filesystem::path _folder;
 
   std::optional<Database> _database;
   bool _hasWarned = false;

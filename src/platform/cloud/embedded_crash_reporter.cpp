@@ -28,9 +28,18 @@ void EmbeddedCrashReporter::Log(const std::string& line) {
 
 void EmbeddedCrashReporter::ReportNonFatal(const std::string& message, const std::string& stackTrace) {
   using Engine::Value;
-  const Value details = Value::Object{{"StackTrace", Shortened(stackTrace)},
-                                      {"Log", Value::List(_breadcrumbs.begin(), _breadcrumbs.end())}};
-  _reports.Add(_userId, Shortened(message), details.ToJson());
+  const std::string title = Shortened(message);
+  const std::string stack = Shortened(stackTrace);
+  // The latest lines that fit beside the message and the stack in one report; quoting may add to each.
+  size_t room =
+      EventLog::MAX_ENTRY_BYTES - std::min(EventLog::MAX_ENTRY_BYTES, title.size() + 2 * stack.size() + 256);
+  auto first = _breadcrumbs.end();
+  while (first != _breadcrumbs.begin() && 2 * std::prev(first)->size() + 4 <= room) {
+    --first;
+    room -= 2 * first->size() + 4;
+  }
+  const Value details = Value::Object{{"StackTrace", stack}, {"Log", Value::List(first, _breadcrumbs.end())}};
+  _reports.Add(_userId, title, details.ToJson());
 }
 
 }  // namespace Platform

@@ -1,7 +1,11 @@
 #include "platform/cloud/cloud_database.h"
 
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <fstream>
 
 #include "platform/cloud/embedded_crash_reporter.h"
 #include "platform/storage/durable_file.h"
@@ -28,6 +32,35 @@ TEST_F(CloudDatabaseTest, EachServiceKeepsOnlyItsLatestEvents) {
   EXPECT_EQ(std::ssize(busy.Events()), EventLog::MAX_EVENTS);
   EXPECT_EQ(busy.Events().front().Name, "2");
   EXPECT_EQ(quiet.Events().at(0).Name, "'); DROP TABLE events; --");
+}
+
+TEST_F(CloudDatabaseTest, ReportsAreCappedInSize) {
+  const auto database = Open();
+  EventLog log(database, "service");
+  log.Add("user", "huge", fmt::format(R"({{"text": "{}"}})", std::string(100'000, 'x')));
+  EXPECT_EQ(log.Events().at(0).Parameters, R"({"Cut": 100012})");
+
+  const std::string tenKilobytes = fmt::format(R"({{"text": "{}"}})", std::string(10'000, 'y'));
+  for (int number = 0; number < 300; ++number) log.Add("user", std::to_string(number), tenKilobytes);
+  const std::vector<LoggedEvent> events = log.Events();
+  const int64_t bytes = std::transform_reduce(
+      events.begin(), events.end(), int64_t{0}, std::plus<>(), [](const LoggedEvent& event) {
+        return event.UserId.size() + event.Name.size() + event.Parameters.size();
+      });
+  EXPECT_LE(bytes, EventLog::MAX_SERVICE_BYTES);
+  EXPECT_GT(bytes, EventLog::MAX_SERVICE_BYTES / 2);
+  EXPECT_EQ(events.back().Name, "299");
+
+  // A crash report keeps its stack and the latest lines of the log that fit.
+  EmbeddedCrashReporter reporter(database);
+  for (int line = 0; line < 64; ++line) reporter.Log(fmt::format("{} {}", line, std::string(1990, 'z')));
+  reporter.ReportNonFatal("broken", "at the frame");
+  const LoggedEvent report = reporter.Reports().at(0);
+  EXPECT_LE(report.Parameters.size(), EventLog::MAX_ENTRY_BYTES);
+  const Engine::Value details = Engine::Value::Parse(report.Parameters);
+  EXPECT_EQ(details["StackTrace"].AsText(), "at the frame");
+  ASSERT_GT(details["Log"].AsList().size(), 2u);
+  EXPECT_TRUE(details["Log"].AsList().back().AsText().starts_with("63 "));
 }
 
 TEST_F(CloudDatabaseTest, ADamagedFileOrAnEntryThatIsNoFileIsKeptAsideAndBegunAnew) {
@@ -88,6 +121,43 @@ TEST_F(CloudDatabaseTest, TheLogIsFoldedBackAtStartAndAtAQuit) {
   database.reset();
   log = EventLog(nullptr, "");
   EXPECT_EQ(logSize(), 0u);
+}
+
+// A data folder on a small file system of its own, where the machine allows mounting one.
+class SmallDiskTest : public CloudDatabaseTest {
+ protected:
+  SmallDiskTest() : _disk(DataFolder() / "disk") {
+    std::filesystem::create_directory(_disk);
+    _mounted = mount("zund-test", _disk.c_str(), "tmpfs", 0, "size=6m") == 0;
+  }
+  ~SmallDiskTest() override {
+    if (_mounted) umount2(_disk.c_str(), MNT_DETACH);
+  }
+
+  // Fills the disk up to `bytesLeft`.
+  void FillLeaving(uint64_t bytesLeft) {
+    struct statvfs disk{};
+    statvfs(_disk.c_str(), &disk);
+    const uint64_t room = static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize;
+    std::ofstream(_disk / "filler") << std::string(room - bytesLeft, 'f');
+  }
+
+  std::filesystem::path _disk;
+  bool _mounted = false;
+};
+
+TEST_F(SmallDiskTest, OnANearlyFullDiskReportsGiveWayToTheProgress) {
+  if (!_mounted) GTEST_SKIP() << "no small file system can be mounted here";
+  const auto database = std::make_shared<CloudDatabase>(_disk);
+  EventLog log(database, "service");
+  FillLeaving(CloudDatabase::ROOM_KEPT_FOR_PROGRESS + 512 * 1024);
+  const std::string report = fmt::format(R"({{"text": "{}"}})", std::string(2'000, 'r'));
+  for (int number = 0; number < 2000; ++number) log.Add("user", std::to_string(number), report);
+  EXPECT_THAT(Logged.Warnings, testing::Contains(testing::HasSubstr("kept for the player's progress")));
+
+  const std::string progress(12'000, 'p');
+  EXPECT_NO_THROW(WriteFileDurably(_disk / "player.json", progress));
+  EXPECT_NO_THROW(database->Run("INSERT INTO documents VALUES ('users', 'player', ?)", {progress}));
 }
 
 }  // namespace
