@@ -25,6 +25,7 @@ constexpr float LEAST_SQUARED_PAN = 1e-10f;
 constexpr float FARTHEST_PLACE = 10;
 // Each return to the range closes most of the distance that is left along the line of sight.
 constexpr int RETURNS_TO_RANGE = 40;
+// Screen pixels by which a framing may miss an overlay's room between the bars and still count it in.
 constexpr float FRAMING_SLACK = 0.5f;
 
 Vec3 Flattened(Vec3 direction) { return Normalized(Vec3(direction.x, 0, direction.z)); }
@@ -380,7 +381,7 @@ bool ExpeditionCameraController::IsNewHere() const {
 std::string ExpeditionCameraController::SiteInFocus() const {
   const SiteList& sites = ExpeditionsManager::Instance->GetExpeditionSiteModels();
   if (sites.empty()) return {};
-  if (IsNewHere()) return sites.front()->Generator;
+  if (IsNewHere() || !TasksManager::Instance) return sites.front()->Generator;
   // A finished task still points at its site until it is claimed.
   for (const auto& task : TasksManager::Instance->ActiveTasks) {
     const auto aboutSite = std::dynamic_pointer_cast<SiteTaskModel>(task);
