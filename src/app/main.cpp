@@ -7,6 +7,7 @@
 #include "engine/base/log_sinks.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/durable_file.h"
+#include "platform/storage/write_failures.h"
 #include "platform/window/desktop_device.h"
 #include "platform/window/window.h"
 
@@ -26,7 +27,8 @@ Platform::DataFolder OpenDataFolder(const std::filesystem::path& chosen) try {
   throw StartRefused();
 }
 
-void Play(Engine::LaunchOptions options, std::optional<Engine::Vec2> size) {
+// The exit status: a failure when the last try of some write failed, as the player then loses that much.
+int Play(Engine::LaunchOptions options, std::optional<Engine::Vec2> size) {
   const Engine::TerminalLog terminalLog(options.DeveloperBuild ? Engine::LogLevel::Info
                                                                : Engine::LogLevel::Warning);
   // Before the window, so that a copy that may not start never shows one.
@@ -41,6 +43,11 @@ void Play(Engine::LaunchOptions options, std::optional<Engine::Vec2> size) {
   Engine::Services::Bind<Platform::Device>(std::make_shared<Platform::DesktopDevice>());
   Engine::Services::Bind<Engine::AudioOutput>(Engine::AudioOutput::OpenDevice());
   window.Run(*application);
+  for (const Platform::WriteFailures::Failure& failure : Platform::WriteFailures::Current()) {
+    std::fprintf(stderr, "zund: the %s was not saved in '%s': %s\n", failure.Kind.c_str(),
+                 failure.Where.c_str(), failure.Why.c_str());
+  }
+  return Platform::WriteFailures::Current().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -60,8 +67,8 @@ int main(int argc, char** argv) try {
   command.set_version_flag("--version", "Zund " + options.Version);
   CLI11_PARSE(command, argc, argv);
 
-  Play(std::move(options), size.empty() ? std::nullopt : std::optional(Engine::Vec2(size[0], size[1])));
-  return EXIT_SUCCESS;
+  return Play(std::move(options),
+              size.empty() ? std::nullopt : std::optional(Engine::Vec2(size[0], size[1])));
 } catch (const StartRefused&) {
   return EXIT_FAILURE;
 } catch (const std::exception& error) {

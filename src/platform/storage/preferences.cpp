@@ -4,6 +4,7 @@
 #include "engine/scene/application.h"
 #include "platform/storage/durable_file.h"
 #include "platform/storage/save_file.h"
+#include "platform/storage/write_failures.h"
 
 namespace Platform::Preferences {
 namespace {
@@ -27,8 +28,9 @@ void Write() {
   Open().HasHeldChanges = false;
   try {
     File().Synchronise();
+    WriteFailures::Clear(WriteFailures::PREFERENCE_WRITES);
   } catch (const StorageError& error) {
-    Log::Error(fmt::format("Failed to save the preferences: {}", error.what()));
+    WriteFailures::Report(WriteFailures::PREFERENCE_WRITES, File().Path().parent_path(), error.what());
   }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/storage/durable_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_file.h"
+#include "platform/storage/write_failures.h"
 #include "sdk/backend/cloud/backend_manager.h"
 #include "sdk/backend/player/stored_data.h"
 #include "sdk/backend/tools/developer_buttons.h"
@@ -74,17 +75,62 @@ TEST_F(PlayerSavingTest, AFailingSaveMethodDoesNotCostTheRestOfTheSave) {
   EXPECT_EQ(Balance("soft"), 5);
 }
 
-TEST_F(PlayerSavingTest, AFullDiskIsReportedAndTheNextTickTriesAgain) {
+TEST_F(PlayerSavingTest, AFailingSaveKeepsThePreviousOneIsRetriedSoonAndClearsOnceItWorks) {
   int failures = 0;
+  int changes = 0;
   LaunchOwner().Listen(PlayerManager::OnSavePlayerDataFailed, [&] { ++failures; });
-  GiveCurrency("soft", 5);
-  fs::create_symlink("/dev/full", DataPath("player.json.tmp"));
+  LaunchOwner().Listen(WriteFailures::OnChanged, [&] { ++changes; });
   Player().SaveLocalFile();
-  ExpectError("Failed to save data to storage: ");
-  RunFor(61);
-  EXPECT_EQ(failures, 1);
+  const std::string previous = *ReadWholeFile(DataPath("player.json"));
+  GiveCurrency("soft", 5);
+  // Where the next save would be written first.
+  fs::create_directory(DataPath("player.json.tmp"));
+  Player().SaveLocalFile();
+  ASSERT_EQ(WriteFailures::Current().size(), 1u);
+  EXPECT_EQ(WriteFailures::Current()[0].Kind, WriteFailures::PROGRESS_WRITES);
+  EXPECT_EQ(WriteFailures::Current()[0].Where, App().Options().DataFolder);
+  EXPECT_THAT(WriteFailures::Current()[0].Why, testing::HasSubstr("player.json.tmp"));
+
+  // Tried again every few seconds, and logged once a minute.
+  RunFor(45);
+  EXPECT_GE(failures, 5);
+  EXPECT_EQ(Logged.TakeErrors("Cannot save the progress"), 1);
+  EXPECT_EQ(*ReadWholeFile(DataPath("player.json")), previous);
+  RunFor(20);
+  EXPECT_EQ(Logged.TakeErrors("Cannot save the progress"), 1);
+  EXPECT_EQ(changes, 1);
+
+  fs::remove(DataPath("player.json.tmp"));
+  RunFor(11);
+  EXPECT_TRUE(WriteFailures::Current().empty());
+  EXPECT_EQ(changes, 2);
   KillAndBoot();
   EXPECT_EQ(Balance("soft"), 5);
+}
+
+TEST_F(PlayerSavingTest, ACloudCopyThatCannotBeKeptIsReportedButOneOutOfReachWaits) {
+  Network->Disturb(Request::DocumentWrite, {Fault::Failure});
+  GiveCurrency("soft", 1);
+  RunFor(2);
+  PauseAndResume();
+  EXPECT_TRUE(WriteFailures::Current().empty());
+
+  Network->Disturb(Request::DocumentWrite, {});
+  Services::Get<CloudDatabase>().Run(
+      "CREATE TRIGGER refuse BEFORE INSERT ON documents BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+  GiveCurrency("soft", 4);
+  RunFor(2);
+  PauseAndResume();
+  ExpectError("Cannot save the cloud copy");
+  EXPECT_TRUE(WriteFailures::IsFailing(WriteFailures::CLOUD_WRITES));
+  EXPECT_FALSE(WriteFailures::IsFailing(WriteFailures::PROGRESS_WRITES));
+
+  Services::Get<CloudDatabase>().Run("DROP TRIGGER refuse");
+  GiveCurrency("soft", 1);
+  RunFor(2);
+  PauseAndResume();
+  EXPECT_FALSE(WriteFailures::IsFailing(WriteFailures::CLOUD_WRITES));
+  EXPECT_EQ(SoftInDocument(), "6");
 }
 
 TEST_F(PlayerSavingTest, TheCloudRestoresALostOrDamagedSave) {

@@ -166,7 +166,7 @@ class InterruptedPurchase : public StorePurchases, public testing::WithParamInte
     Step(3);
     ASSERT_EQ(Balance("hard"), 100);
     ASSERT_EQ(IsPending(), stop != Stop::Confirmed);
-    if (std::filesystem::remove_all(obstacle) > 0) ExpectError("Failed to save");
+    if (std::filesystem::remove_all(obstacle) > 0) ExpectError("Cannot save the progress");
   }
 };
 

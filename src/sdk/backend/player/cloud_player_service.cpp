@@ -1,5 +1,6 @@
 #include "sdk/backend/player/cloud_player_service.h"
 
+#include "platform/storage/write_failures.h"
 #include "sdk/backend/cloud/backend_manager.h"
 #include "sdk/backend/cloud/cloud_requests.h"
 #include "sdk/backend/player/cloud_player_model.h"
@@ -11,11 +12,24 @@ namespace KolbrinSdk {
 namespace {
 
 constexpr const char* USERS = "users";
+// The code of a failed answer from a service that could not be reached.
+constexpr std::string_view UNREACHABLE = "Unavailable";
 
 template <class T>
 void ReportFailure(std::string_view action, const CloudAnswer<T>& answer) {
   LogAndReport(answer.Cancelled() ? fmt::format("{} the document was canceled", action)
                                   : fmt::format("{} the document met an error: {}", action, answer.Error));
+}
+
+// A service out of reach takes the document at a later save, but one that answers and fails to keep it has
+// lost that save.
+void ReportUnsent(const CloudAnswer<>& answer, const std::string& document) {
+  if (answer.Cancelled() || answer.ErrorCode == UNREACHABLE) {
+    LogHelper::LogWarning(fmt::format("The cloud copy {} waits for a later save: {}", document,
+                                      answer.Cancelled() ? "the request was cancelled" : answer.Error));
+  } else {
+    Platform::WriteFailures::Report(Platform::WriteFailures::CLOUD_WRITES, document, answer.Error);
+  }
 }
 
 // A local copy stamped in the future, or after the clock went back, or that could not be read in full, loses
@@ -108,8 +122,10 @@ void CloudPlayerService::SetPlayerData(const PlayerModel& player, Completion cal
                    Guard([this, sent = player.LastSave, callback](const CloudAnswer<>& answer) {
                      if (answer.Completed()) {
                        _lastSave = sent;
+                       Platform::WriteFailures::Clear(Platform::WriteFailures::CLOUD_WRITES);
                      } else {
                        ReportFailure("Setting", answer);
+                       ReportUnsent(answer, fmt::format("{}/{}", USERS, _userId));
                      }
                      Call(callback, answer.Completed());
                    }));

@@ -4,6 +4,7 @@
 #include "platform/storage/durable_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_file.h"
+#include "platform/storage/write_failures.h"
 #include "sdk/backend/backend_configuration.h"
 #include "sdk/backend/cloud/backend_manager.h"
 #include "sdk/backend/player/cloud_player_service.h"
@@ -26,6 +27,8 @@ constexpr const char* LAST_SAVE_KEY = "LastSave";
 constexpr const char* RECORDS_KEY = "PlayerInfoModels";
 // The file of stamps, and its one key.
 constexpr const char* LAST_SAVES = "lastSaves";
+// How soon a save that failed is tried again.
+constexpr float SECONDS_BEFORE_RETRY = 10;
 
 }  // namespace
 
@@ -187,9 +190,16 @@ void PlayerManager::SyncLocalFiles() {
   try {
     _playerFile->Synchronise();
     _savesFile->Synchronise();
+    WriteFailures::Clear(WriteFailures::PROGRESS_WRITES);
   } catch (const std::exception& error) {
+    WriteFailures::Report(WriteFailures::PROGRESS_WRITES, Application::Current().Options().DataFolder,
+                          error.what());
     OnSavePlayerDataFailed.Raise();
-    LogHelper::LogError(fmt::format("Failed to save data to storage: {}", error.what()));
+    // Sooner than the usual tick, so that play is kept, and the player told, soon after the disk mends.
+    if (_secondsToSaveLocal > SECONDS_BEFORE_RETRY) {
+      _saveTick.Stop();
+      _saveTick = After(SECONDS_BEFORE_RETRY, [this] { SaveLocalFile(); });
+    }
   }
 }
 
