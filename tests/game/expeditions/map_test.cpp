@@ -170,7 +170,7 @@ TEST_F(MapTest, AQuestWhoseStoryEndsDuringAnotherRewardCompletesOnceThatRewardIs
   const auto skipStory = [this] {
     Ref<Node> skip;
     RunUntil([&] {
-      skip = MainCanvas::Instance->GetNode()->FindDeep("SpeechBox/Skip");
+      skip = MainCanvas::Instance->GetNode()->FindDeep("SpeechBox/Content/Skip");
       return skip && skip->IsActiveInHierarchy();
     });
     skip->Get<Button>()->Click();

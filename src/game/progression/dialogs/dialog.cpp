@@ -24,6 +24,8 @@ void Dialog::Describe(Fields<Dialog>& fields) {
       .Required("ScreenPos", &Dialog::ScreenPos)
       .Optional("LeftPosCharacterContainer", &Dialog::LeftPosCharacterContainer)
       .Optional("RightPosCharacterContainer", &Dialog::RightPosCharacterContainer)
+      .Optional("LeftPosSkip", &Dialog::LeftPosSkip)
+      .Optional("RightPosSkip", &Dialog::RightPosSkip)
       .Action("DoContinue", &Dialog::DoContinue)
       .Action("SkipAll", &Dialog::SkipAll);
 }
@@ -44,8 +46,9 @@ void Dialog::ShowDialog(const std::string& character, const std::string& localiz
   Character->SetText(Localization::Get(character));
   RT->SetSizeDelta(Vec2(0));
   RT->SetAnchoredPosition(Vec2(0));
-  CharacterContainer->SetAnchoredPosition(side == DialogSide::Left ? LeftPosCharacterContainer
-                                                                   : RightPosCharacterContainer);
+  const bool isLeft = side == DialogSide::Left;
+  CharacterContainer->SetAnchoredPosition(isLeft ? LeftPosCharacterContainer : RightPosCharacterContainer);
+  Skip->SetAnchoredPosition(isLeft ? RightPosSkip : LeftPosSkip);
 
   const Action arrived = [this, continueDelay, callback] {
     if (continueDelay >= 0) Start(ShowContinue(continueDelay));

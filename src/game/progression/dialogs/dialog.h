@@ -52,6 +52,9 @@ class Dialog final : public Component {
   Vec2 ScreenPos{0};
   Vec2 LeftPosCharacterContainer{0};
   Vec2 RightPosCharacterContainer{0};
+  // Where Skip goes while the name is on the other side.
+  Vec2 LeftPosSkip{0};
+  Vec2 RightPosSkip{0};
 
   Action _continueAction;
   Action _skipAction;
