@@ -131,7 +131,8 @@ int DrawGallery(int argc, char** argv) {
       "Draws a sheet for each folder of sprites and of models, and every screen of the running game.",
       "gallery");
   command.add_option("DIR", request.Folder, "Where the pictures go");
-  command.add_flag("--check", onlyChecks, "Draw nothing; only see that the tours reach every panel");
+  command.add_flag("--check", onlyChecks,
+                   "Draw nothing; only see that the tours reach every panel, laid out without a fault");
   command.add_option("FILTER", request.Filters,
                      "Only what has one of these in its path, such as sprites/UI, screens or 9x21/shop");
   command.add_option("--animate", request.Animated, "Instead, the states of these templates' animators");

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "game/shell/main_canvas.h"
+#include "tools/driver/layout_check.h"
 #include "tools/driver/screen_view.h"
 #include "tools/driver/script_command.h"
 #include "tools/gallery/back_key_answer.h"
@@ -16,6 +17,7 @@ namespace Tools {
 namespace {
 
 constexpr std::string_view PICTURED = "pictured ";
+constexpr const char* LAYOUT_FAULTS = "layout faults";
 constexpr double SETTLING_SECONDS = 0.8;
 constexpr float CANVAS_WIDTH = 1080;
 constexpr float SMALLEST_TYPE = 27.5f;
@@ -64,6 +66,17 @@ void Proofread(const ScreenView& view, const Ref<Node>& panel, const std::string
   }
 }
 
+// Unlike the remarks, these fail the gallery: a picture is taken once the screen has settled.
+void CheckLayout(Session& session, const std::string& picture) {
+  Value& noted = session.Memory[LAYOUT_FAULTS];
+  if (!noted.IsList()) noted = Value::List();
+  for (const std::string& fault : LayoutFaults()) {
+    const std::string line =
+        fmt::format("{} at {}x{}: {}", picture, Screen::Size().x, Screen::Size().y, fault);
+    if (!Contains(noted.AsList(), Value(line))) noted.AsList().emplace_back(line);
+  }
+}
+
 void Picture(Session& session, const Arguments& arguments) {
   const std::string& panel = arguments.Word(0);
   const bool hasState = arguments.Count() > 1 && !arguments.IsNumber(1);
@@ -74,9 +87,10 @@ void Picture(Session& session, const Arguments& arguments) {
   if (found.empty()) throw ScriptError(panel + " went away before its picture was taken");
   session.Memory[std::string(PICTURED) + panel] = true;
   ExpectBackKeyAnswers(panel);
+  const std::string name = hasState ? panel + "_" + arguments.Word(1) : panel;
+  CheckLayout(session, name);
   if (session.Options.ShotsFolder.empty()) return;
 
-  const std::string name = hasState ? panel + "_" + arguments.Word(1) : panel;
   TakeScreenshot().SavePng(session.Options.ShotsFolder / (name + ".png"));
   Proofread(view, found.front(), name);
 }
@@ -102,14 +116,23 @@ std::set<std::string> PanelTemplates() {
   return panels;
 }
 
-void PictureTutorialStages(Session& session) {
+std::vector<std::string> LayoutFaults(const Session& session) {
+  std::vector<std::string> faults;
+  if (const Value* noted = session.Memory.Find(LAYOUT_FAULTS))
+    for (const Value& fault : noted->AsList()) faults.push_back(fault.AsText());
+  return faults;
+}
+
+void PictureTutorialStages(Session& session, bool save) {
   if (!session.IsLaunched()) session.Launch();
-  auto watch = [&session, seen = std::set<std::string>()]() mutable {
+  auto watch = [&session, save, seen = std::set<std::string>()]() mutable {
     if (!Input::PointerPressed() || !Zund::MainCanvas::Instance) return;
     for (const Ref<Node>& stage :
          Zund::MainCanvas::Instance->GetNode()->FindDeep("TutorialPanels")->Children()) {
       if (!stage->IsActiveSelf() || !Template::Exists("stages/" + stage->Name())) continue;
       if (!seen.insert(stage->Name()).second) continue;
+      CheckLayout(session, stage->Name());
+      if (!save) continue;
       TakeScreenshot().SavePng(session.Options.ShotsFolder /
                                fmt::format("{:02}_{}.png", seen.size(), stage->Name()));
     }

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tools/driver/session.h"
 
@@ -13,7 +14,11 @@ std::set<std::string> PicturedPanels(const Session& session);
 // The names of the templates that a tour has to picture. Needs a launch.
 std::set<std::string> PanelTemplates();
 
-// From now on, saves each stage of a tutorial as it looks when the player first touches it.
-void PictureTutorialStages(Session& session);
+// What the pictures found wrong with the layout, each line naming its picture.
+std::vector<std::string> LayoutFaults(const Session& session);
+
+// From now on, checks the layout of each stage of a tutorial as it looks when the player first touches it,
+// and saves it if asked to.
+void PictureTutorialStages(Session& session, bool save = true);
 
 }  // namespace Tools

@@ -24,13 +24,18 @@ SessionOptions OptionsFor(const Shape& shape, const fs::path& folder) {
 }
 
 bool Play(Session& session, const fs::path& script) {
+  bool succeeded = true;
   try {
     session.RunFile(script);
-    return true;
   } catch (const ScriptError& error) {
     fmt::print(stderr, "{}\n", error.what());
-    return false;
+    succeeded = false;
   }
+  for (const std::string& fault : LayoutFaults(session)) {
+    fmt::print(stderr, "{}: {}\n", script.stem().string(), fault);
+    succeeded = false;
+  }
+  return succeeded;
 }
 
 bool AllArePictured(const std::set<std::string>& pictured, const Shape& shape) {
@@ -43,7 +48,7 @@ bool AllArePictured(const std::set<std::string>& pictured, const Shape& shape) {
   return missing.empty();
 }
 
-// With no folder nothing is drawn.
+// With no folder nothing is drawn, and only the layout of each picture is checked.
 bool PlayTours(const Shape& shape, const fs::path& folder, const ScreenGallery::Choice& isChosen) {
   const std::set<fs::path> tours(fs::directory_iterator(SOURCES / "tools/gallery/tours"), {});
   std::set<std::string> pictured;
@@ -65,8 +70,12 @@ bool PlayTours(const Shape& shape, const fs::path& folder, const ScreenGallery::
 bool PlayTutorials(const Shape& shape, const fs::path& folder, const ScreenGallery::Choice& isChosen) {
   const fs::path name = fs::path("screens") / shape.Name / "tutorials";
   if (!isChosen(name)) return true;
-  Session session(OptionsFor(shape, folder / name));
-  PictureTutorialStages(session);
+  // With no folder, the journey's own shots go to one that is thrown away.
+  const TemporaryFolder scratch;
+  SessionOptions options = OptionsFor(shape, folder.empty() ? folder : folder / name);
+  if (folder.empty()) options.ShotsFolder = scratch.Path();
+  Session session(options);
+  PictureTutorialStages(session, !folder.empty());
   return Play(session, SOURCES / "tests/journeys/first_play.play");
 }
 
@@ -83,8 +92,10 @@ bool ScreenGallery::Draw(const fs::path& folder, const Choice& isChosen) {
 
 bool ScreenGallery::Check() {
   bool succeeded = true;
-  for (const Shape& shape : {USUAL, TALL})
+  for (const Shape& shape : {USUAL, TALL}) {
     succeeded &= PlayTours(shape, {}, [](const std::string&) { return true; });
+    succeeded &= PlayTutorials(shape, {}, [](const std::string&) { return true; });
+  }
   return succeeded;
 }
 

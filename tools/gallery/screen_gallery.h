@@ -16,7 +16,7 @@ class ScreenGallery {
   // Each prints what went wrong, and then gives false.
   // Saves the tours and the tutorials' stages in a folder for each shape of screen.
   static bool Draw(const std::filesystem::path& folder, const Choice& isChosen);
-  // Plays the tours on the tall screen and draws nothing.
+  // Plays the tours and the tutorials on both shapes and draws nothing, checking the layout of each picture.
   static bool Check();
 };
 

@@ -32,6 +32,10 @@ class CanvasContents {
   const std::vector<Item>& Items() const { return _items; }
   // The masks over an item and the edges of the screen, in the canvas's space.
   std::span<const ClipEdge> EdgesOf(const Item& item) const { return _clips[item.Clip]; }
+  // The same without the edges of the screen, which come first.
+  std::span<const ClipEdge> MasksOf(const Item& item) const {
+    return EdgesOf(item).subspan(_clips[_screenClip].size());
+  }
   // What the edges leave of the item's rect grown by `margin`, in the canvas's space.
   std::vector<UiVertex> VisiblePart(const Item& item, float margin = 0) const;
   bool Covers(const Item& item, Vec2 canvasPoint) const;

@@ -55,6 +55,10 @@ std::optional<ClipEdge> ShineOf(const CanvasContents::Item& item) {
 
 }  // namespace
 
+float CanvasPainter::ShapeDensity(const CanvasContents::Item& item, float pixelsPerUnit) {
+  return pixelsPerUnit * Magnification(item.ToCanvas);
+}
+
 void CanvasPainter::Paint(const Canvas& root, float pixelsPerUnit) {
   PictureCache::Get().Tidy();
   _batch.Clear();
@@ -78,7 +82,7 @@ void CanvasPainter::PaintGraphic(const CanvasContents& contents, const CanvasCon
   UiBatch::Vertex look;
   look.Grey = item.Grey ? 1 : graphic.GetMaterial() ? graphic.GetMaterial()->GetFloat("_Greyscale") : 0;
 
-  for (const UiMesh::Quad& quad : graphic.Shape(pixelsPerUnit * Magnification(item.ToCanvas)).Quads) {
+  for (const UiMesh::Quad& quad : graphic.Shape(ShapeDensity(item, pixelsPerUnit)).Quads) {
     _polygon.clear();
     for (const UiVertex& corner : quad.Corners) {
       _polygon.push_back({Flatten(item.ToCanvas, corner.Position) - Vec2(0, item.Sink), corner.Uv});

@@ -10,6 +10,8 @@ namespace Engine {
 class CanvasPainter {
  public:
   void Paint(const Canvas& root, float pixelsPerUnit);
+  // The density at which an item's graphic is shaped when the canvas is painted at `pixelsPerUnit`.
+  static float ShapeDensity(const CanvasContents::Item& item, float pixelsPerUnit);
 
   const UiBatch& Batch() const { return _batch; }
   // True when nothing behind the canvas shows through.

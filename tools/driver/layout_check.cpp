@@ -1,0 +1,370 @@
+#include "tools/driver/layout_check.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/animator.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_contents.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/draw/canvas_painter.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "game/expeditions/screen/expedition_dialog.h"
+#include "sdk/core/panels/panel_game_object.h"
+#include "tools/driver/script_command.h"
+
+namespace Tools {
+namespace {
+
+using namespace Engine;
+using KolbrinSdk::PanelGameObject;
+
+constexpr float FAINTEST_SEEN = 0.02f;
+// A veil dims what lies below it, and an opaque picture hides it.
+constexpr float VEIL_ALPHA = 0.3f;
+constexpr float OPAQUE_ALPHA = 0.95f;
+// In units of the reference canvas: edges that touch, shadows and rounding count for nothing.
+constexpr float SLACK_UNITS = 8;
+// Less than the smallest gap of the layout: a badge on a tab may reach over the next.
+constexpr float OVERLAP_UNITS = 16;
+constexpr float TURNED = 0.01f;
+constexpr float CORNER_UNITS = 28;
+// The developers' consoles lie over the game as they please: nothing in it opens them.
+constexpr std::string_view DEVELOPERS_LAYERS[] = {"Consoles"};
+
+// A drawn piece of the interface, in screen pixels.
+struct Piece {
+  Node* Holder = nullptr;
+  size_t Rank = 0;  // Its place in the drawing, from the bottom, over all the screen's canvases.
+  size_t TreeRank =
+      0;  // Its node's place in the trees of the canvases, taken in the order that they are drawn.
+  const Canvas* Root = nullptr;
+  Rect Shown;                 // What the masks and the edges of the screen leave of it.
+  Rect Masked;                // What the masks alone leave of it.
+  std::optional<Rect> Solid;  // A part that hides whatever lies under it.
+  float Alpha = 1;
+  bool Turned = false;  // Not upright, as a spinning ray or a tilted sticker.
+  bool Shade = false;   // A translucent plain colour, which dims what lies under it.
+};
+
+struct Control {
+  Node* Holder = nullptr;
+  Rect Shown;
+  size_t Lowest = SIZE_MAX;
+  size_t Highest = 0;
+};
+
+Rect Union(const Rect& first, const Rect& second) {
+  return {glm::min(first.Min, second.Min), glm::max(first.Max, second.Max)};
+}
+
+Rect Intersection(const Rect& first, const Rect& second) {
+  return {glm::max(first.Min, second.Min), glm::min(first.Max, second.Max)};
+}
+
+bool Encloses(const Rect& outer, const Rect& inner, float slack) {
+  return outer.Min.x <= inner.Min.x + slack && outer.Min.y <= inner.Min.y + slack &&
+         outer.Max.x >= inner.Max.x - slack && outer.Max.y >= inner.Max.y - slack;
+}
+
+bool IsWithin(const Node* node, const Node* ancestor) {
+  for (; node; node = node->RawParent()) {
+    if (node == ancestor) return true;
+  }
+  return false;
+}
+
+// The nearest node at or above this one with such a component.
+template <typename T>
+const Node* Above(const Node* node) {
+  for (; node; node = node->RawParent()) {
+    if (const Ref<T> found = node->Get<T>(); found && found->IsEnabled()) return node;
+  }
+  return nullptr;
+}
+
+// The overlays that follow the island as it is dragged and zoomed: the camera decides what they clear.
+bool FollowsTheWorld(const Node& node) {
+  for (const Node* above = &node; above; above = above->RawParent()) {
+    const Node* parent = above->RawParent();
+    const Ref<Zund::ExpeditionDialog> dialog = parent ? parent->Get<Zund::ExpeditionDialog>() : nullptr;
+    if (dialog && dialog->ExpeditionSiteGridItemsContainer &&
+        dialog->ExpeditionSiteGridItemsContainer->GetNode().Get() == above)
+      return true;
+  }
+  return false;
+}
+
+// As the driver's tree shows it: from the top left of the screen.
+std::string Describe(const Node& node, const Rect& rect) {
+  return fmt::format("{} ({:.0f},{:.0f} {:.0f}x{:.0f})", node.Path(), rect.Min.x,
+                     Screen::Size().y - rect.Max.y, rect.Width(), rect.Height());
+}
+
+bool IsForDevelopers(const Node& node) {
+  for (const Node* above = &node; above; above = above->RawParent()) {
+    if (std::ranges::find(DEVELOPERS_LAYERS, above->Name()) != std::end(DEVELOPERS_LAYERS)) return true;
+  }
+  return false;
+}
+
+// Story figures stand on the bottom edge of the screen, which cuts them off at the waist.
+bool IsStoryFigure(const Node& node) {
+  for (const Node* above = &node; above; above = above->RawParent()) {
+    if (above->Name() == "Figure" && above->Get<Animator>()) return true;
+  }
+  return false;
+}
+
+// Grows a rect, kept in screen pixels, by a polygon of the canvas.
+void Include(std::optional<Rect>& rect, const Node& root, const std::vector<UiVertex>& polygon) {
+  for (const UiVertex& corner : polygon) {
+    const Vec2 point = LocalToScreen(root, corner.Position);
+    rect = rect ? Rect{glm::min(rect->Min, point), glm::max(rect->Max, point)} : Rect{point, point};
+  }
+}
+
+class Layout {
+ public:
+  Layout() : _screen{Vec2(0), Screen::Size()}, _slack(SLACK_UNITS * Canvas::ScaleFactor()) {
+    for (const Ref<Canvas>& root : Canvas::ScreenRoots()) Gather(*root);
+    GatherControls();
+  }
+
+  std::vector<std::string> Faults() const {
+    std::vector<std::string> faults;
+    FindOverlaps(faults);
+    FindPopupsDrawnOver(faults);
+    FindCutOff(faults);
+    return faults;
+  }
+
+ private:
+  // Each graphic by the quads that it is drawn with, so that a label counts by its letters and a picture that
+  // keeps its proportions by what it fills.
+  void Gather(const Canvas& root) {
+    NumberTree(*root.GetNode(), _treeRanks);
+    const Node& canvas = *root.GetNode();
+    const CanvasContents contents(root);
+    for (const CanvasContents::Item& item : contents.Items()) {
+      if (!item.Shown || item.Alpha < FAINTEST_SEEN) continue;
+      Piece piece{.Holder = item.Holder,
+                  .Rank = _pieces.size(),
+                  .TreeRank = _treeRanks[item.Holder],
+                  .Root = &root,
+                  .Alpha = item.Alpha,
+                  .Turned = std::abs(item.ToCanvas[0].y) > TURNED || std::abs(item.ToCanvas[1].x) > TURNED};
+      std::optional<Rect> shown;
+      std::optional<Rect> masked;
+      bool isOpaque = false;
+      const UiMesh& shape = item.Shown->Shape(CanvasPainter::ShapeDensity(item, Canvas::ScaleFactor()));
+      for (const UiMesh::Quad& quad : shape.Quads) {
+        if (quad.Tint.A * item.Alpha < FAINTEST_SEEN) continue;
+        std::vector<UiVertex> polygon;
+        for (const UiVertex& corner : quad.Corners)
+          polygon.push_back({Flatten(item.ToCanvas, corner.Position) - Vec2(0, item.Sink)});
+        std::vector<UiVertex> cut = polygon;
+        ClipPolygon(cut, contents.MasksOf(item));
+        Include(masked, canvas, cut);
+        ClipPolygon(cut, contents.EdgesOf(item));
+        std::optional<Rect> part;
+        Include(part, canvas, cut);
+        if (!part) continue;
+        shown = shown ? Union(*shown, *part) : *part;
+        isOpaque |= quad.Opaque && quad.Tint.A * item.Alpha >= OPAQUE_ALPHA && !piece.Turned;
+      }
+      if (!shown || !masked || IsForDevelopers(*item.Holder)) continue;
+      // A card is opaque but for its rounded corners.
+      if (isOpaque) {
+        const float corner = CORNER_UNITS * Canvas::ScaleFactor();
+        piece.Solid = Intersection(Rect{masked->Min + corner, masked->Max - corner}, *shown);
+      }
+      const auto* image = dynamic_cast<const Image*>(item.Shown);
+      piece.Shade = image && !image->GetSprite() && item.Alpha < OPAQUE_ALPHA;
+      piece.Shown = *shown;
+      piece.Masked = *masked;
+      _pieces.push_back(piece);
+    }
+  }
+
+  static void NumberTree(const Node& node, std::map<const Node*, size_t>& ranks) {
+    ranks.try_emplace(&node, ranks.size());
+    for (const std::unique_ptr<Node>& child : node.RawChildren()) NumberTree(*child, ranks);
+  }
+
+  // What takes the taps on a piece. A surface that takes them anywhere on the screen is no control.
+  void GatherControls() {
+    std::map<Node*, Control> controls;
+    for (const Piece& piece : _pieces) {
+      const Ref<Node> target = EventSystem::ClickTarget(Ref<Node>(piece.Holder));
+      if (!target || FollowsTheWorld(*target)) continue;
+      Control& control = controls.try_emplace(target.Get(), Control{target.Get(), piece.Shown}).first->second;
+      control.Shown = Union(control.Shown, piece.Shown);
+      control.Lowest = std::min(control.Lowest, piece.Rank);
+      control.Highest = std::max(control.Highest, piece.Rank);
+    }
+    for (auto& [holder, control] : controls) {
+      if (!CoversScreen(control.Shown)) _controls.push_back(control);
+    }
+  }
+
+  bool CoversScreen(const Rect& rect) const { return Encloses(rect, _screen, _slack); }
+
+  // Something between them hides the lower one where they meet, or a cover marks all of it as out of use.
+  bool IsSeparated(const Control& lower, const Control& upper, const Rect& overlap) const {
+    for (size_t rank = lower.Highest + 1; rank < upper.Lowest; ++rank) {
+      const Piece& piece = _pieces[rank];
+      if (piece.Solid && Encloses(*piece.Solid, overlap, _slack)) return true;
+      if (piece.Alpha >= VEIL_ALPHA && !CoversScreen(piece.Shown) &&
+          Encloses(piece.Shown, lower.Shown, _slack))
+        return true;
+    }
+    return false;
+  }
+
+  // A popup may lie over whatever it was opened from, and a list scrolls under what stands over it. A dim
+  // with no popup on it, such as a story's, parts nothing.
+  bool MayLieOver(const Control& upper, const Control& lower) const {
+    const auto isBelow = [&](const Node* popup) {
+      return popup && IsWithin(upper.Holder, popup) && !IsWithin(lower.Holder, popup) &&
+             _treeRanks.at(lower.Holder) < _treeRanks.at(popup);
+    };
+    if (isBelow(Above<PanelGameObject>(upper.Holder))) return true;
+    for (size_t rank = lower.Highest + 1; rank < upper.Lowest; ++rank) {
+      if (IsVeil(_pieces[rank]) && isBelow(PopupOf(*_pieces[rank].Holder))) return true;
+    }
+    const Node* list = Above<ScrollView>(lower.Holder->RawParent());
+    return list && !IsWithin(upper.Holder, list);
+  }
+
+  bool IsVeil(const Piece& piece) const {
+    return piece.Alpha >= VEIL_ALPHA && piece.Alpha < OPAQUE_ALPHA && CoversScreen(piece.Shown);
+  }
+
+  void FindOverlaps(std::vector<std::string>& faults) const {
+    const float allowed = OVERLAP_UNITS * Canvas::ScaleFactor();
+    for (size_t i = 0; i < _controls.size(); ++i) {
+      for (size_t j = i + 1; j < _controls.size(); ++j) {
+        const Control* lower = &_controls[i];
+        const Control* upper = &_controls[j];
+        if (lower->Highest > upper->Highest) std::swap(lower, upper);
+        if (IsWithin(lower->Holder, upper->Holder) || IsWithin(upper->Holder, lower->Holder)) continue;
+        const Rect overlap = Intersection(lower->Shown, upper->Shown);
+        if (overlap.Width() <= allowed || overlap.Height() <= allowed) continue;
+        if (IsSeparated(*lower, *upper, overlap) || MayLieOver(*upper, *lower)) continue;
+        faults.push_back(fmt::format("{} is drawn over {}", Describe(*upper->Holder, upper->Shown),
+                                     Describe(*lower->Holder, lower->Shown)));
+      }
+    }
+  }
+
+  // A popup that is no panel brings its own veil, beside its window. Otherwise the panel that a veil is part
+  // of or, as the panels share one, the panel that comes next to it.
+  static const Node* PopupOf(const Node& veil) {
+    const Node* parent = veil.RawParent();
+    if (!parent) return nullptr;
+    const bool hasWindow = std::ranges::any_of(
+        parent->RawChildren(), [](const std::unique_ptr<Node>& child) { return child->Name() == "Window"; });
+    if (hasWindow) return parent;
+    if (const Node* panel = Above<PanelGameObject>(&veil)) return panel;
+    bool isPast = false;
+    for (const std::unique_ptr<Node>& sibling : parent->RawChildren()) {
+      if (isPast && sibling->IsActiveSelf() && sibling->Get<PanelGameObject>()) return sibling.get();
+      isPast |= sibling.get() == &veil;
+    }
+    return nullptr;
+  }
+
+  // A popup's own pieces above its veil, which make its card.
+  std::optional<Rect> CardAbove(const Piece& veil, const Node& popup) const {
+    std::optional<Rect> card;
+    for (size_t rank = veil.Rank + 1; rank < _pieces.size(); ++rank) {
+      const Piece& piece = _pieces[rank];
+      if (!IsWithin(piece.Holder, &popup) || CoversScreen(piece.Shown)) continue;
+      card = card ? Union(*card, piece.Shown) : piece.Shown;
+    }
+    return card;
+  }
+
+  // A screen beneath a popup that has been lifted above its veil, such as a badge with a sorting order of its
+  // own. What comes after the popup in the tree, such as a tutorial's hand, may lie over it.
+  void FindPopupsDrawnOver(std::vector<std::string>& faults) const {
+    for (const Piece& veil : _pieces) {
+      if (!IsVeil(veil)) continue;
+      const Node* popup = PopupOf(*veil.Holder);
+      if (!popup) continue;
+      const std::optional<Rect> card = CardAbove(veil, *popup);
+      if (!card) continue;
+      std::set<const Node*> named;
+      for (size_t rank = veil.Rank + 1; rank < _pieces.size(); ++rank) {
+        const Piece& piece = _pieces[rank];
+        if (piece.Root != veil.Root || piece.TreeRank >= veil.TreeRank || IsWithin(piece.Holder, popup))
+          continue;
+        const Rect overlap = Intersection(piece.Shown, *card);
+        if (overlap.Width() <= _slack || overlap.Height() <= _slack) continue;
+        if (named.insert(piece.Holder).second)
+          faults.push_back(fmt::format("{} is drawn over the popup {}", Describe(*piece.Holder, piece.Shown),
+                                       Describe(*popup, *card)));
+      }
+    }
+  }
+
+  bool IsHidden(const Piece& piece) const {
+    return std::any_of(
+        _pieces.begin() + static_cast<ptrdiff_t>(piece.Rank) + 1, _pieces.end(),
+        [&](const Piece& above) { return above.Solid && Encloses(*above.Solid, piece.Shown, 0); });
+  }
+
+  // A backdrop, a bar or a door that spans the screen one way may run past its edges. So may a spinning ray,
+  // a shade around a highlight, a list that scrolls, a story figure and the island's overlays.
+  void FindCutOff(std::vector<std::string>& faults) const {
+    std::set<const Node*> named;
+    for (const Piece& piece : _pieces) {
+      const Rect& drawn = piece.Masked;
+      if (!drawn.Overlaps(_screen) || Encloses(_screen, drawn, _slack)) continue;
+      const bool spansWidth = drawn.Min.x <= _slack && drawn.Max.x >= _screen.Max.x - _slack;
+      const bool spansHeight = drawn.Min.y <= _slack && drawn.Max.y >= _screen.Max.y - _slack;
+      if (spansWidth || spansHeight || piece.Turned || piece.Shade ||
+          Above<ScrollView>(piece.Holder->RawParent()) || FollowsTheWorld(*piece.Holder) ||
+          IsStoryFigure(*piece.Holder) || IsHidden(piece))
+        continue;
+      std::vector<std::string> edges;
+      if (drawn.Min.x < -_slack) edges.emplace_back("left");
+      if (drawn.Max.x > _screen.Max.x + _slack) edges.emplace_back("right");
+      if (drawn.Min.y < -_slack) edges.emplace_back("bottom");
+      if (drawn.Max.y > _screen.Max.y + _slack) edges.emplace_back("top");
+      if (named.insert(piece.Holder).second)
+        faults.push_back(fmt::format("{} runs off the {} edge of the screen", Describe(*piece.Holder, drawn),
+                                     Text::Join(edges, " and ")));
+    }
+  }
+
+  Rect _screen;
+  float _slack;
+  std::vector<Piece> _pieces;
+  std::vector<Control> _controls;
+  std::map<const Node*, size_t> _treeRanks;
+};
+
+}  // namespace
+
+std::vector<std::string> LayoutFaults() { return Layout().Faults(); }
+
+namespace {
+
+void ExpectTidy(Session& session, const Arguments&) {
+  if (!session.IsLaunched()) session.Step();
+  const std::vector<std::string> faults = LayoutFaults();
+  if (!faults.empty()) throw ScriptError(Text::Join(faults, "\n"));
+}
+
+}  // namespace
+
+REGISTER_SCRIPT_COMMAND(
+    "expect tidy",
+    ": nothing that takes taps is drawn over another, nor anything over a popup, nor off the screen",
+    ExpectTidy);
+
+}  // namespace Tools

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Tools {
+
+// What is wrong with the way the screen is laid out at this moment, one line for each fault:
+// - two things that take taps drawn over one another, with nothing that hides the lower between them;
+// - a piece of a screen beneath a popup drawn over the popup's card;
+// - something cut off by an edge of the screen.
+// Nothing counts that is wholly off the screen, hidden by a mask, faded out, or clear.
+std::vector<std::string> LayoutFaults();
+
+}  // namespace Tools
