@@ -4,6 +4,7 @@
 #include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/runners/roster/runners_manager.h"
+#include "game/shell/help/info_dialog.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/setup/game_mode_manager.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* IDLE_MUSIC = "trig_idlestate_loop";
 constexpr float MUSIC_FADE_SECONDS = 3;
+constexpr const char* DAMAGE_NOTICE = "SaveDamaged_Text";
 
 }  // namespace
 
@@ -30,9 +32,17 @@ void SceneLoader::StartLoading() {
 void SceneLoader::Arrive() {
   ZundLoadingScreenManager::Instance->ToggleBackground(false);
   // The island calls back again whenever it reappears.
-  if (!IsLoaded) WelcomeBackManager::Instance->ShowPanel(false);
+  if (!IsLoaded) {
+    WelcomeBackManager::Instance->ShowPanel(false);
+    TellOfDamage();
+    Listen(PlayerManager::OnSaveDamaged, &SceneLoader::TellOfDamage);
+  }
   AudioManager::PlayWithFadeIn(IDLE_MUSIC, 0, MUSIC_FADE_SECONDS, true);
   FinishedLoading(true);
+}
+
+void SceneLoader::TellOfDamage() {
+  if (PlayerManager::Instance->TakeDamageNotice()) InfoHelper::ShowInfo(DAMAGE_NOTICE);
 }
 
 void SceneLoader::ShowExpedition() {

@@ -6,7 +6,7 @@
 namespace Zund {
 
 // The last step of the idle scene's start-up: it shows the expedition, lifts the loading screen, offers the
-// offline earnings and starts the music.
+// offline earnings, tells the player once of a save that could not be read in full, and starts the music.
 class SceneLoader final : public LoadableSingleton<SceneLoader> {
  public:
   void StartLoading() override;
@@ -18,6 +18,7 @@ class SceneLoader final : public LoadableSingleton<SceneLoader> {
 
  private:
   void Arrive();
+  void TellOfDamage();
 
   // The mode whose state this scene holds.
   std::string _gameMode;

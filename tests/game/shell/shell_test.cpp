@@ -14,6 +14,7 @@
 #include "game/shell/main_canvas.h"
 #include "game/shell/widgets/ui_pointer.h"
 #include "game/shell/widgets/zund_scroll_rect.h"
+#include "platform/storage/durable_file.h"
 #include "sdk/core/prerequisites/prerequisite.h"
 #include "sdk/core/scenes/kolbrin_scene_manager.h"
 #include "sdk/idle/user/idle_user_manager.h"
@@ -97,6 +98,42 @@ TEST_F(ShellTest, TheInfoPopupClosesByTouchAndTheSpinnerCoversIt) {
   EXPECT_ANY_THROW(Play("tap InfoDialog/Window/Close"));
   SpinnerManager::Instance->HideSpinner();
   Play("tap InfoDialog/Window/Close\nuntil gone InfoDialog");
+}
+
+TEST_F(ShellTest, ASaveReadOnlyInPartIsToldOnceAndTheCloudsCopyKeepsTheIsland) {
+  const auto levels = [] {
+    std::vector<int> found;
+    for (const auto& [name, site] : IdleUserManager::Instance->GetAllGeneratorsFromUser())
+      found.push_back(site->Amount);
+    return found;
+  };
+  Arrive();
+  Play("island fill 3\nexcuse cannot be read in full");
+  const std::vector<int> filled = levels();
+  ASSERT_THAT(filled, testing::Contains(3));
+  Game.Quit();
+
+  const std::filesystem::path file = Game.Options.DataFolder / "player.json";
+  Value save = Value::Parse(Platform::ReadWholeFile(file).value_or(""));
+  save.AsObject()
+      .at("PlayerInfoModels")
+      .AsObject()
+      .at("MainGame")
+      .AsObject()
+      .at("Data")
+      .AsObject()["idle_user"] = "5";
+  Platform::WriteFileDurably(file, save.ToJson());
+  Play(
+      "until text InfoDialog/Window/Body/Description Part of your saved game could not be read. Zund has "
+      "restored "
+      "what it could, and kept the damaged part in its folder.");
+  EXPECT_EQ(Platform::ReadWholeFile(Game.Options.DataFolder / "player.json.idle_user.unreadable"), "5");
+  EXPECT_EQ(levels(), filled);
+  Play("tap InfoDialog/Window/Close\nuntil gone InfoDialog");
+
+  Game.Quit();
+  Play("until visible ExpeditionDialog/Site_1\nwait 2\nexpect gone InfoDialog");
+  EXPECT_EQ(levels(), filled);
 }
 
 TEST_F(ShellTest, PrerequisitesReadTheLevelAndTheTutorials) {
