@@ -34,21 +34,26 @@ Vec2 PlaceOf(const Touch& touch) { return touch.Position / Canvas::ScaleFactor()
 
 float SpreadOf(const std::vector<Touch>& pair) { return glm::distance(PlaceOf(pair[0]), PlaceOf(pair[1])); }
 
-// The shifts of an overlay that keep it between the bars are a rectangle. Of those of the target, the shift
-// that frames most of the other overlays wins; among equals, the one that leaves fewest of them cut by the
-// edges of the band, and then the one nearest to the target's middle. An overlay larger than the band is
-// given its middle.
-Vec2 FramingShift(Rect own, const std::vector<Rect>& others, Vec2 overlaySize) {
+// Where a shift of the view puts an overlay: within Clear it lies clear of the bars, and within Seen (edges
+// excluded) some of it shows between them.
+struct OverlayShifts {
+  Rect Clear;
+  Rect Seen;
+};
+
+// Of the shifts that keep the target clear, the one that frames most of the other overlays wins; among
+// equals, the one that leaves fewest of them showing only in part, and then the one nearest to the target's
+// middle. An overlay larger than the band is given its middle.
+Vec2 FramingShift(Rect own, const std::vector<OverlayShifts>& others) {
   for (const int axis : {0, 1}) {
     if (own.Min[axis] > own.Max[axis]) own.Min[axis] = own.Max[axis] = (own.Min[axis] + own.Max[axis]) / 2;
   }
   std::array<std::vector<float>, 2> candidates;
   for (const int axis : {0, 1}) {
     candidates[axis].push_back(own.Center()[axis]);
-    // An overlay is framed from one end of its range to the other, and out of the band beyond its size.
-    for (const Rect& other : others) {
-      for (const float edge : {other.Min[axis], other.Max[axis], other.Min[axis] - overlaySize[axis],
-                               other.Max[axis] + overlaySize[axis]}) {
+    for (const OverlayShifts& other : others) {
+      for (const float edge : {other.Clear.Min[axis], other.Clear.Max[axis],
+                               other.Seen.Min[axis] - FRAMING_SLACK, other.Seen.Max[axis] + FRAMING_SLACK}) {
         candidates[axis].push_back(std::clamp(edge, own.Min[axis], own.Max[axis]));
       }
     }
@@ -56,14 +61,13 @@ Vec2 FramingShift(Rect own, const std::vector<Rect>& others, Vec2 overlaySize) {
   const auto isWithin = [](Vec2 shift, Vec2 low, Vec2 high) {
     return glm::all(glm::greaterThanEqual(shift, low)) && glm::all(glm::lessThanEqual(shift, high));
   };
-  // Framed ones count up, and cut ones down.
+  // Framed ones count up, and those that show in part down.
   const auto score = [&](Vec2 shift) {
     std::pair<int, int> counts{0, 0};
-    for (const Rect& other : others) {
-      if (isWithin(shift, other.Min - FRAMING_SLACK, other.Max + FRAMING_SLACK)) {
+    for (const OverlayShifts& other : others) {
+      if (isWithin(shift, other.Clear.Min - FRAMING_SLACK, other.Clear.Max + FRAMING_SLACK)) {
         ++counts.first;
-      } else if (isWithin(shift, other.Min - overlaySize + FRAMING_SLACK,
-                          other.Max + overlaySize - FRAMING_SLACK)) {
+      } else if (isWithin(shift, other.Seen.Min, other.Seen.Max)) {
         --counts.second;
       }
     }
@@ -104,6 +108,7 @@ void ExpeditionCameraController::Describe(Fields<ExpeditionCameraController>& fi
       .Optional("ZoomSensibility", &ExpeditionCameraController::ZoomSensibility)
       .Optional("DragDeadZone", &ExpeditionCameraController::DragDeadZone)
       .Optional("CoveredEdges", &ExpeditionCameraController::CoveredEdges)
+      .Optional("BarEdges", &ExpeditionCameraController::BarEdges)
       .Optional("SiteRoom", &ExpeditionCameraController::SiteRoom);
 }
 
@@ -279,24 +284,28 @@ Vec3 ExpeditionCameraController::FramedPosition(const Ref<Node>& target) {
   const Rect safe = Screen::SafeArea();
   const Rect band{{safe.Min.x, safe.Min.y + CoveredEdges.y * scale},
                   {safe.Max.x, safe.Max.y - CoveredEdges.x * scale}};
+  const Rect open{{safe.Min.x, safe.Min.y + BarEdges.y * scale},
+                  {safe.Max.x, safe.Max.y - BarEdges.x * scale}};
   const Vec2 roomBelow = Vec2(SiteRoom.x, SiteRoom.y) * scale;
   const Vec2 roomAbove = Vec2(SiteRoom.z, SiteRoom.w) * scale;
-  const auto shiftsFor = [&](Vec2 point) {
+  const auto clearShifts = [&](Vec2 point) {
     return Rect{band.Min - (point - roomBelow), band.Max - (point + roomAbove)};
   };
 
-  std::vector<Rect> others;
+  std::vector<OverlayShifts> others;
   if (ExpeditionScene::Instance) {
     for (const auto& site : ExpeditionsManager::Instance->GetExpeditionSiteModels()) {
       const Ref<Node> anchor = ExpeditionScene::Instance->Anchor(site->Position);
       if (!anchor || anchor == target) continue;
       // What lies behind the camera cannot be brought into view by a shift.
       const Vec3 seen = TargetCamera->WorldToScreen(anchor->Position());
-      if (seen.z > 0) others.push_back(shiftsFor(Vec2(seen)));
+      if (seen.z <= 0) continue;
+      const Vec2 point(seen);
+      others.push_back(
+          {clearShifts(point), {open.Min - (point + roomAbove), open.Max - (point - roomBelow)}});
     }
   }
-  const Vec2 shift = FramingShift(shiftsFor(Vec2(TargetCamera->WorldToScreen(target->Position()))), others,
-                                  roomBelow + roomAbove);
+  const Vec2 shift = FramingShift(clearShifts(Vec2(TargetCamera->WorldToScreen(target->Position()))), others);
 
   // The camera moves over the ground so that the target is seen where the shift puts it.
   const Ray ray = TargetCamera->ScreenRay(Vec2(TargetCamera->WorldToScreen(target->Position())) + shift);
