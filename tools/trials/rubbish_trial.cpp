@@ -48,6 +48,9 @@ struct Case {
   bool Unreadable = false;
   // A file's spoilt bytes, which must then still be somewhere in the data folder.
   std::optional<std::string> MustBeKept = {};
+  // The levels of all sites in the cloud's copy before the launch, when it can be read: no reset may lower
+  // them.
+  std::optional<int> CloudLevels = {};
 
   void Spoil(const std::string& what, std::string& bytes) {
     const bool wasJson = IsJson(bytes);
@@ -204,6 +207,23 @@ bool IsKept(const std::string& bytes, const fs::path& folder) {
   });
 }
 
+std::optional<int> CloudLevels(const fs::path& data) {
+  if (!fs::is_regular_file(data / "cloud.db")) return std::nullopt;
+  try {
+    Platform::Database cloud(data / "cloud.db");
+    const auto rows = cloud.Run("SELECT json FROM documents WHERE collection = 'users'");
+    if (rows.empty()) return std::nullopt;
+    const Value player = Value::Parse(rows.at(0).at(0));
+    const Value user = Value::Parse(player["PlayerInfoModels"]["MainGame"]["Data"]["idle_user"].AsText());
+    int levels = 0;
+    for (const auto& [site, state] : user["Generators"].AsObject())
+      levels += state["Amount"].IsNull() ? 0 : state["Amount"].AsInt();
+    return levels;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 // The island's camera must stand where play can take it, with sites in view.
 std::string CameraFault() {
   const auto& controller = Zund::ExpeditionCameraController::Instance;
@@ -244,7 +264,13 @@ std::string Play(const Case& test) {
   }
   session.Quit();
   if (test.Unreadable && session.Logged.Errors.empty()) return "no error was logged";
-  return test.MustBeKept && !IsKept(*test.MustBeKept, test.Data) ? "the unreadable file was not kept" : "";
+  if (test.MustBeKept && !IsKept(*test.MustBeKept, test.Data)) return "the unreadable file was not kept";
+  const std::optional<int> levels = CloudLevels(test.Data);
+  if (test.CloudLevels && levels < test.CloudLevels) {
+    return fmt::format("the cloud's copy fell from {} site levels to {}", *test.CloudLevels,
+                       levels ? fmt::format("{}", *levels) : "none");
+  }
+  return "";
 }
 
 std::string PlayInOwnProcess(const Case& test) {
@@ -282,6 +308,7 @@ std::vector<std::string> RunRubbishTrial(int firstCase, int count) {
     fs::copy(played.Path(), data.Path(), fs::copy_options::recursive);
     Case test{data.Path(), content, tables, RandomStream(number)};
     SPOILERS[number % std::size(SPOILERS)](test);
+    test.CloudLevels = CloudLevels(test.Data);
     const std::string failure = PlayInOwnProcess(test);
     if (!failure.empty())
       failures.push_back(fmt::format("case {} ({}): {}", number, test.Description, failure));
