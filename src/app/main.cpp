@@ -32,9 +32,10 @@ int Play(Engine::LaunchOptions options, std::optional<Engine::Vec2> size) {
   const Engine::TerminalLog terminalLog(options.DeveloperBuild ? Engine::LogLevel::Info
                                                                : Engine::LogLevel::Warning);
   // Before the window, so that a copy that may not start never shows one.
-  const Platform::DataFolder data = OpenDataFolder(options.DataFolder);
+  Platform::DataFolder data = OpenDataFolder(options.DataFolder);
   Platform::Window window("Zund", size);
-  const Engine::FileLog fileLog(data.Path() / "zund.log");
+  Engine::FileLog fileLog(data.Path() / "zund.log");
+  data.WhenMadeAgain = [&fileLog] { fileLog.Reopen(); };
   options.DataFolder = data.Path();
   options.ScreenSize = window.ScreenSize();
   options.Seed = std::random_device()();

@@ -84,7 +84,18 @@ void FileLog::Write(LogLevel level, std::string_view line) {
   std::fflush(_file);
 }
 
+void FileLog::Reopen() {
+  if (_file) std::fclose(_file);
+  _file = std::fopen(_path.c_str(), "a");
+}
+
 void FileLog::Rotate() {
+  // Another file at the path, such as in a folder that was put in place of this one, is not this log's.
+  struct stat written{};
+  struct stat named{};
+  if (fstat(fileno(_file), &written) != 0 || stat(_path.c_str(), &named) != 0 ||
+      written.st_dev != named.st_dev || written.st_ino != named.st_ino)
+    return;
   std::fclose(_file);
   std::error_code ignored;
   std::filesystem::rename(_path, _path.string() + ".1", ignored);

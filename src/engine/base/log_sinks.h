@@ -21,11 +21,15 @@ class TerminalLog final : public LogSink {
   LogLevel _least;
 };
 
-// Appends plain lines to a file. At `maxBytes` the file becomes "<name>.1", replacing the one before.
+// Appends plain lines to a file. At `maxBytes` the file becomes "<name>.1", replacing the one before, unless
+// the path no longer names the file written.
 class FileLog final : public LogSink {
  public:
   explicit FileLog(std::filesystem::path path, long maxBytes = 512 * 1024);
   ~FileLog() override;
+
+  // Goes on in the file that now has the path, as when its folder was made again.
+  void Reopen();
 
  private:
   void Write(LogLevel level, std::string_view line) override;

@@ -36,7 +36,11 @@ class SaveFailureNotice final : public Component {
   }
 
   void Refresh() {
-    const std::vector<WriteFailures::Failure>& failures = WriteFailures::Current();
+    std::vector<WriteFailures::Failure> failures = WriteFailures::Current();
+    // A folder that is no longer the game's is why every other write in it fails.
+    const auto lostFolder =
+        std::ranges::find(failures, std::string(WriteFailures::FOLDER_WRITES), &WriteFailures::Failure::Kind);
+    if (lostFolder != failures.end()) failures = {*lostFolder};
     Banner->SetActive(!failures.empty());
     if (failures.empty()) return;
     std::vector<std::string> sentences;

@@ -3,6 +3,7 @@
 #include <sys/statvfs.h>
 
 #include "engine/core.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/durable_file.h"
 
 namespace Platform {
@@ -30,6 +31,7 @@ constexpr const char* SCHEMA[] = {
 }  // namespace
 
 CloudDatabase::CloudDatabase(const std::filesystem::path& dataFolder) : _folder(dataFolder) {
+  if (const DataFolder* folder = DataFolder::Current()) _remakesFollowed = folder->Remakes();
   const auto file = dataFolder / FILE_NAME;
   try {
     try {
@@ -59,8 +61,36 @@ void CloudDatabase::Open(const std::filesystem::path& file) {
 
 std::vector<Database::Row> CloudDatabase::Run(std::string_view statement,
                                               const std::vector<Database::Parameter>& parameters) {
+  FollowDataFolder();
+  if (_isFolderLost) {
+    throw DatabaseError(
+        "another folder now stands where the game's data folder was, so the cloud database "
+        "writes nothing there",
+        false);
+  }
   if (!_database) throw DatabaseError("the cloud database could not be opened", false);
   return _database->Run(statement, parameters);
+}
+
+void CloudDatabase::FollowDataFolder() {
+  DataFolder* folder = DataFolder::Current();
+  if (!folder || !_database || _folder.lexically_normal() != folder->Path().lexically_normal()) return;
+  if (folder->Confirm() == DataFolder::Standing::Replaced) {
+    _database->Abandon();
+    _database.reset();
+    _isFolderLost = true;
+    return;
+  }
+  if (folder->Remakes() == std::exchange(_remakesFollowed, folder->Remakes())) return;
+  const auto file = _folder / FILE_NAME;
+  try {
+    _database->CopyTo(file);
+    _database->Abandon();
+    Open(file);
+  } catch (const DatabaseError& error) {
+    Engine::Log::Error(
+        fmt::format("The cloud database was not kept in the data folder made again: {}", error.what()));
+  }
 }
 
 std::vector<Database::Row> CloudDatabase::TryRun(std::string_view statement,

@@ -10,6 +10,8 @@ namespace Platform {
 
 // The one database behind all embedded online services: "cloud.db" in the data folder, with its tables.
 // A damaged file is moved aside and begun anew; one that cannot be opened leaves the services unusable.
+// It keeps to the game's data folder as files do (DataFolder::Confirm): into a folder made again it is copied
+// whole, and in a folder that replaced the game's it writes nothing.
 class CloudDatabase {
  public:
   explicit CloudDatabase(const std::filesystem::path& dataFolder);
@@ -30,8 +32,12 @@ class CloudDatabase {
  private:
   void Open(const std::filesystem::path& file);
   void WarnOnce(const std::string& why);
+  void FollowDataFolder();
 
   std::filesystem::path _folder;
+  // Of the game's data folder, when this database lies in it.
+  int _remakesFollowed = 0;
+  bool _isFolderLost = false;
 
   std::optional<Database> _database;
   bool _hasWarned = false;

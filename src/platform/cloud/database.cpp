@@ -18,7 +18,9 @@ void FoldLog(sqlite3* connection) {
 }
 
 int FoldAndClose(sqlite3* connection) {
-  if (connection && !sqlite3_db_readonly(connection, "main")) FoldLog(connection);
+  int keepsLog = 0;
+  sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, -1, &keepsLog);
+  if (!keepsLog && !sqlite3_db_readonly(connection, "main")) FoldLog(connection);
   return sqlite3_close(connection);
 }
 
@@ -74,6 +76,25 @@ std::vector<Database::Row> Database::Run(std::string_view statement,
   while ((status = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(ReadRow(prepared));
   if (status != SQLITE_DONE) Fail();
   return rows;
+}
+
+void Database::CopyTo(const std::filesystem::path& file) const {
+  sqlite3* target = nullptr;
+  const int opened = sqlite3_open(file.c_str(), &target);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(target, sqlite3_close);
+  sqlite3_backup* copy =
+      opened == SQLITE_OK ? sqlite3_backup_init(target, "main", _connection.get(), "main") : nullptr;
+  if (copy) sqlite3_backup_step(copy, -1);
+  if (!copy || sqlite3_backup_finish(copy) != SQLITE_OK) {
+    throw DatabaseError(fmt::format("cannot copy the database '{}' to '{}': {}", _file, file.string(),
+                                    sqlite3_errmsg(target)),
+                        false);
+  }
+}
+
+// Without the checkpoint at close, the log is neither folded back nor removed by its name.
+void Database::Abandon() {
+  sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void Database::Fail() const {

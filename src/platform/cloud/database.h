@@ -32,6 +32,11 @@ class Database {
   // Runs one statement and returns the rows that it gave, if any.
   std::vector<Row> Run(std::string_view statement, const std::vector<Parameter>& parameters = {});
 
+  // Writes the whole database, as it stands, to a new file.
+  void CopyTo(const std::filesystem::path& file) const;
+  // Closing then touches no file by its name: for a database whose name may now be another's.
+  void Abandon();
+
  private:
   [[noreturn]] void Fail() const;
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
 #include <chrono>
+
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 namespace Platform {
 
@@ -26,9 +30,36 @@ class DataFolder {
 
   const std::filesystem::path& Path() const { return _path; }
 
+  // What became of the folder since it was opened.
+  enum class Standing { Kept, MadeAgain, Replaced };
+
+  // Before a save. The game keeps to the folder that it opened, whatever stands at its name later: when it
+  // is gone, it is made again and locked, with a logged line; when another folder stands at its path, or
+  // another copy holds one made there, nothing more is written there, for good.
+  Standing Confirm();
+  bool IsReplaced() const { return _replaced; }
+  // Called after the folder was made again, so that whoever holds a file in it can follow.
+  std::function<void()> WhenMadeAgain;
+  // How many times the folder was made again.
+  int Remakes() const { return _remakes; }
+
+  // The first folder opened that is still open: the one that this process's game plays on. Null in tests
+  // and tools, which write where they are told.
+  static DataFolder* Current();
+  // Confirms the current folder when `path` lies in it. Throws StorageError when that folder was replaced.
+  static void ConfirmBeforeWriting(const std::filesystem::path& path);
+
  private:
+  void Remember(int descriptor);
+  Standing MakeAgain();
+  Standing GiveUp(std::string_view why);
+
   std::filesystem::path _path;
   int _lock = -1;
+  dev_t _device = 0;
+  ino_t _inode = 0;
+  bool _replaced = false;
+  int _remakes = 0;
 };
 
 }  // namespace Platform

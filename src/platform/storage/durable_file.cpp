@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/storage/data_folder.h"
+
 namespace Platform {
 namespace {
 
@@ -87,6 +89,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 }
 
 void WriteFileDurably(const fs::path& path, std::string_view content) {
+  DataFolder::ConfirmBeforeWriting(path);
   const fs::path temporary = path.string() + ".tmp";
   try {
     WriteAndFlush(temporary, content);
@@ -108,6 +111,7 @@ void RequireRegularOrAbsent(const fs::path& path) {
 }
 
 fs::path MoveAside(const fs::path& path) {
+  DataFolder::ConfirmBeforeWriting(path);
   fs::path target = path.string() + ".unreadable";
   std::error_code ignored;
   for (int number = 2; fs::symlink_status(target, ignored).type() != fs::file_type::not_found; ++number) {

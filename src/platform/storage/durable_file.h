@@ -22,7 +22,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 void RequireRegularOrAbsent(const std::filesystem::path& path);
 
 // Replaces a file so that a crash or a full disk at any moment leaves either the old content or the new:
-// the bytes go to "<name>.tmp", are flushed to disk and then renamed. Throws StorageError.
+// the bytes go to "<name>.tmp", are flushed to disk and then renamed. In the game's data folder, the folder
+// is confirmed first (DataFolder::Confirm). Throws StorageError.
 void WriteFileDurably(const std::filesystem::path& path, std::string_view content);
 
 // Renames a damaged file to "<name>.unreadable" (numbered when that is taken) and returns the new path, so

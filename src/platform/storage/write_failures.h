@@ -14,6 +14,8 @@ namespace Platform::WriteFailures {
 inline constexpr const char* PROGRESS_WRITES = "progress";
 inline constexpr const char* PREFERENCE_WRITES = "preferences";
 inline constexpr const char* CLOUD_WRITES = "cloud copy";
+// Everything: another folder stands where the game's data folder was (DataFolder::Confirm).
+inline constexpr const char* FOLDER_WRITES = "game";
 
 struct Failure {
   std::string Kind;

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/base/log_sinks.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/durable_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_file.h"
+#include "platform/storage/write_failures.h"
 #include "tests/support/engine_test.h"
 
 namespace Platform {
@@ -176,6 +178,61 @@ TEST_F(StorageTest, ADataFolderThatCannotBeWrittenIsRefusedAndNamed) {
                                                                   testing::HasSubstr("No space left"))));
   EXPECT_NO_THROW(Platform::DataFolder folder(path));
   EXPECT_FALSE(fs::exists(fs::symlink_status(path / "write_check")));
+}
+
+// A player may remove the data folder, or restore a backup in its place, while the game runs.
+TEST_F(StorageTest, AFolderRemovedUnderTheGameIsMadeAgainAndLockedAndTheLogFollows) {
+  const fs::path path = DataPath("game");
+  Platform::DataFolder folder(path);
+  Engine::FileLog log(path / "zund.log");
+  folder.WhenMadeAgain = [&] { log.Reopen(); };
+  fs::remove_all(path);
+
+  WriteFileDurably(path / "player.json", "{}");
+  EXPECT_EQ(ReadWholeFile(path / "player.json"), "{}");
+  EXPECT_EQ(folder.Remakes(), 1);
+  EXPECT_THAT(*ReadWholeFile(path / "zund.log"), testing::HasSubstr("it was made again"));
+  EXPECT_THAT([&] { Platform::DataFolder second(path, {}); },
+              testing::ThrowsMessage<StorageError>(testing::HasSubstr("already running")));
+  WriteFileDurably(path / "player.json", "{}");
+  EXPECT_EQ(folder.Remakes(), 1);
+}
+
+TEST_F(StorageTest, NothingIsWrittenIntoAFolderThatReplacedTheGamesOwn) {
+  const fs::path path = DataPath("game");
+  std::optional<Platform::DataFolder> other;
+  const std::vector<std::pair<std::string, std::function<void()>>> replacements = {
+      {"restored", [&] { fs::create_directory(path); }},
+      {"made by another copy", [&] { other.emplace(path); }},
+      {"a file", [&] { std::ofstream(path) << "x"; }},
+  };
+  for (const auto& [name, replace] : replacements) {
+    SCOPED_TRACE(name);
+    {
+      Platform::DataFolder folder(path);
+      WriteFileDurably(path / "player.json", "mine");
+      fs::rename(path, DataPath("moved"));
+      replace();
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT([&] { WriteFileDurably(path / "player.json", "mine again"); },
+                    testing::ThrowsMessage<StorageError>(testing::HasSubstr("another folder now stands")));
+      }
+      EXPECT_THROW(MoveAside(path / "player.json"), StorageError);
+      EXPECT_TRUE(folder.IsReplaced());
+      EXPECT_EQ(ReadWholeFile(DataPath("moved/player.json")), "mine");
+      if (fs::is_directory(path) && !other) {
+        EXPECT_FALSE(fs::exists(path / "player.json"));
+        // The game keeps to its own folder, so a copy may start on this one.
+        EXPECT_NO_THROW(Platform::DataFolder second(path, {}));
+      }
+    }
+    other.reset();
+    ExpectError("Cannot save the game in");
+    // As for the next launch.
+    WriteFailures::Clear(WriteFailures::FOLDER_WRITES);
+    fs::remove_all(path);
+    fs::remove_all(DataPath("moved"));
+  }
 }
 
 // Sets an environment variable for as long as it lives; null unsets it.
