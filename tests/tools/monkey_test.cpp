@@ -1,5 +1,7 @@
 #include "tools/monkey/monkey.h"
 
+#include <unistd.h>
+
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/idle/resources/resource_manager.h"
 #include "tests/support/game_test.h"
@@ -16,10 +18,11 @@ class MonkeyTest : public GameTest {
     return ToJson(PlayerManager::Instance->GetPlayerModel());
   }
 
-  // Kept after the test, for whoever looks into a failure.
+  // Kept after the test, for whoever looks into a failure; named by process, as two checkouts may test at
+  // once.
   const std::filesystem::path Script = testing::TempDir() + "zund-monkey-" +
-                                       testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                       ".play";
+                                       testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                                       std::to_string(getpid()) + ".play";
 
   void Abuse(MonkeyStart start, int actions) {
     EXPECT_NO_THROW(Tools::Monkey(Game, Script).Abuse(start, actions)) << "./dev drive " << Script;
