@@ -135,6 +135,16 @@ class IslandFraming : public GameTest, public testing::WithParamInterface<std::t
 TEST_P(IslandFraming, OpensOnTheSiteOfTheTaskClearOfTheBars) {
   const std::string site = SiteOfTheTask();
   EXPECT_THAT(CoveredControlsOf(site), testing::IsEmpty()) << site;
+
+  // No fewer of the others are clear than with the site in the middle.
+  const auto clearOnes = [] {
+    return std::ranges::count_if(Sites(),
+                                 [](const std::string& each) { return CoveredControlsOf(each).empty(); });
+  };
+  const auto framed = clearOnes();
+  Controller().CenterOn(ExpeditionDialog::Instance->GetBuilding(site)->GetNode(), false, 0, 0);
+  Game.Step();
+  EXPECT_GE(framed, clearOnes());
 }
 
 TEST_P(IslandFraming, EverySiteCanBeDraggedClearOfTheBarsAtEveryZoom) {

@@ -34,59 +34,81 @@ Vec2 PlaceOf(const Touch& touch) { return touch.Position / Canvas::ScaleFactor()
 
 float SpreadOf(const std::vector<Touch>& pair) { return glm::distance(PlaceOf(pair[0]), PlaceOf(pair[1])); }
 
-// Where a shift of the view puts an overlay: within Clear it lies clear of the bars, and within Seen (edges
-// excluded) some of it shows between them.
+bool IsWithin(Vec2 point, Vec2 low, Vec2 high) {
+  return glm::all(glm::greaterThanEqual(point, low)) && glm::all(glm::lessThanEqual(point, high));
+}
+
+// Where a shift of the view puts an overlay: within Clear it lies between the bars, unless it is also well
+// within one of Cornered, where a control in a corner of the screen covers it; within Seen some of it shows
+// between the bars.
 struct OverlayShifts {
   Rect Clear;
+  std::array<Rect, 2> Cornered;
   Rect Seen;
+
+  bool IsClearAt(Vec2 shift) const {
+    if (!IsWithin(shift, Clear.Min - FRAMING_SLACK, Clear.Max + FRAMING_SLACK)) return false;
+    return std::ranges::none_of(Cornered, [&](const Rect& corner) {
+      return IsWithin(shift, corner.Min + FRAMING_SLACK, corner.Max - FRAMING_SLACK);
+    });
+  }
+  bool IsSeenAt(Vec2 shift) const { return IsWithin(shift, Seen.Min, Seen.Max); }
 };
 
 // Of the shifts that keep the target clear, the one that frames most of the other overlays wins; among
 // equals, the one that leaves fewest of them showing only in part, and then the one nearest to the target's
 // middle. An overlay larger than the band is given its middle.
-Vec2 FramingShift(Rect own, const std::vector<OverlayShifts>& others) {
+Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others) {
+  Rect& range = own.Clear;
   for (const int axis : {0, 1}) {
-    if (own.Min[axis] > own.Max[axis]) own.Min[axis] = own.Max[axis] = (own.Min[axis] + own.Max[axis]) / 2;
-  }
-  std::array<std::vector<float>, 2> candidates;
-  for (const int axis : {0, 1}) {
-    candidates[axis].push_back(own.Center()[axis]);
-    for (const OverlayShifts& other : others) {
-      for (const float edge : {other.Clear.Min[axis], other.Clear.Max[axis],
-                               other.Seen.Min[axis] - FRAMING_SLACK, other.Seen.Max[axis] + FRAMING_SLACK}) {
-        candidates[axis].push_back(std::clamp(edge, own.Min[axis], own.Max[axis]));
-      }
+    if (range.Min[axis] > range.Max[axis]) {
+      range.Min[axis] = range.Max[axis] = (range.Min[axis] + range.Max[axis]) / 2;
     }
   }
-  const auto isWithin = [](Vec2 shift, Vec2 low, Vec2 high) {
-    return glm::all(glm::greaterThanEqual(shift, low)) && glm::all(glm::lessThanEqual(shift, high));
+  std::array<std::vector<float>, 2> candidates;
+  const auto addEdges = [&](const OverlayShifts& overlay, int axis) {
+    std::vector<float> edges = {overlay.Clear.Min[axis], overlay.Clear.Max[axis],
+                                overlay.Seen.Min[axis] - FRAMING_SLACK,
+                                overlay.Seen.Max[axis] + FRAMING_SLACK};
+    for (const Rect& corner : overlay.Cornered) {
+      edges.insert(edges.end(), {corner.Min[axis], corner.Max[axis]});
+    }
+    for (const float edge : edges)
+      candidates[axis].push_back(std::clamp(edge, range.Min[axis], range.Max[axis]));
   };
+  for (const int axis : {0, 1}) {
+    candidates[axis].push_back(range.Center()[axis]);
+    addEdges(own, axis);
+    for (const OverlayShifts& other : others) addEdges(other, axis);
+  }
   // Framed ones count up, and those that show in part down.
   const auto score = [&](Vec2 shift) {
     std::pair<int, int> counts{0, 0};
     for (const OverlayShifts& other : others) {
-      if (isWithin(shift, other.Clear.Min - FRAMING_SLACK, other.Clear.Max + FRAMING_SLACK)) {
+      if (other.IsClearAt(shift)) {
         ++counts.first;
-      } else if (isWithin(shift, other.Seen.Min, other.Seen.Max)) {
+      } else if (other.IsSeenAt(shift)) {
         --counts.second;
       }
     }
     return counts;
   };
-  Vec2 best = own.Center();
-  std::pair<int, int> bestScore = score(best);
+  std::optional<Vec2> best;
+  std::pair<int, int> bestScore;
   for (const float x : candidates[0]) {
     for (const float y : candidates[1]) {
       const Vec2 shift(x, y);
+      if (!own.IsClearAt(shift)) continue;
       const std::pair<int, int> each = score(shift);
-      if (each > bestScore ||
-          (each == bestScore && glm::distance(shift, own.Center()) < glm::distance(best, own.Center()))) {
+      if (!best || each > bestScore ||
+          (each == bestScore &&
+           glm::distance(shift, range.Center()) < glm::distance(*best, range.Center()))) {
         best = shift;
         bestScore = each;
       }
     }
   }
-  return best;
+  return best.value_or(range.Center());
 }
 
 }  // namespace
@@ -108,6 +130,7 @@ void ExpeditionCameraController::Describe(Fields<ExpeditionCameraController>& fi
       .Optional("ZoomSensibility", &ExpeditionCameraController::ZoomSensibility)
       .Optional("DragDeadZone", &ExpeditionCameraController::DragDeadZone)
       .Optional("CoveredEdges", &ExpeditionCameraController::CoveredEdges)
+      .Optional("CoveredCorners", &ExpeditionCameraController::CoveredCorners)
       .Optional("BarEdges", &ExpeditionCameraController::BarEdges)
       .Optional("SiteRoom", &ExpeditionCameraController::SiteRoom);
 }
@@ -284,12 +307,25 @@ Vec3 ExpeditionCameraController::FramedPosition(const Ref<Node>& target) {
   const Rect safe = Screen::SafeArea();
   const Rect band{{safe.Min.x, safe.Min.y + CoveredEdges.y * scale},
                   {safe.Max.x, safe.Max.y - CoveredEdges.x * scale}};
+  const Vec2 corner = CoveredCorners * scale;
+  const std::array<Rect, 2> corners = {
+      Rect{safe.Min, safe.Min + corner},
+      Rect{{safe.Max.x - corner.x, safe.Min.y}, {safe.Max.x, safe.Min.y + corner.y}}};
   const Rect open{{safe.Min.x, safe.Min.y + BarEdges.y * scale},
                   {safe.Max.x, safe.Max.y - BarEdges.x * scale}};
   const Vec2 roomBelow = Vec2(SiteRoom.x, SiteRoom.y) * scale;
   const Vec2 roomAbove = Vec2(SiteRoom.z, SiteRoom.w) * scale;
-  const auto clearShifts = [&](Vec2 point) {
-    return Rect{band.Min - (point - roomBelow), band.Max - (point + roomAbove)};
+  // The shifts that take the overlay at that point to each place: all within, and any overlap.
+  const auto within = [&](const Rect& area, Vec2 point) {
+    return Rect{area.Min - (point - roomBelow), area.Max - (point + roomAbove)};
+  };
+  const auto overlapping = [&](const Rect& area, Vec2 point) {
+    return Rect{area.Min - (point + roomAbove), area.Max - (point - roomBelow)};
+  };
+  const auto shiftsAt = [&](Vec2 point) {
+    return OverlayShifts{within(band, point),
+                         {overlapping(corners[0], point), overlapping(corners[1], point)},
+                         overlapping(open, point)};
   };
 
   std::vector<OverlayShifts> others;
@@ -299,13 +335,10 @@ Vec3 ExpeditionCameraController::FramedPosition(const Ref<Node>& target) {
       if (!anchor || anchor == target) continue;
       // What lies behind the camera cannot be brought into view by a shift.
       const Vec3 seen = TargetCamera->WorldToScreen(anchor->Position());
-      if (seen.z <= 0) continue;
-      const Vec2 point(seen);
-      others.push_back(
-          {clearShifts(point), {open.Min - (point + roomAbove), open.Max - (point - roomBelow)}});
+      if (seen.z > 0) others.push_back(shiftsAt(Vec2(seen)));
     }
   }
-  const Vec2 shift = FramingShift(clearShifts(Vec2(TargetCamera->WorldToScreen(target->Position()))), others);
+  const Vec2 shift = FramingShift(shiftsAt(Vec2(TargetCamera->WorldToScreen(target->Position()))), others);
 
   // The camera moves over the ground so that the target is seen where the shift puts it.
   const Ray ray = TargetCamera->ScreenRay(Vec2(TargetCamera->WorldToScreen(target->Position())) + shift);

@@ -76,7 +76,9 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   // Pixels of the reference canvas, from the top and the bottom of the safe area, that the bars and the
   // controls of the screen cover.
   Vec2 CoveredEdges{0};
-  // The same for the bars alone, where an overlay between them is seen at least in part.
+  // The width and height of what the controls in the lower corners of the screen cover, in the same pixels.
+  Vec2 CoveredCorners{0};
+  // The same as CoveredEdges for the bars alone, between which an overlay is seen at least in part.
   Vec2 BarEdges{0};
   // Pixels of the reference canvas around a building that its overlay takes: left, below, right, above.
   Vec4 SiteRoom{0};
