@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tools/trials/disk_trial.h"
 #include "tools/trials/kill_trial.h"
 #include "tools/trials/rubbish_trial.h"
 
@@ -13,6 +14,12 @@ TEST(Trials, AKilledGameComesBackWithItsLastFinishedSave) {
 
 TEST(Trials, RubbishIsReportedAndNeverCrashesOrHangsTheGame) {
   EXPECT_THAT(RunRubbishTrial(0, 16), testing::IsEmpty());
+}
+
+TEST(Trials, ADiskThatFillsOrTurnsReadOnlyIsShownAndKeepsTheLastSave) {
+  const DiskReport report = RunDiskTrial();
+  if (!report.Skipped.empty()) GTEST_SKIP() << report.Skipped;
+  EXPECT_THAT(report.Failures, testing::IsEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace Tools {
 int SoakPlay(int argc, char** argv);
 int SoakKill(int argc, char** argv);
 int SoakRubbish(int argc, char** argv);
+int SoakDisk(int argc, char** argv);
 int SoakMonkey(int argc, char** argv);
 
 }  // namespace Tools

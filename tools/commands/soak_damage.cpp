@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/commands/soak.h"
+#include "tools/trials/disk_trial.h"
 #include "tools/trials/kill_trial.h"
 #include "tools/trials/rubbish_trial.h"
 
@@ -42,6 +43,18 @@ int SoakRubbish(int argc, char** argv) {
   const std::vector<std::string> failures = RunRubbishTrial(first, count);
   fmt::print("{} of {} cases failed\n", failures.size(), count);
   return Verdict(failures);
+}
+
+int SoakDisk(int argc, char** argv) {
+  std::string shots;
+  CLI::App parser("Plays on a small file system that fills up and turns read-only.", "./dev soak disk");
+  parser.add_option("--shots", shots, "A folder for pictures of the notice")->option_text("DIR");
+  CLI11_PARSE(parser, argc, argv);
+
+  const DiskReport report = RunDiskTrial(shots);
+  if (!report.Skipped.empty()) fmt::print("skipped: {}\n", report.Skipped);
+  if (report.Skipped.empty()) fmt::print("{} of {} checks failed\n", report.Failures.size(), report.Checks);
+  return Verdict(report.Failures);
 }
 
 }  // namespace Tools

@@ -1,8 +1,6 @@
 #include "tools/trials/kill_trial.h"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 
 #include "engine/core.h"
 #include "platform/storage/durable_file.h"
+#include "tools/trials/folder_watch.h"
 #include "tools/trials/played_folder.h"
 
 namespace Tools {
@@ -24,33 +23,6 @@ constexpr const char* SAVE = "player.json";
 constexpr const char* UNFINISHED_SAVE = "player.json.tmp";
 // A sanitized build takes its time to start.
 constexpr int PATIENCE_MILLISECONDS = 120000;
-
-// Tells when files of a folder are opened.
-class FolderWatch {
- public:
-  explicit FolderWatch(const fs::path& folder) : _descriptor(inotify_init1(IN_CLOEXEC)) {
-    inotify_add_watch(_descriptor, folder.c_str(), IN_OPEN);
-  }
-  FolderWatch(const FolderWatch&) = delete;
-  ~FolderWatch() { close(_descriptor); }
-
-  // False when nothing happens to the file in time.
-  bool WaitFor(std::string_view name, int milliseconds) const {
-    alignas(inotify_event) char events[4096];
-    for (pollfd watched{_descriptor, POLLIN, 0}; poll(&watched, 1, milliseconds) > 0;) {
-      const ssize_t length = read(_descriptor, events, sizeof events);
-      for (ssize_t at = 0; at < length;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-        if (event->len > 0 && event->name == name) return true;
-        at += static_cast<ssize_t>(sizeof *event + event->len);
-      }
-    }
-    return false;
-  }
-
- private:
-  int _descriptor;
-};
 
 pid_t StartGame(const fs::path& data) {
   const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "zund";

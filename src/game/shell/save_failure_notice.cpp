@@ -8,6 +8,8 @@ namespace {
 
 namespace WriteFailures = Platform::WriteFailures;
 
+constexpr const char* REASON = "SaveFailed_Reason";
+
 // The text of "SaveFailed_<kind>", with the kind's spaces as underscores; empty when there is none.
 std::string Sentence(const WriteFailures::Failure& failure) {
   const std::string key = "SaveFailed_" + Text::Replace(failure.Kind, " ", "_");
@@ -43,13 +45,20 @@ class SaveFailureNotice final : public Component {
     if (lostFolder != failures.end()) failures = {*lostFolder};
     Banner->SetActive(!failures.empty());
     if (failures.empty()) return;
+    // The player's progress matters most, and its reason is the one shown.
+    std::ranges::stable_partition(failures, [](const WriteFailures::Failure& failure) {
+      return failure.Kind == WriteFailures::PROGRESS_WRITES;
+    });
     std::vector<std::string> sentences;
     for (const WriteFailures::Failure& failure : failures) {
       const std::string sentence = Sentence(failure);
       sentences.push_back(sentence.empty() ? _fallback : sentence);
     }
-    Message->SetText(Text::Join(sentences, "\n"));
-    Reason->SetText(failures.front().Why);
+    Message->SetText(Text::Join(sentences, " "));
+    // Writes into a folder that is no longer the game's are not tried again.
+    const WriteFailures::Failure& first = failures.front();
+    const bool retried = first.Kind != WriteFailures::FOLDER_WRITES && Localization::Exists(REASON);
+    Reason->SetText(retried ? Localization::Format(REASON, first.Why) : first.Why);
   }
 
   Ref<Node> Banner;

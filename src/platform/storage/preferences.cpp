@@ -31,6 +31,8 @@ void Write() {
     WriteFailures::Clear(WriteFailures::PREFERENCE_WRITES);
   } catch (const StorageError& error) {
     WriteFailures::Report(WriteFailures::PREFERENCE_WRITES, File().Path().parent_path(), error.what());
+    // Tried again at the end of the next hold, which every save of the progress makes.
+    Open().HasHeldChanges = true;
   }
 }
 

@@ -14,12 +14,12 @@ TEST_F(SaveFailureNoticeTest, AFailingSaveIsShownOverPlayUntilASaveWorks) {
   const fs::path blocked = Platform::DataPath("player.json.tmp");
   fs::create_directory(blocked);
   Play("away 1");
-  Play(
-      fmt::format("expect text SaveFailureNotice/Message Your progress is not being saved in {}. Zund keeps "
-                  "trying: free some space there, or allow writing.",
-                  Platform::DataPath("").parent_path().string()));
-  Play(fmt::format("expect text SaveFailureNotice/Reason cannot create '{}': Is a directory",
-                   blocked.string()));
+  Play(fmt::format("expect text SaveFailureNotice/Message Your progress is not being saved in {}.",
+                   Platform::DataPath("").parent_path().string()));
+  Play(fmt::format(
+      "expect text SaveFailureNotice/Reason cannot create '{}': Is a directory. Zund keeps trying: "
+      "free some space there, or allow writing.",
+      blocked.string()));
   // It lets the island take touches.
   Play("expect working");
 

@@ -195,10 +195,11 @@ void PlayerManager::SyncLocalFiles() {
     WriteFailures::Report(WriteFailures::PROGRESS_WRITES, Application::Current().Options().DataFolder,
                           error.what());
     OnSavePlayerDataFailed.Raise();
-    // Sooner than the usual tick, so that play is kept, and the player told, soon after the disk mends.
+    // Sooner than the usual tick, so that play is kept, and the player told, soon after the disk mends. The
+    // cloud copy is sent then too, as it usually fails with the disk.
     if (_secondsToSaveLocal > SECONDS_BEFORE_RETRY) {
       _saveTick.Stop();
-      _saveTick = After(SECONDS_BEFORE_RETRY, [this] { SaveLocalFile(); });
+      _saveTick = After(SECONDS_BEFORE_RETRY, [this] { SavePlayerData(); });
     }
   }
 }
