@@ -1,5 +1,8 @@
 #include <sys/stat.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/base/log_sinks.h"
 #include "tests/support/engine_test.h"
 
@@ -63,6 +66,24 @@ TEST_F(BasicsTest, TheLogFileIsBoundedAndHasNoColourTags) {
   constexpr size_t LINE = std::string_view("Tag :: line\n").size();
   EXPECT_LE(std::filesystem::file_size(path), 1000 + LINE);
   EXPECT_EQ(std::filesystem::file_size(path.string() + ".1"), (1000 / LINE + 1) * LINE);
+}
+
+// Its folder was moved away, and another put in its place.
+TEST_F(BasicsTest, TheLogFileDoesNotRotateAFileOfAnotherFolder) {
+  namespace fs = std::filesystem;
+  const fs::path folder = DataFolder() / "game";
+  fs::create_directory(folder);
+  FileLog log(folder / "test.log", 1000);
+  Log::Info("first");
+  fs::rename(folder, DataFolder() / "moved");
+  fs::create_directory(folder);
+  std::ofstream(folder / "test.log") << "restored";
+  for (int i = 0; i < 500; ++i) Log::Info("line");
+  std::stringstream restored;
+  restored << std::ifstream(folder / "test.log").rdbuf();
+  EXPECT_EQ(restored.str(), "restored");
+  EXPECT_FALSE(fs::exists(folder / "test.log.1"));
+  EXPECT_GT(fs::file_size(DataFolder() / "moved/test.log"), 1000u);
 }
 
 TEST_F(BasicsTest, ALogThatIsNoFileIsLeftAloneAndNothingWaits) {
