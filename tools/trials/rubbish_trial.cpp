@@ -51,6 +51,13 @@ struct Case {
   // The levels of all sites in the cloud's copy before the launch, when it can be read: no reset may lower
   // them.
   std::optional<int> CloudLevels = {};
+  // A document spoilt in the save while the cloud's copy of it is sound, which must stay so.
+  struct CloudDocument {
+    std::string Key;
+    std::string Sound;
+    std::string Spoilt;
+  };
+  std::optional<CloudDocument> SoundInTheCloud = {};
 
   void Spoil(const std::string& what, std::string& bytes) {
     const bool wasJson = IsJson(bytes);
@@ -182,10 +189,53 @@ void SpoilPreference(Case& test) {
   Write(test.Data / "preferences.json", preferences.ToJson());
 }
 
-constexpr void (*SPOILERS[])(Case&) = {SpoilSaveFile,      SpoilStoredText, SpoilTitleData,
-                                       SpoilCloudDocument, SpoilStoredText, SpoilTitleData,
-                                       SpoilTitleData,     SpoilOtherFile,  PutEntryThatIsNoFile,
-                                       SpoilAmount,        SpoilPreference};
+// The player's text under a key in the cloud's document; empty when there is none.
+std::string CloudText(const fs::path& data, const std::string& key) {
+  Platform::Database cloud(data / "cloud.db");
+  const auto rows = cloud.Run("SELECT json FROM documents WHERE collection = 'users'");
+  if (rows.empty()) return "";
+  const Value document = Value::Parse(rows.at(0).at(0));
+  const Value& text = document["PlayerInfoModels"]["MainGame"]["Data"][key];
+  return text.IsText() ? text.AsText() : "";
+}
+
+// A document that the game reads at every start, spoilt in the save only, as if by a bad disk.
+void SpoilDocumentBesideASoundCloudCopy(Case& test) {
+  // The roster only grows, and the levels of the island's sites are checked in every case.
+  constexpr const char* KEYS[] = {"idle_user", "idle_user", "runners"};
+  constexpr const char* SPOILT[] = {"5", R"("text")", "true", "{", "[1,"};
+  Value save = Value::Parse(Read(test.Data / "player.json"));
+  Value::Object& data =
+      save.AsObject().at("PlayerInfoModels").AsObject().at("MainGame").AsObject().at("Data").AsObject();
+  const std::string key = test.Pick(KEYS);
+  const std::string sound = CloudText(test.Data, key);
+  if (!data.contains(key) || sound.empty()) throw std::runtime_error("the played game has no " + key);
+  const std::string spoilt = test.Pick(SPOILT);
+  data[key] = spoilt;
+  test.Description =
+      fmt::format("player.json: the stored text {} = {}, with the cloud's copy sound", key, spoilt);
+  test.Unreadable = true;
+  test.SoundInTheCloud = {key, sound, spoilt};
+  Write(test.Data / "player.json", save.ToJson());
+}
+
+// What the cloud's copy of a spoilt document lost; empty when nothing.
+std::string CloudLoss(const Case& test) {
+  const auto& [key, sound, spoilt] = *test.SoundInTheCloud;
+  const std::string now = CloudText(test.Data, key);
+  if (now.empty() || now == spoilt) return fmt::format("the cloud's {} is overwritten with '{}'", key, now);
+  const auto length = [](const std::string& text) {
+    return IsJson(text) && Value::Parse(text).IsList() ? Value::Parse(text).AsList().size() : 0;
+  };
+  if (length(now) < length(sound))
+    return fmt::format("the cloud's {} fell from {} entries to {}", key, length(sound), length(now));
+  return "";
+}
+
+constexpr void (*SPOILERS[])(Case&) = {
+    SpoilSaveFile,        SpoilStoredText, SpoilTitleData,  SpoilCloudDocument,
+    SpoilStoredText,      SpoilTitleData,  SpoilTitleData,  SpoilOtherFile,
+    PutEntryThatIsNoFile, SpoilAmount,     SpoilPreference, SpoilDocumentBesideASoundCloudCopy};
 
 bool IsShown(const char* path) { return !ScreenView().FindAll(path).empty(); }
 
@@ -265,6 +315,9 @@ std::string Play(const Case& test) {
   session.Quit();
   if (test.Unreadable && session.Logged.Errors.empty()) return "no error was logged";
   if (test.MustBeKept && !IsKept(*test.MustBeKept, test.Data)) return "the unreadable file was not kept";
+  if (test.SoundInTheCloud) {
+    if (std::string loss = CloudLoss(test); !loss.empty()) return loss;
+  }
   const std::optional<int> levels = CloudLevels(test.Data);
   if (test.CloudLevels && levels < test.CloudLevels) {
     return fmt::format("the cloud's copy fell from {} site levels to {}", *test.CloudLevels,
@@ -310,6 +363,7 @@ std::vector<std::string> RunRubbishTrial(int firstCase, int count) {
     SPOILERS[number % std::size(SPOILERS)](test);
     test.CloudLevels = CloudLevels(test.Data);
     const std::string failure = PlayInOwnProcess(test);
+
     if (!failure.empty())
       failures.push_back(fmt::format("case {} ({}): {}", number, test.Description, failure));
   }
