@@ -19,7 +19,10 @@ constexpr Trial TRIALS[] = {
     {"play", "a test player goes from an empty data folder to the end of the campaign", SoakPlay},
     {"kill", "the real game is killed outright, often inside a save", SoakKill},
     {"rubbish", "the game is started on spoilt files, texts and tables", SoakRubbish},
-    {"disk", "the data folder's own small file system fills up and turns read-only", SoakDisk},
+    {"disk",
+     "the data folder's own small file system fills up and turns read-only; the folder is removed and "
+     "replaced",
+     SoakDisk},
     {"monkey", "200,000 random touches, absences, clock changes and relaunches", SoakMonkey},
 };
 

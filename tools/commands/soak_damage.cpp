@@ -47,7 +47,10 @@ int SoakRubbish(int argc, char** argv) {
 
 int SoakDisk(int argc, char** argv) {
   std::string shots;
-  CLI::App parser("Plays on a small file system that fills up and turns read-only.", "./dev soak disk");
+  CLI::App parser(
+      "Plays on a small file system that fills up and turns read-only, and removes and replaces the folder "
+      "under the game.",
+      "./dev soak disk");
   parser.add_option("--shots", shots, "A folder for pictures of the notice")->option_text("DIR");
   CLI11_PARSE(parser, argc, argv);
 

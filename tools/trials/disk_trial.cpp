@@ -168,6 +168,36 @@ class Trial {
     _disk.Empty();
   }
 
+  // Removes the folder while the real game plays: the quit must make it again and save there.
+  void RemoveUnderTheGame() {
+    const auto [status, errors] = RunGame([&] { fs::remove_all(_data); });
+    Check(status == 0, fmt::format("a quit after the folder was removed exits with {}: {}", status, errors));
+    Check(CounterIn(Read(_data / SAVE)) >= 0,
+          "a folder removed under the game is not made again with the save");
+    Check(Read(_data / "zund.log").find("it was made again") != std::string::npos,
+          "the log does not follow a folder that was made again");
+  }
+
+  // Puts a backup in the folder's place while the real game plays: the game must write nothing into it.
+  void ReplaceUnderTheGame() {
+    const fs::path moved = _data.string() + ".moved";
+    std::string restored;
+    const auto [status, errors] = RunGame([&] {
+      fs::rename(_data, moved);
+      fs::create_directory(_data);
+      fs::copy_file(moved / SAVE, _data / SAVE);
+      restored = Read(_data / SAVE);
+    });
+    Check(status == 1, fmt::format("a quit after the folder was replaced exits with {}", status));
+    Check(errors.find("another folder now stands at its path") != std::string::npos,
+          fmt::format("a quit after the folder was replaced says '{}'", errors));
+    Check(!restored.empty() && Read(_data / SAVE) == restored,
+          "the game saved over a folder put in place of its own");
+    Check(!fs::exists(_data / "cloud.db"),
+          "the game wrote its cloud database into a folder put in place of its own");
+    fs::remove_all(moved);
+  }
+
  private:
   void SetCounter(Session& session, int value) {
     KolbrinSdk::PlayerManager::Instance->SetCounter(COUNTER, value, "MainGame");
@@ -226,6 +256,8 @@ DiskReport RunDiskTrial(const fs::path& shots) {
     trial.PlayThroughFailures();
     trial.StartOnReadOnly();
     trial.QuitOnAFullDisk();
+    trial.RemoveUnderTheGame();
+    trial.ReplaceUnderTheGame();
   } catch (const std::exception& error) {
     trial.Failures.push_back(error.what());
   }
