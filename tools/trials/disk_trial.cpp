@@ -77,7 +77,8 @@ class SmallDisk {
 std::string Read(const fs::path& file) { return Platform::ReadWholeFile(file).value_or(""); }
 
 int CounterIn(const std::string& save) {
-  const Value& counter = Value::Parse(save)["PlayerInfoModels"]["MainGame"]["Counters"][COUNTER];
+  const Value parsed = Value::Parse(save);
+  const Value& counter = parsed["PlayerInfoModels"]["MainGame"]["Counters"][COUNTER];
   return counter.IsNull() ? -1 : counter.AsInt();
 }
 
