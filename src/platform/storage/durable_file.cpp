@@ -88,17 +88,37 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   return content;
 }
 
-void WriteFileDurably(const fs::path& path, std::string_view content) {
+namespace {
+
+// A crash at any moment leaves the previous name on the old content or on the one before.
+void LinkPrevious(const fs::path& path) {
+  const fs::path previous = path.string() + ".previous";
+  const fs::path staged = previous.string() + ".tmp";
+  unlink(staged.c_str());
+  if (link(path.c_str(), staged.c_str()) == 0 && rename(staged.c_str(), previous.c_str()) != 0)
+    unlink(staged.c_str());
+}
+
+void Replace(const fs::path& path, std::string_view content, bool keepPrevious) {
   DataFolder::ConfirmBeforeWriting(path);
   const fs::path temporary = path.string() + ".tmp";
   try {
     WriteAndFlush(temporary, content);
+    if (keepPrevious) LinkPrevious(path);
     if (rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
   } catch (const StorageError&) {
     unlink(temporary.c_str());
     throw;
   }
   FlushFolder(path.parent_path());
+}
+
+}  // namespace
+
+void WriteFileDurably(const fs::path& path, std::string_view content) { Replace(path, content, false); }
+
+void WriteFileKeepingPrevious(const fs::path& path, std::string_view content) {
+  Replace(path, content, true);
 }
 
 void RequireRegularOrAbsent(const fs::path& path) {

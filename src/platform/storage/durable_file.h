@@ -26,6 +26,11 @@ void RequireRegularOrAbsent(const std::filesystem::path& path);
 // is confirmed first (DataFolder::Confirm). Throws StorageError.
 void WriteFileDurably(const std::filesystem::path& path, std::string_view content);
 
+// As WriteFileDurably, and the content that is replaced stays as "<name>.previous": the old file takes a
+// second name instead of being copied. Where the file system has no second names there is no previous
+// content.
+void WriteFileKeepingPrevious(const std::filesystem::path& path, std::string_view content);
+
 // Renames a damaged file to "<name>.unreadable" (numbered when that is taken) and returns the new path, so
 // that nothing overwrites what may still be rescued by hand. Throws StorageError.
 std::filesystem::path MoveAside(const std::filesystem::path& path);

@@ -59,6 +59,10 @@ void SaveFile::KeepCopyAside(const std::string& reason) const {
   Log::Error(fmt::format("The save file '{}' is damaged ({}); {}", _path.string(), reason, fate));
 }
 
-void SaveFile::Synchronise() const { WriteFileDurably(_path, Value(_values).ToJson(true) + '\n'); }
+void SaveFile::Synchronise() const {
+  const std::string content = Value(_values).ToJson(true) + '\n';
+  if (_keepsPrevious) return WriteFileKeepingPrevious(_path, content);
+  WriteFileDurably(_path, content);
+}
 
 }  // namespace Platform

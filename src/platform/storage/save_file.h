@@ -45,6 +45,9 @@ class SaveFile {
   // Whether Open found the file unreadable and moved it aside.
   bool WasUnreadable() const { return _wasUnreadable; }
 
+  // From now on each write leaves the content it replaces as "<name>.json.previous".
+  void KeepPreviousOnEachWrite() { _keepsPrevious = true; }
+
   // Replaces the file by what is in memory. Throws StorageError, and then the file is as it was.
   void Synchronise() const;
 
@@ -57,6 +60,7 @@ class SaveFile {
   std::filesystem::path _path;
   Engine::Value::Object _values;
   bool _wasUnreadable = false;
+  bool _keepsPrevious = false;
 };
 
 }  // namespace Platform

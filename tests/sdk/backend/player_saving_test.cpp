@@ -290,6 +290,34 @@ TEST_F(PlayerSavingTest, ANumberThatTheGameNeverWritesIsDamageThatNamesItsPlace)
   EXPECT_EQ(StoredData::Read<IdleUserModel>("idle_user")->Generators.at("Mill")->Generated, 1e300);
 }
 
+// Offline, the cloud's copy is not read, and the save before the last is the other copy.
+TEST_F(PlayerSavingTest, ThePreviousSaveStandsInWhereTheCloudCannot) {
+  GiveCurrency("soft", 5);
+  Player().SetPlayerData("chest", std::string(R"({"Gold": 4})"), MAIN);
+  Player().SaveLocalFile();
+  const std::string first = *ReadWholeFile(DataPath("player.json"));
+  RunFor(2);
+  GiveCurrency("soft", 1);
+  Player().SaveLocalFile();
+  EXPECT_EQ(ReadWholeFile(DataPath("player.json.previous")), first);
+
+  Network->SetReachable(false);
+  const std::string last = *ReadWholeFile(DataPath("player.json"));
+  const std::string spoilt = Text::Replace(last, R"({\"Gold\": 4})", "[1,");
+  ASSERT_NE(spoilt, last);
+  WriteFileDurably(DataPath("player.json"), spoilt);
+  KillAndBoot();
+  EXPECT_EQ(StoredData::Read<Chest>("chest")->Gold, 4);
+  ExpectError("and the previous save's is taken");
+  EXPECT_EQ(Balance("soft"), 6);
+
+  WriteFileDurably(DataPath("player.json"), last.substr(0, last.size() / 2));
+  KillAndBoot();
+  ExpectError("player.json.unreadable");
+  EXPECT_EQ(Balance("soft"), 5);
+  EXPECT_TRUE(Player().TakeDamageNotice());
+}
+
 TEST_F(PlayerSavingTest, TheLocalOrCloudRule) {
   constexpr int LOCAL = 1;
   constexpr int CLOUD = 2;

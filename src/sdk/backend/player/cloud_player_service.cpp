@@ -33,11 +33,14 @@ void ReportUnsent(const CloudAnswer<>& answer, const std::string& document) {
 }
 
 // A local copy stamped in the future, or after the clock went back, or that could not be read in full, loses
-// even when it is the newer one.
+// even when it is the newer one. The previous save, standing in for one that could not be read, wins only
+// when it is stamped later.
 bool ShouldKeepLocal(PlayerManager& player, const CloudPlayerModel& document) {
   const int64_t localSave = player.GetPlayerModel().LastSave;
-  const bool keep = !player.HasCheated() && TimeHelper::GetTimeInServer() >= localSave &&
-                    localSave >= document.LastSave && !document.ForceUpdate;
+  const bool isNewer =
+      player.IsLocalCopyThePreviousSave() ? localSave > document.LastSave : localSave >= document.LastSave;
+  const bool keep =
+      !player.HasCheated() && TimeHelper::GetTimeInServer() >= localSave && isNewer && !document.ForceUpdate;
   if (keep && player.IsLocalCopyDamaged()) {
     LogHelper::LogWarning("The save file could not be read in full, so the cloud copy is taken");
     return false;
@@ -50,9 +53,10 @@ void ChooseLocalOrCloud(const CloudPlayerModel& document) {
   PlayerManager& player = *PlayerManager::Instance;
   if (document.ForceReset) return player.SetPlayerModel(PlayerModel::Fresh(document.PlayerId, 0));
   PlayerModel cloudCopy = CloudDocumentHelper::FromCloudDocument(document);
-  if (ShouldKeepLocal(player, document)) return player.KeepOtherCopy("the cloud copy", std::move(cloudCopy));
+  if (ShouldKeepLocal(player, document))
+    return player.KeepOtherCopy("the cloud copy", std::move(cloudCopy), true);
   LogAndReport("loading server player info");
-  player.KeepOtherCopy("the copy on this device", player.GetPlayerModel());
+  player.KeepOtherCopy("the copy on this device", player.GetPlayerModel(), true);
   player.SetPlayerModel(std::move(cloudCopy));
 }
 

@@ -114,10 +114,13 @@ class PlayerManager : public Singleton<PlayerManager> {
   virtual void LoadPlayerItemsModifiers();
 
   // Damage. The other copies are where a damaged document is looked for, best first.
-  void KeepOtherCopy(std::string name, PlayerModel copy);
+  void KeepOtherCopy(std::string name, PlayerModel copy, bool isBest = false);
   const std::vector<OtherCopy>& OtherCopies() const { return _otherCopies; }
   // Whether the save file's own values could not all be read, so that a sound copy must win over it.
   bool IsLocalCopyDamaged() const { return _isLocalCopyDamaged; }
+  // Whether the save before the last stands in for a save file that could not be read in full. It may be as
+  // old as the cloud's copy by the stamp and still older by its content.
+  bool IsLocalCopyThePreviousSave() const { return _isLocalCopyThePreviousSave; }
   // Part of a save could not be read: the player is to be told, once.
   void ReportDamage();
   // True once after damage, for the one who tells the player.
@@ -175,6 +178,7 @@ class PlayerManager : public Singleton<PlayerManager> {
   bool _cheated = false;
   bool _playerDataDeleted = false;
   bool _isLocalCopyDamaged = false;
+  bool _isLocalCopyThePreviousSave = false;
   bool _hasReportedDamage = false;
   bool _hasDamageToTell = false;
   std::vector<OtherCopy> _otherCopies;

@@ -27,6 +27,24 @@ constexpr const char* LAST_SAVE_KEY = "LastSave";
 constexpr const char* RECORDS_KEY = "PlayerInfoModels";
 // The file of stamps, and its one key.
 constexpr const char* LAST_SAVES = "lastSaves";
+constexpr const char* PREVIOUS_SAVE = "player.json.previous";
+
+// The save before the last, when it reads in full.
+std::optional<PlayerModel> ReadPreviousSave() {
+  try {
+    const std::optional<std::string> text = ReadWholeFile(DataPath(PREVIOUS_SAVE));
+    if (!text) return std::nullopt;
+    const Value saved = Value::Parse(*text);
+    const Value& lastSave = saved[LAST_SAVE_KEY];
+    return PlayerModel{FromValue<std::string>(saved[ID_KEY], Reader::Mode::Stored, ID_KEY),
+                       lastSave.IsNull() ? PlayerModel::NEVER_SAVED
+                                         : FromValue<int64_t>(lastSave, Reader::Mode::Stored, LAST_SAVE_KEY),
+                       FromValue<PlayerRecords>(saved[RECORDS_KEY], Reader::Mode::Stored, RECORDS_KEY)};
+  } catch (const std::runtime_error& error) {
+    LogHelper::LogWarning(fmt::format("The previous save cannot be read in full: {}", error.what()));
+    return std::nullopt;
+  }
+}
 // How soon a save that failed is tried again.
 constexpr float SECONDS_BEFORE_RETRY = 10;
 
@@ -71,11 +89,22 @@ void PlayerManager::LoadLocalFileInternal() {
     if (!_player.PlayerId.empty()) stored.PlayerId = _player.PlayerId;
     _player = std::move(stored);
   }));
+  _playerFile->KeepPreviousOnEachWrite();
   if (_playerFile->WasUnreadable()) ReportDamage();
   if (!damage.empty()) {
     _playerFile->KeepCopyAside(Text::Join(damage, "; "));
     _isLocalCopyDamaged = true;
     ReportDamage();
+  }
+  std::optional<PlayerModel> previous = ReadPreviousSave();
+  if (previous && (_isLocalCopyDamaged || _playerFile->WasUnreadable())) {
+    LogHelper::LogWarning("The save file could not be read in full, so the previous save is taken");
+    if (!_player.PlayerId.empty()) previous->PlayerId = _player.PlayerId;
+    _player = std::move(*previous);
+    _isLocalCopyDamaged = false;
+    _isLocalCopyThePreviousSave = true;
+  } else if (previous) {
+    KeepOtherCopy("the previous save", std::move(*previous));
   }
   // Its stamp would let the blank record that it is about to get replace the cloud's copy.
   if (_player.LastSave != PlayerModel::NEVER_SAVED && !GetPlayerInfoModel(GameModeConstants::MAIN_GAME)) {
@@ -105,12 +134,13 @@ bool PlayerManager::LoadLocalFileFromJson(const std::string& json) {
   }
   _player.Repair();
   _playerFile = std::make_shared<SaveFile>(PLAYER_FILE);
+  _playerFile->KeepPreviousOnEachWrite();
   return true;
 }
 
-void PlayerManager::KeepOtherCopy(std::string name, PlayerModel copy) {
+void PlayerManager::KeepOtherCopy(std::string name, PlayerModel copy, bool isBest) {
   copy.Repair();
-  _otherCopies.push_back({std::move(name), std::move(copy)});
+  _otherCopies.insert(isBest ? _otherCopies.begin() : _otherCopies.end(), {std::move(name), std::move(copy)});
 }
 
 void PlayerManager::ReportDamage() {
