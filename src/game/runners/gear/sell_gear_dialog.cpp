@@ -27,6 +27,7 @@ constexpr int LAST_EXPEDITION_KEEPING_EPICS = 14;
 void SellGearDialog::Describe(Fields<SellGearDialog>& fields) {
   fields.Required("Content", &SellGearDialog::Content)
       .Required("SellButton", &SellGearDialog::SellButton)
+      .Optional("AutoButton", &SellGearDialog::AutoButton)
       .Required("SellLabel", &SellGearDialog::SellLabel)
       .Required("EnabledSprite", &SellGearDialog::EnabledSprite)
       .Required("DisabledSprite", &SellGearDialog::DisabledSprite)
@@ -75,6 +76,7 @@ void SellGearDialog::Fill() {
   }
   NoItems->SetActive(_allGridItems.empty());
   if (_allGridItems.empty()) Content->SetActive(true);
+  ShowSelection();
   Layout::RebuildNow(*ItemsParent);
 }
 
@@ -100,6 +102,17 @@ void SellGearDialog::ShowSelection() {
   SellValue->SetText(fmt::format("+{} {}", CURRENCY_ICON, _sellValue));
   SetButtonLook(*SellButton, *SellLabel, any, any ? EnabledSprite : DisabledSprite,
                 any ? EnabledColor : DisabledColor);
+  if (!AutoButton) return;
+  AutoButton->SetInteractable(std::ranges::any_of(_allGridItems, [this](const Ref<GearSlotGridItem>& cell) {
+    const auto item = cell->PlayerItemModel();
+    return item && IsSpare(*item) && !Contains(_selectedItems, item);
+  }));
+}
+
+bool SellGearDialog::IsSpare(const PlayerItemModel& item) const {
+  if (GearManager::LevelOf(item) != 1 || !GearManager::WearerOf(item).empty()) return false;
+  const int rarity = static_cast<int>(GearManager::Instance->GetGearItemModel(item.Name)->Rarity);
+  return IsLowRarity(ExpeditionsManager::Instance->CurrentExpedition, rarity);
 }
 
 bool SellGearDialog::IsLowRarity(int expedition, int rarity) {
@@ -110,9 +123,7 @@ bool SellGearDialog::IsLowRarity(int expedition, int rarity) {
 void SellGearDialog::AutoSelectItems() {
   for (const auto& cell : _allGridItems) {
     const auto item = cell->PlayerItemModel();
-    if (GearManager::LevelOf(*item) != 1 || !GearManager::WearerOf(*item).empty()) continue;
-    const int rarity = static_cast<int>(GearManager::Instance->GetGearItemModel(item->Name)->Rarity);
-    if (!IsLowRarity(ExpeditionsManager::Instance->CurrentExpedition, rarity)) continue;
+    if (!IsSpare(*item)) continue;
     SelectItem(item);
     cell->Populate(item->Id, _option, false, false, true);
   }

@@ -32,7 +32,8 @@ class SellGearDialog final : public Singleton<SellGearDialog> {
   // The selection
   void SelectItem(const std::shared_ptr<PlayerItemModel>& item);
   void UnselectItem(const std::shared_ptr<PlayerItemModel>& item);
-  // Adds the listed items that are free, at level 1 and of a low rarity.
+  // Adds the listed items that are free, at level 1 and of a low rarity. Its button takes taps only while
+  // there is such an item still to add.
   void AutoSelectItems();
   static bool IsLowRarity(int expedition, int rarity);
 
@@ -46,10 +47,12 @@ class SellGearDialog final : public Singleton<SellGearDialog> {
   void Filter(GearSlot option);
   void Fill();
   void ShowSelection();
+  bool IsSpare(const PlayerItemModel& item) const;
   void OnEverythingLoaded();
 
   Ref<Node> Content;
   Ref<Button> SellButton;
+  Ref<Button> AutoButton;
   Ref<Label> SellLabel;
   Asset<Sprite> EnabledSprite;
   Asset<Sprite> DisabledSprite;
