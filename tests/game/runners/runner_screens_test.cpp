@@ -104,6 +104,24 @@ TEST_F(RunnerScreens, ADoubleTapBuysNoSecondTierAndNoUpgrade) {
           expect state Currencies/gear_currency 150)");
 }
 
+TEST_F(RunnerScreens, APieceAtItsTopLevelOffersNoUpgrade) {
+  // Three upgrades take Wren's common walking stick to its top level, and leave as much as a fourth would
+  // cost.
+  Play(R"(tap RunnerGridItem[0]
+          tap GearTab
+          tap Gear/RightHand
+          tap AssignGearDialog/GearItemSlot[0]
+          tap AssignGearDialog/Equip
+          tap AssignGearDialog/Upgrade
+          tap AssignGearDialog/Upgrade
+          expect enabled AssignGearDialog/Upgrade
+          tap AssignGearDialog/Upgrade
+          expect state Currencies/gear_currency 80
+          expect disabled AssignGearDialog/Upgrade
+          expect text AssignGearDialog/Upgrade/Price Max level
+          expect gone AssignGearDialog/Upgrade/Cog)");
+}
+
 TEST_F(RunnerScreens, AnEmptySlotOffersNoMoveAndTheMoveDialogsItemIgnoresTaps) {
   Play(R"(tap RunnerGridItem[0]
           tap GearTab

@@ -49,6 +49,7 @@ void AssignGearDialog::Describe(Fields<AssignGearDialog>& fields) {
       .Required("UpgradeLabel", &AssignGearDialog::UpgradeLabel)
       .Required("UpgradeCost", &AssignGearDialog::UpgradeCost)
       .Required("UpgradeArrow", &AssignGearDialog::UpgradeArrow)
+      .Optional("UpgradeIcon", &AssignGearDialog::UpgradeIcon)
       .Required("EnabledSprite", &AssignGearDialog::EnabledSprite)
       .Required("DisabledSprite", &AssignGearDialog::DisabledSprite)
       .Required("EnabledColor", &AssignGearDialog::EnabledColor)
@@ -94,11 +95,15 @@ void AssignGearDialog::ShowButtons(const PlayerItemModel* item) {
   SetEnabledLook(*EquipButton, *EquipLabel, item != nullptr);
   if (!wornHere) return;
 
-  const CurrencyCost price(GearManager::CURRENCY,
-                           GearManager::GetUpgradeCost(RarityOf(*item), GearManager::LevelOf(*item)));
-  UpgradeCost->SetText(FormatHelper::FormatNumber(price.Amount));
-  UpgradeArrow->SetActive(price.HasEnough());
-  SetEnabledLook(*UpgradeButton, *UpgradeLabel, price.HasEnough());
+  // At the rarity's top level an upgrade does nothing, so the button says so and takes no taps.
+  const int level = GearManager::LevelOf(*item);
+  const bool isTop = level >= RarityOf(*item).MaxLevel;
+  const CurrencyCost price(GearManager::CURRENCY, GearManager::GetUpgradeCost(RarityOf(*item), level));
+  const bool canUpgrade = !isTop && price.HasEnough();
+  UpgradeCost->SetText(isTop ? Localization::Get("maxed_out") : FormatHelper::FormatNumber(price.Amount));
+  if (UpgradeIcon) UpgradeIcon->SetActive(!isTop);
+  UpgradeArrow->SetActive(canUpgrade);
+  SetEnabledLook(*UpgradeButton, *UpgradeLabel, canUpgrade);
 }
 
 void AssignGearDialog::SetEnabledLook(Button& button, Label& caption, bool enabled) const {
