@@ -19,6 +19,7 @@ namespace {
 constexpr std::string_view PICTURED = "pictured ";
 constexpr const char* LAYOUT_FAULTS = "layout faults";
 constexpr double SETTLING_SECONDS = 0.8;
+constexpr double GROWING_SECONDS = 1;
 constexpr float CANVAS_WIDTH = 1080;
 constexpr float SMALLEST_TYPE = 27.5f;
 constexpr float OVERFLOW_ALLOWED = 4;
@@ -42,16 +43,33 @@ bool IsPanel(const std::string& path) {
   return loaded.Tree().Find("PanelGameObject") || loaded.Tree().Find("PanelAnimatorGameObject");
 }
 
+// The height of its type, in pixels of the reference canvas.
+float TypeSize(Label& label) {
+  const Node& node = *label.GetNode();
+  const float pixelsPerUnit = glm::distance(LocalToScreen(node, {0, 1}), LocalToScreen(node, {0, 0}));
+  return label.FittedFontSize() * pixelsPerUnit * CANVAS_WIDTH / Screen::Size().x;
+}
+
+bool IsShown(Label& label) { return !Text::Trim(label.PlainText()).empty(); }
+
 std::string FaultOf(Label& label) {
   const std::string text = label.PlainText();
   const Node& node = *label.GetNode();
-  if (Text::Trim(text).empty()) return "";
+  if (!IsShown(label)) return "";
   if (Text::Contains(text, "{0}") || (Text::Contains(text, "_") && !Text::Contains(text, " ")))
     return "looks like a raw key";
   if (label.FittedSize().x > node.Size().x + OVERFLOW_ALLOWED && node.Size().x > 0) return "overflows";
-  const float pixelsPerUnit = glm::distance(LocalToScreen(node, {0, 1}), LocalToScreen(node, {0, 0}));
-  const float size = label.FittedFontSize() * pixelsPerUnit * CANVAS_WIDTH / Screen::Size().x;
-  return size < SMALLEST_TYPE ? fmt::format("is only {:.0f} high", size) : "";
+  return "";
+}
+
+// The shown labels of the panel whose type is smaller than a player can read.
+std::vector<Ref<Label>> TooSmall(const ScreenView& view, const Ref<Node>& panel) {
+  std::vector<Ref<Label>> small;
+  for (const Ref<Label>& label : panel->GetAllInChildren<Label>()) {
+    if (view.IsVisible(label->GetNode()) && IsShown(*label) && TypeSize(*label) < SMALLEST_TYPE)
+      small.push_back(label);
+  }
+  return small;
 }
 
 // Only remarks: a label may be caught in the middle of an animation.
@@ -66,14 +84,25 @@ void Proofread(const ScreenView& view, const Ref<Node>& panel, const std::string
   }
 }
 
-// Unlike the remarks, these fail the gallery: a picture is taken once the screen has settled.
-void CheckLayout(Session& session, const std::string& picture) {
+void NoteFault(Session& session, const std::string& picture, const std::string& fault) {
   Value& noted = session.Memory[LAYOUT_FAULTS];
   if (!noted.IsList()) noted = Value::List();
-  for (const std::string& fault : LayoutFaults()) {
-    const std::string line =
-        fmt::format("{} at {}x{}: {}", picture, Screen::Size().x, Screen::Size().y, fault);
-    if (!Contains(noted.AsList(), Value(line))) noted.AsList().emplace_back(line);
+  const std::string line = fmt::format("{} at {}x{}: {}", picture, Screen::Size().x, Screen::Size().y, fault);
+  if (!Contains(noted.AsList(), Value(line))) noted.AsList().emplace_back(line);
+}
+
+// Unlike the remarks, these fail the gallery: a picture is taken once the screen has settled.
+void CheckLayout(Session& session, const std::string& picture) {
+  for (const std::string& fault : LayoutFaults()) NoteFault(session, picture, fault);
+}
+
+void CheckTypeSizes(Session& session, const ScreenView& view, const Ref<Node>& panel,
+                    const std::string& picture) {
+  for (const Ref<Label>& label : TooSmall(view, panel)) {
+    const Ref<Node> node = label->GetNode();
+    NoteFault(session, picture,
+              fmt::format("{}/{} \"{}\" is only {:.0f} high", node->Parent()->Name(), node->Name(),
+                          label->PlainText(), TypeSize(*label)));
   }
 }
 
@@ -82,6 +111,15 @@ void Picture(Session& session, const Arguments& arguments) {
   const bool hasState = arguments.Count() > 1 && !arguments.IsNumber(1);
   session.Run("until visible " + panel);
   session.Wait(arguments.NumberOr(hasState ? 2 : 1, SETTLING_SECONDS));
+  // Type that is caught small in the middle of a pop, such as a site's bubble of coins that has just filled,
+  // is given a moment to grow; what stays small is a fault.
+  session.WaitUntil(
+      [&] {
+        const ScreenView settling;
+        const std::vector<Ref<Node>> panels = settling.FindAll(panel);
+        return panels.empty() || TooSmall(settling, panels.front()).empty();
+      },
+      GROWING_SECONDS);
   const ScreenView view;
   const std::vector<Ref<Node>> found = view.FindAll(panel);
   if (found.empty()) throw ScriptError(panel + " went away before its picture was taken");
@@ -89,6 +127,7 @@ void Picture(Session& session, const Arguments& arguments) {
   ExpectBackKeyAnswers(panel);
   const std::string name = hasState ? panel + "_" + arguments.Word(1) : panel;
   CheckLayout(session, name);
+  CheckTypeSizes(session, view, found.front(), name);
   if (session.Options.ShotsFolder.empty()) return;
 
   TakeScreenshot().SavePng(session.Options.ShotsFolder / (name + ".png"));
