@@ -12,6 +12,10 @@ TEST(Trials, AKilledGameComesBackWithItsLastFinishedSave) {
   EXPECT_THAT(RunKillTrial(4, 1).Failures, testing::IsEmpty());
 }
 
+TEST(Trials, AGameStartedAgainRightAfterAKillStarts) {
+  EXPECT_THAT(RunRelaunchTrial(6, 1), testing::IsEmpty());
+}
+
 TEST(Trials, RubbishIsReportedAndNeverCrashesOrHangsTheGame) {
   EXPECT_THAT(RunRubbishTrial(0, 16), testing::IsEmpty());
 }

@@ -27,8 +27,12 @@ int SoakKill(int argc, char** argv) {
   parser.add_option("--seed", seed, "The seed of the moments");
   CLI11_PARSE(parser, argc, argv);
 
-  const KillReport report = RunKillTrial(kills, seed);
+  KillReport report = RunKillTrial(kills, seed);
   fmt::print("{} kills came inside a save and {} after one\n", report.InsideASave, report.AfterASave);
+  const int relaunches = kills / 2;
+  const std::vector<std::string> refused = RunRelaunchTrial(relaunches, seed);
+  fmt::print("{} of {} launches straight after a kill did not start\n", refused.size(), relaunches);
+  report.Failures.insert(report.Failures.end(), refused.begin(), refused.end());
   return Verdict(report.Failures);
 }
 

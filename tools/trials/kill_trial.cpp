@@ -10,6 +10,7 @@
 
 #include "engine/core.h"
 #include "platform/storage/durable_file.h"
+#include "tools/driver/session.h"
 #include "tools/trials/folder_watch.h"
 #include "tools/trials/played_folder.h"
 
@@ -104,6 +105,42 @@ KillReport RunKillTrial(int kills, uint64_t seed) {
     before = after;
   }
   return report;
+}
+
+std::vector<std::string> RunRelaunchTrial(int relaunches, uint64_t seed) {
+  constexpr float LONGEST_PLAY = 1.0f;
+  const TemporaryFolder data;
+  {
+    Session session({.DataFolder = data.Path()});
+    session.Run("go home");
+    session.Quit();
+  }
+  RandomStream random(seed);
+  std::vector<std::string> failures;
+  std::optional<FolderWatch> watch;
+  watch.emplace(data.Path());
+  pid_t running = StartGame(data.Path());
+  watch->WaitFor(SAVE, PATIENCE_MILLISECONDS);
+  for (int number = 0; number < relaunches && failures.empty(); ++number) {
+    Sleep(random.Float(0, LONGEST_PLAY));
+    kill(running, SIGKILL);
+    // Made anew, so that nothing that the killed copy opened counts for the next.
+    watch.emplace(data.Path());
+    // Started before the killed copy is gone, as a player who starts it again at once would.
+    const pid_t next = StartGame(data.Path());
+    waitpid(running, nullptr, 0);
+    running = next;
+    // The save is read once the folder is the game's.
+    if (!watch->WaitFor(SAVE, PATIENCE_MILLISECONDS)) {
+      int status = 0;
+      const bool ended = waitpid(running, &status, WNOHANG) == running;
+      failures.push_back(ended ? fmt::format("relaunch {} ended with status {}", number, WEXITSTATUS(status))
+                               : fmt::format("relaunch {} never read its save", number));
+    }
+  }
+  kill(running, SIGKILL);
+  waitpid(running, nullptr, 0);
+  return failures;
 }
 
 }  // namespace Tools

@@ -16,4 +16,8 @@ struct KillReport {
 // or within moments of the start of a save. Each launch must find the last save that was finished.
 KillReport RunKillTrial(int kills, uint64_t seed);
 
+// Kills the real game outright and at once starts it again on the same folder, while the killed copy may
+// still hold the folder's lock. Each launch must start and read its save; gives the ones that did not.
+std::vector<std::string> RunRelaunchTrial(int relaunches, uint64_t seed);
+
 }  // namespace Tools
