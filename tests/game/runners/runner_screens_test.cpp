@@ -1,6 +1,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/progression/rewards/rewards_helper.h"
+#include "game/runners/gear/gear_manager.h"
 #include "game/runners/info/runner_info_dialog.h"
 #include "game/runners/info/runner_info_main_dialog.h"
 #include "game/runners/roster/runners_manager.h"
@@ -85,9 +87,11 @@ TEST_F(RunnerScreens, ATopRunnerHasAFullTokenBarAndNothingToBuy) {
   EXPECT_EQ(InInfo("TierCard/Tokens")->Get<Slider>()->GetValue(), 1);
 }
 
-TEST_F(RunnerScreens, MissingTokensCanBeBoughtAndTierTheRunnerUp) {
+TEST_F(RunnerScreens, MissingTokensCanBeBoughtAreShownAsTheShopShowsThemAndTierTheRunnerUp) {
   Play("tap RunnerGridItem[4]\ntap RunnerInfoDialog/TierUp\ntap NoResourcesDialog/Buy");
+  EXPECT_TRUE(RewardsHelper::RewardActive());
   RunUntil([&] { return Roster().GetRunnerUserModel("Bram_Cobble")->Tier == 2; });
+  RunUntil([] { return !RewardsHelper::RewardActive(); });
 }
 
 TEST_F(RunnerScreens, ADoubleTapBuysNoSecondTierAndNoUpgrade) {
@@ -120,6 +124,15 @@ TEST_F(RunnerScreens, APieceAtItsTopLevelOffersNoUpgrade) {
           expect disabled AssignGearDialog/Upgrade
           expect text AssignGearDialog/Upgrade/Price Max level
           expect gone AssignGearDialog/Upgrade/Cog)");
+}
+
+TEST_F(RunnerScreens, AnEmptySlotOffersGearOnlyWhereThePlayerHasSomeThatFits) {
+  GearManager::Instance->SellGear(GearManager::Instance->GetAllGearItemsForSlot(GearSlot::Boots));
+  Play(R"(tap RunnerGridItem[0]
+          tap GearTab
+          until visible Gear/Boots/SlotName
+          expect gone Gear/Boots/Plus
+          expect visible Gear/LeftHand/Plus)");
 }
 
 TEST_F(RunnerScreens, AnEmptySlotOffersNoMoveAndTheMoveDialogsItemIgnoresTaps) {
@@ -178,8 +191,9 @@ TEST_F(RunnerScreens, OnlyAFamilysNextLevelCanBeActivatedAndOnlyOnceItIsEarned) 
           expect disabled Family1/Activate
           tap Family1/Prev
           tap Family1/Activate
+          until text Family1/Badge 2
           tap Family1/Activate
-          expect text Family1/Badge 3
+          until text Family1/Badge 3
           expect disabled Family1/Activate)");
 }
 

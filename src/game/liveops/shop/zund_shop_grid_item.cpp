@@ -21,11 +21,6 @@ namespace {
 constexpr float TOOLTIP_WIDTH = 300;
 constexpr float TOOLTIP_SECONDS = 10;
 
-bool HasPlaceInTopBar(const TransactionResultModel& result) {
-  return result.Currencies.contains("hard") || result.Currencies.contains("soft") ||
-         !result.Resources.empty();
-}
-
 // Empty for what has no inline icon.
 std::string LineFor(const DropableModel* entry) {
   if (const auto* currency = dynamic_cast<const DropableCurrencyModel*>(entry)) {
@@ -127,11 +122,7 @@ void ZundShopGridItem::ShowBubble(const std::string& text) {
 }
 
 void ZundShopGridItem::OnSuccessfulPurchase(const Item&, const TransactionResultModel& result) {
-  const bool hasToken = RewardsHelper::IsToken(result);
-  if (hasToken == RewardsHelper::IsCurrency(result)) return RewardsHelper::ShowChestReward(result, {}, true);
-  if (hasToken) return RewardsHelper::ShowBottomUiReward(result, GetNode(), {});
-  if (!HasPlaceInTopBar(result)) return RewardsHelper::ShowChestReward(result, {}, true);
-  RewardsHelper::ShowTopUiReward(result, GetNode(), {});
+  RewardsHelper::ShowPurchase(result, GetNode(), {});
 }
 
 void ZundShopGridItemToken::Describe(Fields<ZundShopGridItemToken>& fields) {

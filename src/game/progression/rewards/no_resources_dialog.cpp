@@ -6,6 +6,7 @@
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/bars/idle_scene_bottom_dialog.h"
 #include "game/progression/rewards/reward_pictures.h"
+#include "game/progression/rewards/rewards_helper.h"
 #include "game/runners/roster/runner_model.h"
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/main_canvas.h"
@@ -93,8 +94,9 @@ void NoResourcesDialog::GetResources() {
   if (!_transaction) return;
   if (!_cost->HasEnough()) return IdleSceneBottomDialog::Instance->ShowShop();
 
-  std::exchange(_transaction, nullptr)->ApplyTransaction(ORIGIN, true);
+  const TransactionResultModel bought = std::exchange(_transaction, nullptr)->ApplyTransaction(ORIGIN, true);
   _cost->DeductCost(ORIGIN, true);
+  RewardsHelper::ShowPurchase(bought, CostLabel->GetNode(), {});
   Call(std::exchange(_successCallback, nullptr));
   Close();
 }

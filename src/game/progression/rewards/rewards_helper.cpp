@@ -194,6 +194,16 @@ void RewardsHelper::ShowBottomUiReward(const Result& result, Ref<Node> origin, A
   });
 }
 
+void RewardsHelper::ShowPurchase(const Result& result, Ref<Node> origin, Action callback) {
+  const bool hasToken = IsToken(result);
+  if (hasToken == IsCurrency(result)) return ShowChestReward(result, std::move(callback), true);
+  if (hasToken) return ShowBottomUiReward(result, std::move(origin), std::move(callback));
+  const bool hasPlaceInTopBar =
+      result.Currencies.contains("hard") || result.Currencies.contains("soft") || !result.Resources.empty();
+  if (!hasPlaceInTopBar) return ShowChestReward(result, std::move(callback), true);
+  ShowTopUiReward(result, std::move(origin), std::move(callback));
+}
+
 bool RewardsHelper::RewardActive() {
   if (State().RewardActive) LogHelper::LogSdk("Some reward is active, so don't show a new one");
   return State().RewardActive;

@@ -56,6 +56,9 @@ class RewardsHelper {
   static void ShowTopUiReward(const TransactionResultModel& result, Ref<Node> origin, Action callback);
   // Tokens fly to the bottom bar, or come in a chest when they bring a new runner.
   static void ShowBottomUiReward(const TransactionResultModel& result, Ref<Node> origin, Action callback);
+  // What was bought, as the shop shows it: tokens alone fly to the bottom bar, the top bar's currencies
+  // alone to the top bar, and anything else comes in a chest.
+  static void ShowPurchase(const TransactionResultModel& result, Ref<Node> origin, Action callback);
 
   // True until a presentation's callback has returned, though not while an artifact is being crafted.
   static bool RewardActive();

@@ -12,10 +12,19 @@
 #include "game/shell/main_canvas.h"
 #include "sdk/core/localization/localization.h"
 #include "sdk/idle/modifiers/gameplay_modifier_model.h"
+#include "sdk/services/audio/audio_manager.h"
 
 namespace Zund {
 
 REGISTER_TYPE(FamilyGridItem);
+
+namespace {
+
+constexpr double ACTIVATED_SHOWN_SECONDS = 1.2;
+constexpr float MARK_PUNCH = 0.25f;
+constexpr float MARK_PUNCH_SECONDS = 0.4f;
+
+}  // namespace
 
 void FamilyGridItem::Describe(Fields<FamilyGridItem>& fields) {
   fields.Required("Title", &FamilyGridItem::Title)
@@ -94,8 +103,14 @@ void FamilyGridItem::UpdateActivateButton(bool enabled) {
 }
 
 void FamilyGridItem::Activate() {
-  RunnersManager::Instance->ActivateFamilyBonus(_familyModel->Id, _level);
-  NextLevel();
+  const int activated = _level;
+  RunnersManager::Instance->ActivateFamilyBonus(_familyModel->Id, activated);
+  AudioManager::Play("rank_up");
+  Populate(_familyModel, activated);
+  Animate(Activated).PunchScale(Vec3(MARK_PUNCH), MARK_PUNCH_SECONDS, 0, 0);
+  _turnToNext = AfterReal(ACTIVATED_SHOWN_SECONDS, [this, activated] {
+    if (_level == activated) NextLevel();
+  });
 }
 
 }  // namespace Zund

@@ -25,6 +25,7 @@ class FamilyGridItem final : public Component {
   // Buttons
   void NextLevel() { Populate(_familyModel, _level + 1); }
   void PrevLevel() { Populate(_familyModel, _level - 1); }
+  // Shows the level as activated for a moment, with a sound, before the card turns to the next one.
   void Activate();
 
  private:
@@ -50,6 +51,7 @@ class FamilyGridItem final : public Component {
 
   std::vector<Ref<Node>> _familyRunners;
   int _level = 0;
+  RoutineHandle _turnToNext;
   std::shared_ptr<FamilyModel> _familyModel;
 };
 

@@ -63,7 +63,8 @@ void GearSlotGridItem::Populate(std::string instanceId, GearSlot slot, bool runn
   Level->SetActive(filled);
   Stars->SetActive(filled);
   SlotName->SetActive(!filled);
-  PlusIcon->SetActive(!filled);
+  // The plus offers gear for the empty slot, so it shows only where the player owns some that fits.
+  PlusIcon->SetActive(!filled && !GearManager::Instance->GetAllGearItemsForSlot(slot).empty());
   filled ? ShowItem(sprites) : ShowEmpty(sprites);
   ShowMarks(selected);
 }
