@@ -237,6 +237,23 @@ TEST_F(TasksTest, EachKindFollowsItsOwnEvents) {
     EXPECT_EQ(Tasks().ActiveTasks[i]->Amount, kinds[i].AtLast) << kinds[i].Name;
 }
 
+TEST_F(TasksTest, TheRateOfAnIslandFollowsItsRunnersAsWellAsItsSites) {
+  SetTasks({Task(1, "GetResourcePerSecond", 1e9)}, 1, "[1]");
+  BeginWithTasks();
+  Generators().UnlockGenerator("A_2", true);
+  SetLevel("Pip", 1);
+  Sites().ConfirmAssignment("Pip", "A_2");
+  const auto task = Tasks().ActiveTasks.at(0);
+  const double staffed = task->Amount;
+  GiveCurrency("soft", 100000);
+  for (int i = 0; i < 3; ++i) Roster().LevelUp("Pip");
+  const double shown = task->Amount;
+  // Measured afresh, as a level-up of a site would.
+  Tasks().UpdateProgress(task, 0);
+  EXPECT_GT(task->Amount, staffed);
+  EXPECT_EQ(shown, task->Amount);
+}
+
 TEST_F(TasksTest, AGoalThatIsMetAlreadyCompletesAsItIsHandedOut) {
   SetTasks({Task(1, "GetSiteLeveled", 1, R"({"Site": "A_1", "IsSpecial": "True"})")}, 1, "[1]");
   Begin();

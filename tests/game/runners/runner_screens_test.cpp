@@ -41,6 +41,30 @@ TEST_F(RunnerScreens, QuickLevelUpsCountFromTheSettledValueToTheNewOne) {
   EXPECT_NEAR(Production(), after, 0.051);
 }
 
+// Each frame of the count shows a figure between the old value and the new, and a rise that is still to come.
+TEST_F(RunnerScreens, ALevelUpCountsThroughRealFiguresOnly) {
+  Play("tap RunnerGridItem[2]\nuntil enabled RunnerInfoDialog/LevelUp");
+  const double before = Production();
+  Play("tap RunnerInfoDialog/LevelUp\nuntil visible Production/Rise");
+  const double after = Roster().GetSiteCoinsMultiplier("Pip_Barley");
+  ASSERT_GT(after, before);
+  std::set<std::string> shown, rises;
+  for (int frame = 0; frame < 150; ++frame) {
+    Play("wait 0.02");
+    shown.insert(InInfo("Main/Production/Value")->Get<Label>()->GetText());
+    const Ref<Node> rise = InInfo("Rise");
+    if (rise->IsActiveInHierarchy()) rises.insert(rise->Get<Label>()->GetText());
+  }
+  // Figures are shown to one decimal.
+  for (const std::string& text : shown) {
+    EXPECT_GE(std::stod(text.substr(1)), before - 0.05) << text;
+    EXPECT_LE(std::stod(text.substr(1)), after + 0.05) << text;
+  }
+  for (const std::string& text : rises) EXPECT_GT(std::stod(text), 0) << text;
+  EXPECT_FALSE(rises.empty());
+  EXPECT_NEAR(Production(), after, 0.05);
+}
+
 TEST_F(RunnerScreens, ArrowsSkipUnownedRunnersAndKeepTheOpenTab) {
   Play(R"(tap RunnerGridItem[0]
           tap GearTab

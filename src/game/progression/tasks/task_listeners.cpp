@@ -8,6 +8,7 @@
 #include "game/runners/roster/runners_manager.h"
 #include "sdk/backend/player/player_events.h"
 #include "sdk/idle/generators/generator_manager.h"
+#include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
 #include "sdk/idle/resources/resource_manager.h"
 #include "sdk/idle/user/idle_user_manager.h"
 #include "sdk/progression/tasks/task_listener.h"
@@ -66,6 +67,10 @@ class GetResourcePerSecondTaskListener final : public ITaskListener<GetResourceP
     ListenWhileEnabled(GeneratorManager::OnPurchasedGenerator,
                        &GetResourcePerSecondTaskListener::GeneratorLeveledUp);
     ListenWhileEnabled(ExpeditionSitesManager::OnRunnerAssigned, [this] { Advance(0); });
+    // Runners, gear, artifacts, families and adverts change the rate through modifiers, with no site
+    // levelled: the task measures again, as the island's counter does.
+    ListenWhileEnabled(GameplayModifiersManager::OnGameplayModifiersApplied, [this] { Advance(0); });
+    ListenWhileEnabled(GameplayModifiersManager::OnGameplayModifiersRemoved, [this] { Advance(0); });
   }
 
   void GeneratorLeveledUp(const std::string& /*site*/, int quantity) {

@@ -48,7 +48,10 @@ std::string NumberText(std::string_view pattern, double value, std::string_view 
   return Format(OrPlain(pattern), FormatHelper::FormatNumber(value, formatter));
 }
 std::string SignOf(double rise) { return rise > 0 ? "+" : ""; }
-std::string WholePart(double value) { return fmt::format("{:.0f}", std::trunc(value)); }
+// A rise too small for the format would read "+0", which is no rise.
+bool ShowsAsNothing(double value, std::string_view formatter) {
+  return FormatHelper::FormatNumber(value, formatter) == FormatHelper::FormatNumber(0, formatter);
+}
 
 int TokensOf(const std::string& runnerName) {
   return PlayerManager::Instance->GetItemBalance(std::string(RunnersManager::TOKEN_PREFIX) + runnerName,
@@ -133,6 +136,7 @@ void RunnerInfoMainDialog::ShowProduction(bool update) {
   const double multiplier = RunnersManager::Instance->GetSiteCoinsMultiplier(RunnerName());
   const double rise = multiplier - std::exchange(_siteProductionMultiplier, multiplier);
   _siteProductionAddition = update ? _siteProductionAddition + rise : 0;
+  if (ShowsAsNothing(_siteProductionAddition, MULTIPLIER_FORMAT)) _siteProductionAddition = 0;
   if (_siteProductionAddition > 0) {
     DoNumberAdditionAnimation(AmountMultiplier, multiplier - _siteProductionAddition,
                               AmountMultiplierAddition, _siteProductionAddition, MULTIPLIER_PATTERN,
@@ -242,9 +246,11 @@ Routine RunnerInfoMainDialog::CountIn(Ref<Label> label, double start, Ref<Label>
   co_await RealSeconds(RISE_SHOWN);
 
   SetAdditionValuesToZero();
+  // Both labels count in the format of the settled figures, and the rise leaves once nothing of it is left.
   const auto showStep = [=](double left) {
-    additionLabel->SetText(SignOf(left) + WholePart(left));
-    label->SetText(Format(OrPlain(pattern), WholePart(start + rise - left)));
+    label->SetText(NumberText(pattern, start + rise - left, formatter));
+    if (ShowsAsNothing(left, formatter)) return additionLabel->SetActive(false);
+    additionLabel->SetText(SignOf(left) + FormatHelper::FormatNumber(left, formatter));
   };
   const auto settle = [=, this] {
     label->SetText(NumberText(pattern, _siteProductionMultiplier, formatter));
@@ -252,6 +258,7 @@ Routine RunnerInfoMainDialog::CountIn(Ref<Label> label, double start, Ref<Label>
   _numberTweens.push_back(AnimateValue(rise, 0.0, COUNT_DURATION, showStep).OnComplete(settle).Unscaled());
   co_await RealSeconds(SETTLE_DURATION);
 
+  if (!additionLabel->IsActiveSelf()) co_return;
   const auto hide = [=] { additionLabel->SetActive(false); };
   _numberTweens.push_back(Animate(additionLabel).Scale(0, POP_DURATION).OnComplete(hide).Unscaled());
 }
