@@ -202,6 +202,10 @@ Ref<Node> EventSystem::ClickTarget(const Ref<Node>& hit) {
   return FirstWhere(LineOf(hit), [](const Ref<Node>& node) { return HasHandler<ClickHandler>(node); });
 }
 
+void EventSystem::SendClick(const Ref<Node>& target, const PointerEvent& event) {
+  Send(target, &ClickHandler::OnPointerClick, event);
+}
+
 void EventSystem::EnsureRunning() { LaunchState<Dispatcher>(); }
 
 }  // namespace Engine

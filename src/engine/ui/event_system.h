@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core.h"
+#include "engine/ui/pointer.h"
 
 // Turns each frame's touches into the events of pointer.h, before the frame's updates.
 namespace Engine::EventSystem {
@@ -11,6 +12,8 @@ std::vector<Ref<Node>> InterfaceHits(Vec2 screenPoint);
 Ref<Node> TopHit(Vec2 screenPoint);
 // The node whose click handlers a tap on `hit` reaches.
 Ref<Node> ClickTarget(const Ref<Node>& hit);
+// Gives a tap to the click handlers of a node, as one that landed on it would.
+void SendClick(const Ref<Node>& target, const PointerEvent& event);
 
 // Every canvas calls this; without one, call it for touches on colliders.
 void EnsureRunning();

@@ -1,6 +1,8 @@
 // The stages and triggers, or the cases of them, that the shipped tutorials do not reach.
 
 #include "engine/assets/template.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/progression/dialogs/dialog_segment.h"
@@ -74,6 +76,36 @@ TEST_F(TutorialStagesTest, TheDelayedHandPointsOnlyAtADelayedItem) {
         R"("HighlightStageWithHandDelayed": {"TutorialId": "Lift", "Parent": "@Veil", "Hand": "@Hand"})",
         "tutorials/Veiled");
   Play("expect visible Veil/Early\nexpect visible Veil/Late\ntap hand\nexpect gone Late");
+}
+
+// A player taps what the stage is about to point at without waiting for the veil.
+TEST_F(TutorialStagesTest, ATapMadeBeforeTheVeilIsUpReachesWhatTheStageLifts) {
+  const Ref<Node> items = Template::Parse(R"json({"children": [
+    {"name": "Target", "at": [100, 0], "size": [200, 200], "Image": {},
+     "Button": {"onClick": "@Target:Node.SetActive(false)"},
+     "TutorialHighlightElement": {"TutorialId": "Early", "StageName": "Early", "TriggerNext": true}},
+    {"name": "Other", "at": [-300, 0], "size": [200, 200], "Image": {},
+     "Button": {"onClick": "@Other:Node.SetActive(false)"}}]})json")
+                              ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+  const Ref<Node> target = items->Find("Target");
+  const Ref<Node> other = items->Find("Other");
+  const auto tapOn = [&](const Ref<Node>& node) {
+    const Vec2 point = LocalToScreen(*node);
+    Play(fmt::format("tap {} {}", point.x, Screen::Size().y - point.y));
+  };
+  Begin(
+      "Early",
+      R"("HighlightStageWithHand": {"TutorialId": "Early", "Parent": "@Veil", "Hand": "@Hand", "HighlightDelay": 1})",
+      "tutorials/Veiled");
+  tapOn(other);
+  tapOn(target);
+  Play("wait 0.2");
+  EXPECT_TRUE(target->IsActiveSelf());
+  EXPECT_FALSE(Tutorials().IsCompleted("Early"));
+  Play("wait 1");
+  EXPECT_FALSE(target->IsActiveSelf());
+  EXPECT_TRUE(other->IsActiveSelf());
+  EXPECT_TRUE(Tutorials().IsCompleted("Early"));
 }
 
 TEST_F(TutorialStagesTest, AStageWhoseGoalIsMetAlreadyCompletesAtOnce) {

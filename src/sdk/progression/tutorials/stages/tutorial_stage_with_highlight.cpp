@@ -1,6 +1,7 @@
 #include "sdk/progression/tutorials/stages/tutorial_stage_with_highlight.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "sdk/progression/tutorials/tutorials_events.h"
 
@@ -47,11 +48,39 @@ void TutorialStageWithHighlight::Setup(const TutorialStageModel& model, Ref<Tuto
   if (IsActiveAndEnabled()) StartHighlight();
 }
 
-void TutorialStageWithHighlight::StartHighlight() { _highlight = Start(Highlight()); }
+void TutorialStageWithHighlight::StartHighlight() {
+  _veilIsUp = false;
+  _earlyTap.reset();
+  _highlight = Start(HighlightAndPassOnTap());
+}
 
 void TutorialStageWithHighlight::CancelHighlight() {
   _highlightsOnEnable = _takesItems = false;
+  _earlyTap.reset();
   _highlight.Stop();
+}
+
+Routine TutorialStageWithHighlight::HighlightAndPassOnTap() {
+  co_await Highlight();
+  _veilIsUp = true;
+  // Some objects put themselves forward a frame late.
+  for (int frame = 0; frame < 2; ++frame) co_await NextFrame();
+  PassOnEarlyTap();
+}
+
+void TutorialStageWithHighlight::OnPointerClick(const PointerEvent& event) {
+  if (_takesItems && !_veilIsUp) _earlyTap = event;
+}
+
+// Only to a lifted object: a tap that missed them all did nothing, as it would have with the veil up.
+void TutorialStageWithHighlight::PassOnEarlyTap() {
+  const std::optional<PointerEvent> tap = std::exchange(_earlyTap, std::nullopt);
+  if (!tap || !_takesItems) return;
+  PointerEvent event = *tap;
+  event.Hit = EventSystem::TopHit(event.Position);
+  const Ref<Node> target = EventSystem::ClickTarget(event.Hit);
+  if (target && target != GetNode() && target->IsInside(Parent->GetNode()))
+    EventSystem::SendClick(target, event);
 }
 
 Routine TutorialStageWithHighlight::ShowVeilAfterDelay() {

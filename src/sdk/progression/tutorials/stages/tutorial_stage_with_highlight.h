@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/pointer.h"
 #include "sdk/progression/tutorials/stages/tutorial_stage.h"
 
 namespace Engine {
@@ -19,12 +20,15 @@ struct HighlightedItem {
 
 // A stage that dims the screen and lifts the objects that are marked for it above the veil, until it is
 // completed.
-class TutorialStageWithHighlight : public TutorialStage {
+class TutorialStageWithHighlight : public TutorialStage, public ClickHandler {
  public:
   static void Describe(Fields<TutorialStageWithHighlight>& fields);
 
   void Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) override;
   void CleanUp() override;
+  // A tap on the stage's shield before the veil is up was meant for what the stage is about to point at:
+  // it is kept, and given to whatever has been lifted under it once the veil is up.
+  void OnPointerClick(const PointerEvent& event) override;
 
   // The veil, under which the lifted objects hang. Only the image is switched, not its node.
   Ref<Image> Parent;
@@ -45,12 +49,16 @@ class TutorialStageWithHighlight : public TutorialStage {
 
  private:
   void StartHighlight();
+  Routine HighlightAndPassOnTap();
+  void PassOnEarlyTap();
   void PutItemsBack();
 
   // In the order of lifting.
   std::vector<HighlightedItem> _highlightedItems;
   RoutineHandle _highlight;
   bool _highlightsOnEnable = false;
+  bool _veilIsUp = false;
+  std::optional<PointerEvent> _earlyTap;
   // From Setup to the stage's end. Its panel may stay up for longer.
   bool _takesItems = false;
 };
