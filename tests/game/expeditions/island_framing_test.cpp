@@ -1,6 +1,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
 #include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/expeditions/screen/expedition_dialog.h"
@@ -154,6 +155,45 @@ TEST_P(IslandFraming, EverySiteCanBeDraggedClearOfTheBarsAtEveryZoom) {
     }
   }
 }
+
+// An island's first view where a site's overlay comes to end at a side of the screen. A site farther from the
+// camera than the one framed moves on the screen by less than it does, which the view must allow for.
+class SiteAtASide : public GameTest, public testing::WithParamInterface<std::tuple<int, Shape, const char*>> {
+ protected:
+  SiteAtASide() {
+    const auto& [expedition, shape, site] = GetParam();
+    Game.Options.ScreenSize = shape.Size;
+    Game.Options.Notch = shape.Notch;
+    Play("include common/arrive.play");
+    Play(fmt::format("island go {}\nisland fill 12\nwait 1", expedition));
+  }
+};
+
+TEST_P(SiteAtASide, OpensWithItsOverlayWhollyOnTheScreen) {
+  const char* name = std::get<2>(GetParam());
+  // The level-up button shows the site's name, and the plate holds it and the runner.
+  std::vector<Ref<Node>> plates;
+  for (const Ref<Engine::Label>& label :
+       ExpeditionDialog::Instance->GetNode()->GetAllInChildren<Engine::Label>()) {
+    const Ref<Node> button = label->GetNode()->Parent();
+    if (button->Name() == "LevelUp" && label->PlainText() == name)
+      plates.push_back(button->Parent()->Parent());
+  }
+  ASSERT_EQ(plates.size(), 1u) << name;
+  for (const char* part : {"Runner", "LevelUp"}) {
+    const Node& node = *plates[0]->FindDeep(part);
+    const Rect local = node.LocalRect();
+    const float left = std::min(LocalToScreen(node, local.Min).x, LocalToScreen(node, local.Max).x);
+    const float right = std::max(LocalToScreen(node, local.Min).x, LocalToScreen(node, local.Max).x);
+    EXPECT_GE(left, 0) << name << " " << part;
+    EXPECT_LE(right, Screen::Size().x) << name << " " << part;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, SiteAtASide, testing::Values(std::tuple(4, USUAL, "Sawpit")),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).Name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Campaign, IslandFraming,
                          testing::Combine(testing::Range(1, 17), testing::Values(USUAL, TALL)),

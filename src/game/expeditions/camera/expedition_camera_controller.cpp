@@ -27,6 +27,12 @@ constexpr float FARTHEST_PLACE = 10;
 constexpr int RETURNS_TO_RANGE = 40;
 // Screen pixels by which a framing may miss an overlay's room between the bars and still count it in.
 constexpr float FRAMING_SLACK = 0.5f;
+// The first reckoning of a view, and one more from where it put the camera, which may only refine it: sites
+// nearer to the camera or farther from it than the target move on the screen by a little more or less than
+// it does, an error that grows with the shift.
+constexpr int FRAMING_RECKONINGS = 2;
+// Pixels of the reference canvas by which a refinement may move the view along each axis.
+constexpr float REFINING_REACH = 48;
 
 Vec3 Flattened(Vec3 direction) { return Normalized(Vec3(direction.x, 0, direction.z)); }
 
@@ -57,13 +63,20 @@ struct OverlayShifts {
 
 // Of the shifts that keep the target clear, the one that frames most of the other overlays wins; among
 // equals, the one that leaves fewest of them showing only in part, and then the one nearest to the target's
-// middle. An overlay larger than the band is given its middle.
-Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others) {
+// middle. An overlay larger than the band is given its middle. Given a reach, the shift refines a view: it
+// keeps within the reach, and is none unless it frames more than the view does.
+Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, std::optional<float> reach) {
   Rect& range = own.Clear;
   for (const int axis : {0, 1}) {
     if (range.Min[axis] > range.Max[axis]) {
       range.Min[axis] = range.Max[axis] = (range.Min[axis] + range.Max[axis]) / 2;
     }
+  }
+  const bool wasClear = own.IsClearAt(Vec2(0));
+  if (reach) {
+    range.Min = glm::max(range.Min, Vec2(-*reach));
+    range.Max = glm::min(range.Max, Vec2(*reach));
+    if (glm::any(glm::greaterThan(range.Min, range.Max))) return Vec2(0);
   }
   std::array<std::vector<float>, 2> candidates;
   const auto addEdges = [&](const OverlayShifts& overlay, int axis) {
@@ -108,6 +121,8 @@ Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others) {
       }
     }
   }
+  // A refinement moves only where that frames more.
+  if (reach && wasClear && !(best && bestScore.first > score(Vec2(0)).first)) return Vec2(0);
   return best.value_or(range.Center());
 }
 
@@ -295,14 +310,27 @@ void ExpeditionCameraController::Frame(const Ref<Node>& target, bool animate, fl
 }
 
 // Overlays keep their size at any zoom, so the view is worked out on the screen, in shifts of what the camera
-// shows when the target is in the middle.
+// shows when the target is in the middle. Sites nearer to the camera or farther from it than the target move
+// on the screen by a little more or less than it does, so the view is worked out again from where the first
+// reckoning put it, where the shift is small and so is that error.
 Vec3 ExpeditionCameraController::FramedPosition(const Ref<Node>& target) {
   const Vec3 zoomed = GetPositionForZoomLevel(0);
   if (target->Position().y > zoomed.y) return CameraNode().Position();
   const Vec3 centred = zoomed + target->Position() - AtHeight(zoomed, target->Position().y);
-
   const Vec3 before = CameraNode().Position();
-  CameraNode().SetPosition(centred);
+  Vec3 framed = centred;
+  for (int reckoning = 0; reckoning < FRAMING_RECKONINGS; ++reckoning) {
+    const std::optional<Vec3> moved = ReframedPosition(target, framed, reckoning == 0);
+    if (!moved) break;
+    framed = *moved;
+  }
+  CameraNode().SetPosition(before);
+  return framed;
+}
+
+std::optional<Vec3> ExpeditionCameraController::ReframedPosition(const Ref<Node>& target, Vec3 from,
+                                                                 bool isFirst) {
+  CameraNode().SetPosition(from);
   const float scale = Canvas::ScaleFactor();
   const Rect safe = Screen::SafeArea();
   const Rect band{{safe.Min.x, safe.Min.y + CoveredEdges.y * scale},
@@ -338,14 +366,15 @@ Vec3 ExpeditionCameraController::FramedPosition(const Ref<Node>& target) {
       if (seen.z > 0) others.push_back(shiftsAt(Vec2(seen)));
     }
   }
-  const Vec2 shift = FramingShift(shiftsAt(Vec2(TargetCamera->WorldToScreen(target->Position()))), others);
+  const Vec2 seenAt = Vec2(TargetCamera->WorldToScreen(target->Position()));
+  const Vec2 shift =
+      FramingShift(shiftsAt(seenAt), others, isFirst ? std::nullopt : std::optional(REFINING_REACH * scale));
 
   // The camera moves over the ground so that the target is seen where the shift puts it.
-  const Ray ray = TargetCamera->ScreenRay(Vec2(TargetCamera->WorldToScreen(target->Position())) + shift);
-  CameraNode().SetPosition(before);
-  if (ray.Direction.y >= 0) return centred;
+  const Ray ray = TargetCamera->ScreenRay(seenAt + shift);
+  if (ray.Direction.y >= 0) return std::nullopt;
   const Vec3 met = ray.At((target->Position().y - ray.Origin.y) / ray.Direction.y);
-  return centred + target->Position() - met;
+  return from + target->Position() - met;
 }
 
 void ExpeditionCameraController::MoveTo(Vec3 destination, bool animate, float duration) {

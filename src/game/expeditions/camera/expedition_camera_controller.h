@@ -100,6 +100,9 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   void HandlePinch(const std::vector<Touch>& touches);
   void Glide();
   bool IsNewHere() const;
+  // The framing of the target, worked out from the view of a camera at `from`. Unless it is the first
+  // reckoning, the camera stays there unless a view near it frames more.
+  std::optional<Vec3> ReframedPosition(const Ref<Node>& target, Vec3 from, bool isFirst);
   void MoveTo(Vec3 destination, bool animate, float duration);
   void StopCentering();
   void Centered();
