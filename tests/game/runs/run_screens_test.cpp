@@ -3,6 +3,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "game/backend/zund_transactions.h"
@@ -163,10 +165,37 @@ TEST_F(RunScreens, CardsAddUpQuickHitsAndChipsGoWithTheirBuffs) {
                    true, {}, TeamType::PLAYER);
   }
   Play(
-      "wait 1.2\nexpect text TeamLife Team Life: 194\nexpect text BuffGridItem +%50\nexpect gone "
+      "wait 1.2\nexpect text TeamLife Team Life: 194\nexpect text BuffGridItem +50%\nexpect gone "
       "FloatingText");
   ASSERT_EQ(Count(screen->GetAllInChildren<BuffGridItem>()), 1);
   EXPECT_EQ(screen->GetInChildren<BuffGridItem>()->GetBuff()->Duration(), 3);
+}
+
+TEST_F(RunScreens, ASpeedChipShowsASignedShareAndASlowDownShowsTheBurrs) {
+  StartRace({WREN});
+  const struct {
+    const char* Name;
+    float Power;
+    const char* Text;
+    const char* Icon;
+  } cases[] = {{"Quick", 0.25f, "+25%", "Skills/icon_skill_Speed_Boost"},
+               {"Slow", -0.16f, "-16%", "Skills/icon_skill_Wild_Brisel"}};
+  for (const auto& c : cases) {
+    Race().AddBuff(std::make_shared<Buff>(c.Name, BuffType::SPEED, TeamType::PLAYER,
+                                          BuffDeactivationType::TIMER, 5, c.Power, false),
+                   true, {}, TeamType::PLAYER);
+  }
+  Play("wait 0.5");
+  int seen = 0;
+  for (const Ref<BuffGridItem>& chip : RunDialog::Instance->GetNode()->GetAllInChildren<BuffGridItem>()) {
+    for (const auto& c : cases) {
+      if (chip->GetBuff()->Name != c.Name) continue;
+      ++seen;
+      EXPECT_EQ(chip->GetNode()->Find("Text")->Get<Label>()->GetText(), c.Text);
+      EXPECT_EQ(chip->GetNode()->Find("Icon")->Get<Image>()->GetSprite()->Key(), c.Icon);
+    }
+  }
+  EXPECT_EQ(seen, 2);
 }
 
 TEST_F(RunScreens, ALossOffersAnotherTryAndLeavingClosesEverything) {

@@ -21,8 +21,13 @@ void BuffGridItem::Populate(std::shared_ptr<Buff> buff) {
   _buff = std::move(buff);
   TimeRemainingSlider->SetValue(1);
   switch (_buff->Type) {
-    case BuffType::SPEED:
-      return Show("+%" + FormatHelper::FormatNumber(_buff->Power * 100, "Idle"), "Speed_Boost");
+    case BuffType::SPEED: {
+      // A signed share of the speed: a slow-down reads "-16%" under the burrs that cause it.
+      const bool isSlower = _buff->Power < 0;
+      const std::string sign = isSlower ? "" : "+";
+      return Show(sign + FormatHelper::FormatNumber(_buff->Power * 100, "Idle") + "%",
+                  isSlower ? "Wild_Brisel" : "Speed_Boost");
+    }
     case BuffType::INVULNERABILITY:
       return Show(Localization::Get("Invulnerable"), "Spotter");
     case BuffType::MONSTER_SPEED:

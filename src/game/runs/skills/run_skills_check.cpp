@@ -42,7 +42,7 @@ void CheckRunSkills(Problems& problems) {
     CheckSkill(*skill, table.AsList()[i]["Skill1"]["$type"].ToText(), 1 + Count(runner.Skill1Ranks),
                fmt::format("{}: {}", path, runner.RunnerName), problems);
   }
-  for (const char* icon : {"Speed_Boost", "Spotter", "Distraction"})
+  for (const char* icon : {"Speed_Boost", "Wild_Brisel", "Spotter", "Distraction"})
     problems.RequireName(path, "sprite", fmt::format("Skills/icon_skill_{}", icon));
   for (const char* text : {"Invulnerable", "buff_monster_distracted", "buff_faster"})
     problems.RequireName(path, "text", text);
