@@ -1,7 +1,9 @@
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/progression/rewards/rewards_helper.h"
+#include "game/runners/families/family_grid_item.h"
 #include "game/runners/gear/gear_manager.h"
 #include "game/runners/info/runner_info_dialog.h"
 #include "game/runners/info/runner_info_main_dialog.h"
@@ -219,6 +221,28 @@ TEST_F(RunnerScreens, OnlyAFamilysNextLevelCanBeActivatedAndOnlyOnceItIsEarned) 
           tap Family1/Activate
           until text Family1/Badge 3
           expect disabled Family1/Activate)");
+}
+
+TEST_F(RunnerScreens, EveryLevelOfAFamilyReadsDifferentlyFromTheOthers) {
+  Play("tap FamiliesTab\nuntil visible Family1");
+  const auto cards = Scenes::FindAll<FamilyGridItem>();
+  ASSERT_FALSE(cards.empty());
+  const auto textOf = [](const Ref<FamilyGridItem>& card, std::string_view name) {
+    return card->GetNode()->FindDeep(name)->Get<Label>()->GetText();
+  };
+  for (const Ref<FamilyGridItem>& card : cards) {
+    for (int i = 0; i < 10; ++i) card->PrevLevel();
+    std::vector<std::string> bonuses{textOf(card, "Bonus")};
+    for (std::string level = textOf(card, "Level");;) {
+      card->NextLevel();
+      if (textOf(card, "Level") == level) break;
+      level = textOf(card, "Level");
+      bonuses.push_back(textOf(card, "Bonus"));
+    }
+    EXPECT_GT(bonuses.size(), 1u) << textOf(card, "Banner/Title");
+    EXPECT_EQ(std::set<std::string>(bonuses.begin(), bonuses.end()).size(), bonuses.size())
+        << textOf(card, "Banner/Title") << ": " << Text::Join(bonuses, " | ");
+  }
 }
 
 TEST_F(RunnerScreens, TheCollectionShowsAFindWhileItIsOpen) {
