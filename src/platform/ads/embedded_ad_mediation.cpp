@@ -24,6 +24,8 @@ void EmbeddedAdMediation::Load(AdFormat format, const std::string& unitId) {
     _loading.erase(unitId);
     if (trouble.Kind != Fault::None) return OnLoadFailed.Raise(format, UNREACHABLE);
     _ready.insert(unitId);
+    // A unit is not ready to screens while a card covers them, so they hear of it once the card is gone.
+    if (IsShowing()) return _loadedWhileShowing.push_back(format);
     OnLoaded.Raise(format);
   });
 }
@@ -45,6 +47,7 @@ void EmbeddedAdMediation::ShowCard(AdFormat format) {
   _work.Listen(card.OnEnded, [=, this](bool completed) {
     if (completed && format == AdFormat::RewardedVideo) OnRewardEarned.Raise();
     OnHidden.Raise(format);
+    for (const AdFormat loaded : std::exchange(_loadedWhileShowing, {})) OnLoaded.Raise(loaded);
   });
 }
 

@@ -28,6 +28,7 @@ class EmbeddedAdMediation final : public AdMediation {
 
   std::set<std::string> _loading;
   std::set<std::string> _ready;
+  std::vector<AdFormat> _loadedWhileShowing;
   Engine::Ref<Engine::Node> _card;
   std::map<std::string, Engine::Ref<Engine::Node>> _banners;
   Engine::Owner _work;

@@ -89,6 +89,25 @@ TEST_F(AdsTest, TheBackKeyClosesTheVideoUnpaidAndNothingElse) {
   EXPECT_THAT(Closes, ElementsAre(false));
 }
 
+// A screen that polls while the card is up has the next video loaded behind it; closed early, the card leaves
+// no screen believing that none is ready.
+TEST_F(AdsTest, AVideoLoadedBehindTheCardIsAnnouncedOnceTheCardIsGone) {
+  std::vector<bool> readyWhenHeard;
+  LaunchOwner().Listen(AdsManager::OnRewardedVideoLoaded, [&] { readyWhenHeard.push_back(IsVideoReady()); });
+  RunFor(AdMediationService::RELOAD_SPACING_SECONDS + 1);
+  Ads().ShowRewardedVideo("Shop");
+  for (int frame = 0; frame < 10; ++frame) {
+    EXPECT_FALSE(IsVideoReady());
+    Step();
+  }
+  EXPECT_TRUE(readyWhenHeard.empty());
+  Input::FeedBack();
+  Step(2);
+  EXPECT_FALSE(Scenes::FindFirst<Platform::AdCard>());
+  EXPECT_THAT(Closes, ElementsAre(false));
+  EXPECT_THAT(readyWhenHeard, ElementsAre(true));
+}
+
 TEST_F(AdsTest, AVideoThatIsNeverShownEndsTheWaitAndPollingRecovers) {
   int failedLoads = 0;
   LaunchOwner().Listen(AdsManager::OnRewardedVideoFailedToLoad, [&] { ++failedLoads; });
