@@ -108,6 +108,44 @@ TEST_F(TutorialStagesTest, ATapMadeBeforeTheVeilIsUpReachesWhatTheStageLifts) {
   EXPECT_TRUE(Tutorials().IsCompleted("Early"));
 }
 
+// The widest note there is keeps within the screen's margin also while it pops in, at either shape of screen.
+TEST_F(TutorialStagesTest, ANoteStaysWithinTheMarginAsItPopsIn) {
+  constexpr float NOTE_WIDTH = 980;
+  constexpr float MARGIN = 32;
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Screen::Resize(size);
+    const std::string name = fmt::format("Pop{}", size.y);
+    Template::Parse(fmt::format(R"({{"size": [200, 200], "Image": {{}},
+      "TutorialHighlightItem": {{"TutorialId": "{0}", "StageName": "{0}"}}}})",
+                                name))
+        ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+    Define(name,
+           fmt::format(R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Box": "@Note",
+            "Hand": "@Hand", "HighlightDelay": 0}})",
+                       name),
+           "tutorials/Veiled");
+    Tutorials().StartStage(name, name, nullptr);
+    Play("wait 0.02");
+    const Ref<Node> note = MainCanvas::Instance->GetNode()->FindDeep(name)->Find("Note");
+    ASSERT_TRUE(note);
+    float left = size.x;
+    float right = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      const Rect drawn = ScreenRectOf(*note);
+      left = std::min(left, drawn.Min.x);
+      right = std::max(right, drawn.Max.x);
+      Play("wait 0.02");
+    }
+    const Rect rest = ScreenRectOf(*note);
+    const float margin = MARGIN * rest.Size().x / NOTE_WIDTH;
+    EXPECT_GT(rest.Size().x, size.x / 2) << size.y;
+    EXPECT_GE(left, margin - 0.5f) << size.y;
+    EXPECT_LE(right, size.x - margin + 0.5f) << size.y;
+    Tutorials().StageCompleted(name, name);
+    Play("wait 0.5");
+  }
+}
+
 TEST_F(TutorialStagesTest, AStageWhoseGoalIsMetAlreadyCompletesAtOnce) {
   Play("island fill 30\ntap Site_1/Building\nwait 1");
   Begin("Open", R"("HighlightPanelButtonStage": {"TutorialId": "Open"})", "tutorials/PointAtSite");

@@ -24,8 +24,9 @@ void SetShown(const Ref<Node>& hint, bool shown) {
   if (hint) hint->SetActive(shown);
 }
 
+// With no overshoot: the widest note, grown past its size, would run into the screen's margin.
 void ShowNote(Owner& stage, const Ref<Node>& box, const Ref<Node>& arrow) {
-  if (box) stage.Animate(box).Scale(1, POP_IN_SECONDS).Eased(Ease::OutBack).Unscaled();
+  if (box) stage.Animate(box).Scale(1, POP_IN_SECONDS).Eased(Ease::OutCubic).Unscaled();
   SetShown(arrow, true);
 }
 
