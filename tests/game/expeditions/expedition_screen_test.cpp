@@ -71,7 +71,7 @@ class ExpeditionScreen : public IslandTest {
   }
 };
 
-TEST_F(ExpeditionScreen, OnEveryIslandEachSiteCanBeCentredAndNoOverlayCoversAnother) {
+TEST_F(ExpeditionScreen, OnEveryIslandEachSiteCanBeCentredClearOfTheBarsAndNoOverlayCoversAnother) {
   for (int id = 1; id <= Count(ExpeditionsManager::Instance->Expeditions); ++id) {
     // The shortest and the tallest of screens take turns.
     Game.Options.ScreenSize.y = id % 2 == 0 ? 1260 : 960;
@@ -87,7 +87,7 @@ TEST_F(ExpeditionScreen, OnEveryIslandEachSiteCanBeCentredAndNoOverlayCoversAnot
     for (int site = 1; site <= sites; ++site) {
       SCOPED_TRACE("Centred on " + Site(site).Generator);
       LookAt(Building(site).GetNode());
-      EXPECT_TRUE(IsCentred(site));
+      EXPECT_TRUE(IsInClearView(site));
       ExpectOverlaysApart();
     }
   }
@@ -129,7 +129,7 @@ TEST_F(ExpeditionScreen, ASiteWonInARunIsPresentedOnce) {
   ExpeditionSitesManager::Instance->UnlockSiteByRunning(nullptr, Site(2).Generator);
   Dialog().Refresh();
   Play("until visible Site_2/Unlocked 1\nuntil gone Site_2/Unlocked 5");
-  EXPECT_TRUE(IsCentred(2));
+  EXPECT_TRUE(IsInClearView(2));
   Dialog().Refresh();
   Play("wait 1\nexpect gone Unlocked");
 }

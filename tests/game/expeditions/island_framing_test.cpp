@@ -31,6 +31,7 @@ constexpr std::array SITE_CONTROLS = {"Building", "Runner", "LevelUp"};
 constexpr std::array AIMS = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f, 0.8f};
 constexpr int STEPS_TO_AIM = 6;
 constexpr float CLOSE_ENOUGH = 3;
+constexpr int FRAMES_TO_ARRIVE = 1200;
 
 // The parameters are the expedition and the screen.
 class IslandFraming : public GameTest, public testing::WithParamInterface<std::tuple<int, Shape>> {
@@ -106,6 +107,11 @@ class IslandFraming : public GameTest, public testing::WithParamInterface<std::t
     return covered;
   }
 
+  static void PutInTheMiddle(const std::string& site, float zoom) {
+    const Ref<Node> building = ExpeditionDialog::Instance->GetBuilding(site)->GetNode();
+    Controller().TargetCamera->GetNode()->SetPosition(Controller().CentredPosition(building, zoom));
+  }
+
   // Pans as a finger would, to bring the middle of the control to that height of the screen.
   void Aim(const Ref<Node>& control, float height) {
     for (int step = 0; step < STEPS_TO_AIM; ++step) {
@@ -122,7 +128,7 @@ class IslandFraming : public GameTest, public testing::WithParamInterface<std::t
   // Whether drags can bring all of the site's controls clear at once. They start from the place within the
   // limits that is nearest to the site in the middle, as one behind the camera is not seen where it is.
   bool CanBeDraggedClear(const std::string& site, float zoom) {
-    Controller().CenterOn(ExpeditionDialog::Instance->GetBuilding(site)->GetNode(), false, 0, zoom);
+    PutInTheMiddle(site, zoom);
     for (int step = 0; step < STEPS_TO_AIM; ++step) Controller().Drag(Vec2(0));
     Game.Step();
     for (const float height : AIMS) {
@@ -143,9 +149,47 @@ TEST_P(IslandFraming, OpensOnTheSiteOfTheTaskClearOfTheBars) {
                                  [](const std::string& each) { return CoveredControlsOf(each).empty(); });
   };
   const auto framed = clearOnes();
-  Controller().CenterOn(ExpeditionDialog::Instance->GetBuilding(site)->GetNode(), false, 0, 0);
+  PutInTheMiddle(site, 0);
+  Controller().Drag(Vec2(0));
   Game.Step();
   EXPECT_GE(framed, clearOnes());
+}
+
+// Sites that a centring on another brings clear of the bars, where that site in the middle of the screen
+// leaves them under a bar.
+struct Bystander {
+  int Expedition;
+  const char* Shape;
+  const char* Centred;
+  const char* Framed;
+};
+constexpr std::array BYSTANDERS = {
+    Bystander{2, "Usual", "Expedition2_2", "Expedition2_4"},
+    Bystander{2, "TallWithNotch", "Expedition2_1", "Expedition2_3"},
+};
+
+// As the tutorial, a purchase or the return from a race centre the camera on a site.
+TEST_P(IslandFraming, CentringOnASiteFramesItAndOthersClearOfTheBars) {
+  const auto& [expedition, shape] = GetParam();
+  const auto arrivals = std::make_shared<int>(0);
+  LaunchOwner().Listen(ExpeditionCameraController::OnCamaraCentered, [arrivals] { ++*arrivals; });
+  for (const bool animate : {false, true}) {
+    for (const std::string& site : Sites()) {
+      const int before = *arrivals;
+      Controller().CenterOn(ExpeditionDialog::Instance->GetBuilding(site)->GetNode(), animate,
+                            ExpeditionCameraController::BY_DISTANCE, 0);
+      for (int frame = 0; frame < FRAMES_TO_ARRIVE && *arrivals == before; ++frame) Game.Step();
+      Game.Step();
+      const std::string what = site + (animate ? " animated" : "");
+      EXPECT_THAT(CoveredControlsOf(site), testing::IsEmpty()) << what;
+      for (const Bystander& each : BYSTANDERS) {
+        if (each.Expedition == expedition && shape.Name == std::string(each.Shape) && site == each.Centred) {
+          EXPECT_THAT(CoveredControlsOf(each.Framed), testing::IsEmpty())
+              << what << " leaves " << each.Framed;
+        }
+      }
+    }
+  }
 }
 
 TEST_P(IslandFraming, EverySiteCanBeDraggedClearOfTheBarsAtEveryZoom) {

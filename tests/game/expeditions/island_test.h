@@ -10,6 +10,7 @@
 #include "game/shell/main_canvas.h"
 #include "sdk/idle/generators/generator_manager.h"
 #include "tests/support/game_test.h"
+#include "tools/driver/screen_view.h"
 
 namespace Zund {
 
@@ -35,6 +36,12 @@ class IslandTest : public GameTest {
   static bool IsCentred(int number) {
     return glm::distance(LocalToScreen(*Overlay(number).GetNode()), Screen::Size() / 2.0f) <
            Screen::Size().x / 6;
+  }
+
+  // The site's building is on the screen and takes a touch itself, clear of the bars.
+  static bool IsInClearView(int number) {
+    const Ref<Node> building = Overlay(number).GetNode()->FindDeep("Building");
+    return building && Tools::ScreenView().TouchPointOf(building).has_value();
   }
 
   static void RaiseTo(int number, int level) {

@@ -293,13 +293,19 @@ void ExpeditionCameraController::SetZoomLevel(float level) {
 
 void ExpeditionCameraController::CenterOn(const Ref<Node>& target, bool animate, float duration,
                                           float zoomLevel) {
-  const Vec3 zoomed = GetPositionForZoomLevel(zoomLevel);
-  if (target->Position().y > zoomed.y) {
+  if (target->Position().y > GetPositionForZoomLevel(zoomLevel).y) {
     _slideVector = Vec2(0);
     return;
   }
-  const Vec3 offset = target->Position() - AtHeight(zoomed, target->Position().y);
-  MoveTo(zoomed + offset, animate, duration > 0 ? duration : glm::length(offset) / CENTERING_SPEED);
+  const Vec3 destination = FramedPosition(target, zoomLevel);
+  const float distance =
+      glm::length(Vec2(destination.x - CameraNode().Position().x, destination.z - CameraNode().Position().z));
+  MoveTo(destination, animate, duration > 0 ? duration : distance / CENTERING_SPEED);
+}
+
+Vec3 ExpeditionCameraController::CentredPosition(const Ref<Node>& target, float zoomLevel) const {
+  const Vec3 zoomed = GetPositionForZoomLevel(zoomLevel);
+  return zoomed + target->Position() - AtHeight(zoomed, target->Position().y);
 }
 
 void ExpeditionCameraController::Frame(const Ref<Node>& target, bool animate, float duration) {
@@ -313,10 +319,9 @@ void ExpeditionCameraController::Frame(const Ref<Node>& target, bool animate, fl
 // shows when the target is in the middle. Sites nearer to the camera or farther from it than the target move
 // on the screen by a little more or less than it does, so the view is worked out again from where the first
 // reckoning put it, where the shift is small and so is that error.
-Vec3 ExpeditionCameraController::FramedPosition(const Ref<Node>& target) {
-  const Vec3 zoomed = GetPositionForZoomLevel(0);
-  if (target->Position().y > zoomed.y) return CameraNode().Position();
-  const Vec3 centred = zoomed + target->Position() - AtHeight(zoomed, target->Position().y);
+Vec3 ExpeditionCameraController::FramedPosition(const Ref<Node>& target, float zoomLevel) {
+  if (target->Position().y > GetPositionForZoomLevel(zoomLevel).y) return CameraNode().Position();
+  const Vec3 centred = CentredPosition(target, zoomLevel);
   const Vec3 before = CameraNode().Position();
   Vec3 framed = centred;
   for (int reckoning = 0; reckoning < FRAMING_RECKONINGS; ++reckoning) {
@@ -360,7 +365,8 @@ std::optional<Vec3> ExpeditionCameraController::ReframedPosition(const Ref<Node>
   if (ExpeditionScene::Instance) {
     for (const auto& site : ExpeditionsManager::Instance->GetExpeditionSiteModels()) {
       const Ref<Node> anchor = ExpeditionScene::Instance->Anchor(site->Position);
-      if (!anchor || anchor == target) continue;
+      // The target may be the site's anchor or its building.
+      if (!anchor || anchor == target || target->IsInside(anchor)) continue;
       // What lies behind the camera cannot be brought into view by a shift.
       const Vec3 seen = TargetCamera->WorldToScreen(anchor->Position());
       if (seen.z > 0) others.push_back(shiftsAt(Vec2(seen)));

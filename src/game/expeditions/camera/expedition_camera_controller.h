@@ -43,7 +43,8 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
 
   void Init(const Limits& limits);
 
-  // Centring. A pan ends it without OnCamaraCentered.
+  // Centring, at that zoom level, on a view in which the target and as many other sites as fit lie clear of
+  // the bars. A pan ends it without OnCamaraCentered.
   void CenterOn(const Ref<Node>& target, bool animate, float duration, float zoomLevel);
   // For those who wait for OnCamaraCentered: pans are ignored until it has arrived.
   void CenterOnUninterrupted(const Ref<Node>& target);
@@ -53,8 +54,10 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   void SetCenter(bool forceCenter);
   // A view at the highest zoom in which the target and as many other sites as fit lie clear of the bars.
   void Frame(const Ref<Node>& target, bool animate, float duration);
-  // The camera's place for that view.
-  Vec3 FramedPosition(const Ref<Node>& target);
+  // The camera's place for that view, at that zoom level.
+  Vec3 FramedPosition(const Ref<Node>& target, float zoomLevel = 0);
+  // The camera's place at that zoom level with the target in the middle of the screen.
+  Vec3 CentredPosition(const Ref<Node>& target, float zoomLevel) const;
   // The site that the player's attention belongs to: the first while the island is new to them, else that
   // of the first task in the strip that is about a site of this island.
   std::string SiteInFocus() const;
