@@ -15,6 +15,7 @@
 #include "game/shell/widgets/ui_pointer.h"
 #include "game/shell/widgets/zund_scroll_rect.h"
 #include "platform/storage/durable_file.h"
+#include "sdk/core/panels/panels_events.h"
 #include "sdk/core/prerequisites/prerequisite.h"
 #include "sdk/core/scenes/kolbrin_scene_manager.h"
 #include "sdk/idle/user/idle_user_manager.h"
@@ -62,16 +63,36 @@ TEST_F(ShellTest, TheTooltipStaysOnTheCanvasAndOutlivesAnEarlierFade) {
   Arrive();
   TooltipController& tooltip = *TooltipController::Instance;
   const Ref<Node> box = tooltip.GetNode()->Find("Tooltip");
+  // It keeps the screen's margin of 32 from the side of a canvas 1080 wide.
   tooltip.ShowTooltip("Brief", {500, 0}, true, 300, 0.1f);
-  EXPECT_EQ(box->AnchoredPosition().x, 390);
-  EXPECT_EQ(box->Find("BottomTail")->AnchoredPosition().x, 110);
+  EXPECT_EQ(box->AnchoredPosition().x, 358);
+  EXPECT_EQ(box->Find("BottomTail")->AnchoredPosition().x, 120);
   Play("wait 0.4");
 
   tooltip.ShowTooltip("A longer text, which has to wrap onto several lines.", {-600, 0}, false, 300, 5);
+  EXPECT_EQ(box->AnchoredPosition().x, -358);
   EXPECT_EQ(box->Find("TopTail")->AnchoredPosition().x, -120);
   Play("wait 1\nexpect visible TooltipController/Tooltip");
   EXPECT_EQ(box->Get<CanvasGroup>()->Alpha(), 1);
   Play("tap 1 1\nexpect gone TooltipController/Tooltip");
+}
+
+TEST_F(ShellTest, TheBackKeyTakesTheTooltipFirstAndNoTooltipOutlivesItsPanel) {
+  Arrive();
+  TooltipController& tooltip = *TooltipController::Instance;
+  InfoHelper::ShowInfo("GameTip_8");
+  Play("until visible InfoDialog/Window/Close\nwait 0.5");
+  tooltip.ShowTooltip("Brief", {0, 0}, true, 300, 5);
+  Play("wait 0.1\nback\nwait 0.5\nexpect gone TooltipController/Tooltip\nexpect visible InfoDialog");
+  Play("back\nuntil gone InfoDialog");
+
+  // A panel closed by other means takes the tooltip with it.
+  InfoHelper::ShowInfo("GameTip_8");
+  Play("until visible InfoDialog/Window/Close\nwait 0.5");
+  tooltip.ShowTooltip("Brief", {0, 0}, true, 300, 5);
+  Play("wait 0.1");
+  PanelsEvents::Back(0);
+  Play("wait 0.1\nexpect gone TooltipController/Tooltip\nuntil gone InfoDialog");
 }
 
 TEST_F(ShellTest, AnEffectReturnsToItsPoolWhileTheGameClockStandsStill) {

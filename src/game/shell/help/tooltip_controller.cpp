@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/shell/general_zund_helper.h"
 #include "sdk/core/panels/panels_events.h"
+#include "sdk/core/panels/panels_manager.h"
 
 namespace Zund {
 namespace {
@@ -13,6 +14,8 @@ constexpr float APPEAR_ANIMATION_DURATION = 0.25f;
 constexpr float DISAPPEAR_ANIMATION_DURATION = 0.5f;
 // How close to the tooltip's side its tail may come.
 constexpr float TAIL_MARGIN = 30;
+// How far inside the screen's sides the tooltip stays.
+constexpr float SCREEN_MARGIN = 32;
 
 float ShiftIntoCanvas(float x, float halfWidth, float edge) {
   if (x - halfWidth < -edge) return -edge - (x - halfWidth);
@@ -33,12 +36,26 @@ void TooltipController::Describe(Fields<TooltipController>& fields) {
 
 void TooltipController::OnEnable() {
   ListenWhileEnabled(PanelsEvents::OnPanelShown, &TooltipController::FadeOut);
+  // What the tooltip speaks of may be on the panel that goes.
+  ListenWhileEnabled(PanelsEvents::OnPanelStartHiding, &TooltipController::Hide);
 }
 
+void TooltipController::OnDisable() { HoldBackKey(false); }
+
 void TooltipController::OnUpdate() {
-  if (!TooltipRT->IsActiveSelf()) return;
-  if (Input::PointerHeld()) return TooltipRT->SetActive(false);
+  if (!TooltipRT->IsActiveSelf()) return HoldBackKey(false);
+  if (Input::PointerHeld() || Input::TakeBack()) return Hide();
   if (Time::Unscaled() > _hideTime) FadeOut();
+}
+
+void TooltipController::Hide() {
+  _fade.Kill();
+  TooltipRT->SetActive(false);
+}
+
+// The panels leave the back key alone for as long as the tooltip holds it, whatever the order of updates.
+void TooltipController::HoldBackKey(bool hold) {
+  if (std::exchange(_holdsBackKey, hold) != hold) PanelsManager::HoldBackKey(hold);
 }
 
 void TooltipController::FadeOut() {
@@ -65,6 +82,7 @@ void TooltipController::ShowTooltip(const std::string& text, Vec2 screenPosition
 
   GetNode()->SetAsLastSibling();
   TooltipRT->SetActive(true);
+  HoldBackKey(true);
   Tweens::Kill(TooltipRT);
   TooltipRT->SetLocalScale(0);
   Animate(TooltipRT).Scale(1, APPEAR_ANIMATION_DURATION).Eased(Ease::InQuart).Unscaled();
@@ -73,7 +91,7 @@ void TooltipController::ShowTooltip(const std::string& text, Vec2 screenPosition
 
   // The controller's own rect covers the main canvas.
   const float half = tooltipWidth / 2;
-  const float shift = ShiftIntoCanvas(screenPosition.x, half, GetNode()->Size().x / 2);
+  const float shift = ShiftIntoCanvas(screenPosition.x, half, GetNode()->Size().x / 2 - SCREEN_MARGIN);
   const float tailReach = std::max(half - TAIL_MARGIN, 0.0f);
   TooltipRT->SetAnchoredPosition(screenPosition + Vec2(shift, 0));
   (bottomTail ? BotTooltipTail : TopTooltipTail)->SetAnchoredX(-std::clamp(shift, -tailReach, tailReach));

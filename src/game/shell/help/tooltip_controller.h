@@ -10,7 +10,8 @@ class Label;
 
 namespace Zund {
 
-// The one tooltip. It goes when its time is up, when the player touches the screen or when a panel opens.
+// The one tooltip. It goes when its time is up, when the player touches the screen, when a panel opens or
+// starts to close, and at the back key, which while it shows closes nothing else.
 class TooltipController final : public Singleton<TooltipController> {
  public:
   static void Describe(Fields<TooltipController>& fields);
@@ -25,8 +26,11 @@ class TooltipController final : public Singleton<TooltipController> {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override;
   void FadeOut();
+  void Hide();
+  void HoldBackKey(bool hold);
 
   Ref<Node> TooltipRT;
   Ref<CanvasGroup> TooltipCanvasGroup;
@@ -35,6 +39,7 @@ class TooltipController final : public Singleton<TooltipController> {
   Ref<Node> BotTooltipTail;
 
   double _hideTime = 0;
+  bool _holdsBackKey = false;
   Tween _fade;
 };
 
