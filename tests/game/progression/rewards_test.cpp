@@ -162,6 +162,22 @@ TEST_F(RewardsTest, EachCardNamesWhatItHoldsAndHowMany) {
   }
 }
 
+TEST_F(RewardsTest, EachSmallCardOfTheSummaryNamesWhatItHoldsAndATokensGain) {
+  RewardsHelper::ShowSummaryReward(
+      Give({Currency("soft", 40), Item("token_Wren_Tallow", 25), Item("straw_hat"),
+            std::make_shared<ResourceTransaction>("points", 500)}),
+      {});
+  Play("until visible RewardGridItem[3]/Content");
+  const std::vector<std::pair<std::string, std::string>> cards = {
+      {"Scrolls", "x40"}, {"Wren Tallow +25", ""}, {"Head gear found", ""}, {"Sunmarks", "x500"}};
+  for (int i = 0; i < Count(cards); ++i) {
+    const auto& [name, amount] = cards[i];
+    Play(fmt::format("expect text RewardGridItem[{0}]/Name {1}\nexpect gone RewardGridItem[{0}]/Ribbon", i,
+                     name));
+    if (!amount.empty()) Play(fmt::format("expect text RewardGridItem[{}]/Amount {}", i, amount));
+  }
+}
+
 TEST_F(RewardsTest, TheResultsDialogPlaysBeforeTheCallback) {
   TransactionResultModel result;
   result.CustomResult["DialogSegmentId"] = Value("101");

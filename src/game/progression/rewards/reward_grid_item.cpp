@@ -38,6 +38,7 @@ void RewardGridItem::Describe(Fields<RewardGridItem>& fields) {
       .Required("RunnerBg", &RewardGridItem::RunnerBg)
       .Required("TitleGO", &RewardGridItem::TitleGO)
       .Required("Title", &RewardGridItem::Title)
+      .Required("Name", &RewardGridItem::Name)
       .Required("SubtitleGO", &RewardGridItem::SubtitleGO)
       .Required("Subtitle", &RewardGridItem::Subtitle)
       .Required("Amount", &RewardGridItem::Amount)
@@ -86,8 +87,8 @@ void RewardGridItem::Reset() {
   StopAllRoutines();
   for (const Ref<Node>& node :
        {Content, Amount->GetNode()->Parent(), RunnerBg->GetNode(), ArtifactBg->GetNode(), Icon->GetNode(),
-        TitleGO, SubtitleGO, LegendaryParticle, RarityLabel->GetNode(), TokenProgressBar->GetNode(),
-        TierUpArrow}) {
+        TitleGO, Name->GetNode(), SubtitleGO, LegendaryParticle, RarityLabel->GetNode(),
+        TokenProgressBar->GetNode(), TierUpArrow}) {
     node->SetActive(false);
   }
   for (const Ref<Image>& part : Parts) part->SetActive(false);
@@ -114,6 +115,8 @@ void RewardGridItem::ShowFramed(const std::string& atlas, const std::string& spr
 }
 
 void RewardGridItem::ShowTitle(std::string text) {
+  Name->SetText(text);
+  Name->SetActive(!_maximized);
   Title->SetText(std::move(text));
   TitleGO->SetActive(_maximized);
 }
@@ -151,6 +154,8 @@ void RewardGridItem::ShowToken(int amount) {
   ShowFramed("Runners", name + "_icon", static_cast<int>(runner->Rarity));
   ShowTitle(Localization::Get(name + "_name"));
   ShowSubtitle("token");
+  // A small card's bar shows only the sum, and so its name also says how many came.
+  if (!_maximized) Name->SetText(Localization::Format("reward_token_gain", Name->GetText(), amount));
 
   const int owned = PlayerManager::Instance->GetItemBalance(_key, GameModeManager::CurrentGameMode());
   const RunnersManager& roster = *RunnersManager::Instance;

@@ -8,7 +8,8 @@ class ProgressBar;
 
 namespace Zund {
 
-// The card of one reward. A maximized one is larger and names what it shows.
+// The card of one reward. A maximized one is larger and names what it shows on a ribbon above it; a small one
+// names it along its top.
 class RewardGridItem final : public Component {
  public:
   static void Describe(Fields<RewardGridItem>& fields);
@@ -33,8 +34,9 @@ class RewardGridItem final : public Component {
   void LoadInto(const Ref<Image>& image, const std::string& atlas, const std::string& sprite);
   void ShowIcon(const std::string& atlas, const std::string& sprite);
   void ShowFramed(const std::string& atlas, const std::string& sprite, int rarity);
-  // These three do nothing on a card that is not maximized.
+  // On the ribbon of a maximized card, or along the top of a small one.
   void ShowTitle(std::string text);
+  // These two do nothing on a card that is not maximized.
   void ShowSubtitle(const std::string& textKey);
   void ShowRarityOf(int rarity);
 
@@ -54,6 +56,8 @@ class RewardGridItem final : public Component {
   Ref<Image> RunnerBg;
   Ref<Node> TitleGO;
   Ref<Label> Title;
+  // The name on a card that is not maximized.
+  Ref<Label> Name;
   Ref<Node> SubtitleGO;
   Ref<Label> Subtitle;
   // Its parent is the amount's row.
