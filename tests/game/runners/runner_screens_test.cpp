@@ -120,6 +120,20 @@ TEST_F(RunnerScreens, MissingTokensCanBeBoughtAreShownAsTheShopShowsThemAndTierT
   RunUntil([] { return !RewardsHelper::RewardActive(); });
 }
 
+TEST_F(RunnerScreens, TheTierUpTokenBarIsFullWhenMoreTokensAreOwnedThanThePriceAsks) {
+  // Marta owns 40 tokens of a price of 10.
+  Play(R"(tap RunnerGridItem[3]
+          tap RunnerInfoDialog/TierUp
+          until visible TierUpDialog/Confirm
+          expect text TierUpDialog/Tokens 40/10)");
+  EXPECT_EQ(MainCanvas::Instance->GetNode()
+                ->FindDeep("TierUpDialog")
+                ->FindDeep("Tokens")
+                ->Get<Slider>()
+                ->FillAmount(),
+            1);
+}
+
 TEST_F(RunnerScreens, ADoubleTapBuysNoSecondTierAndNoUpgrade) {
   // Marta has the tokens for two tiers.
   Play(R"(tap RunnerGridItem[3]

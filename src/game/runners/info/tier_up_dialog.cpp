@@ -10,6 +10,7 @@
 #include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/setup/game_mode_manager.h"
+#include "sdk/core/widgets/progress_bar.h"
 
 namespace Zund {
 
@@ -32,6 +33,7 @@ void TierUpDialog::Describe(Fields<TierUpDialog>& fields) {
       .Required("PrevPower", &TierUpDialog::PrevPower)
       .Required("AfterPower", &TierUpDialog::AfterPower)
       .Required("Tokens", &TierUpDialog::Tokens)
+      .Optional("TokensBar", &TierUpDialog::TokensBar)
       .Required("Skill1", &TierUpDialog::Skill1)
       .Required("Skill2", &TierUpDialog::Skill2)
       .Required("Skill3", &TierUpDialog::Skill3)
@@ -64,6 +66,8 @@ void TierUpDialog::Populate(const std::string& runnerName) {
   const int owned =
       PlayerManager::Instance->GetItemBalance(price->ItemName, GameModeManager::CurrentGameMode());
   Tokens->SetText(fmt::format("{}/{}", owned, price->Amount));
+  if (TokensBar)
+    TokensBar->UpdateValues(price->Amount > 0 ? owned : 1, std::max(price->Amount, 1), false, true);
 }
 
 void TierUpDialog::LoadSprites(const RunnerModel& runner) {

@@ -7,6 +7,10 @@ namespace Engine {
 class Label;
 }  // namespace Engine
 
+namespace KolbrinSdk {
+class ProgressBar;
+}  // namespace KolbrinSdk
+
 namespace Zund {
 
 class TierIndicator;
@@ -43,6 +47,8 @@ class TierUpDialog final : public Component {
   Ref<Label> PrevPower;
   Ref<Label> AfterPower;
   Ref<Label> Tokens;
+  // Fills with the tokens owned towards the price, as the info screen's token bar does.
+  Ref<ProgressBar> TokensBar;
   // The first two show the specialty, under the effects Specialty1 and Specialty2; the third is the run
   // skill.
   Ref<Image> Skill1;
