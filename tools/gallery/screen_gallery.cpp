@@ -1,5 +1,6 @@
 #include "tools/gallery/screen_gallery.h"
 
+#include "tools/driver/screen_shapes.h"
 #include "tools/gallery/pictures.h"
 
 namespace Tools {
@@ -7,14 +8,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Shape {
-  const char* Name;
-  Vec2 Size;
-  float Notch;
-};
-
-const Shape USUAL{"9x16", {540, 960}, 0};
-const Shape TALL{"9x21", {540, 1260}, 48};
+using Shape = ScreenShape;
 const fs::path SOURCES = ZUND_SOURCE_FOLDER;
 
 SessionOptions OptionsFor(const Shape& shape, const fs::path& folder) {
@@ -83,7 +77,7 @@ bool PlayTutorials(const Shape& shape, const fs::path& folder, const ScreenGalle
 
 bool ScreenGallery::Draw(const fs::path& folder, const Choice& isChosen) {
   bool succeeded = true;
-  for (const Shape& shape : {USUAL, TALL}) {
+  for (const Shape& shape : {USUAL_SCREEN, TALL_SCREEN}) {
     succeeded &= PlayTours(shape, folder, isChosen);
     succeeded &= PlayTutorials(shape, folder, isChosen);
   }
@@ -92,7 +86,7 @@ bool ScreenGallery::Draw(const fs::path& folder, const Choice& isChosen) {
 
 bool ScreenGallery::Check() {
   bool succeeded = true;
-  for (const Shape& shape : {USUAL, TALL}) {
+  for (const Shape& shape : {USUAL_SCREEN, TALL_SCREEN}) {
     succeeded &= PlayTours(shape, {}, [](const std::string&) { return true; });
     succeeded &= PlayTutorials(shape, {}, [](const std::string&) { return true; });
   }

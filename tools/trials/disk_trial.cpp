@@ -18,6 +18,7 @@
 #include "tools/driver/screen_view.h"
 #include "tools/driver/session.h"
 #include "tools/trials/folder_watch.h"
+#include "tools/trials/real_game.h"
 
 namespace Tools {
 namespace {
@@ -212,17 +213,9 @@ class Trial {
   // Runs the game until it has read its save, then does `meanwhile` and asks it to quit. Gives its exit
   // status and what it wrote on standard error.
   std::pair<int, std::string> RunGame(const std::function<void()>& meanwhile) {
-    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "zund";
     const fs::path errors = _root / "stderr";
     const FolderWatch watch(_data);
-    const pid_t child = fork();
-    if (child == 0) {
-      setenv("SDL_VIDEODRIVER", "offscreen", true);
-      setenv("ALSOFT_DRIVERS", "null", true);
-      dup2(open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
-      execl(game.c_str(), "zund", "--data", _data.c_str(), "--size", "90x160", nullptr);
-      _exit(127);
-    }
+    const pid_t child = StartRealGame(_data, errors);
     constexpr int LOOK_MILLISECONDS = 100;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(GAME_PATIENCE_SECONDS);
     int status = 0;

@@ -13,6 +13,7 @@
 #include "tools/driver/session.h"
 #include "tools/trials/folder_watch.h"
 #include "tools/trials/played_folder.h"
+#include "tools/trials/real_game.h"
 
 namespace Tools {
 namespace {
@@ -24,17 +25,6 @@ constexpr const char* SAVE = "player.json";
 constexpr const char* UNFINISHED_SAVE = "player.json.tmp";
 // A sanitized build takes its time to start.
 constexpr int PATIENCE_MILLISECONDS = 120000;
-
-pid_t StartGame(const fs::path& data) {
-  const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "zund";
-  const pid_t child = fork();
-  if (child != 0) return child;
-  setenv("SDL_VIDEODRIVER", "offscreen", true);
-  setenv("ALSOFT_DRIVERS", "null", true);
-  dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
-  execl(game.c_str(), "zund", "--data", data.c_str(), "--size", "90x160", nullptr);
-  _exit(EXIT_FAILURE);
-}
 
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
@@ -57,7 +47,7 @@ bool LaunchAndKill(const fs::path& data, bool duringASave, RandomStream& random)
   constexpr float LONGEST_PLAY = 1.5f;
   constexpr float LENGTH_OF_A_SAVE = 0.004f;
   const FolderWatch watch(data);
-  const pid_t game = StartGame(data);
+  const pid_t game = StartRealGame(data);
   bool answers = watch.WaitFor(SAVE, PATIENCE_MILLISECONDS);
   Sleep(random.Float(0, LONGEST_PLAY));
   if (answers && duringASave) {
@@ -119,7 +109,7 @@ std::vector<std::string> RunRelaunchTrial(int relaunches, uint64_t seed) {
   std::vector<std::string> failures;
   std::optional<FolderWatch> watch;
   watch.emplace(data.Path());
-  pid_t running = StartGame(data.Path());
+  pid_t running = StartRealGame(data.Path());
   watch->WaitFor(SAVE, PATIENCE_MILLISECONDS);
   for (int number = 0; number < relaunches && failures.empty(); ++number) {
     Sleep(random.Float(0, LONGEST_PLAY));
@@ -127,7 +117,7 @@ std::vector<std::string> RunRelaunchTrial(int relaunches, uint64_t seed) {
     // Made anew, so that nothing that the killed copy opened counts for the next.
     watch.emplace(data.Path());
     // Started before the killed copy is gone, as a player who starts it again at once would.
-    const pid_t next = StartGame(data.Path());
+    const pid_t next = StartRealGame(data.Path());
     waitpid(running, nullptr, 0);
     running = next;
     // The save is read once the folder is the game's.

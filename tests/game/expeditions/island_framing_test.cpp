@@ -11,19 +11,15 @@
 #include "platform/storage/preferences.h"
 #include "sdk/progression/tasks/tasks_manager.h"
 #include "tests/support/game_test.h"
+#include "tools/driver/screen_shapes.h"
 #include "tools/driver/screen_view.h"
 
 namespace Zund {
 namespace {
 
-struct Shape {
-  const char* Name;
-  Vec2 Size;
-  float Notch;
-};
-
-const Shape USUAL{"Usual", {540, 960}, 0};
-const Shape TALL{"TallWithNotch", {540, 1260}, 48};
+using Shape = Tools::ScreenShape;
+const Shape& USUAL = Tools::USUAL_SCREEN;
+const Shape& TALL = Tools::TALL_SCREEN;
 
 // The parts of a site's overlay that a player taps.
 constexpr std::array SITE_CONTROLS = {"Building", "Runner", "LevelUp"};
@@ -164,8 +160,8 @@ struct Bystander {
   const char* Framed;
 };
 constexpr std::array BYSTANDERS = {
-    Bystander{2, "Usual", "Expedition2_2", "Expedition2_4"},
-    Bystander{2, "TallWithNotch", "Expedition2_1", "Expedition2_3"},
+    Bystander{2, "9x16", "Expedition2_2", "Expedition2_4"},
+    Bystander{2, "9x21", "Expedition2_1", "Expedition2_3"},
 };
 
 // As the tutorial, a purchase or the return from a race centre the camera on a site.
