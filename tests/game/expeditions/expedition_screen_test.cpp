@@ -196,8 +196,8 @@ TEST_F(ExpeditionScreen, WithoutARewardOrAMapTheWayStillLeadsToTheNextIsland) {
   const auto intros = CountOf(ExpeditionIntroDialog::OnIntroFinished);
   OpenEndPanel()->EndExpedition();
   Play(
-      "until visible MapDialog\nuntil visible ExpeditionIntroDialog/Card\nuntil gone "
-      "ExpeditionIntroDialog\nwait 1");
+      "until visible MapDialog\nuntil visible ExpeditionIntroDialog/Card\nexpect gone "
+      "ExpeditionIntroDialog/Close\nuntil gone ExpeditionIntroDialog\nwait 1");
   EXPECT_EQ(*intros, 1);
   Play("expect visible Site_1\nexpect enabled CollectAll\nexpect visible BottomBar/Map/Lock");
 }
@@ -243,9 +243,15 @@ TEST_F(ExpeditionScreen, TheIntroAsAPopupWaitsForATap) {
   EXPECT_EQ(*intros, 0);
 }
 
-TEST_F(ExpeditionScreen, TheIntroAsAPopupClosesOnTheBackKey) {
-  Play("tap About\nuntil visible ExpeditionIntroDialog/Card\nwait 1\nback");
-  Play("until gone ExpeditionIntroDialog 1\nexpect visible Site_1");
+TEST_F(ExpeditionScreen, TheIntroAsAPopupClosesOnItsCloseButtonAsOnTheBackKey) {
+  for (const char* way : {"tap ExpeditionIntroDialog/Close", "back"}) {
+    SCOPED_TRACE(way);
+    Play(
+        "tap About\nuntil visible ExpeditionIntroDialog/Card\nwait 1\nexpect visible "
+        "ExpeditionIntroDialog/Close");
+    Play(way);
+    Play("until gone ExpeditionIntroDialog 1\nexpect visible Site_1");
+  }
 }
 
 TEST_F(ExpeditionScreen, ALockedMapNeverOpens) {

@@ -208,7 +208,7 @@ TEST_F(RunnerScreens, GearOnAWorkingRunnerShowsInTheIslandsIncome) {
   EXPECT_NE(income(), before);
 }
 
-TEST_F(RunnerScreens, TheSaleKeepsItsSelectionOverACancelButNotOverAFilter) {
+TEST_F(RunnerScreens, TheSaleKeepsItsSelectionOverACancelByButtonOrBackKeyButNotOverAFilter) {
   Play(R"(tap RunnerGridItem[0]
           tap GearTab
           tap Gear/Sell
@@ -219,10 +219,19 @@ TEST_F(RunnerScreens, TheSaleKeepsItsSelectionOverACancelButNotOverAFilter) {
           tap SellGearDialog/Sell
           tap Confirmation/No
           expect text SellGearDialog/Total + 120
+          tap SellGearDialog/Sell
+          until visible Confirmation/Question
+          back
+          until gone Confirmation/Question
+          wait 1
+          expect text SellGearDialog/Total + 120
           tap SellGearDialog/Heads
           expect gone SellGearDialog/GearItemSlot[2]
           expect gone SellGearDialog/Total
-          expect disabled SellGearDialog/Sell)");
+          expect disabled SellGearDialog/Sell
+          back
+          until gone SellGearDialog
+          expect visible Gear/Sell)");
 }
 
 TEST_F(RunnerScreens, OnlyAFamilysNextLevelCanBeActivatedAndOnlyOnceItIsEarned) {

@@ -48,6 +48,7 @@ void ExpeditionIntroDialog::Describe(Fields<ExpeditionIntroDialog>& fields) {
       .Required("ExpeditionTitleLabel", &Self::ExpeditionTitleLabel)
       .Required("Overlay", &Self::Overlay)
       .Required("TopBarLabel", &Self::TopBarLabel)
+      .Required("CloseButton", &Self::CloseButton)
       .Required("RewardIcons", &Self::RewardIcons)
       .Required("ParticleFlightAnimationXCurve", &Self::ParticleFlightAnimationXCurve)
       .Required("ParticleFlightAnimationYCurve", &Self::ParticleFlightAnimationYCurve)
@@ -64,6 +65,7 @@ void ExpeditionIntroDialog::Show(const std::shared_ptr<ExpeditionModel>& expedit
   ExpeditionTitleLabel->SetText(Localization::Get(fmt::format("Expedition_{}", expeditionModel->Id)));
   _hasReward = RewardIcon::ShowAll(RewardIcons, *expeditionModel, *this, {}) > 0;
   TopBarLabel->SetText(Localization::Get(popupMode ? "YouAreIn" : "WelcomeTo"));
+  CloseButton->SetActive(popupMode);
 
   Overlay->SetAlpha(0);
   if (popupMode) Animate(Overlay).Fade(POPUP_DARKNESS, SLIDE_SECONDS).Eased(Ease::OutQuart);

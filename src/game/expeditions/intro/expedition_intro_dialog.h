@@ -10,7 +10,8 @@ class CanvasGroup;
 namespace Zund {
 
 // Greets the player with an expedition's title and reward. As the intro of a new expedition it goes by
-// itself, and the reward flies into the task panel; as a popup it waits for a tap.
+// itself, and the reward flies into the task panel; as a popup it waits for a tap, on it or its close
+// button, or for the back key.
 class ExpeditionIntroDialog final : public Component, public BackKeyTaker {
  public:
   static constexpr const char* PANEL = "ExpeditionIntroDialog";
@@ -39,6 +40,8 @@ class ExpeditionIntroDialog final : public Component, public BackKeyTaker {
   Ref<Label> ExpeditionTitleLabel;
   Ref<Image> Overlay;
   Ref<Label> TopBarLabel;
+  // The popup's way out, which does what the back key does.
+  Ref<Node> CloseButton;
   std::vector<RewardIcon> RewardIcons;
   // The reward's flight, over 0..1: its offsets, as shares of the amplitude, and its scale
   Curve ParticleFlightAnimationXCurve;
