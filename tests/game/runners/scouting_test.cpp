@@ -163,5 +163,33 @@ TEST_F(ScoutingTest, AQuestNeedsEverySlotFilledAndEveryTypeCovered) {
           expect gone Offers/FamilyRunnerGridItem[1])");
 }
 
+TEST_F(ScoutingTest, OnlyAChosenRunnerIsTickedAndOneThatFitsNoOpenSlotIsFaded) {
+  Arrive();
+  Give("token_Pip_Barley", 10);
+  Give("token_Bram_Cobble", 10);
+  ASSERT_TRUE(RunnersManager::Instance->TierUp("Pip_Barley") &&
+              RunnersManager::Instance->TierUp("Bram_Cobble"));
+  OpenTab();
+  // Pip and Bram, of tier 2, fill both slots, after which Wren, of tier 1, fits none.
+  Play(R"(tap RunnersScoutingQuestGridItem[0]/Send
+          until visible Offers/FamilyRunnerGridItem[2]
+          expect gone Offers/FamilyRunnerGridItem[0]/Tick
+          expect gone Offers/FamilyRunnerGridItem[2]/Tick
+          expect gone Offers/FamilyRunnerGridItem[0]/Cover
+          expect gone Offers/FamilyRunnerGridItem[2]/Dim
+          tap Offers/FamilyRunnerGridItem[0]
+          expect visible Offers/FamilyRunnerGridItem[0]/Cover/Chosen
+          expect gone Offers/FamilyRunnerGridItem[1]/Tick
+          expect gone Offers/FamilyRunnerGridItem[2]/Dim
+          tap Offers/FamilyRunnerGridItem[1]
+          expect visible Offers/FamilyRunnerGridItem[2]/Dim
+          expect gone Offers/FamilyRunnerGridItem[0]/Dim
+          expect gone Offers/FamilyRunnerGridItem[2]/Tick
+          expect tidy
+          tap Offers/FamilyRunnerGridItem[1]
+          expect gone Offers/FamilyRunnerGridItem[1]/Cover
+          expect gone Offers/FamilyRunnerGridItem[2]/Dim)");
+}
+
 }  // namespace
 }  // namespace Zund

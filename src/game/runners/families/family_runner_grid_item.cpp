@@ -17,6 +17,7 @@ void FamilyRunnerGridItem::Describe(Fields<FamilyRunnerGridItem>& fields) {
       .Required("Tier", &FamilyRunnerGridItem::Tier)
       .Required("Tick", &FamilyRunnerGridItem::Tick)
       .Optional("SelectionCover", &FamilyRunnerGridItem::SelectionCover)
+      .Optional("Dim", &FamilyRunnerGridItem::Dim)
       .Action("ButtonClick", &FamilyRunnerGridItem::ButtonClick);
 }
 
@@ -32,6 +33,13 @@ void FamilyRunnerGridItem::Populate(std::shared_ptr<RunnerModel> runnerModel, bo
   if (const auto record = RunnersManager::Instance->GetRunnerUserModel(RunnerName()))
     Tier->SetValue(record->Tier);
   if (SelectionCover) SelectionCover->SetActive(false);
+  if (Dim) Dim->SetActive(false);
+}
+
+void FamilyRunnerGridItem::ShowFit(bool fits) {
+  Tick->SetActive(false);
+  const bool chosen = SelectionCover && SelectionCover->IsActiveSelf();
+  if (Dim) Dim->SetActive(!fits && !chosen);
 }
 
 void FamilyRunnerGridItem::ButtonClick() {

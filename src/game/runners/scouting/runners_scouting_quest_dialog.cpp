@@ -182,7 +182,7 @@ bool Popup::UpdateTypeIndicators() {
 
 void Popup::UpdateTicks() {
   for (const Cell& offer : _runnersPool) {
-    offer.Shown->Tick->SetActive(!_requiredRunnersGI.empty() && offer.Tier >= _requiredRunnersGI.back().Tier);
+    offer.Shown->ShowFit(!_requiredRunnersGI.empty() && offer.Tier >= _requiredRunnersGI.back().Tier);
   }
 }
 
