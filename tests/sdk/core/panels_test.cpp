@@ -218,5 +218,28 @@ TEST_F(PanelsTest, TheBackKeyGoesToThePanelInFrontWhateverItsManager) {
   EXPECT_EQ(InView(), "");
 }
 
+TEST_F(PanelsTest, APanelThatLeavesTheScreenToThePlayerLeavesItTheBackKeyUnlessItAnswers) {
+  WriteContent("templates/Wait.json", R"({"PanelGameObject": {"PassesBackKey": true}, "Drawer": {}})");
+  const Ref<Node> front = Build(R"({"PanelsManager": {"ID": 3, "UIPool": "@Pool", "Panels": [
+      {"PanelName": "Wait", "UseOverlay": false, "AcceptHardwareBack": false}]},
+      "children": [{"name": "Pool", "ObjectPool": {"ObjectPoolAssets": [{"AssetReference": "Wait"}]}}]})");
+  Open("B", ClearStack);
+  PanelsEvents::ShowPanel("Wait", ClearStack, {}, {}, 3);
+  Settle();
+  const Ref<Drawer> drawer = front->FindDeep("Wait")->Get<Drawer>();
+  EXPECT_EQ(PanelsManager::RouteBackKey().PanelName, "Wait");
+  Input::FeedBack();
+  Settle();
+  EXPECT_FALSE(drawer->Open);
+  EXPECT_EQ(InView(), "~B");
+
+  EXPECT_EQ(PanelsManager::RouteBackKey().PanelName, "B");
+  Input::FeedBack();
+  Settle();
+  EXPECT_EQ(InView(), "");
+  EXPECT_TRUE(front->FindDeep("Wait")->IsActiveInHierarchy());
+  EXPECT_EQ(PanelsManager::RouteBackKey().PanelName, "");
+}
+
 }  // namespace
 }  // namespace KolbrinSdk

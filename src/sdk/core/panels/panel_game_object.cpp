@@ -12,6 +12,7 @@ void PanelGameObject::Describe(Fields<PanelGameObject>& fields) {
   fields.Optional("MaxWidth", &PanelGameObject::MaxWidth)
       .Optional("MaxHeight", &PanelGameObject::MaxHeight)
       .Optional("BackButtons", &PanelGameObject::BackButtons)
+      .Optional("PassesBackKey", &PanelGameObject::PassesBackKey)
       .Optional("OnPanelStartedShowing", &PanelGameObject::OnPanelStartedShowing)
       .Optional("OnPanelFullyShown", &PanelGameObject::OnPanelFullyShown)
       .Optional("OnPanelStartedHiding", &PanelGameObject::OnPanelStartedHiding)

@@ -41,6 +41,10 @@ class PanelGameObject : public Component {
   // While the panel is on top, the back key presses the first of these that is shown, as a tap would, in
   // place of closing the panel. None shown, the key does nothing.
   std::vector<Ref<Button>> BackButtons;
+  // For a panel that leaves the screen to the player, such as a tutorial's stage that only waits: unless the
+  // panel answers the back key itself, the key goes to the panel in front of the others as if this one were
+  // not there.
+  bool PassesBackKey = false;
   WiredEvent<> OnPanelStartedShowing;
   WiredEvent<> OnPanelFullyShown;
   WiredEvent<> OnPanelStartedHiding;

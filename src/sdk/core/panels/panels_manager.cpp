@@ -81,6 +81,16 @@ Ref<Button> ShownBackButton(const PanelGameObject& panel) {
   return nullptr;
 }
 
+PanelsManager::BackKeyAnswer AnswerOf(const PanelModel& top) {
+  using enum PanelsManager::BackKeyAnswer;
+  if (const BackKeyTaker* taker = TakerOf(*top.PanelGO); taker && taker->WantsBackKey()) return Taken;
+  if (!top.PanelGO->BackButtons.empty()) {
+    const Ref<Button> button = ShownBackButton(*top.PanelGO);
+    return button && button->AcceptsInput() ? PressesButton : Nothing;
+  }
+  return top.Config.AcceptHardwareBack ? Closes : Nothing;
+}
+
 void ApplySizeLimits(const PanelGameObject& panel) {
   Node& node = *panel.GetNode();
   if (panel.MaxWidth != 0 && node.Size().x > panel.MaxWidth) {
@@ -158,21 +168,14 @@ PanelsManager::BackKeyRoute PanelsManager::RouteBackKey() {
   for (const Ref<PanelsManager>& manager : key.Managers) {
     if (!manager || !manager->UseBackButton) continue;
     if (manager->ID == MAIN_MANAGER_ID && !main) main = manager;
-    if (manager->OpenTop() && (!front || DrawnAfter(*manager->GetNode(), *front->GetNode()))) front = manager;
+    const Panel top = manager->OpenTop();
+    if (!top || (top->PanelGO->PassesBackKey && AnswerOf(*top) == BackKeyAnswer::Nothing)) continue;
+    if (!front || DrawnAfter(*manager->GetNode(), *front->GetNode())) front = manager;
   }
   if (!front) return {main, "", main && main->UseExitPanel ? BackKeyAnswer::Exits : BackKeyAnswer::Nothing};
 
   const Panel top = front->OpenTop();
-  BackKeyRoute route{front, top->Config.PanelName, BackKeyAnswer::Nothing};
-  if (const BackKeyTaker* taker = TakerOf(*top->PanelGO); taker && taker->WantsBackKey()) {
-    route.Answer = BackKeyAnswer::Taken;
-  } else if (!top->PanelGO->BackButtons.empty()) {
-    const Ref<Button> button = ShownBackButton(*top->PanelGO);
-    if (button && button->AcceptsInput()) route.Answer = BackKeyAnswer::PressesButton;
-  } else if (top->Config.AcceptHardwareBack) {
-    route.Answer = BackKeyAnswer::Closes;
-  }
-  return route;
+  return {front, top->Config.PanelName, AnswerOf(*top)};
 }
 
 void PanelsManager::AnswerBackKey() {

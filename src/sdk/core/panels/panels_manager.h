@@ -12,7 +12,8 @@ class Overlay;
 //
 // The back key goes to the manager whose open panel is drawn in front of all others, and is answered by
 // its top panel: a BackKeyTaker on the panel's root takes it, or else one of its BackButtons is pressed, or
-// else the panel closes if its configuration accepts the key. With no panel open anywhere, manager 0 raises
+// else the panel closes if its configuration accepts the key. A manager whose top panel passes the key, and
+// does not answer it, is passed over as if it had none open. With no panel open anywhere, manager 0 raises
 // OnAttemptToExit. Managers that do not use the back button are passed over.
 //
 // Show requests are served one after another, and wait for a Back that is under way. A panel joins the stack
