@@ -33,6 +33,8 @@ constexpr float TURNED = 0.01f;
 constexpr float CORNER_UNITS = 28;
 // The developers' consoles lie over the game as they please: nothing in it opens them.
 constexpr std::string_view DEVELOPERS_LAYERS[] = {"Consoles"};
+// The manager whose panels are the stages of the tutorials.
+constexpr std::string_view TUTORIAL_PANELS = "TutorialPanels";
 
 // A drawn piece of the interface, in screen pixels.
 struct Piece {
@@ -138,6 +140,14 @@ class Layout {
     FindOverlaps(faults);
     FindPopupsDrawnOver(faults);
     FindCutOff(faults);
+    FindCoveredTargets(faults);
+    return faults;
+  }
+
+  // A tutorial's note over what its stage lifts for the player to tap, or over where its hand points.
+  std::vector<std::string> NoteFaults() const {
+    std::vector<std::string> faults;
+    FindCoveredTargets(faults);
     return faults;
   }
 
@@ -341,6 +351,71 @@ class Layout {
     }
   }
 
+  // The stage of a tutorial that a node is part of: a panel of the tutorials' manager.
+  static const Node* StageOf(const Node& node) {
+    for (const Node* above = &node; above; above = above->RawParent()) {
+      const Node* parent = above->RawParent();
+      if (parent && parent->Name() == TUTORIAL_PANELS) return above;
+    }
+    return nullptr;
+  }
+
+  // What a stage has lifted hangs under its veil, of which it is a child.
+  static const Node* LiftedItemOf(const Node& node, const Node& stage) {
+    for (const Node* above = &node; above; above = above->RawParent()) {
+      const Node* parent = above->RawParent();
+      if (parent && parent->Name() == "Veil" && parent->RawParent() == &stage) return above;
+    }
+    return nullptr;
+  }
+
+  static const Node* NoteOf(const Node& node, const Node& stage) {
+    for (const Node* above = &node; above && above != &stage; above = above->RawParent()) {
+      if (above->Name().ends_with("Note")) return above;
+    }
+    return nullptr;
+  }
+
+  void FindCoveredTargets(std::vector<std::string>& faults) const {
+    struct Note {
+      const Node* Stage;
+      Rect Shown;
+      size_t Lowest;
+    };
+    std::map<const Node*, Note> notes;
+    std::map<const Node*, const Node*> fingertips;
+    for (const Piece& piece : _pieces) {
+      const Node* stage = StageOf(*piece.Holder);
+      if (!stage) continue;
+      if (const Node* note = NoteOf(*piece.Holder, *stage)) {
+        auto [found, added] = notes.try_emplace(note, Note{stage, piece.Shown, piece.Rank});
+        if (!added) found->second.Shown = Union(found->second.Shown, piece.Shown);
+      }
+      for (const Node* above = piece.Holder; above && above != stage; above = above->RawParent()) {
+        if (above->Name() == "Wrist" && above->RawParent()) fingertips.emplace(above->RawParent(), stage);
+      }
+    }
+    std::set<std::pair<const Node*, const Node*>> named;
+    for (const auto& [note, placed] : notes) {
+      const Rect cover{placed.Shown.Min + _slack, placed.Shown.Max - _slack};
+      for (const Piece& piece : _pieces) {
+        const Node* item = LiftedItemOf(*piece.Holder, *placed.Stage);
+        if (!item || piece.Rank > placed.Lowest) continue;
+        const Rect overlap = Intersection(piece.Shown, cover);
+        if (overlap.Width() <= 0 || overlap.Height() <= 0 || !named.emplace(note, item).second) continue;
+        faults.push_back(fmt::format("the note {} covers {}, which its stage lifts",
+                                     Describe(*note, placed.Shown), piece.Holder->Path()));
+      }
+      for (const auto& [fingertip, stage] : fingertips) {
+        const Vec2 point = LocalToScreen(*fingertip);
+        if (stage != placed.Stage || !cover.Contains(point) || !named.emplace(note, fingertip).second)
+          continue;
+        faults.push_back(fmt::format("the note {} covers where {} points", Describe(*note, placed.Shown),
+                                     fingertip->Path()));
+      }
+    }
+  }
+
   Rect _screen;
   float _slack;
   std::vector<Piece> _pieces;
@@ -351,6 +426,8 @@ class Layout {
 }  // namespace
 
 std::vector<std::string> LayoutFaults() { return Layout().Faults(); }
+
+std::vector<std::string> TutorialNoteFaults() { return Layout().NoteFaults(); }
 
 namespace {
 

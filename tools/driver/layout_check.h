@@ -8,8 +8,11 @@ namespace Tools {
 // What is wrong with the way the screen is laid out at this moment, one line for each fault:
 // - two things that take taps drawn over one another, with nothing that hides the lower between them;
 // - a piece of a screen beneath a popup drawn over the popup's card;
-// - something cut off by an edge of the screen.
+// - something cut off by an edge of the screen;
+// - a tutorial's note over what its stage lifts, or over the point that its hand points at.
 // Nothing counts that is wholly off the screen, hidden by a mask, faded out, or clear.
 std::vector<std::string> LayoutFaults();
+// Only the last kind, which may be looked for at any moment of a stage.
+std::vector<std::string> TutorialNoteFaults();
 
 }  // namespace Tools

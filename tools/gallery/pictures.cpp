@@ -169,6 +169,8 @@ void PictureTutorialStages(Session& session, bool save) {
     for (const Ref<Node>& stage :
          Zund::MainCanvas::Instance->GetNode()->FindDeep("TutorialPanels")->Children()) {
       if (!stage->IsActiveSelf() || !Template::Exists("stages/" + stage->Name())) continue;
+      // A hint that comes later in a stage, such as a hand, must find its target clear of the note too.
+      for (const std::string& fault : TutorialNoteFaults()) NoteFault(session, stage->Name(), fault);
       if (!seen.insert(stage->Name()).second) continue;
       CheckLayout(session, stage->Name());
       if (!save) continue;

@@ -18,7 +18,7 @@ std::set<std::string> PanelTemplates();
 std::vector<std::string> LayoutFaults(const Session& session);
 
 // From now on, checks the layout of each stage of a tutorial as it looks when the player first touches it,
-// and saves it if asked to.
+// and saves it if asked to; and at every touch, that no note lies over what its stage points at.
 void PictureTutorialStages(Session& session, bool save = true);
 
 }  // namespace Tools

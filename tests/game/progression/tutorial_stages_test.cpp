@@ -146,6 +146,49 @@ TEST_F(TutorialStagesTest, ANoteStaysWithinTheMarginAsItPopsIn) {
   }
 }
 
+// A note that its template puts in the middle of the screen, and an object lifted above or below the middle,
+// in units of the canvas: the note keeps off it, on the side of the screen away from it, and stays put
+// otherwise.
+TEST_F(TutorialStagesTest, ANoteKeepsOffWhatItsStageLifts) {
+  struct Case {
+    float ItemY;
+    const char* Expected;
+  };
+  const Case cases[] = {{-60, "above"}, {60, "below"}, {-500, "in the middle"}, {500, "in the middle"}};
+  int stage = 0;
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Screen::Resize(size);
+    for (const Case& each : cases) {
+      const std::string name = fmt::format("Clear{}", ++stage);
+      const Ref<Node> item =
+          Template::Parse(fmt::format(R"({{"size": [300, 200], "at": [100, {}], "Image": {{}},
+            "TutorialHighlightItem": {{"TutorialId": "{}", "StageName": "{}"}}}})",
+                                      each.ItemY, name, name))
+              ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+      Begin(name,
+            fmt::format(R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Box": "@Note",
+              "Hand": "@Hand", "HighlightDelay": 0}})",
+                        name),
+            "tutorials/Veiled");
+      Play("wait 0.5");
+      const Ref<Node> note = MainCanvas::Instance->GetNode()->FindDeep(name)->Find("Note");
+      ASSERT_TRUE(note);
+      const Rect drawn = ScreenRectOf(*note);
+      const Rect lifted = ScreenRectOf(*item);
+      const float middle = size.y / 2;
+      const std::string place = std::abs(drawn.Center().y - middle) < 1 ? "in the middle"
+                                : drawn.Min.y >= lifted.Max.y           ? "above"
+                                : drawn.Max.y <= lifted.Min.y           ? "below"
+                                                                        : "elsewhere";
+      EXPECT_EQ(place, each.Expected) << size.y << " " << each.ItemY;
+      EXPECT_FALSE(drawn.Overlaps(lifted)) << size.y << " " << each.ItemY;
+      Tutorials().StageCompleted(name, name);
+      Play("wait 0.5");
+      item->Destroy();
+    }
+  }
+}
+
 TEST_F(TutorialStagesTest, AStageWhoseGoalIsMetAlreadyCompletesAtOnce) {
   Play("island fill 30\ntap Site_1/Building\nwait 1");
   Begin("Open", R"("HighlightPanelButtonStage": {"TutorialId": "Open"})", "tutorials/PointAtSite");

@@ -1,6 +1,8 @@
 #include "game/progression/tutorials/stages/highlight_stages.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "game/progression/tutorials/highlight_markers.h"
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/device_preferences.h"
@@ -15,6 +17,9 @@ namespace Zund {
 namespace {
 
 constexpr float POP_IN_SECONDS = 0.2f;
+// In units of the reference canvas: between a note and what it keeps clear of, and from the screen's edges.
+constexpr float NOTE_GAP = 24;
+constexpr float NOTE_MARGIN = 32;
 constexpr float HINT_SECONDS = 2.5f;
 constexpr Vec2 DRAG{250, 0};
 // The part of a task's card that the hand points at.
@@ -22,6 +27,72 @@ constexpr const char* TASK_PAPER = "parent";
 
 void SetShown(const Ref<Node>& hint, bool shown) {
   if (hint) hint->SetActive(shown);
+}
+
+Rect Around(const std::vector<Rect>& rects) {
+  Rect around = rects.front();
+  for (const Rect& rect : rects) around = {glm::min(around.Min, rect.Min), glm::max(around.Max, rect.Max)};
+  return around;
+}
+
+// What the pixels of a node and of the nodes below it cover: what it draws, and where it takes taps.
+void AddDrawnRects(const Node& node, std::vector<Rect>& rects) {
+  if (!node.IsActiveSelf()) return;
+  const Ref<Graphic> graphic = node.Get<Graphic>();
+  if (graphic && graphic->IsEnabled() && node.Size().x > 0 && node.Size().y > 0)
+    rects.push_back(ScreenRectOf(node));
+  for (const Ref<Node>& child : node.Children()) AddDrawnRects(*child, rects);
+}
+
+std::vector<Rect> LiftedRects(const std::vector<Ref<Node>>& items) {
+  std::vector<Rect> rects;
+  for (const Ref<Node>& item : items) AddDrawnRects(*item, rects);
+  return rects;
+}
+
+// A hand's fingertip lies on its node. A hand may also hold the hints that it shows later.
+void AddFingertips(const Ref<Node>& hand, std::vector<Rect>& rects) {
+  if (!hand || !hand->IsActiveInHierarchy()) return;
+  for (const Ref<Node>& tip : hand->Children())
+    rects.push_back(Rect{LocalToScreen(*tip), LocalToScreen(*tip)});
+  rects.push_back(Rect{LocalToScreen(*hand), LocalToScreen(*hand)});
+}
+
+// The note goes back to where its template puts it and, if it would lie over a target there, just past the
+// targets on the side of the screen away from them: above them when they are in the lower half.
+void KeepNoteClear(Node& note, std::optional<Vec2>& home, const std::vector<Rect>& targets) {
+  if (!home) home = note.AnchoredPosition();
+  note.SetAnchoredPosition(*home);
+  const Ref<Node> parent = note.Parent();
+  if (targets.empty() || !parent) return;
+
+  const float pixelsPerUnit = LocalToScreen(*parent, Vec2(0, 1)).y - LocalToScreen(*parent, Vec2(0)).y;
+  if (pixelsPerUnit <= 0) return;
+  // At its full size, which a pop-in has yet to reach, with what hangs from it, such as a button.
+  const Vec3 scale = note.LocalScale();
+  note.SetLocalScale(1);
+  std::vector<Rect> drawn;
+  AddDrawnRects(note, drawn);
+  note.SetLocalScale(scale);
+  if (drawn.empty()) return;
+  const Rect spot = Around(drawn);
+
+  Rect around = Around(targets);
+  const float gap = NOTE_GAP * pixelsPerUnit;
+  around = {around.Min - gap, around.Max + gap};
+  if (!spot.Overlaps(around)) return;
+
+  const Rect screen = ScreenRectOf(*parent);
+  const float margin = NOTE_MARGIN * pixelsPerUnit;
+  const float up = around.Max.y - spot.Min.y;
+  const float down = around.Min.y - spot.Max.y;
+  const bool inLowerHalf = around.Center().y < screen.Center().y;
+  for (const float shift : {inLowerHalf ? up : down, inLowerHalf ? down : up}) {
+    if (spot.Min.y + shift >= screen.Min.y + margin && spot.Max.y + shift <= screen.Max.y - margin) {
+      note.SetAnchoredPosition(*home + Vec2(0, shift / pixelsPerUnit));
+      return;
+    }
+  }
 }
 
 // With no overshoot: the widest note, grown past its size, would run into the screen's margin.
@@ -58,6 +129,11 @@ void HighlightStageWithHand::Setup(const TutorialStageModel& model, Ref<Tutorial
 void HighlightStageWithHand::HighlightItem(Ref<Node> item, bool translatePos) {
   TutorialStageWithHighlight::HighlightItem(item, translatePos);
   HandleHand(item);
+  if (Box) {
+    std::vector<Rect> targets = LiftedRects(LiftedItems());
+    AddFingertips(Hand, targets);
+    KeepNoteClear(*Box, _noteHome, targets);
+  }
   ShowNote(*this, Box, Arrow);
 }
 
@@ -218,6 +294,7 @@ void HighlightAutomationStage::Describe(Fields<HighlightAutomationStage>& fields
 
 void HighlightAutomationStage::HighlightItem(Ref<Node> item, bool translatePos) {
   TutorialStageWithHighlight::HighlightItem(item, translatePos);
+  if (Box) KeepNoteClear(*Box, _noteHome, LiftedRects(LiftedItems()));
   ShowNote(*this, Box, Arrow);
 }
 

@@ -7,7 +7,9 @@ namespace Engine {
 class Animator;
 }
 
-// The stages that point at something. A Box, an Arrow or a Hand may be left unset.
+// The stages that point at something. A Box, an Arrow or a Hand may be left unset. A Box, the note, keeps
+// off what its stage lifts and where its hand points: where its template would put it over them, it moves to
+// just above them or, for something in the upper half of the screen, just below, wherever it fits.
 namespace Zund {
 
 // Points a hand at the object that it lifts.
@@ -32,6 +34,9 @@ class HighlightStageWithHand : public TutorialStageWithHighlight {
   void HighlightItem(Ref<Node> item, bool translatePos) override;
   void HandleStageCompletion() override;
   virtual void HandleHand(Ref<Node> item);
+
+ private:
+  std::optional<Vec2> _noteHome;
 };
 
 // Points only at the lifted objects that carry a TutorialHighlightItemDelayed.
@@ -123,6 +128,8 @@ class HighlightAutomationStage final : public TutorialStageWithHighlight {
 
  private:
   void HighlightItem(Ref<Node> item, bool translatePos) override;
+
+  std::optional<Vec2> _noteHome;
 };
 
 // Two notes about the task panel. A trigger completes it.

@@ -102,6 +102,14 @@ void TutorialStageWithHighlight::HighlightItem(Ref<Node> item, bool translatePos
   if (translatePos) item->SetLocalPosition(Vec3(ScreenToLocal(*veil, screenPoint).value_or(Vec2(0)), 0));
 }
 
+std::vector<Ref<Node>> TutorialStageWithHighlight::LiftedItems() const {
+  std::vector<Ref<Node>> items;
+  for (const HighlightedItem& lifted : _highlightedItems) {
+    if (lifted.Item) items.push_back(lifted.Item);
+  }
+  return items;
+}
+
 void TutorialStageWithHighlight::HandleStageCompletion() {
   TutorialStage::HandleStageCompletion();
   CleanUp();

@@ -46,6 +46,8 @@ class TutorialStageWithHighlight : public TutorialStage, public ClickHandler {
 
   Routine ShowVeilAfterDelay();
   void CancelHighlight();
+  // What hangs under the veil now, in the order of lifting.
+  std::vector<Ref<Node>> LiftedItems() const;
 
  private:
   void StartHighlight();
