@@ -11,6 +11,7 @@
 #include "sdk/core/pools/object_pool.h"
 #include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
 #include "sdk/idle/modifiers/generator_multipliers.h"
+#include "sdk/idle/user/idle_user_manager.h"
 #include "tests/game/expeditions/island_test.h"
 
 namespace Zund {
@@ -76,6 +77,38 @@ TEST_F(SiteOverlay, TheUnlockPriceAndTheRateFollowModifiers) {
   bonus->Multiplier = 100;
   GameplayModifiersManager::Instance->ApplyGameplayModifier(bonus);
   Play("expect text Rate/Amount 250");
+}
+
+// A haul is seldom a whole number of points. From nothing, the coin of one haul, the balance that it makes
+// and the site's "Each haul" show that amount alike, small or large: at each level, and with bonuses on top.
+TEST_F(SiteOverlay, OneHaulReadsAlikeOnTheCoinInTheBalanceAndInThePopup) {
+  struct Row {
+    int Level;
+    double Bonus;  // On top of those before.
+  };
+  const Row rows[] = {{1, 1}, {2, 1}, {9, 1}, {40, 1}, {41, 1000}, {42, 1000}, {43, 1e6}};
+  const std::string& quarry = Site(1).Generator;
+  const auto textOf = [](const std::string& path) {
+    return Tools::ScreenView().Find(path)->Get<Label>()->GetText();
+  };
+  Staff(1, WREN);
+  for (const Row& row : rows) {
+    if (row.Bonus != 1) {
+      const auto bonus = std::make_shared<SpecificGeneratorBonusMultiplier>();
+      bonus->AimAt(quarry);
+      bonus->Multiplier = row.Bonus;
+      GameplayModifiersManager::Instance->ApplyGameplayModifier(bonus);
+    }
+    RaiseTo(1, row.Level);
+    Play("until visible Site_1/Collect\ntap Site_1/Collect\nuntil visible Site_1/Collect");
+    const double haul = IdleUserManager::Instance->GetGeneratorFromUser(quarry)->Generated;
+    const std::string coin = Overlay(1).GeneratedAmount->GetText();
+    Play("island points 0\ntap Site_1/Collect\nwait 0.5");
+    EXPECT_EQ(textOf("TopBar/Points/Text"), coin) << row.Level << ": " << haul;
+    Play("tap Site_1/Building\nuntil visible SitePopupDialog/Yield/Text");
+    EXPECT_EQ(textOf("SitePopupDialog/Yield/Text"), coin) << row.Level << ": " << haul;
+    Play("tap SitePopupDialog/Close\nuntil gone SitePopupDialog");
+  }
 }
 
 TEST_F(SiteOverlay, TheCoinShakesWhileTheSiteWaitsAndJumpsOnceItIsAutomated) {
