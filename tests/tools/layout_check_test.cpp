@@ -50,9 +50,23 @@ const Case CASES[] = {
         {"name": "Veil", "anchor": "fill", "margin": -200, "Image": {"color": "veil"}},
         {"name": "Window", "use": "kit/Card", "size": [800, 1000]}]})",
      "Canvas/Screen/Badge (195,455 150x50) is drawn over the popup"},
+    {"a price beside the room of a hidden icon",
+     R"({"use": "kit/PriceButton", "size": [500, 150], "children": [
+      {"name": "Price", "margin": [228, 0, 20, 26], "Label": {"text": "Max level", "align": "left"}},
+      {"name": "Icon", "active": false, "size": [56, 56], "at": [-60, -18], "Image": {"sprite": "UI/icon_gear"}}]})",
+     "PriceButton/Price (258,479 101x23) sits 76 units right of the middle of"},
+    {"a price that carries its icon, and a badge on the corner",
+     R"({"use": "kit/PriceButton", "size": [500, 150],
+      "children": [{"name": "Price", "Label": {"text": "<sprite name=\"icons_soft\"> 120"}},
+        {"name": "Arrow", "size": [72, 72], "anchor": "top-right", "at": [12, 20], "Image": {"sprite": "UI/icon_gear"}}]})",
+     ""},
+    {"an icon with its caption beside it", R"({"use": "kit/TealButton", "size": [444, 124], "children": [
+      {"name": "Caption", "margin": [110, 10, 24, 26], "Label": {"text": "Gear"}},
+      {"name": "Icon", "size": [76, 76], "anchor": "left", "at": [56, 8], "Image": {"sprite": "UI/icon_gear"}}]})",
+     ""},
 };
 
-TEST(LayoutCheckTest, FindsWhatIsDrawnOverAnotherOrOffTheScreen) {
+TEST(LayoutCheckTest, FindsWhatIsDrawnOverAnotherOffTheScreenOrOffTheMiddleOfItsButton) {
   for (const Case& each : CASES) {
     TemporaryFolder folder;
     folder.Write("scenes/Startup.json",

@@ -4,12 +4,14 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_contents.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/draw/canvas_painter.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "sdk/core/panels/panel_game_object.h"
@@ -31,6 +33,9 @@ constexpr float SLACK_UNITS = 8;
 constexpr float OVERLAP_UNITS = 16;
 constexpr float TURNED = 0.01f;
 constexpr float CORNER_UNITS = 28;
+// How far a line of text on a slab button may stray from its middle: less than half the room of the smallest
+// icon.
+constexpr float OFF_CENTRE_UNITS = 20;
 // The developers' consoles lie over the game as they please: nothing in it opens them.
 constexpr std::string_view DEVELOPERS_LAYERS[] = {"Consoles"};
 // The manager whose panels are the stages of the tutorials.
@@ -45,10 +50,12 @@ struct Piece {
   const Canvas* Root = nullptr;
   Rect Shown;                 // What the masks and the edges of the screen leave of it.
   Rect Masked;                // What the masks alone leave of it.
+  Rect Drawn;                 // All of it.
   std::optional<Rect> Solid;  // A part that hides whatever lies under it.
   float Alpha = 1;
   bool Turned = false;  // Not upright, as a spinning ray or a tilted sticker.
   bool Shade = false;   // A translucent plain colour, which dims what lies under it.
+  bool Text = false;
 };
 
 struct Control {
@@ -141,6 +148,7 @@ class Layout {
     FindPopupsDrawnOver(faults);
     FindCutOff(faults);
     FindCoveredTargets(faults);
+    FindOffCentre(faults);
     return faults;
   }
 
@@ -168,6 +176,7 @@ class Layout {
                   .Turned = std::abs(item.ToCanvas[0].y) > TURNED || std::abs(item.ToCanvas[1].x) > TURNED};
       std::optional<Rect> shown;
       std::optional<Rect> masked;
+      std::optional<Rect> drawn;
       bool isOpaque = false;
       const UiMesh& shape = item.Shown->Shape(CanvasPainter::ShapeDensity(item, Canvas::ScaleFactor()));
       for (const UiMesh::Quad& quad : shape.Quads) {
@@ -175,6 +184,7 @@ class Layout {
         std::vector<UiVertex> polygon;
         for (const UiVertex& corner : quad.Corners)
           polygon.push_back({Flatten(item.ToCanvas, corner.Position) - Vec2(0, item.Sink)});
+        Include(drawn, canvas, polygon);
         std::vector<UiVertex> cut = polygon;
         ClipPolygon(cut, contents.MasksOf(item));
         Include(masked, canvas, cut);
@@ -193,8 +203,10 @@ class Layout {
       }
       const auto* image = dynamic_cast<const Image*>(item.Shown);
       piece.Shade = image && !image->GetSprite() && item.Alpha < OPAQUE_ALPHA;
+      piece.Text = dynamic_cast<const Label*>(item.Shown) != nullptr;
       piece.Shown = *shown;
       piece.Masked = *masked;
+      piece.Drawn = *drawn;
       _pieces.push_back(piece);
     }
   }
@@ -416,6 +428,54 @@ class Layout {
     }
   }
 
+  // The kit's slab button, wholly in view.
+  static bool IsSlab(const Piece& piece) {
+    const Node& node = *piece.Holder;
+    const Ref<Image> image = node.Get<Image>();
+    return node.Get<Button>() && image && image->IsEnabled() && image->GetSprite() &&
+           image->GetSprite()->Key().starts_with("UI/button_") && piece.Shown.Min == piece.Drawn.Min &&
+           piece.Shown.Max == piece.Drawn.Max;
+  }
+
+  // A line of a slab button that is text alone is centred across the button, as one beside the room of a
+  // hidden icon would not be. A line with an icon is laid out as it pleases, and a badge that stands out of
+  // the button counts for nothing.
+  void FindOffCentre(std::vector<std::string>& faults) const {
+    std::map<const Node*, const Piece*> slabs;
+    for (const Piece& piece : _pieces) {
+      if (IsSlab(piece)) slabs.emplace(piece.Holder, &piece);
+    }
+    std::map<const Node*, std::vector<const Piece*>> contents;
+    for (const Piece& piece : _pieces) {
+      const Node* button = Above<Button>(piece.Holder);
+      const auto slab = slabs.find(button);
+      if (button == piece.Holder || slab == slabs.end() || piece.Turned || piece.Shade ||
+          !Encloses(slab->second->Shown, piece.Shown, _slack))
+        continue;
+      contents[button].push_back(&piece);
+    }
+    const float allowed = OFF_CENTRE_UNITS * Canvas::ScaleFactor();
+    for (auto& [button, pieces] : contents) {
+      const Rect& slab = slabs.at(button)->Shown;
+      std::ranges::sort(pieces, {}, [](const Piece* piece) { return piece->Shown.Min.y; });
+      for (size_t first = 0; first < pieces.size();) {
+        Rect line = pieces[first]->Shown;
+        size_t next = first + 1;
+        for (; next < pieces.size() && pieces[next]->Shown.Min.y < line.Max.y - _slack; ++next)
+          line = Union(line, pieces[next]->Shown);
+        const bool text = std::all_of(pieces.begin() + static_cast<ptrdiff_t>(first),
+                                      pieces.begin() + static_cast<ptrdiff_t>(next),
+                                      [](const Piece* piece) { return piece->Text; });
+        const float off = (line.Min.x + line.Max.x - slab.Min.x - slab.Max.x) / 2;
+        if (text && std::abs(off) > allowed)
+          faults.push_back(fmt::format(
+              "{} sits {:.0f} units {} of the middle of {}", Describe(*pieces[first]->Holder, line),
+              std::abs(off) / Canvas::ScaleFactor(), off > 0 ? "right" : "left", Describe(*button, slab)));
+        first = next;
+      }
+    }
+  }
+
   Rect _screen;
   float _slack;
   std::vector<Piece> _pieces;
@@ -441,7 +501,8 @@ void ExpectTidy(Session& session, const Arguments&) {
 
 REGISTER_SCRIPT_COMMAND(
     "expect tidy",
-    ": nothing that takes taps is drawn over another, nor anything over a popup, nor off the screen",
+    ": nothing that takes taps is drawn over another, nor anything over a popup, nor off the screen, nor a "
+    "button's text off its middle",
     ExpectTidy);
 
 }  // namespace Tools

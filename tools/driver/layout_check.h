@@ -9,6 +9,7 @@ namespace Tools {
 // - two things that take taps drawn over one another, with nothing that hides the lower between them;
 // - a piece of a screen beneath a popup drawn over the popup's card;
 // - something cut off by an edge of the screen;
+// - a line of text alone on a slab button that is not centred across it;
 // - a tutorial's note over what its stage lifts, or over the point that its hand points at.
 // Nothing counts that is wholly off the screen, hidden by a mask, faded out, or clear.
 std::vector<std::string> LayoutFaults();

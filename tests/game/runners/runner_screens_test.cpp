@@ -163,7 +163,7 @@ TEST_F(RunnerScreens, APieceAtItsTopLevelOffersNoUpgrade) {
           expect state Currencies/gear_currency 80
           expect disabled AssignGearDialog/Upgrade
           expect text AssignGearDialog/Upgrade/Price Max level
-          expect gone AssignGearDialog/Upgrade/Cog)");
+          expect tidy)");
 }
 
 TEST_F(RunnerScreens, AnEmptySlotOffersGearOnlyWhereThePlayerHasSomeThatFits) {

@@ -49,7 +49,6 @@ void AssignGearDialog::Describe(Fields<AssignGearDialog>& fields) {
       .Required("UpgradeLabel", &AssignGearDialog::UpgradeLabel)
       .Required("UpgradeCost", &AssignGearDialog::UpgradeCost)
       .Required("UpgradeArrow", &AssignGearDialog::UpgradeArrow)
-      .Optional("UpgradeIcon", &AssignGearDialog::UpgradeIcon)
       .Required("EnabledSprite", &AssignGearDialog::EnabledSprite)
       .Required("DisabledSprite", &AssignGearDialog::DisabledSprite)
       .Required("EnabledColor", &AssignGearDialog::EnabledColor)
@@ -100,8 +99,9 @@ void AssignGearDialog::ShowButtons(const PlayerItemModel* item) {
   const bool isTop = level >= RarityOf(*item).MaxLevel;
   const CurrencyCost price(GearManager::CURRENCY, GearManager::GetUpgradeCost(RarityOf(*item), level));
   const bool canUpgrade = !isTop && price.HasEnough();
-  UpgradeCost->SetText(isTop ? Localization::Get("maxed_out") : FormatHelper::FormatNumber(price.Amount));
-  if (UpgradeIcon) UpgradeIcon->SetActive(!isTop);
+  UpgradeCost->SetText(isTop ? Localization::Get("maxed_out")
+                             : fmt::format("<sprite name=\"icons_gear_currency\"> {}",
+                                           FormatHelper::FormatNumber(price.Amount)));
   UpgradeArrow->SetActive(canUpgrade);
   SetEnabledLook(*UpgradeButton, *UpgradeLabel, canUpgrade);
 }

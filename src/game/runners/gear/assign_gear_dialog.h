@@ -69,8 +69,6 @@ class AssignGearDialog final : public Singleton<AssignGearDialog> {
   Ref<Label> UpgradeLabel;
   Ref<Label> UpgradeCost;
   Ref<Node> UpgradeArrow;
-  // The currency's icon beside the cost, hidden with it at the top level.
-  Ref<Node> UpgradeIcon;
   Asset<Sprite> EnabledSprite;
   Asset<Sprite> DisabledSprite;
   Color EnabledColor;
