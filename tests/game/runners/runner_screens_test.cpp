@@ -215,7 +215,9 @@ TEST_F(RunnerScreens, TheSaleKeepsItsSelectionOverACancelByButtonOrBackKeyButNot
           tap SellGearDialog/GearItemSlot[1]
           tap SellGearDialog/Auto
           expect text SellGearDialog/Total + 130
+          expect disabled SellGearDialog/Auto
           tap SellGearDialog/GearItemSlot[1]/Unselect
+          expect enabled SellGearDialog/Auto
           tap SellGearDialog/Sell
           tap Confirmation/No
           expect text SellGearDialog/Total + 120
