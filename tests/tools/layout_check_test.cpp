@@ -64,9 +64,18 @@ const Case CASES[] = {
       {"name": "Caption", "margin": [110, 10, 24, 26], "Label": {"text": "Gear"}},
       {"name": "Icon", "size": [76, 76], "anchor": "left", "at": [56, 8], "Image": {"sprite": "UI/icon_gear"}}]})",
      ""},
+    {"a title as wide as its card", R"({"use": "kit/Card", "size": [600, 200], "children": [
+      {"size": [600, 80], "Label": {"text": "Right hand gear found and more", "style": "heading", "wrap": false}}]})",
+     "runs onto the edge of Canvas/Card"},
+    {"a title within its card's margins", R"({"use": "kit/Card", "size": [600, 200], "children": [
+      {"size": [536, 80], "Label": {"text": "Right hand gear found and more", "style": "heading", "wrap": false}}]})",
+     ""},
+    {"a name under its picture", R"({"size": [200, 200], "Image": {"sprite": "UI/rounded"}, "children": [
+      {"at": [0, -140], "size": [500, 60], "Label": {"text": "Walking Stick", "style": "heading"}}]})",
+     ""},
 };
 
-TEST(LayoutCheckTest, FindsWhatIsDrawnOverAnotherOffTheScreenOrOffTheMiddleOfItsButton) {
+TEST(LayoutCheckTest, FindsWhatIsDrawnOverAnotherOffTheScreenOffTheMiddleOfItsButtonOrOverTheEdgeOfItsCard) {
   for (const Case& each : CASES) {
     TemporaryFolder folder;
     folder.Write("scenes/Startup.json",

@@ -36,6 +36,8 @@ constexpr float CORNER_UNITS = 28;
 // How far a line of text on a slab button may stray from its middle: less than half the room of the smallest
 // icon.
 constexpr float OFF_CENTRE_UNITS = 20;
+// A card's outline, on which no letter may sit.
+constexpr float OUTLINE_UNITS = 6;
 // The developers' consoles lie over the game as they please: nothing in it opens them.
 constexpr std::string_view DEVELOPERS_LAYERS[] = {"Consoles"};
 // The manager whose panels are the stages of the tutorials.
@@ -149,6 +151,7 @@ class Layout {
     FindCutOff(faults);
     FindCoveredTargets(faults);
     FindOffCentre(faults);
+    FindLettersOnEdges(faults);
     return faults;
   }
 
@@ -476,6 +479,39 @@ class Layout {
     }
   }
 
+  // The nearest piece drawn by a node above this one: what a label is written on.
+  const Piece* Beneath(const Piece& piece) const {
+    for (const Node* above = piece.Holder->RawParent(); above; above = above->RawParent()) {
+      const auto first = std::ranges::find(_pieces, above, &Piece::Holder);
+      if (first != _pieces.end() && first->Rank < piece.Rank) return &*first;
+    }
+    return nullptr;
+  }
+
+  // A line of letters that runs into the sides of the card that it is written on, or onto its outline.
+  // Whole pieces count, so that neither a list's mask nor the screen's edge cuts them. A label laid out
+  // beside its card, such as a name under a picture or a count that hangs from an icon's corner, is not
+  // written on it.
+  void FindLettersOnEdges(std::vector<std::string>& faults) const {
+    const float outline = OUTLINE_UNITS * Canvas::ScaleFactor();
+    std::set<const Node*> named;
+    for (const Piece& piece : _pieces) {
+      if (!piece.Text || piece.Turned) continue;
+      const Piece* card = Beneath(piece);
+      if (!card || card->Text || card->Turned || card->Shade || CoversScreen(card->Drawn) ||
+          card->Drawn.Width() <= 2 * outline)
+        continue;
+      const Rect laidOut = ScreenRectOf(*piece.Holder);
+      if (!Encloses(card->Drawn, laidOut, _slack)) continue;
+      if (piece.Drawn.Min.x >= card->Drawn.Min.x + outline &&
+          piece.Drawn.Max.x <= card->Drawn.Max.x - outline)
+        continue;
+      if (!named.insert(piece.Holder).second) continue;
+      faults.push_back(fmt::format("{} runs onto the edge of {}", Describe(*piece.Holder, piece.Drawn),
+                                   Describe(*card->Holder, card->Drawn)));
+    }
+  }
+
   Rect _screen;
   float _slack;
   std::vector<Piece> _pieces;
@@ -501,8 +537,8 @@ void ExpectTidy(Session& session, const Arguments&) {
 
 REGISTER_SCRIPT_COMMAND(
     "expect tidy",
-    ": nothing that takes taps is drawn over another, nor anything over a popup, nor off the screen, nor a "
-    "button's text off its middle",
+    ": nothing that takes taps is drawn over another, nor anything over a popup, nor off the screen, a "
+    "button's text off its middle, nor letters over the edge of their card",
     ExpectTidy);
 
 }  // namespace Tools

@@ -10,6 +10,7 @@ namespace Tools {
 // - a piece of a screen beneath a popup drawn over the popup's card;
 // - something cut off by an edge of the screen;
 // - a line of text alone on a slab button that is not centred across it;
+// - a label laid out on a card whose letters run into the card's sides or onto its outline;
 // - a tutorial's note over what its stage lifts, or over the point that its hand points at.
 // Nothing counts that is wholly off the screen, hidden by a mask, faded out, or clear.
 std::vector<std::string> LayoutFaults();

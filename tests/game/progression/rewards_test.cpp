@@ -150,26 +150,35 @@ TEST_F(RewardsTest, CardsShowTheBonusTheTokensAndTheParts) {
 }
 
 TEST_F(RewardsTest, EachCardNamesWhatItHoldsAndHowMany) {
-  RewardsHelper::ShowChestReward(Give({Currency("hard", 25), Item("scouting_door_key", 2),
-                                       std::make_shared<ResourceTransaction>("points", 500)}),
-                                 {}, true);
+  RewardsHelper::ShowChestReward(
+      Give({Currency("hard", 25), Item("scouting_door_key", 2), Item("token_Wren_Tallow", 25),
+            Item("straw_hat"), std::make_shared<ResourceTransaction>("points", 500)}),
+      {}, true);
   Play("until visible ChestAnimation/TapHint\ntap ChestAnimation/Tap");
-  for (const auto& [name, amount] :
-       {std::pair{"Gems", "x25"}, {"Scouting Key", "x2"}, {"Sunmarks", "x500"}}) {
-    Play(fmt::format("until text RewardGridItem/Title {}\nexpect text RewardGridItem/Amount {}", name,
-                     amount));
+  const struct {
+    const char* Title;
+    const char* Part;
+    const char* Text;
+  } cards[] = {{"Gems", "Amount", "x25"},
+               {"Scouting Key", "Amount", "x2"},
+               {"Wren Tallow", "Subtitle", "Runner tokens x25"},
+               {"Head gear found", "Rarity", "Common"},
+               {"Sunmarks", "Amount", "x500"}};
+  for (const auto& card : cards) {
+    Play(fmt::format("until text RewardGridItem/Title {}\nexpect text RewardGridItem/{} {}", card.Title,
+                     card.Part, card.Text));
     TapWhenAsked("ChestAnimation");
   }
 }
 
-TEST_F(RewardsTest, EachSmallCardOfTheSummaryNamesWhatItHoldsAndATokensGain) {
+TEST_F(RewardsTest, EachSmallCardOfTheSummaryNamesWhatItHoldsATokensGainAndAPiecesRarity) {
   RewardsHelper::ShowSummaryReward(
       Give({Currency("soft", 40), Item("token_Wren_Tallow", 25), Item("straw_hat"),
             std::make_shared<ResourceTransaction>("points", 500)}),
       {});
   Play("until visible RewardGridItem[3]/Content");
   const std::vector<std::pair<std::string, std::string>> cards = {
-      {"Scrolls", "x40"}, {"Wren Tallow +25", ""}, {"Head gear found", ""}, {"Sunmarks", "x500"}};
+      {"Scrolls", "x40"}, {"Wren Tallow +25", ""}, {"Straw Hat", "Common"}, {"Sunmarks", "x500"}};
   for (int i = 0; i < Count(cards); ++i) {
     const auto& [name, amount] = cards[i];
     Play(fmt::format("expect text RewardGridItem[{0}]/Name {1}\nexpect gone RewardGridItem[{0}]/Ribbon", i,

@@ -153,8 +153,9 @@ void RewardGridItem::ShowToken(int amount) {
   const std::string& name = runner->RunnerName;
   ShowFramed("Runners", name + "_icon", static_cast<int>(runner->Rarity));
   ShowTitle(Localization::Get(name + "_name"));
-  ShowSubtitle("token");
-  // A small card's bar shows only the sum, and so its name also says how many came.
+  // The bar shows only the sum, and so the name or the subtitle also says how many came.
+  Subtitle->SetText(Localization::Format("reward_tokens_won", Localization::Get("token"), amount));
+  SubtitleGO->SetActive(_maximized);
   if (!_maximized) Name->SetText(Localization::Format("reward_token_gain", Name->GetText(), amount));
 
   const int owned = PlayerManager::Instance->GetItemBalance(_key, GameModeManager::CurrentGameMode());
@@ -182,9 +183,15 @@ void RewardGridItem::ShowTokens(double tokens, int cost) {
 void RewardGridItem::ShowGear() {
   const auto gear = GearManager::Instance->GetGearItemModel(_key);
   if (!gear) return;
-  ShowFramed("Gear", gear->Id, static_cast<int>(gear->Rarity));
+  const int rarity = static_cast<int>(gear->Rarity);
+  ShowFramed("Gear", gear->Id, rarity);
   ShowTitle(Localization::Format("New_slot_found", Localization::Get(EnumName(gear->Slot))));
   ShowSubtitle("New_Item");
+  // A small card has no ribbon or rarity label: it names the piece, and its rarity where an amount would be.
+  if (_maximized) return;
+  Name->SetText(Localization::Get(gear->Id + "_name"));
+  Amount->SetText(Localization::Get(fmt::format("rarity_{}", rarity)));
+  Amount->GetNode()->Parent()->SetActive(true);
 }
 
 void RewardGridItem::ShowArtifact() {

@@ -44,6 +44,7 @@ static void CheckGear(Problems& problems) {
   for (const auto& gear : problems.Read<std::vector<GearItemModel>>(path)) {
     const std::string place = fmt::format("{}: {}", path, gear.Id);
     problems.RequireName(place, "sprite", "Gear/" + gear.Id);
+    problems.RequireName(place, "text", gear.Id + "_name");
     if (!Contains(WORN_SLOTS, gear.Slot)) problems.Add(place, "Slot must be one that a runner wears");
     if (!rarities.contains(gear.Rarity)) problems.Add(place, "Rarity is not in the table \"gear_rarities\"");
     for (const int modId : gear.Mods) {
