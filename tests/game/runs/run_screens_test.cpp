@@ -252,6 +252,24 @@ TEST_F(RunScreens, NextWaitsForTheStarsAndThenPresentsTheMilestone) {
   EXPECT_EQ(Race().CurrentRun()->Id, 2);
 }
 
+// The chest of a star reward is paid with the win, but its scrolls are counted in only when it is shown.
+TEST_F(RunScreens, TheStarsCountUpToWhatTheRacePaidAndTheMilestonesScrollsComeWithItsChest) {
+  SetChallenges(2);
+  ExpeditionsManager::Instance->ChallengeGlobalRewards[0]->Stars = 3;
+  ExpeditionsManager::Instance->ChallengeGlobalRewards[0]->Reward =
+      std::make_shared<CurrencyTransaction>("soft", 60);
+  OpenLadder();
+  const int before = Soft();
+  WinFirstChallenge({WREN, PIP, BRAM});
+  EXPECT_EQ(Soft() - before, 381);
+  Play(fmt::format("until enabled GameOverDialog/Next\nwait 1\nexpect text TopBar/Soft {}", before + 321));
+  CurrencyTransaction("soft", 5).ApplyTransaction("Test", false);
+  Play(fmt::format("expect text TopBar/Soft {}", before + 326));
+  Play(
+      fmt::format("tap GameOverDialog/Next\nuntil visible ChestAnimation\nwait 1\nexpect text TopBar/Soft {}",
+                  before + 386));
+}
+
 TEST_F(RunScreens, TheLadderOpensOneChallengeBeyondTheLastStar) {
   SetChallenges(6);
   ExpeditionsManager::Instance->ExpeditionChallenges[5]->Expedition = 9;

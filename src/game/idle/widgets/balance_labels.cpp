@@ -20,6 +20,7 @@ namespace {
 
 constexpr float PULSE_SCALE = 0.3f;
 constexpr float PULSE_SECONDS = 0.2f;
+constexpr float RELEASE_SECONDS = 0.5f;
 
 }  // namespace
 
@@ -40,15 +41,20 @@ void BalanceLabel::EnableAutoUpdate() {
 void BalanceLabel::UpdateLabel(const std::string& key) {
   if (key != Key()) return;
   _count.Kill();
-  Show(Balance());
+  Show(Shown());
 }
 
 void BalanceLabel::UpdateLabelAnimated(float duration) {
   _count.Kill();
-  _count = AnimateValue(_currentValue, Balance(), duration, [this](double value) {
+  _count = AnimateValue(_currentValue, Shown(), duration, [this](double value) {
     Pulse();
     Show(Snap(value));
   });
+}
+
+void BalanceLabel::Release() {
+  if (std::exchange(_withheld, 0) == 0 || !_following) return;
+  UpdateLabelAnimated(RELEASE_SECONDS);
 }
 
 void BalanceLabel::Show(double value) {

@@ -11,7 +11,8 @@ namespace Zund {
 // Has the label of its node show a balance, from when that has loaded and even while disabled.
 //
 // To let a reward arrive before the number moves: DisableAutoUpdate, grant it, and when it has reached the
-// label UpdateLabelAnimated and EnableAutoUpdate.
+// label UpdateLabelAnimated and EnableAutoUpdate. Goods granted now and shown later, such as those of a chest
+// that is yet to be opened, are withheld from the number until then.
 class BalanceLabel : public Component {
  public:
   static void Describe(Fields<BalanceLabel>& fields);
@@ -23,6 +24,10 @@ class BalanceLabel : public Component {
   // Counts from the value on display to the balance, while the number and the icon pulse. A change that the
   // label follows meanwhile ends the count.
   void UpdateLabelAnimated(float duration);
+  // Until Release, the label shows the balance less these amounts.
+  void Withhold(double amount) { _withheld += amount; }
+  // Counts what was withheld in, when the label follows the balance.
+  void Release();
 
   Ref<Image> Icon;
   std::string NumberFormatterName = "default";
@@ -38,10 +43,12 @@ class BalanceLabel : public Component {
   // The value to show for a step of the count.
   virtual double Snap(double value) const { return value; }
 
+  double Shown() const { return Balance() - _withheld; }
   void Show(double value);
   void Pulse();
 
   double _currentValue = 0;
+  double _withheld = 0;
   Subscription _following;
   Tween _count;
   Tween _pulse;

@@ -56,7 +56,9 @@ void GameOverDialog::Describe(Fields<GameOverDialog>& fields) {
 void GameOverDialog::Populate(int starsEarned, const std::shared_ptr<RunModel>& run, const RunCards& runners,
                               RunHelper::Reward reward, RunHelper::Reward globalReward) {
   CancelDelayedCalls();
+  ReleaseChestCurrencies();
   _globalReward = std::move(globalReward);
+  WithholdChestCurrencies();
   // Not by the stars: a race can be won with nobody left standing.
   const bool won = HasPlayerWon(RunController::Instance->State());
   const auto challenge = std::dynamic_pointer_cast<ChallengeModel>(run);
@@ -185,9 +187,35 @@ void GameOverDialog::NextRun() {
 }
 
 void GameOverDialog::HandleChestReward(Action callback) {
+  ReleaseChestCurrencies();
   const RunHelper::Reward chest = std::exchange(_globalReward, std::nullopt);
   if (!chest) return callback();
   RewardsHelper::ShowChestReward(*chest, Guard(callback), true);
+}
+
+namespace {
+
+Ref<ZundCurrencyLabel> TopBarLabelOf(const std::string& currency) {
+  const Ref<IdleSceneTopDialog> bar = IdleSceneTopDialog::Instance;
+  if (!bar) return nullptr;
+  if (currency == "soft") return bar->SoftLabel;
+  return currency == "hard" ? bar->HardLabel : nullptr;
+}
+
+}  // namespace
+
+void GameOverDialog::WithholdChestCurrencies() const {
+  if (!_globalReward) return;
+  for (const auto& [currency, amount] : _globalReward->Currencies) {
+    if (const Ref<ZundCurrencyLabel> label = TopBarLabelOf(currency)) label->Withhold(amount);
+  }
+}
+
+void GameOverDialog::ReleaseChestCurrencies() const {
+  if (!_globalReward) return;
+  for (const auto& [currency, amount] : _globalReward->Currencies) {
+    if (const Ref<ZundCurrencyLabel> label = TopBarLabelOf(currency)) label->Release();
+  }
 }
 
 void GameOverDialog::RestoreSoftLabelSortingOrder() {

@@ -38,6 +38,10 @@ class GameOverDialog final : public Component {
   void ShowTeam(const RunCards& runners) const;
   bool BeginLeaving();
   void HandleChestReward(Action callback);
+  // The currencies of the star reward's chest are paid with the win, and the top bar counts them in when the
+  // chest is shown.
+  void WithholdChestCurrencies() const;
+  void ReleaseChestCurrencies() const;
   void RestoreSoftLabelSortingOrder();
   void Back();
 
