@@ -7,8 +7,10 @@
 namespace Zund {
 namespace {
 
-// Open sea beside the first site.
+// Open shore beside the first site.
 constexpr Vec2 SEA{60, 400};
+// Open ground between the first sites, clear of their overlays as the camera zooms.
+constexpr const char* GROUND = "300 330";
 
 class ExpeditionCamera : public IslandTest {
  protected:
@@ -61,11 +63,11 @@ TEST_F(ExpeditionCamera, PinchesEndOnTheHeightLimitsAndThePanRangeWidensBelow) {
     Controller().Drag({-10000, 0});
     return Eye().PointToLocal(Limits().Origin).x;
   };
-  Play("pinch 3 60 700\npinch 3 60 700\npinch 3 60 700");
+  for (int i = 0; i < 3; ++i) Play(fmt::format("pinch 3 {}", GROUND));
   EXPECT_NEAR(Controller().DistanceFromPlane(), Limits().MinDistanceFromPlane, 0.01f);
   EXPECT_NEAR(reach(), Limits().MaxMovementDelta.x, 0.01f);
 
-  for (int i = 0; i < 6; ++i) Play("pinch 0.2 60 700");
+  for (int i = 0; i < 6; ++i) Play(fmt::format("pinch 0.2 {}", GROUND));
   EXPECT_NEAR(Controller().DistanceFromPlane(), Limits().MaxDistanceFromPlane, 0.01f);
   EXPECT_NEAR(Eye().PointToLocal(Limits().Origin).x, Limits().MinMovementDelta.x, 0.01f);
 }

@@ -11,6 +11,7 @@
 #include "platform/storage/preferences.h"
 #include "sdk/progression/tasks/tasks_manager.h"
 #include "tests/support/game_test.h"
+#include "tools/driver/sandbox.h"
 #include "tools/driver/screen_shapes.h"
 #include "tools/driver/screen_view.h"
 
@@ -28,26 +29,12 @@ constexpr std::array AIMS = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f, 0.8f};
 constexpr int STEPS_TO_AIM = 6;
 constexpr float CLOSE_ENOUGH = 3;
 constexpr int FRAMES_TO_ARRIVE = 1200;
+// Screen pixels by which a control's rect may stray past a side of the screen, for rounding.
+constexpr float FRAMING_SLACK = 1;
 
-// The parameters are the expedition and the screen.
-class IslandFraming : public GameTest, public testing::WithParamInterface<std::tuple<int, Shape>> {
+// What the tests of the framing look at: the sites of the island shown and the controls on their overlays.
+class SiteControls {
  protected:
-  IslandFraming() {
-    const auto& [expedition, shape] = GetParam();
-    Game.Options.ScreenSize = shape.Size;
-    Game.Options.Notch = shape.Notch;
-    Play("include common/arrive.play");
-    Play(fmt::format("island go {}\nisland fill 5", expedition));
-    // As for a player whose progress comes from another device, the island opens with no position to come
-    // back to.
-    Game.Quit();
-    Game.Launch();
-    for (const char* key : {"IdleCameraPosX", "IdleCameraPosY", "IdleCameraPosZ"}) {
-      Platform::Preferences::Delete(key);
-    }
-    Play("until visible ExpeditionDialog/Overlays\nuntil gone LoadingScreen/Background\nwait 1");
-  }
-
   static ExpeditionCameraController& Controller() { return *ExpeditionCameraController::Instance; }
 
   static std::vector<std::string> Sites() {
@@ -76,15 +63,17 @@ class IslandFraming : public GameTest, public testing::WithParamInterface<std::t
     return control;
   }
 
-  // Every part of the control is on the screen and takes a touch itself; for one that is round, a touch
-  // reaches it somewhere.
+  // Every part of the control is on the screen, not cut by its sides, and takes a touch itself; for one
+  // that is round, a touch reaches it somewhere.
   static bool IsClear(const Ref<Node>& control) {
-    if (control->Name() != "LevelUp") return Tools::ScreenView().TouchPointOf(control).has_value();
-    const std::optional<Rect> drawn = Tools::ScreenView().DrawnRect(control);
-    if (!drawn || drawn->Min.x < 0 || drawn->Min.y < 0 || drawn->Max.x > Screen::Size().x ||
-        drawn->Max.y > Screen::Size().y) {
+    const Rect whole = ScreenRectOf(*control);
+    if (whole.Min.x < -FRAMING_SLACK || whole.Min.y < -FRAMING_SLACK ||
+        whole.Max.x > Screen::Size().x + FRAMING_SLACK || whole.Max.y > Screen::Size().y + FRAMING_SLACK) {
       return false;
     }
+    if (control->Name() != "LevelUp") return Tools::ScreenView().TouchPointOf(control).has_value();
+    const std::optional<Rect> drawn = Tools::ScreenView().DrawnRect(control);
+    if (!drawn) return false;
     const Ref<Node> wanted = EventSystem::ClickTarget(control);
     for (const Vec2 share : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)}) {
       const Ref<Node> hit = EventSystem::TopHit(drawn->Min + (drawn->Max - drawn->Min) * share);
@@ -101,6 +90,28 @@ class IslandFraming : public GameTest, public testing::WithParamInterface<std::t
       if (!IsClear(Control(site, name))) covered.emplace_back(name);
     }
     return covered;
+  }
+};
+
+// The parameters are the expedition and the screen.
+class IslandFraming : public GameTest,
+                      public SiteControls,
+                      public testing::WithParamInterface<std::tuple<int, Shape>> {
+ protected:
+  IslandFraming() {
+    const auto& [expedition, shape] = GetParam();
+    Game.Options.ScreenSize = shape.Size;
+    Game.Options.Notch = shape.Notch;
+    Play("include common/arrive.play");
+    Play(fmt::format("island go {}\nisland fill 5", expedition));
+    // As for a player whose progress comes from another device, the island opens with no position to come
+    // back to.
+    Game.Quit();
+    Game.Launch();
+    for (const char* key : {"IdleCameraPosX", "IdleCameraPosY", "IdleCameraPosZ"}) {
+      Platform::Preferences::Delete(key);
+    }
+    Play("until visible ExpeditionDialog/Overlays\nuntil gone LoadingScreen/Background\nwait 1");
   }
 
   static void PutInTheMiddle(const std::string& site, float zoom) {
@@ -194,6 +205,58 @@ TEST_P(IslandFraming, EverySiteCanBeDraggedClearOfTheBarsAtEveryZoom) {
       EXPECT_TRUE(CanBeDraggedClear(site, zoom)) << site << " at zoom level " << zoom;
     }
   }
+}
+
+// The first tutorial ends by centring on a site at the farthest zoom, where free play begins: there every
+// site of the first island shows its controls clear of the bars.
+class FirstTutorialEnd : public GameTest, public SiteControls, public testing::WithParamInterface<Shape> {
+ protected:
+  FirstTutorialEnd() {
+    Game.Options.ScreenSize = GetParam().Size;
+    Game.Options.Notch = GetParam().Notch;
+    Game.Options.ShotsFolder = _shots.Path();
+  }
+
+ private:
+  Tools::TemporaryFolder _shots;
+};
+
+TEST_P(FirstTutorialEnd, LeavesEverySiteOfTheIslandClearOfTheBars) {
+  Play("include common/first_tutorial.play\nwait 1");
+  ASSERT_EQ(Sites().size(), 3u);
+  for (const std::string& site : Sites()) EXPECT_THAT(CoveredControlsOf(site), testing::IsEmpty()) << site;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, FirstTutorialEnd, testing::Values(USUAL, TALL),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// For each site in turn, a centring on it leaves no fewer sites clear of the bars, and no fewer of their
+// level-up buttons, than that site in the middle of the screen.
+TEST_P(IslandFraming, CentringsFrameNoFewerSitesThanTheMiddle) {
+  const auto clearOnes = [] {
+    return std::ranges::count_if(Sites(),
+                                 [](const std::string& each) { return CoveredControlsOf(each).empty(); });
+  };
+  const auto clearLevelUps = [] {
+    return std::ranges::count_if(Sites(),
+                                 [](const std::string& each) { return IsClear(Control(each, "LevelUp")); });
+  };
+  std::array<long, 2> centred{0, 0};
+  std::array<long, 2> framed{0, 0};
+  for (const std::string& site : Sites()) {
+    PutInTheMiddle(site, 0);
+    Controller().Drag(Vec2(0));
+    Game.Step();
+    centred[0] += clearOnes();
+    centred[1] += clearLevelUps();
+    Controller().CenterOn(ExpeditionDialog::Instance->GetBuilding(site)->GetNode(), false,
+                          ExpeditionCameraController::BY_DISTANCE, 0);
+    Game.Step();
+    framed[0] += clearOnes();
+    framed[1] += clearLevelUps();
+  }
+  EXPECT_GE(framed[0], centred[0]) << "sites";
+  EXPECT_GE(framed[1], centred[1]) << "level-up buttons";
 }
 
 // An island's first view where a site's overlay comes to end at a side of the screen. A site farther from the

@@ -44,13 +44,11 @@ bool IsWithin(Vec2 point, Vec2 low, Vec2 high) {
   return glm::all(glm::greaterThanEqual(point, low)) && glm::all(glm::lessThanEqual(point, high));
 }
 
-// Where a shift of the view puts an overlay: within Clear it lies between the bars, unless it is also well
-// within one of Cornered, where a control in a corner of the screen covers it; within Seen some of it shows
-// between the bars.
-struct OverlayShifts {
+// Where a shift of the view puts a part of an overlay: within Clear it lies between the bars, unless it is
+// also well within one of Cornered, where a control in a corner of the screen covers it.
+struct PartShifts {
   Rect Clear;
   std::array<Rect, 2> Cornered;
-  Rect Seen;
 
   bool IsClearAt(Vec2 shift) const {
     if (!IsWithin(shift, Clear.Min - FRAMING_SLACK, Clear.Max + FRAMING_SLACK)) return false;
@@ -58,21 +56,34 @@ struct OverlayShifts {
       return IsWithin(shift, corner.Min + FRAMING_SLACK, corner.Max - FRAMING_SLACK);
     });
   }
+};
+
+// Where a shift puts the whole of an overlay, the controls on it that a player taps but its coin, and its
+// level-up button; within Seen some of the overlay shows between the bars.
+struct OverlayShifts {
+  PartShifts Whole;
+  PartShifts Controls;
+  PartShifts LevelUp;
+  Rect Seen;
+
   bool IsSeenAt(Vec2 shift) const { return IsWithin(shift, Seen.Min, Seen.Max); }
 };
 
-// Of the shifts that keep the target clear, the one that frames most of the other overlays wins; among
-// equals, the one that leaves fewest of them showing only in part, and then the one nearest to the target's
-// middle. An overlay larger than the band is given its middle. Given a reach, the shift refines a view: it
-// keeps within the reach, and is none unless it frames more than the view does.
+// Of the shifts that keep the whole target clear, the one that leaves the controls of most of the other
+// overlays clear wins, as that is what a player taps; among equals, the one with most of their level-up
+// buttons clear, then the one that frames most of them whole, then the one that leaves fewest of them
+// showing only in part, and then the one nearest to the target's middle. The view that it refines, or that
+// has the target in the middle, is among those weighed. An overlay larger than the band is given its middle.
+// Given a reach, the shift refines a view: it keeps within the reach, and is none unless it frames more than
+// the view does.
 Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, std::optional<float> reach) {
-  Rect& range = own.Clear;
+  Rect& range = own.Whole.Clear;
   for (const int axis : {0, 1}) {
     if (range.Min[axis] > range.Max[axis]) {
       range.Min[axis] = range.Max[axis] = (range.Min[axis] + range.Max[axis]) / 2;
     }
   }
-  const bool wasClear = own.IsClearAt(Vec2(0));
+  const bool wasClear = own.Whole.IsClearAt(Vec2(0));
   if (reach) {
     range.Min = glm::max(range.Min, Vec2(-*reach));
     range.Max = glm::min(range.Max, Vec2(*reach));
@@ -80,39 +91,45 @@ Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, s
   }
   std::array<std::vector<float>, 2> candidates;
   const auto addEdges = [&](const OverlayShifts& overlay, int axis) {
-    std::vector<float> edges = {overlay.Clear.Min[axis], overlay.Clear.Max[axis],
-                                overlay.Seen.Min[axis] - FRAMING_SLACK,
+    std::vector<float> edges = {overlay.Seen.Min[axis] - FRAMING_SLACK,
                                 overlay.Seen.Max[axis] + FRAMING_SLACK};
-    for (const Rect& corner : overlay.Cornered) {
-      edges.insert(edges.end(), {corner.Min[axis], corner.Max[axis]});
+    for (const PartShifts* part : {&overlay.Whole, &overlay.Controls, &overlay.LevelUp}) {
+      edges.insert(edges.end(), {part->Clear.Min[axis], part->Clear.Max[axis]});
+      for (const Rect& corner : part->Cornered)
+        edges.insert(edges.end(), {corner.Min[axis], corner.Max[axis]});
     }
     for (const float edge : edges)
       candidates[axis].push_back(std::clamp(edge, range.Min[axis], range.Max[axis]));
   };
   for (const int axis : {0, 1}) {
     candidates[axis].push_back(range.Center()[axis]);
+    candidates[axis].push_back(std::clamp(0.0f, range.Min[axis], range.Max[axis]));
     addEdges(own, axis);
     for (const OverlayShifts& other : others) addEdges(other, axis);
+    std::ranges::sort(candidates[axis]);
+    candidates[axis].erase(std::ranges::unique(candidates[axis]).begin(), candidates[axis].end());
   }
-  // Framed ones count up, and those that show in part down.
+  // Clear controls, clear level-up buttons and framed overlays count up, and those that show in part down.
   const auto score = [&](Vec2 shift) {
-    std::pair<int, int> counts{0, 0};
+    std::array<int, 4> counts{0, 0, 0, 0};
     for (const OverlayShifts& other : others) {
-      if (other.IsClearAt(shift)) {
-        ++counts.first;
+      if (other.Controls.IsClearAt(shift)) ++counts[0];
+      if (other.LevelUp.IsClearAt(shift)) ++counts[1];
+      if (other.Whole.IsClearAt(shift)) {
+        ++counts[2];
       } else if (other.IsSeenAt(shift)) {
-        --counts.second;
+        --counts[3];
       }
     }
     return counts;
   };
   std::optional<Vec2> best;
-  std::pair<int, int> bestScore;
+  std::array<int, 4> bestScore{};
   for (const float x : candidates[0]) {
     for (const float y : candidates[1]) {
       const Vec2 shift(x, y);
-      if (!own.IsClearAt(shift)) continue;
-      const std::pair<int, int> each = score(shift);
+      if (!own.Whole.IsClearAt(shift)) continue;
+      const std::array<int, 4> each = score(shift);
       if (!best || each > bestScore ||
           (each == bestScore &&
            glm::distance(shift, range.Center()) < glm::distance(*best, range.Center()))) {
@@ -122,7 +139,7 @@ Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, s
     }
   }
   // A refinement moves only where that frames more.
-  if (reach && wasClear && !(best && bestScore.first > score(Vec2(0)).first)) return Vec2(0);
+  if (reach && wasClear && !(best && bestScore > score(Vec2(0)))) return Vec2(0);
   return best.value_or(range.Center());
 }
 
@@ -147,7 +164,9 @@ void ExpeditionCameraController::Describe(Fields<ExpeditionCameraController>& fi
       .Optional("CoveredEdges", &ExpeditionCameraController::CoveredEdges)
       .Optional("CoveredCorners", &ExpeditionCameraController::CoveredCorners)
       .Optional("BarEdges", &ExpeditionCameraController::BarEdges)
-      .Optional("SiteRoom", &ExpeditionCameraController::SiteRoom);
+      .Optional("SiteRoom", &ExpeditionCameraController::SiteRoom)
+      .Optional("ControlsRoom", &ExpeditionCameraController::ControlsRoom)
+      .Optional("LevelUpRoom", &ExpeditionCameraController::LevelUpRoom);
 }
 
 void ExpeditionCameraController::Init(const Limits& limits) {
@@ -346,19 +365,22 @@ std::optional<Vec3> ExpeditionCameraController::ReframedPosition(const Ref<Node>
       Rect{{safe.Max.x - corner.x, safe.Min.y}, {safe.Max.x, safe.Min.y + corner.y}}};
   const Rect open{{safe.Min.x, safe.Min.y + BarEdges.y * scale},
                   {safe.Max.x, safe.Max.y - BarEdges.x * scale}};
-  const Vec2 roomBelow = Vec2(SiteRoom.x, SiteRoom.y) * scale;
-  const Vec2 roomAbove = Vec2(SiteRoom.z, SiteRoom.w) * scale;
-  // The shifts that take the overlay at that point to each place: all within, and any overlap.
-  const auto within = [&](const Rect& area, Vec2 point) {
-    return Rect{area.Min - (point - roomBelow), area.Max - (point + roomAbove)};
+  // The shifts that take what lies in that room around the point to each place: all within, and any overlap.
+  const auto within = [&](const Rect& area, Vec2 point, Vec4 room) {
+    return Rect{area.Min - (point - Vec2(room.x, room.y) * scale),
+                area.Max - (point + Vec2(room.z, room.w) * scale)};
   };
-  const auto overlapping = [&](const Rect& area, Vec2 point) {
-    return Rect{area.Min - (point + roomAbove), area.Max - (point - roomBelow)};
+  const auto overlapping = [&](const Rect& area, Vec2 point, Vec4 room) {
+    return Rect{area.Min - (point + Vec2(room.z, room.w) * scale),
+                area.Max - (point - Vec2(room.x, room.y) * scale)};
+  };
+  const auto partAt = [&](Vec2 point, Vec4 room) {
+    return PartShifts{within(band, point, room),
+                      {overlapping(corners[0], point, room), overlapping(corners[1], point, room)}};
   };
   const auto shiftsAt = [&](Vec2 point) {
-    return OverlayShifts{within(band, point),
-                         {overlapping(corners[0], point), overlapping(corners[1], point)},
-                         overlapping(open, point)};
+    return OverlayShifts{partAt(point, SiteRoom), partAt(point, ControlsRoom), partAt(point, LevelUpRoom),
+                         overlapping(open, point, SiteRoom)};
   };
 
   std::vector<OverlayShifts> others;

@@ -85,6 +85,10 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   Vec2 BarEdges{0};
   // Pixels of the reference canvas around a building that its overlay takes: left, below, right, above.
   Vec4 SiteRoom{0};
+  // The same for what a player taps on it but its coin: the building, the runner and the level-up button.
+  Vec4 ControlsRoom{0};
+  // The same for its level-up button; a negative extent lies on the far side of the building.
+  Vec4 LevelUpRoom{0};
   // The camera has been panned since the last release.
   bool Dragged = false;
 
