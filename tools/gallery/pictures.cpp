@@ -173,6 +173,8 @@ void PictureTutorialStages(Session& session, bool save) {
       for (const std::string& fault : TutorialNoteFaults()) NoteFault(session, stage->Name(), fault);
       if (!seen.insert(stage->Name()).second) continue;
       CheckLayout(session, stage->Name());
+      if (const std::optional<std::string> fault = BackKeyFault(stage->Name()))
+        NoteFault(session, stage->Name(), *fault);
       if (!save) continue;
       TakeScreenshot().SavePng(session.Options.ShotsFolder /
                                fmt::format("{:02}_{}.png", seen.size(), stage->Name()));

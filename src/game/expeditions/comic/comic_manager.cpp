@@ -2,6 +2,7 @@
 
 #include "game/shell/device_preferences.h"
 #include "platform/storage/preferences.h"
+#include "sdk/core/panels/panels_manager.h"
 
 namespace Zund {
 
@@ -17,6 +18,22 @@ void ComicManager::StartLoading() {
   Backdrop->SetActive(true);
   OpenComic();
 }
+
+void ComicManager::OnEnable() {
+  ComicPlayer::OnEnable();
+  PanelsManager::AddBackKeyScreen(*this);
+}
+
+void ComicManager::OnDisable() {
+  PanelsManager::RemoveBackKeyScreen(*this);
+  ComicPlayer::OnDisable();
+}
+
+void ComicManager::OnUpdate() {
+  if (PanelsManager::TakeBackKeyFor(*this)) TakeBackKey();
+}
+
+bool ComicManager::WantsBackKey() const { return Backdrop->IsActiveSelf(); }
 
 void ComicManager::Finish() {
   SetActive(false);

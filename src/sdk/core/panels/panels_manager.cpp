@@ -1,5 +1,7 @@
 #include "sdk/core/panels/panels_manager.h"
 
+#include <ranges>
+
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -52,6 +54,7 @@ void Track(const PanelModel& panel, const char* action) {
 struct BackKey {
   // The managers that are enabled, in the order in which they were.
   std::vector<Ref<PanelsManager>> Managers;
+  std::vector<Ref<Component>> Screens;
   int Holds = 0;
 };
 
@@ -160,9 +163,28 @@ PanelsManager::Panel PanelsManager::OpenTop() const {
   return top && top->PanelGO && top->PanelGO->IsActiveInHierarchy() ? top : nullptr;
 }
 
+void PanelsManager::AddBackKeyScreen(Component& screen) {
+  LaunchState<BackKey>().Screens.emplace_back(&screen);
+}
+
+void PanelsManager::RemoveBackKeyScreen(Component& screen) {
+  std::erase(LaunchState<BackKey>().Screens, Ref<Component>(&screen));
+}
+
+bool PanelsManager::TakeBackKeyFor(const Component& screen) {
+  if (!Input::BackPressed() || RouteBackKey().Screen.Get() != &screen) return false;
+  Input::TakeBack();
+  return true;
+}
+
 PanelsManager::BackKeyRoute PanelsManager::RouteBackKey() {
   const BackKey& key = LaunchState<BackKey>();
-  if (key.Holds > 0) return {};
+  if (key.Holds > 0) return {.Held = true};
+  for (const Ref<Component>& screen : std::views::reverse(key.Screens)) {
+    if (!screen || !screen->IsEnabled()) continue;
+    if (const auto* taker = dynamic_cast<const BackKeyTaker*>(screen.Get()); taker && taker->WantsBackKey())
+      return {.PanelName = screen->NodeName(), .Answer = BackKeyAnswer::Taken, .Screen = screen};
+  }
   Ref<PanelsManager> front;
   Ref<PanelsManager> main;
   for (const Ref<PanelsManager>& manager : key.Managers) {

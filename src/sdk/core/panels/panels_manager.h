@@ -14,7 +14,9 @@ class Overlay;
 // its top panel: a BackKeyTaker on the panel's root takes it, or else one of its BackButtons is pressed, or
 // else the panel closes if its configuration accepts the key. A manager whose top panel passes the key, and
 // does not answer it, is passed over as if it had none open. With no panel open anywhere, manager 0 raises
-// OnAttemptToExit. Managers that do not use the back button are passed over.
+// OnAttemptToExit. Managers that do not use the back button are passed over. A screen that is no panel and is
+// drawn over all of them, such as the comic that holds a new player's launch, comes before them all while it
+// wants the key: it is a BackKeyTaker added with AddBackKeyScreen, and answers the key itself.
 //
 // Show requests are served one after another, and wait for a Back that is under way. A panel joins the stack
 // once it is fully shown; until then, and while it hides, its controls ignore the player.
@@ -32,11 +34,20 @@ class PanelsManager final : public Component {
     // The top panel that answers; empty with none.
     std::string PanelName;
     BackKeyAnswer Answer = BackKeyAnswer::Nothing;
+    // The screen that takes the key in place of any panel; its node's name is the panel's name.
+    Ref<Component> Screen;
+    // A hold is on.
+    bool Held = false;
   };
   // What the back key would do at this moment.
   static BackKeyRoute RouteBackKey();
   // While any hold is on, the back key does nothing, as behind a screen that covers every panel.
   static void HoldBackKey(bool hold);
+  // The screen must be a BackKeyTaker. The one added last comes first.
+  static void AddBackKeyScreen(Component& screen);
+  static void RemoveBackKeyScreen(Component& screen);
+  // For a screen's update: true in the frame in which the key is pressed and goes to it, and then taken.
+  static bool TakeBackKeyFor(const Component& screen);
 
   // The top of the stack; null when it is empty.
   std::shared_ptr<PanelModel> GetActivePanel() const;
