@@ -1,6 +1,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/rules/expeditions_manager.h"
@@ -8,6 +9,7 @@
 #include "game/expeditions/sites/expedition_site_building.h"
 #include "game/expeditions/sites/expedition_site_grid_item.h"
 #include "game/progression/tasks/task_types.h"
+#include "game/shell/main_canvas.h"
 #include "platform/storage/preferences.h"
 #include "sdk/progression/tasks/tasks_manager.h"
 #include "tests/support/game_test.h"
@@ -160,6 +162,30 @@ TEST_P(IslandFraming, OpensOnTheSiteOfTheTaskClearOfTheBars) {
   Controller().Drag(Vec2(0));
   Game.Step();
   EXPECT_GE(framed, clearOnes());
+}
+
+// What the framing takes as covered holds all that the bars and the controls over the island draw.
+TEST_P(IslandFraming, TakesAllThatTheBarsDrawAsCovered) {
+  const std::vector<Rect> covered = Controller().CoveredAreas();
+  const Tools::ScreenView view;
+  const Ref<Node> overlays = ExpeditionDialog::Instance->GetNode()->FindDeep("Overlays");
+  int seen = 0;
+  for (const Ref<Graphic>& graphic : MainCanvas::Instance->GetNode()->GetAllInChildren<Graphic>()) {
+    const Ref<Node> node = graphic->GetNode();
+    if (node == Controller().GetNode() || node->IsInside(overlays)) continue;
+    const std::optional<Rect> drawn = view.DrawnRect(node);
+    if (!drawn) continue;
+    ++seen;
+    EXPECT_TRUE(
+        std::ranges::any_of(covered,
+                            [&](const Rect& area) {
+                              return glm::all(glm::greaterThanEqual(drawn->Min, area.Min - FRAMING_SLACK)) &&
+                                     glm::all(glm::lessThanEqual(drawn->Max, area.Max + FRAMING_SLACK));
+                            }))
+        << node->Path() << " at " << drawn->Min.x << "," << drawn->Min.y << " to " << drawn->Max.x << ","
+        << drawn->Max.y;
+  }
+  EXPECT_GT(seen, 20);
 }
 
 // Sites that a centring on another brings clear of the bars, where that site in the middle of the screen

@@ -4,6 +4,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/expeditions/scene/expedition_scene.h"
@@ -45,10 +46,10 @@ bool IsWithin(Vec2 point, Vec2 low, Vec2 high) {
 }
 
 // Where a shift of the view puts a part of an overlay: within Clear it lies between the bars, unless it is
-// also well within one of Cornered, where a control in a corner of the screen covers it.
+// also well within one of Cornered, where a control in a corner of the screen covers some of it.
 struct PartShifts {
   Rect Clear;
-  std::array<Rect, 2> Cornered;
+  std::vector<Rect> Cornered;
 
   bool IsClearAt(Vec2 shift) const {
     if (!IsWithin(shift, Clear.Min - FRAMING_SLACK, Clear.Max + FRAMING_SLACK)) return false;
@@ -162,7 +163,7 @@ void ExpeditionCameraController::Describe(Fields<ExpeditionCameraController>& fi
       .Optional("ZoomSensibility", &ExpeditionCameraController::ZoomSensibility)
       .Optional("DragDeadZone", &ExpeditionCameraController::DragDeadZone)
       .Optional("CoveredEdges", &ExpeditionCameraController::CoveredEdges)
-      .Optional("CoveredCorners", &ExpeditionCameraController::CoveredCorners)
+      .Optional("CornerControls", &ExpeditionCameraController::CornerControls)
       .Optional("BarEdges", &ExpeditionCameraController::BarEdges)
       .Optional("SiteRoom", &ExpeditionCameraController::SiteRoom)
       .Optional("ControlsRoom", &ExpeditionCameraController::ControlsRoom)
@@ -359,10 +360,7 @@ std::optional<Vec3> ExpeditionCameraController::ReframedPosition(const Ref<Node>
   const Rect safe = Screen::SafeArea();
   const Rect band{{safe.Min.x, safe.Min.y + CoveredEdges.y * scale},
                   {safe.Max.x, safe.Max.y - CoveredEdges.x * scale}};
-  const Vec2 corner = CoveredCorners * scale;
-  const std::array<Rect, 2> corners = {
-      Rect{safe.Min, safe.Min + corner},
-      Rect{{safe.Max.x - corner.x, safe.Min.y}, {safe.Max.x, safe.Min.y + corner.y}}};
+  const std::vector<Rect> corners = CoveredCorners();
   const Rect open{{safe.Min.x, safe.Min.y + BarEdges.y * scale},
                   {safe.Max.x, safe.Max.y - BarEdges.x * scale}};
   // The shifts that take what lies in that room around the point to each place: all within, and any overlap.
@@ -375,8 +373,9 @@ std::optional<Vec3> ExpeditionCameraController::ReframedPosition(const Ref<Node>
                 area.Max - (point - Vec2(room.x, room.y) * scale)};
   };
   const auto partAt = [&](Vec2 point, Vec4 room) {
-    return PartShifts{within(band, point, room),
-                      {overlapping(corners[0], point, room), overlapping(corners[1], point, room)}};
+    PartShifts part{within(band, point, room), {}};
+    for (const Rect& corner : corners) part.Cornered.push_back(overlapping(corner, point, room));
+    return part;
   };
   const auto shiftsAt = [&](Vec2 point) {
     return OverlayShifts{partAt(point, SiteRoom), partAt(point, ControlsRoom), partAt(point, LevelUpRoom),
@@ -403,6 +402,32 @@ std::optional<Vec3> ExpeditionCameraController::ReframedPosition(const Ref<Node>
   if (ray.Direction.y >= 0) return std::nullopt;
   const Vec3 met = ray.At((target->Position().y - ray.Origin.y) / ray.Direction.y);
   return from + target->Position() - met;
+}
+
+// Each control covers the rect around all that it draws, which is none while it is hidden.
+std::vector<Rect> ExpeditionCameraController::CoveredCorners() const {
+  std::vector<Rect> corners;
+  for (const Ref<Node>& control : CornerControls) {
+    if (!control || !control->IsActiveInHierarchy()) continue;
+    std::optional<Rect> covered;
+    for (const Ref<Graphic>& graphic : control->GetAllInChildren<Graphic>()) {
+      if (!graphic->IsActiveAndEnabled()) continue;
+      const Rect drawn = ScreenRectOf(*graphic->GetNode());
+      covered = covered ? Rect{glm::min(covered->Min, drawn.Min), glm::max(covered->Max, drawn.Max)} : drawn;
+    }
+    if (covered) corners.push_back(*covered);
+  }
+  return corners;
+}
+
+std::vector<Rect> ExpeditionCameraController::CoveredAreas() const {
+  const float scale = Canvas::ScaleFactor();
+  const Rect safe = Screen::SafeArea();
+  const Vec2 size = Screen::Size();
+  std::vector<Rect> areas = {Rect{Vec2(0), {size.x, safe.Min.y + CoveredEdges.y * scale}},
+                             Rect{{0, safe.Max.y - CoveredEdges.x * scale}, size}};
+  std::ranges::copy(CoveredCorners(), std::back_inserter(areas));
+  return areas;
 }
 
 void ExpeditionCameraController::MoveTo(Vec3 destination, bool animate, float duration) {

@@ -62,6 +62,9 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   // of the first task in the strip that is about a site of this island.
   std::string SiteInFocus() const;
   void SaveCameraPos() const;
+  // What the framing takes as covered, in screen pixels: the top and the bottom beyond the covered edges, and
+  // the controls in the lower corners as they are drawn now.
+  std::vector<Rect> CoveredAreas() const;
 
   // Zooming. Level 0 is the highest allowed and 1 the lowest; others lie beyond the limits.
   void SetZoomLevel(float level);
@@ -79,8 +82,8 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   // Pixels of the reference canvas, from the top and the bottom of the safe area, that the bars and the
   // controls of the screen cover.
   Vec2 CoveredEdges{0};
-  // The width and height of what the controls in the lower corners of the screen cover, in the same pixels.
-  Vec2 CoveredCorners{0};
+  // The controls in the lower corners of the screen, which cover what they draw while they are shown.
+  std::vector<Ref<Node>> CornerControls;
   // The same as CoveredEdges for the bars alone, between which an overlay is seen at least in part.
   Vec2 BarEdges{0};
   // Pixels of the reference canvas around a building that its overlay takes: left, below, right, above.
@@ -107,6 +110,7 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   void HandlePinch(const std::vector<Touch>& touches);
   void Glide();
   bool IsNewHere() const;
+  std::vector<Rect> CoveredCorners() const;
   // The framing of the target, worked out from the view of a camera at `from`. Unless it is the first
   // reckoning, the camera stays there unless a view near it frames more.
   std::optional<Vec3> ReframedPosition(const Ref<Node>& target, Vec3 from, bool isFirst);
