@@ -53,13 +53,16 @@ class TasksTest : public ExpeditionTest {
     LoadTasks();
   }
 
-  // As the panel does it.
+  // As the panel does it: the slot is refilled as the task is collected, before its reward is paid.
   void Claim(int slot) {
     const auto task = Tasks().ActiveTasks.at(slot);
     Tasks().UpdateProgress(task, task->Objective);
+    Subscription refill = LaunchOwner().Listen(TasksManager::OnTaskCollected, [&] {
+      Tasks().RemoveCompletedTaskFromActive(task);
+      Tasks().CheckIfCanAddMoreTasks(slot);
+    });
     Tasks().CollectCompletedTaskReward(task);
-    Tasks().RemoveCompletedTaskFromActive(task);
-    Tasks().CheckIfCanAddMoreTasks(slot);
+    refill.Cancel();
   }
 
   Ids Slots() {
@@ -118,6 +121,26 @@ TEST_F(TasksTest, ATaskIsCompletedOnceAndOnlyThenCollected) {
   for (const Value& event : Analytics->Named("TaskAction")) reported.push_back(event["result"].AsText());
   EXPECT_EQ(reported, (std::vector<std::string>{"STARTED", "COMPLETED", "COLLECTED"}));
   EXPECT_EQ(Analytics->Named("TaskCompleted").size(), 1u);
+}
+
+TEST_F(TasksTest, ATaskCountsFromWhenItIsGivenAndNotTheRewardOfTheClaimThatGaveIt) {
+  const std::string soft = R"({"CurrencyKey": "soft"})";
+  SetTasks({Task(1, "LevelUpRunnersSomeTimes", 1), Task(2, "GetCurrency", 500, soft),
+            Task(3, "GetCurrency", 500, soft)},
+           2, "[1, 3, 2]");
+  BeginWithTasks();
+  Claim(0);
+  EXPECT_EQ(Slots(), (Ids{2, 3}));
+  // The task that was already there counts the 5 that the claim paid; the one that it gave does not.
+  EXPECT_EQ(Tasks().ActiveTasks[0]->Amount, 0);
+  EXPECT_EQ(Tasks().ActiveTasks[1]->Amount, 5);
+  GiveCurrency("soft", 7);
+  EXPECT_EQ(Tasks().ActiveTasks[0]->Amount, 7);
+  EXPECT_EQ(Tasks().ActiveTasks[1]->Amount, 12);
+
+  ReopenWithTasks();
+  GiveCurrency("soft", 1);
+  EXPECT_EQ(Tasks().ActiveTasks[0]->Amount, 8);
 }
 
 TEST_F(TasksTest, ACheatedTaskPaysNothingButCallsBack) {

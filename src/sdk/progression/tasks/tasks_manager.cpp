@@ -55,11 +55,24 @@ void TasksManager::SaveTaskProgress() {
 
 TaskList TasksManager::StartNewTasks() {
   const TaskList tasks = ProgressionService->GetNewTasks(TasksModel.SimultaneousTasks - Count(ActiveTasks));
-  for (const Task& task : tasks) {
-    task->InitializeTaskModel();
-    Track("STARTED", *task);
-  }
+  for (const Task& task : tasks) _collecting ? _held.push_back(task) : Start(*task);
   return tasks;
+}
+
+void TasksManager::Start(ITaskModel& task) {
+  task.InitializeTaskModel();
+  Track("STARTED", task);
+}
+
+void TasksManager::StartHeldTasks() {
+  const TaskList held = std::exchange(_held, {});
+  for (const Task& task : held) {
+    // One that has gone again meanwhile never started.
+    if (!Contains(ActiveTasks, task)) continue;
+    Start(*task);
+    OnTaskAmountChanged.Raise(task->TaskId);
+  }
+  if (!held.empty()) SaveTaskProgress();
 }
 
 TaskList TasksManager::CheckIfCanAddMoreTasks() {
@@ -72,7 +85,7 @@ TaskList TasksManager::CheckIfCanAddMoreTasks() {
 }
 
 void TasksManager::UpdateProgress(Task task, double delta) {
-  if (task->IsComplete()) return;
+  if (task->IsComplete() || Contains(_held, task)) return;
   task->UpdateProgress(delta);
   OnTaskAmountChanged.Raise(task->TaskId);
   SaveTaskProgress();
@@ -85,9 +98,25 @@ void TasksManager::CompleteTask(Task task) {
 
 std::optional<TransactionResultModel> TasksManager::CollectCompletedTaskReward(Task task) {
   if (!task->IsComplete()) return std::nullopt;
-  OnTaskCollected.Raise(task);
-  Track("COLLECTED", *task);
-  return task->Reward ? task->Reward->ApplyTransaction("TaskReward", true) : TransactionResultModel{};
+  // The slot that the claim frees is refilled before the reward is paid, but a task counts from when it is
+  // given, so the next one starts after the reward.
+  const bool outermost = !std::exchange(_collecting, true);
+  const auto endCollection = [&] {
+    if (!outermost) return;
+    _collecting = false;
+    StartHeldTasks();
+  };
+  std::optional<TransactionResultModel> result;
+  try {
+    OnTaskCollected.Raise(task);
+    Track("COLLECTED", *task);
+    result = task->Reward ? task->Reward->ApplyTransaction("TaskReward", true) : TransactionResultModel{};
+  } catch (...) {
+    endCollection();
+    throw;
+  }
+  endCollection();
+  return result;
 }
 
 void TasksManager::RemoveCompletedTaskFromActive(Task task) {

@@ -15,7 +15,8 @@ class TasksManager : public LoadableSingleton<TasksManager> {
   static constexpr char ACTIVE_TASKS_KEY[] = "active_tasks";
 
   static inline Event<Task> OnTaskCompleted;
-  // Before its reward is applied, and while it is still active.
+  // Before its reward is applied, and while it is still active. A task that its listeners hand out meanwhile
+  // starts once that reward has been paid, so it does not count it.
   static inline Event<Task> OnTaskCollected;
   static inline Event<> OnActiveTasksChanged;
   // With the task's id.
@@ -47,9 +48,18 @@ class TasksManager : public LoadableSingleton<TasksManager> {
   // The two halves of loading: the queue and the table, then the saved list or else the first tasks.
   void LoadConfiguration();
   void RestoreActiveTasks();
-  // Takes as many from the queue as there is room for, and starts them.
+  // Takes as many from the queue as there is room for, and starts them, or during a collection holds them
+  // back until its reward has been paid.
   TaskList StartNewTasks();
   bool IsFull() const { return Count(ActiveTasks) >= TasksModel.SimultaneousTasks; }
+
+ private:
+  void Start(ITaskModel& task);
+  void StartHeldTasks();
+
+  bool _collecting = false;
+  // Handed out during a collection, and not yet started: they take no progress.
+  TaskList _held;
 };
 
 }  // namespace KolbrinSdk
