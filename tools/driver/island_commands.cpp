@@ -68,8 +68,10 @@ void FillSites(Session&, const Arguments& arguments) {
 }
 
 void TrainRunners(Session&, const Arguments& arguments) {
-  for (const auto& runner : RunnersManager::Instance->UserRunners)
+  for (const auto& runner : RunnersManager::Instance->UserRunners) {
     runner->Level = RoundToInt(arguments.Number(0));
+    ExpeditionSitesManager::Instance->UpdateSites(runner->RunnerName);
+  }
 }
 
 void SetPoints(Session&, const Arguments& arguments) {

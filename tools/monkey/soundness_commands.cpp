@@ -13,6 +13,7 @@
 #include "game/runners/roster/runners_manager.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/idle/generators/generator_manager.h"
+#include "sdk/idle/user/idle_user_manager.h"
 #include "tools/driver/script_command.h"
 
 namespace Tools {
@@ -26,6 +27,18 @@ void Require(bool holds, const std::string& complaint) {
   if (!holds) throw ScriptError(complaint);
 }
 
+// A site starts its next cycle by itself exactly while its runner has reached the site's automation level.
+void CheckAutomation(const ExpeditionSiteModel& site, const std::string& runner) {
+  const auto record = RunnersManager::Instance->GetRunnerUserModel(runner);
+  const bool qualifies = record && record->Level >= site.AutomationLevel;
+  const auto state = IdleUserManager::Instance->GetGeneratorFromUser(site.Generator);
+  if (!state) return;
+  Require(
+      state->WaitForGeneration != qualifies,
+      fmt::format("{} is {}automated with {} at level {} of {}", site.Generator, qualifies ? "not " : "",
+                  runner.empty() ? "no runner" : runner, record ? record->Level : 0, site.AutomationLevel));
+}
+
 void CheckSites() {
   std::set<std::string> posted;
   for (const auto& site : ExpeditionsManager::Instance->GetExpeditionSiteModels()) {
@@ -34,6 +47,7 @@ void CheckSites() {
             site->Generator + " is above its top level");
     const std::string runner = ExpeditionSitesManager::Instance->GetRunnerAssigned(site->Generator);
     Require(runner.empty() || posted.insert(runner).second, runner + " works at two sites");
+    CheckAutomation(*site, runner);
   }
 }
 

@@ -149,6 +149,72 @@ TEST_F(SiteRules, MovingOrReplacingARunnerTakesEverythingItGave) {
   EXPECT_TRUE(Site("A_1").WaitForGeneration);
 }
 
+// A site's automation is stored with it, but its runner's level decides it: a save whose site runs on below
+// its runner's level, or waits above it, is put right at load, and the site then waits after one cycle.
+TEST_F(SiteRules, AtLoadASiteIsAutomatedExactlyWhileItsRunnerHasReachedTheAutomationLevel) {
+  struct Case {
+    int Level;
+    bool SavedAutomated;
+  };
+  constexpr Case CASES[] = {{1, true}, {2, true}, {3, true}, {4, true}, {2, false}, {3, false}, {4, false}};
+  Begin();
+  Sites().ConfirmAssignment(WREN, "A_1");
+  Site("A_2").Amount = 1;
+  for (const auto& [level, savedAutomated] : CASES) {
+    SCOPED_TRACE(fmt::format("level {}, saved {}", level, savedAutomated ? "automated" : "waiting"));
+    SetLevel(WREN, level);
+    for (const char* name : {"A_1", "A_2"}) {
+      Site(name).WaitForGeneration = !savedAutomated;
+      Site(name).GenerationState = StatesGeneration::GENERATING;
+      Site(name).ProductionTime = Site(name).Generated = 0;
+    }
+    Reopen();
+
+    const bool automated = level >= 3;
+    EXPECT_EQ(Site("A_1").WaitForGeneration, !automated);
+    EXPECT_TRUE(Site("A_2").WaitForGeneration) << "a site with no runner";
+    Produce(static_cast<float>(2.5 * Interval("A_1")));
+    Produce(static_cast<float>(2 * Interval("A_1")));
+    EXPECT_EQ(Site("A_1").Generated, Yield("A_1") * (automated ? 4 : 1));
+    EXPECT_EQ(Site("A_1").GenerationState, automated ? StatesGeneration::GENERATING : StatesGeneration::IDLE);
+  }
+}
+
+// Whatever the order of moves, each site is automated exactly while the runner working there qualifies.
+TEST_F(SiteRules, AutomationFollowsTheRunnerThroughMovesAndReplacements) {
+  const auto expectAutomated = [&](const char* site, int level) {
+    EXPECT_EQ(Site(site).WaitForGeneration, level < 3) << site;
+  };
+  const std::vector<std::pair<int, int>> levels{{2, 2}, {2, 3}, {3, 2}, {3, 4}};
+  Begin();
+  Site("A_2").Amount = 1;
+  for (const auto& [wren, odo] : levels) {
+    SCOPED_TRACE(fmt::format("Wren at level {}, Odo at {}", wren, odo));
+    SetLevel(WREN, wren);
+    SetLevel("Odo", odo);
+
+    Sites().ConfirmAssignment(WREN, "A_1");
+    expectAutomated("A_1", wren);
+    Sites().ConfirmAssignment(WREN, "A_2");
+    expectAutomated("A_1", 0);
+    expectAutomated("A_2", wren);
+    Sites().ConfirmAssignment("Odo", "A_1");
+    expectAutomated("A_1", odo);
+    Sites().ConfirmAssignment("Odo", "A_2");
+    expectAutomated("A_1", 0);
+    expectAutomated("A_2", odo);
+    Sites().ConfirmAssignment(WREN, "A_1");
+    Reopen();
+    expectAutomated("A_1", wren);
+    expectAutomated("A_2", odo);
+
+    Sites().ConfirmAssignment(WREN, "A_2");
+    EXPECT_FALSE(Sites().IsRunnerAssigned("Odo"));
+    expectAutomated("A_1", 0);
+    expectAutomated("A_2", wren);
+  }
+}
+
 TEST_F(SiteRules, SitesUnlockInOrderAndAWonRunUnlocksOneForFree) {
   Begin();
   EXPECT_TRUE(Sites().IsSiteUnlockable("A_2"));

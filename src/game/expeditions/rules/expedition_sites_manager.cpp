@@ -46,6 +46,7 @@ void ExpeditionSitesManager::OnEnable() {
 
 void ExpeditionSitesManager::StartLoading() {
   ApplySiteMultipliers();
+  ApplySiteAutomation();
   FinishedLoading(true);
 }
 
@@ -178,6 +179,16 @@ void ExpeditionSitesManager::AutomateGeneration(const std::string& runnerName, c
     GeneratorManager::Instance->AutomateGeneration(siteName);
   } else {
     GeneratorManager::Instance->DeautomateGeneration(siteName);
+  }
+}
+
+void ExpeditionSitesManager::ApplySiteAutomation() {
+  for (const auto& [name, site] : AllSites()) {
+    if (IsStaffed(*site)) {
+      AutomateGeneration(RunnerOf(*site), name);
+    } else {
+      GeneratorManager::Instance->DeautomateGeneration(name);
+    }
   }
 }
 

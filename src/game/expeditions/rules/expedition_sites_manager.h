@@ -50,6 +50,10 @@ class ExpeditionSitesManager : public LoadableSingleton<ExpeditionSitesManager> 
   // Keeping a site in step with its runner
   // Turns automation on or off, by the runner's level.
   void AutomateGeneration(const std::string& runnerName, const std::string& siteName);
+  // Sets every site's automation by its runner's level, and stops it where no runner works. The stored flag
+  // is not trusted at load: a save from an older build, or one put together by hand, may hold a site that
+  // runs on although its runner is below the site's automation level.
+  void ApplySiteAutomation();
   void UpdateSites(const std::string& runnerName);
   void GearUpgraded(const std::string& instanceId);
 
