@@ -9,7 +9,8 @@ namespace Zund {
 namespace {
 
 // The first tutorial's hand stage marks the device as one whose player has seen the comic. A player who
-// finished that tutorial elsewhere, as one whose progress came from the cloud, never reaches the stage here.
+// finished that tutorial elsewhere, as one whose progress came from the cloud, never reaches the stage here,
+// nor does one whose save is from further on and so leaves it behind, which is why this follows the skip.
 void MarkTheDeviceOfAPlayerPastTheComic() {
   const auto& tutorials = TutorialsManager::Instance->Tutorials;
   if (tutorials.empty() || !tutorials.front()->IsCompleted()) return;
@@ -35,8 +36,8 @@ void TutorialsPool::Describe(Fields<TutorialsPool>& fields) {
 
 void TutorialsPool::StartLoading() {
   if (std::exchange(_started, true)) return ObjectPool::StartLoading();
-  MarkTheDeviceOfAPlayerPastTheComic();
   SkipTutorialsLeftBehind();
+  MarkTheDeviceOfAPlayerPastTheComic();
   LoadTutorialAssets(ObjectPoolAssets);
   if (TutorialsManager::Instance->IsCompleted()) return FinishedLoading(true);
   if (!TriggersObject) return ObjectPool::StartLoading();
