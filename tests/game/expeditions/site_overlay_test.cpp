@@ -147,6 +147,27 @@ TEST_F(SiteOverlay, ARunnerStandsAtOneBuildingOnlyAndLeavesWithTheScene) {
   EXPECT_FALSE(standing[0]->IsActiveInHierarchy());
 }
 
+// The bubble by the level-up button shows the site's runner, or a plus where there is none; its level mark
+// draws no person, so an empty site does not read as having one at work.
+TEST_F(SiteOverlay, OnlyARunnerAtTheSiteShowsAFigureInItsBubble) {
+  const auto figuresShown = [](int site) {
+    std::vector<std::string> figures;
+    for (const auto& image : Overlay(site).RunnerBubble->GetAllInChildren<Image>()) {
+      const auto sprite = image->GetSprite();
+      if (!image->IsEnabled() || !sprite) continue;
+      if (sprite->Key().starts_with("Runners/") || sprite->Key() == "UI/icon_runner" ||
+          sprite->Key() == "UI/icon_worker")
+        figures.push_back(sprite->Key());
+    }
+    return figures;
+  };
+  RaiseTo(2, 3);
+  Staff(1, WREN);
+  Play("wait 0.2\nexpect visible Site_2/Vacant\nexpect text Site_2/Level 3");
+  EXPECT_THAT(figuresShown(2), testing::IsEmpty());
+  EXPECT_THAT(figuresShown(1), testing::ElementsAre("Runners/Wren_Tallow_icon"));
+}
+
 TEST_F(SiteOverlay, AHintComesAfterFiveSecondsAndGoesWithItsButton) {
   Play("island points 1000");
   Staff(1, WREN);
