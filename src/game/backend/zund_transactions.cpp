@@ -11,12 +11,13 @@ REGISTER_TYPE(MultipleTransaction);
 
 TransactionResultModel ZundCurrencyTransaction::ApplyTransaction(const std::string& origin,
                                                                  bool sendTransactionEvent) {
-  CurrencyTransaction granted(CurrencyKey, Amount);
-  if (CurrencyKey == "soft") {
-    const float multiplier = ZundModifiersModel::Instance->SoftCurrencyMultipliersByGroup.Result();
-    granted.Amount = Saturate(multiplier * static_cast<float>(Amount));
-  }
-  return granted.ApplyTransaction(origin, sendTransactionEvent);
+  return CurrencyTransaction(CurrencyKey, Granted()).ApplyTransaction(origin, sendTransactionEvent);
+}
+
+int ZundCurrencyTransaction::Granted() const {
+  if (CurrencyKey != "soft") return Amount;
+  const float multiplier = ZundModifiersModel::Instance->SoftCurrencyMultipliersByGroup.Result();
+  return Saturate(multiplier * static_cast<float>(Amount));
 }
 
 std::string ZundItemTransaction::Class() const {

@@ -11,6 +11,8 @@ class ZundCurrencyTransaction final : public CurrencyTransaction {
  public:
   using CurrencyTransaction::CurrencyTransaction;
 
+  // What it pays now.
+  int Granted() const;
   TransactionResultModel ApplyTransaction(const std::string& origin, bool sendTransactionEvent) override;
 };
 

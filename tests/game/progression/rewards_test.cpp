@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/progression/dialogs/scene_dialog_manager.h"
@@ -356,6 +357,29 @@ TEST_F(TaskPanelTest, TheEndCardComesOnlyWhenEarnedAndLeavesWithItsExpedition) {
   Give({Item("artifact_0_part", 2)});
   TaskDialog::Instance->PopulateTasks(false);
   Play("expect gone Goal/Secret\nexpect visible Goal/Part2\nexpect gone Goal/Part3");
+}
+
+TEST_F(TaskPanelTest, AClaimCardSaysHowMuchOfEachKindOfCurrencyComes) {
+  MultiplySoft(1.5);
+  TaskList& tasks = ZundTaskManager::Instance->ActiveTasks;
+  tasks[0]->Reward = Currency("soft", 30);
+  tasks[1]->Reward = Several({Currency("gear_currency", 150), Currency("soft", 76), Currency("hard", 2)});
+  // A chest shows its parts as it opens.
+  tasks[2]->Reward = Several({Item("chest_common"), Currency("soft", 76)});
+  Play("tasks complete\nwait 1");
+  const auto amounts = [](int card) {
+    return TaskDialog::Instance->GetNode()
+        ->FindDeep(fmt::format("Task{}/parent/Content/RewardAmount", card))
+        ->Get<Label>();
+  };
+  EXPECT_EQ(amounts(0)->GetText(), "x45");
+  EXPECT_EQ(amounts(1)->GetText(), "x150\n<sprite name=\"icons_soft\">x114\n<sprite name=\"icons_hard\">x2");
+  Play(
+      "expect visible Task0/RewardAmount\nexpect visible Task1/RewardAmount\nexpect gone "
+      "Task2/RewardAmount\nexpect tidy");
+
+  Play("tap Task0\nwait 0.1");
+  EXPECT_EQ(Balance("soft"), 45);
 }
 
 TEST_F(TaskPanelTest, TheInformationPopupShowsTheBonusOnSoftCurrency) {

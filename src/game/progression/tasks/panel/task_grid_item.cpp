@@ -10,6 +10,7 @@
 #include "game/progression/tasks/task_model.h"
 #include "game/progression/tasks/zund_task_manager.h"
 #include "game/shell/zund_sprite_manager.h"
+#include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/widgets/progress_bar.h"
 #include "sdk/idle/resources/resource_transaction.h"
 #include "sdk/services/audio/audio_manager.h"
@@ -21,6 +22,8 @@ constexpr Vec2 ABOVE_THE_SLOT{0, 225};
 constexpr float SLIDE_SECONDS = 0.3f;
 constexpr float SHRINK_SECONDS = 0.3f;
 constexpr float GLOW_TURN_SECONDS = 4;
+// How far left of the middle the reward's icon stands to leave room for its amounts.
+constexpr float ROOM_FOR_AMOUNTS = 64;
 
 // Hints for a new player: cards shake in the first expedition, and an arrow points at claims in two.
 constexpr int SHAKING_EXPEDITION = 1;
@@ -40,6 +43,38 @@ constexpr float BOUNCE_UP_SECONDS = 0.1f;
 
 int CurrentExpedition() { return ExpeditionsManager::Instance->CurrentExpedition; }
 
+void AddParts(const std::shared_ptr<ITransaction>& grant, TransactionList& parts) {
+  const auto multiple = std::dynamic_pointer_cast<MultipleTransaction>(grant);
+  if (!multiple) return parts.push_back(grant);
+  for (const auto& part : multiple->Transactions) AddParts(part, parts);
+}
+
+// A line for each part of a reward that pays currency or resources: "x30" for the first part, whose icon the
+// card shows, and the others each after its own small icon. Only one kind of them flies to the top bar, so
+// the card names them all.
+std::vector<std::string> Amounts(const std::shared_ptr<ITransaction>& reward) {
+  TransactionList parts;
+  AddParts(reward, parts);
+  std::vector<std::string> lines;
+  for (const auto& part : parts) {
+    std::string icon;
+    std::string amount;
+    if (const auto currency = std::dynamic_pointer_cast<CurrencyTransaction>(part)) {
+      const auto scaled = std::dynamic_pointer_cast<ZundCurrencyTransaction>(currency);
+      icon = currency->CurrencyKey;
+      amount = FormatHelper::FormatNumber(scaled ? scaled->Granted() : currency->Amount);
+    } else if (const auto resource = std::dynamic_pointer_cast<ResourceTransaction>(part)) {
+      icon = resource->ResourceKey;
+      amount = FormatHelper::FormatNumber(resource->Amount, "Idle");
+    } else {
+      continue;
+    }
+    lines.push_back(part == parts.front() ? "x" + amount
+                                          : fmt::format("<sprite name=\"icons_{}\">x{}", icon, amount));
+  }
+  return lines;
+}
+
 }  // namespace
 
 REGISTER_TYPE(TaskGridItem);
@@ -57,6 +92,7 @@ void TaskGridItem::Describe(Fields<TaskGridItem>& fields) {
       .Required("SpecialFrame", &TaskGridItem::SpecialFrame)
       .Required("PortraitBg", &TaskGridItem::PortraitBg)
       .Required("RewardIcon", &TaskGridItem::RewardIcon)
+      .Required("RewardAmount", &TaskGridItem::RewardAmount)
       .Required("Glow", &TaskGridItem::Glow)
       .Required("EndExpeditionContent", &TaskGridItem::EndExpeditionContent)
       .Required("RewardParent", &TaskGridItem::RewardParent)
@@ -95,6 +131,7 @@ void TaskGridItem::PopulateTask(std::shared_ptr<TaskModel> task, bool animate) {
   for (const Ref<Node>& node : {PortraitBg, Description->GetNode(), TaskProgress->GetNode()})
     node->SetActive(!complete);
   for (const Ref<Node>& node : {ShineEffect, Claim, RewardIcon->GetNode(), Glow}) node->SetActive(complete);
+  RewardAmount->SetActive(false);
   ZundSpriteManager::Load(Card, "UI", complete ? "tasks_paper_gold" : "tasks_paper");
   complete ? ShowComplete() : ShowInProgress();
 
@@ -111,6 +148,14 @@ void TaskGridItem::ShowInProgress() {
 
 void TaskGridItem::ShowComplete() {
   SetReward(_taskModel->Reward);
+  // A reward that holds an item comes in a chest, which shows every part.
+  const std::vector<std::string> amounts = RewardsHelper::IsItemTransaction(_taskModel->Reward)
+                                               ? std::vector<std::string>{}
+                                               : Amounts(_taskModel->Reward);
+  RewardAmount->SetText(Text::Join(amounts, "\n"));
+  RewardAmount->SetActive(!amounts.empty());
+  // The rays keep to the middle, so that they turn within the card.
+  RewardIcon->GetNode()->SetAnchoredX(amounts.empty() ? 0 : -ROOM_FOR_AMOUNTS);
   _glow = Animate(Glow)
               .LocalRotate({0, 0, -360}, GLOW_TURN_SECONDS, Turn::Full)
               .Relative()

@@ -74,6 +74,8 @@ class TaskGridItem final : public Component {
   Ref<Node> SpecialFrame;
   Ref<Node> PortraitBg;
   Ref<Image> RewardIcon;
+  // How much of each part of the reward comes, the first beside its icon.
+  Ref<Label> RewardAmount;
   Ref<Node> Glow;
   Ref<Node> EndExpeditionContent;
   // Where the expedition's reward sits on the end card, and the animator's state that takes it there.
