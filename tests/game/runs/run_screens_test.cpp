@@ -118,6 +118,37 @@ TEST_F(RunScreens, ASavedTeamKeepsOnlyThoseWhoMayRun) {
   EXPECT_EQ(Race().State(), RunState::ENEMY_LOST) << "a rival team with nobody in it is beaten";
 }
 
+TEST_F(RunScreens, AShutPlaceSaysWhatShutsIt) {
+  struct Case {
+    int expedition;
+    int limit;  // 0: no size limit
+    int slot;   // counted among the shut places
+    std::string tooltip;
+  };
+  const std::vector<Case> cases = {
+      {1, 0, 0, "This place opens in expedition 2."},
+      {1, 0, 1, "This place opens in expedition 5."},
+      {6, 3, 0, "Narrow Trail shuts this place: the team may be no larger than 3."},
+      {6, 3, 1, "Narrow Trail shuts this place: the team may be no larger than 3."},
+      {3, 2, 1, "Narrow Trail shuts this place: the team may be no larger than 2."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tooltip);
+    ExpeditionsManager::Instance->CurrentExpedition = c.expedition;
+    Course->Modifier1 = nullptr;
+    if (c.limit > 0) {
+      const auto limit = std::make_shared<RunRunnersAmountRestrictionModifierModel>();
+      limit->MaxRunnersAmount = c.limit;
+      Course->Modifier1 = limit;
+    }
+    OpenSetup();
+    Play(fmt::format(
+        "tap Slots/LockedRunnerSlotGridItem[{}]\nuntil text TooltipController {}\ntap RunSetupDialog/Back\n"
+        "until gone RunSetupDialog",
+        c.slot, c.tooltip));
+  }
+}
+
 TEST_F(RunScreens, AnUnknownRivalIsReportedAndLeftOut) {
   AddRival("Nobody");
   AddRival(PIP);

@@ -190,10 +190,20 @@ Ref<Node> RunSetupDialog::MakeVacantSlot(int slot) const {
   const Ref<Node> row = PlayerTeamRefs.TeamCompositionContent->GetNode();
   if (slot < _unlockedSlotsCount) return Pool().Take("EmptyRunnerSlotGridItem", row);
   const Ref<Node> closed = Pool().Take("LockedRunnerSlotGridItem", row);
-  const int opensAt = slot == FIRST_SLOTS ? FOURTH_SLOT_EXPEDITION : FIFTH_SLOT_EXPEDITION;
-  closed->GetInChildren<TooltipButtonNotLocalizated>()->Text =
-      Localization::Format("locked_slot_tooltip", opensAt);
+  closed->GetInChildren<TooltipButtonNotLocalizated>()->Text = ClosedSlotReason(slot);
   return closed;
+}
+
+// A slot that this run's size limit shuts stays shut in every expedition, so the limit is named.
+std::string RunSetupDialog::ClosedSlotReason(int slot) const {
+  const auto limits = _runModel->ModifiersOf<RunRunnersAmountRestrictionModifierModel>();
+  if (!limits.empty() && slot >= limits.back()->MaxRunnersAmount) {
+    const RunRunnersAmountRestrictionModifierModel& limit = *limits.back();
+    return Localization::Format("locked_slot_modifier_tooltip", Localization::Get(limit.GetNameKey()),
+                                limit.MaxRunnersAmount);
+  }
+  const int opensAt = slot == FIRST_SLOTS ? FOURTH_SLOT_EXPEDITION : FIFTH_SLOT_EXPEDITION;
+  return Localization::Format("locked_slot_tooltip", opensAt);
 }
 
 std::vector<std::string> RunSetupDialog::SlotNames() const {

@@ -90,6 +90,7 @@ class RunSetupDialog final : public Singleton<RunSetupDialog> {
   Ref<RunRunnerGridItem> MakeCard(const char* objectName, const LayoutGroup& parent,
                                   const std::shared_ptr<RunnerUserModel>& runner, TeamType team) const;
   Ref<Node> MakeVacantSlot(int slot) const;
+  std::string ClosedSlotReason(int slot) const;
 
   RunCards TeamCards() const;
   double Sum(TeamType team, double (RunRunnerGridItem::*figure)() const) const;
