@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/progression/tutorials/triggers/screen_triggers.h"
 #include "game/runs/cameras/team_camera.h"
 #include "game/runs/cards/team_picture.h"
 #include "game/runs/hud/buff_grid_item.h"
@@ -118,7 +119,7 @@ void RunDialog::PopulateCards(const RunCards& cards, TeamType team) const {
 
 void RunDialog::OnUpdate() {
   const RunController& race = *RunController::Instance;
-  BackButton->SetInteractable(race.State() == RunState::RUNNING);
+  BackButton->SetInteractable(CanLeave());
   // It stays in view for a moment after its run has been left.
   if (race.Team.empty()) return;
   const bool hasEnemy = _currentRun->HasEnemyTeam;
@@ -178,8 +179,13 @@ void RunDialog::OnSkillExecuted(const std::string& skillName, const std::string&
       });
 }
 
+// A race that a tutorial waits to see won is run to its end, so that the tutorial goes on from its result.
+bool RunDialog::CanLeave() const {
+  return RunController::Instance->State() == RunState::RUNNING && !OnRunWonTrigger::IsAwaited();
+}
+
 void RunDialog::Back() {
-  if (RunController::Instance->State() == RunState::RUNNING) RunController::Instance->ReloadRun();
+  if (CanLeave()) RunController::Instance->ReloadRun();
 }
 
 }  // namespace Zund

@@ -32,6 +32,7 @@ class RunDialog final : public Singleton<RunDialog> {
   void OnCreate() override;
   void OnEnable() override;
   void OnUpdate() override;
+  bool CanLeave() const;
   void Arrange(bool hasEnemy);
   void LayOut();
   void PopulateCards(const RunCards& cards, TeamType team) const;

@@ -1,5 +1,6 @@
 #include "game/progression/tutorials/triggers/screen_triggers.h"
 
+#include "engine/scene/scenes.h"
 #include "game/expeditions/intro/expedition_intro_dialog.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/expeditions/screen/expedition_dialog.h"
@@ -9,6 +10,7 @@
 #include "game/runs/race/run_controller.h"
 #include "game/runs/run_helper.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
+#include "sdk/progression/tutorials/tutorial_handler.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
 
 namespace Zund {
@@ -52,6 +54,19 @@ void OnPanelSiteOpenTrigger::OnEnable() {
 void OnRunSetupReadyTrigger::OnEnable() {
   TutorialTrigger::OnEnable();
   ListenWhileEnabled(RunController::OnRunLoaded, [this] { Fire(); });
+}
+
+bool OnRunWonTrigger::IsAwaited() {
+  if (!TutorialsManager::Instance) return false;
+  for (const Ref<OnRunWonTrigger>& trigger : Scenes::FindAll<OnRunWonTrigger>()) {
+    if (!trigger->IsActiveAndEnabled()) continue;
+    for (const TutorialTriggerModel& model : trigger->TriggerModels) {
+      if (model.Action != TutorialAction::StartStage) continue;
+      const auto tutorial = TutorialsManager::Instance->GetTutorial(model.TutorialId);
+      if (tutorial && tutorial->CanStartStage(model.StageName)) return true;
+    }
+  }
+  return false;
 }
 
 void OnRunWonTrigger::OnEnable() {

@@ -29,7 +29,13 @@ class OnRunSetupReadyTrigger final : public TutorialTrigger {
   void OnEnable() override;
 };
 
+// A race that a tutorial waits to see won is not to be thrown away: its screen keeps the player in it.
 class OnRunWonTrigger final : public TutorialTrigger {
+ public:
+  // Whether a tutorial would go on at the win of the race being run.
+  static bool IsAwaited();
+
+ private:
   void OnEnable() override;
 };
 
