@@ -50,7 +50,7 @@ class TaskPlanner:
         self._add_tier_ups(tasks)
         self._add_grants(tasks)
         self._add_story(tasks)
-        return [
+        rows = [
             {
                 "$type": f"{task.kind}TaskModel",
                 "TaskId": expedition.id * 100 + index + 1,
@@ -61,6 +61,8 @@ class TaskPlanner:
             }
             for index, task in enumerate(tasks)
         ]
+        # The ids keep to the order in time, as saved queues name tasks by them.
+        return keep_alike_apart(rows, self._curves["atOnce"])
 
     def _arrival_level(self, index):
         return self._expedition.first_level if index < self._known_workers else 1
@@ -179,3 +181,40 @@ class TaskPlanner:
 
 def round_down(level):
     return level if level < 10 else level // 5 * 5
+
+
+# Kinds that ask for the state of the game, so that a larger objective asks for all that a smaller one does.
+MEASURED = {
+    "AssignRunner", "GetAllSitesLevel", "GetMissionsProgress", "GetResourcePerSecond", "GetSiteLeveled",
+    "GetSiteUnlocked", "GetSomeSitesLeveled", "LevelUpRunner", "LevelUpSomeRunners", "TierUpRunner",
+}
+
+
+def alike(first, second):
+    """Two tasks that ask for the same thing, only more or less of it."""
+    def about(row):
+        return {key: value for key, value in row["Data"].items() if key != "IsSpecial"}
+
+    return first["TaskType"] == second["TaskType"] in MEASURED and about(first) == about(second)
+
+
+def keep_alike_apart(rows, at_once):
+    """A player who claims the tasks as they come sees any at_once of them in a row together. Of two alike ones
+    that would be seen together, the earlier comes sooner, past goals that are alike to neither; the opening
+    task, the unlocks and the last task keep their places."""
+    fixed = {"GetSiteUnlocked", "AssignRunner"}
+    rows = list(rows)
+    for _ in range(len(rows) ** 2):
+        pair = next(
+            ((i, j) for j in range(len(rows)) for i in range(max(0, j - at_once + 1), j) if alike(rows[i], rows[j])),
+            None,
+        )
+        if pair is None:
+            return rows
+        earlier, later = pair
+        before = earlier - 1
+        if before < 1 or rows[before]["TaskType"] in fixed or alike(rows[before], rows[later]):
+            raise SystemExit(f"tasks {rows[earlier]['TaskId']} and {rows[later]['TaskId']} ask for the same thing "
+                             f"within {at_once} places of the queue, and cannot be moved apart")
+        rows[before], rows[earlier] = rows[earlier], rows[before]
+    raise SystemExit("alike tasks could not be moved apart")

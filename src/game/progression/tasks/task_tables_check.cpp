@@ -77,6 +77,40 @@ void CheckSite(const ITaskModel& task, int expedition, const SiteList& sites, Pr
   }
 }
 
+bool AskAboutTheSame(const ITaskModel& first, const ITaskModel& second) {
+  const auto about = [](const ITaskModel& task) {
+    TextMap<Value> data = task.Data;
+    data.erase(TaskModel::SPECIAL_KEY);
+    return data;
+  };
+  const TextMap<Value> one = about(first);
+  const TextMap<Value> other = about(second);
+  return one.size() == other.size() && std::ranges::all_of(one, [&](const auto& entry) {
+           const Value* value = other.Find(entry.first);
+           return value && *value == entry.second;
+         });
+}
+
+// Of two tasks of a kind that measures the game, about the same thing, one asks all that the other does.
+bool Alike(const ITaskModel& first, const ITaskModel& second) {
+  return IsA<MeasuredTaskModel>(first) && typeid(first) == typeid(second) && AskAboutTheSame(first, second);
+}
+
+// A player who claims the tasks as they come has any SimultaneousTasks of the queue in a row on the strip.
+void CheckNeighbours(const ZundTaskProgressionModel& queue, const TasksModel& tasks, const std::string& place,
+                     Problems& problems) {
+  for (int later = 0; later < Count(queue.Tasks); ++later) {
+    for (int earlier = std::max(0, later - tasks.SimultaneousTasks + 1); earlier < later; ++earlier) {
+      const auto first = tasks.Find(queue.Tasks[earlier]);
+      const auto second = tasks.Find(queue.Tasks[later]);
+      if (!first || !second || !Alike(*first, *second)) continue;
+      problems.Add(place, fmt::format("Tasks: {} and {} ask for more or less of the same and would be shown "
+                                      "together; put at least {} others between them",
+                                      first->TaskId, second->TaskId, tasks.SimultaneousTasks - 1));
+    }
+  }
+}
+
 void CheckQueue(const ZundTaskProgressionModel& queue, const TasksModel& tasks, const SiteList& sites,
                 Problems& problems) {
   const std::string place =
@@ -91,6 +125,7 @@ void CheckQueue(const ZundTaskProgressionModel& queue, const TasksModel& tasks, 
     if (!task) problems.Add(place, fmt::format("Tasks: there is no task {}", id));
     if (task && IsA<SiteTaskModel>(*task)) CheckSite(*task, queue.Expedition, sites, problems);
   }
+  CheckNeighbours(queue, tasks, place, problems);
 }
 
 void CheckTaskTables(Problems& problems) {
