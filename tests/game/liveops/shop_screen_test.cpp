@@ -7,8 +7,10 @@
 #include "game/liveops/shop/zund_shop_manager.h"
 #include "game/runners/roster/runner_model.h"
 #include "game/shell/main_canvas.h"
+#include "sdk/backend/economy/costs.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/loading/dependency_manager.h"
+#include "sdk/core/localization/localization.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/pools/object_pool.h"
 #include "sdk/liveops/ads/ads_manager.h"
@@ -57,6 +59,23 @@ TEST_F(ShopScreen, YesBuysTheTappedItemOnceThoughItsTileWasRebound) {
   EXPECT_EQ(Purchases("cogs_1"), 1);
   EXPECT_EQ(Shop().GetPlayerShopItemModel("cogs_1")->Amount, 2);
   EXPECT_EQ(Shop().GetPlayerShopItemModel("cogs_2")->Amount, 3);
+}
+
+TEST_F(ShopScreen, TheQuestionNamesWhatOnePurchaseGives) {
+  // A token's tile is titled with its runner's name, but what it sells is one of her tokens.
+  const Ref<ShopGridItem> token = FirstWhere(Canvas().GetAllInChildren<ShopGridItem>(), [](auto tile) {
+    return tile->GetItem()->ItemName.starts_with("token_");
+  });
+  ASSERT_TRUE(token);
+  token->GetItem()->Cost = std::make_shared<CurrencyCost>("hard", 6);
+  const std::string runner = token->GetItem()->ItemName.substr(6);
+  AskToBuy(token);
+  Play("expect text ConfirmationPurchaseDialog/Ribbon/Title Buy 1 " + Localization::Get(runner + "_name") +
+       " token?");
+  Play("tap ConfirmationPurchaseDialog/No\nuntil gone ConfirmationPurchaseDialog");
+
+  AskToBuy(TileOf("chest_rare"));
+  Play("expect text ConfirmationPurchaseDialog/Ribbon/Title Buy Rare Chest?");
 }
 
 TEST_F(ShopScreen, YesBuysNothingThatIsGoneMeanwhile) {
@@ -135,11 +154,16 @@ TEST_F(ShopScreen, WhatCannotBePaidShowsATooltipInsteadOfAQuestion) {
   Play("expect gone ConfirmationPurchaseDialog\nexpect state Currencies/hard 300");
 }
 
-TEST_F(ShopScreen, AnExchangeNamesItsTokensByNumber) {
+TEST_F(ShopScreen, AnExchangeNamesItsTokensByNumberAndWhoseTheyAre) {
   PanelsEvents::Show<ConfirmationPurchaseDialog>(
-      ConfirmationPurchaseDialog::PANEL, PanelBehavior::KeepActive,
-      [](auto& popup) { popup.Populate(5, RarityType::COMMON, 1, RarityType::RARE, {}, {}); });
-  Play("until text ConfirmationPurchaseDialog/Question Give 5 common tokens for 1 rare token?");
+      ConfirmationPurchaseDialog::PANEL, PanelBehavior::KeepActive, [](auto& popup) {
+        popup.Populate({{"Wren_Tallow", 3}, {"Odo_Quill", 2}}, RarityType::COMMON, 1, RarityType::RARE, {},
+                       {});
+      });
+  Play(
+      "until text ConfirmationPurchaseDialog/Question Give 5 common tokens (Wren Tallow x3, Odo Quill x2) "
+      "for 1 rare "
+      "token?");
 }
 
 TEST_F(ShopScreen, AStoreThatFailsSaysSoButACancellationDoesNot) {

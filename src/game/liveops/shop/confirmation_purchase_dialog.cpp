@@ -36,13 +36,20 @@ void ConfirmationPurchaseDialog::Populate(const CurrencyCost& cost, const std::s
       std::move(confirmCallback), std::move(cancelCallback));
 }
 
-void ConfirmationPurchaseDialog::Populate(int inputTokensAmount, RarityType inputTokensRarity,
+void ConfirmationPurchaseDialog::Populate(const Givers& given, RarityType inputTokensRarity,
                                           int outputTokensAmount, RarityType outputTokensRarity,
                                           Action confirmCallback, Action cancelCallback) {
+  int inputTokensAmount = 0;
+  std::vector<std::string> whose;
+  for (const auto& [runner, amount] : given) {
+    inputTokensAmount += amount;
+    whose.push_back(
+        Localization::Format("confirmation_exchange_giver", Localization::Get(runner + "_name"), amount));
+  }
   Ask(Localization::Get("confirmation_exchange_title"),
       Localization::Format("confirmation_exchange_description", inputTokensAmount,
                            TokenName(inputTokensAmount, inputTokensRarity), outputTokensAmount,
-                           TokenName(outputTokensAmount, outputTokensRarity)),
+                           TokenName(outputTokensAmount, outputTokensRarity), Text::Join(whose, ", ")),
       std::move(confirmCallback), std::move(cancelCallback));
 }
 

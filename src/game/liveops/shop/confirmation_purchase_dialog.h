@@ -25,8 +25,10 @@ class ConfirmationPurchaseDialog final : public Singleton<ConfirmationPurchaseDi
   // `what` is the name of the offer, as its tile shows it.
   void Populate(const CurrencyCost& cost, const std::string& what, Action confirmCallback,
                 Action cancelCallback);
-  // For an exchange of tokens.
-  void Populate(int inputTokensAmount, RarityType inputTokensRarity, int outputTokensAmount,
+  // Whose tokens an exchange gives: a runner's name and how many of hers.
+  using Givers = std::vector<std::pair<std::string, int>>;
+  // For an exchange of tokens, naming whose tokens go.
+  void Populate(const Givers& given, RarityType inputTokensRarity, int outputTokensAmount,
                 RarityType outputTokensRarity, Action confirmCallback, Action cancelCallback);
 
   // Its buttons

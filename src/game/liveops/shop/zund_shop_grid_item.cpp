@@ -94,9 +94,19 @@ void ZundShopGridItem::ShowConfirmationPopup() {
   const Action confirm = Guard([this, item = _shopItemModel] { DoPurchase(item); });
   PanelsEvents::Show<ConfirmationPurchaseDialog>(
       ConfirmationPurchaseDialog::PANEL, PanelBehavior::KeepActive,
-      [cost, confirm, what = Title()](ConfirmationPurchaseDialog& dialog) {
+      [cost, confirm, what = Goods()](ConfirmationPurchaseDialog& dialog) {
         dialog.Populate(*cost, what, confirm, {});
       });
+}
+
+std::string ZundShopGridItem::Goods() const {
+  // A token's tile is titled with its runner, but sells one of her tokens.
+  if (_baseItemModel && _baseItemModel->Class == RunnersManager::TOKEN_CLASS) {
+    const std::string_view id = _baseItemModel->ItemName;
+    const std::string runner(id.substr(std::min(id.size(), RunnersManager::TOKEN_PREFIX.size())));
+    return Localization::Format("shop_goods_token", Localization::Get(runner + "_name"));
+  }
+  return Title();
 }
 
 void ZundShopGridItem::ShowNotEnoughCurrency() {

@@ -21,6 +21,8 @@ class ZundShopGridItem : public ShopGridItem {
   void InitializeAmount() override;
   void InitializeCost() override;
   void ShowConfirmationPopup() override;
+  // What one purchase gives, as the question before it names it.
+  std::string Goods() const;
   void ShowNotEnoughCurrency() override;
 
   // Null for the plain look.

@@ -141,9 +141,12 @@ bool Tab::IsPriceCovered() const {
 
 void Tab::Exchange() {
   if (!IsPriceCovered()) return;
-  const auto populate = [this, spent = _selectedTokens.front()->Rarity](ConfirmationPurchaseDialog& popup) {
-    popup.Populate(_tokensSelectedAmount, spent, _amountToBuy, SelectedTokenToBuy->Rarity,
-                   Guard(&Tab::ExchangeConfirmation), {});
+  ConfirmationPurchaseDialog::Givers given;
+  for (const auto& cell : _selectedTokens) given.emplace_back(cell->RunnerName(), cell->TokensSelectedAmount);
+  const auto populate = [this, given,
+                         spent = _selectedTokens.front()->Rarity](ConfirmationPurchaseDialog& popup) {
+    popup.Populate(given, spent, _amountToBuy, SelectedTokenToBuy->Rarity, Guard(&Tab::ExchangeConfirmation),
+                   {});
   };
   PanelsEvents::Show<ConfirmationPurchaseDialog>(*this, "ConfirmationPurchaseDialog",
                                                  PanelBehavior::KeepActive, populate);
