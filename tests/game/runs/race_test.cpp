@@ -63,6 +63,36 @@ TEST_F(RaceTest, TiesGoToTheEnemyAtTheFinishAndToThePlayerInAWipeOut) {
   Play("expect visible GameOverDialog/Claim\nexpect gone GameOverDialog/Retry");
 }
 
+// The stones and the last runner's fall in one step lose the race; a blow that lands once she has won misses.
+TEST_F(RaceTest, AFallAtTheLineLosesAndABlowAfterTheWinMisses) {
+  Course->TargetMeters = 20;
+  Course->HasMonster = true;
+  std::vector<std::string> dead;
+  View->Listen(RunController::OnRunnerDead, [&](const std::string& name) { dead.push_back(name); });
+
+  StartRace({WREN});
+  RunUntil([this] { return Race().CurrentTeamMeters() > 19.9; });
+  ASSERT_EQ(Race().State(), RunState::RUNNING);
+  Race().KillLastRunner(TeamType::PLAYER);
+  Game.Wait(0.1);
+  EXPECT_GE(Race().CurrentTeamMeters(), 20);
+  EXPECT_EQ(Race().State(), RunState::PLAYER_LOST);
+  FinishRace();
+  Play("expect text GameOverDialog/Title Not this time\nexpect visible Fallen");
+  EXPECT_THAT(dead, ElementsAre(WREN));
+
+  dead.clear();
+  StartRace({WREN});
+  RunUntil([this] { return Race().State() != RunState::RUNNING; }, 5);
+  EXPECT_EQ(Race().State(), RunState::PLAYER_WON);
+  ASSERT_FALSE(View->Peaks.empty()) << "the monster leapt before the line";
+  while (!View->Peaks.empty()) View->Peak();
+  EXPECT_EQ(Race().Team[0]->Hp, 100);
+  FinishRace();
+  Play("expect text GameOverDialog/Title Victory!\nexpect gone Fallen");
+  EXPECT_THAT(dead, ElementsAre());
+}
+
 TEST_F(RaceTest, TrapsWearDownTheFrontRunnerAndThenTheNext) {
   StartRace({WREN, PIP});
   for (const bool isBroken : {true, false, false, false}) {

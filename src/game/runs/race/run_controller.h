@@ -176,6 +176,7 @@ class RunController final : public LoadableSingleton<RunController> {
   double MonsterInterval(double teamSpeedInRun) const;
   void HandleMonster(TeamType team, double teamSpeedInRun);
   bool IsRacing(TeamType team);
+  bool HasCrossedTheLine(TeamType team);
   void OnMonsterAttackAnimationPeak(TeamType team);
   void OnTrapEncountered(const Ref<Node>& trap, TeamType team, bool isBroken);
   bool SpringTrap(TeamType team, bool isBroken);

@@ -106,6 +106,12 @@ void RunController::HandleMonster(TeamType team, double teamSpeedInRun) {
   Visualization->DoMonsterAttack(team, Guard(&RunController::OnMonsterAttackAnimationPeak));
 }
 
+// A blow still in flight when the race was decided misses a team that has reached the far stones, so that
+// whoever was standing at the line is still standing on the result screen.
+bool RunController::HasCrossedTheLine(TeamType team) {
+  return _runState != RunState::RUNNING && ParamsOf(team).CurrentMeters >= TargetMeters();
+}
+
 // Peaks may land late: after the team is out, or even after the run was left.
 bool RunController::IsRacing(TeamType team) {
   const bool started = _runState != RunState::NONE && _runState != RunState::PREPARATIION;
@@ -113,7 +119,7 @@ bool RunController::IsRacing(TeamType team) {
 }
 
 void RunController::OnMonsterAttackAnimationPeak(TeamType team) {
-  if (!IsRacing(team)) return;
+  if (!IsRacing(team) || HasCrossedTheLine(team)) return;
   TeamRunParameters& params = ParamsOf(team);
   const std::shared_ptr<RunRunnerModel> last = TeamOf(team)[params.LastRunnerIndex];
   const auto protects = [](const auto& buff) { return buff->Acts(BuffType::INVULNERABILITY); };
