@@ -180,6 +180,19 @@ TEST_F(TouchTest, TheWheelScrollsAListAndElsewherePinchesWithoutPressing) {
   EXPECT_EQ(Clicked, "");
 }
 
+// A click whose press and release come within one frame, as from a mouse on a slow machine, is still a click,
+// also on a row of a list, which might yet have taken the touch as a drag.
+TEST_F(TouchTest, APressAndReleaseWithinOneFrameClick) {
+  const Ref<ScrollView> list = ShowList();
+  for (const double frameSeconds : {1.0 / 60, 0.5}) {
+    Input::FeedTouchDown(0, OnScreen({0, -200}));
+    Input::FeedTouchUp(0, OnScreen({0, -200}));
+    for (int frame = 0; frame < 2; ++frame) App().Step(frameSeconds);
+    EXPECT_EQ(std::exchange(Clicked, ""), "Row") << frameSeconds;
+  }
+  EXPECT_EQ(list->VerticalPosition(), 1);
+}
+
 TEST_F(TouchTest, CollidersTakeTheTouchesThatTheInterfaceLetsThrough) {
   const Ref<PointerLog> log = Build(R"({"at": [0, 0, 5], "Collider": {}})")->Add<PointerLog>();
   Tap({0, 0});

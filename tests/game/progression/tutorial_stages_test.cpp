@@ -1,7 +1,9 @@
 // The stages and triggers, or the cases of them, that the shipped tutorials do not reach.
 
 #include "engine/assets/template.h"
+#include "engine/input/input.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/liveops/welcomeback/welcome_back_manager.h"
@@ -106,6 +108,47 @@ TEST_F(TutorialStagesTest, ATapMadeBeforeTheVeilIsUpReachesWhatTheStageLifts) {
   EXPECT_FALSE(target->IsActiveSelf());
   EXPECT_TRUE(other->IsActiveSelf());
   EXPECT_TRUE(Tutorials().IsCompleted("Early"));
+}
+
+// A mouse on a slow machine: the press and the release of a tap on a lifted button come within one long
+// frame.
+TEST_F(TutorialStagesTest, APressAndReleaseWithinOneFrameReachWhatTheStageLifts) {
+  const Ref<Node> target = Template::Parse(R"json({"name": "Target", "at": [100, 0], "size": [200, 200],
+      "Image": {}, "Button": {"onClick": "@Target:Node.SetActive(false)"},
+      "TutorialHighlightElement": {"TutorialId": "Quick", "StageName": "Quick", "TriggerNext": true}})json")
+                               ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+  Begin("Quick", R"("HighlightStageWithHand": {"TutorialId": "Quick", "Parent": "@Veil", "Hand": "@Hand"})",
+        "tutorials/Veiled");
+  Play("wait 1\nexpect visible Veil/Target");
+  const Vec2 point = LocalToScreen(*target);
+  Input::FeedTouchDown(0, point);
+  Input::FeedTouchUp(0, point);
+  for (int frame = 0; frame < 2; ++frame) Application::Current().Step(0.4);
+  EXPECT_FALSE(target->IsActiveSelf());
+  EXPECT_TRUE(Tutorials().IsCompleted("Quick"));
+}
+
+// A stage that waits for the close button of a panel takes the back key as a tap on it, once; a stage that
+// waits for anything else keeps the key from the panel beneath.
+TEST_F(TutorialStagesTest, TheBackKeyTapsALiftedCloseButtonOnceAndOtherwiseIsHeld) {
+  std::string tapped;
+  LaunchOwner().Listen(Button::OnAnyClick, [&](Ref<Button> button) { tapped += button->NodeName() + " "; });
+  for (const bool closes : {true, false}) {
+    const std::string name = closes ? "Close" : "Other";
+    Template::Parse(fmt::format(R"json({{"name": "{0}", "at": [100, 0], "size": [200, 200], "Image": {{}},
+        "Button": {{}}, "TutorialHighlightElement": {{"TutorialId": "{0}", "StageName": "{0}", "TriggerNext": true,
+        "TakesBackKeyWhileLifted": {1}}}}})json",
+                                name, closes))
+        ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+    Begin(
+        name,
+        fmt::format(R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Hand": "@Hand"}})",
+                    name),
+        "tutorials/Veiled");
+    Play(fmt::format("wait 1\nexpect visible Veil/{}\nback\nwait 0.5", name));
+    EXPECT_EQ(std::exchange(tapped, ""), closes ? "Close " : "") << name;
+    EXPECT_EQ(Tutorials().IsCompleted(name), closes) << name;
+  }
 }
 
 // The widest note there is keeps within the screen's margin also while it pops in, at either shape of screen.

@@ -1,11 +1,15 @@
 #include "game/progression/tutorials/highlight_markers.h"
 
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "game/expeditions/sites/expedition_runner_grid_item.h"
 #include "game/expeditions/sites/expedition_site_grid_item.h"
 #include "game/progression/tasks/panel/task_grid_item.h"
 #include "game/runners/list/runner_grid_item.h"
 #include "game/runs/cards/run_runner_grid_item.h"
 #include "game/shell/general_zund_helper.h"
+#include "sdk/core/panels/panels_manager.h"
 #include "sdk/progression/tutorials/tutorials_events.h"
 
 namespace Zund {
@@ -24,13 +28,21 @@ void TutorialHighlightElement::Describe(Fields<TutorialHighlightElement>& fields
   fields.Optional("ToHighlight", &TutorialHighlightElement::ToHighlight)
       .Required("TutorialId", &TutorialHighlightElement::TutorialId)
       .Required("StageName", &TutorialHighlightElement::StageName)
-      .Optional("TriggerNext", &TutorialHighlightElement::TriggerNext);
+      .Optional("TriggerNext", &TutorialHighlightElement::TriggerNext)
+      .Optional("TakesBackKeyWhileLifted", &TutorialHighlightElement::TakesBackKeyWhileLifted);
 }
 
 void TutorialHighlightElement::OnEnable() {
   if (!ToHighlight) ToHighlight = GetNode();
   ListenWhileEnabled(TutorialsEvents::OnHighlightTutorialShown,
                      &TutorialHighlightElement::HighlightTutorialShown);
+  PanelsManager::AddBackKeyScreen(*this);
+}
+
+void TutorialHighlightElement::OnDisable() { PanelsManager::RemoveBackKeyScreen(*this); }
+
+void TutorialHighlightElement::OnUpdate() {
+  if (PanelsManager::TakeBackKeyFor(*this)) TakeBackKey();
 }
 
 void TutorialHighlightElement::HighlightTutorialShown(const std::string& tutorialId,
@@ -38,6 +50,20 @@ void TutorialHighlightElement::HighlightTutorialShown(const std::string& tutoria
   if (!HasToHighlight(tutorialId, stageName)) return;
   _highlighted = true;
   TutorialsEvents::HighlightItem(ToHighlight, false);
+}
+
+bool TutorialHighlightElement::WantsBackKey() const {
+  if (!TakesBackKeyWhileLifted || !TriggerNext || !_highlighted || !GetNode()->IsActiveInHierarchy())
+    return false;
+  const Ref<Button> button = Get<Button>();
+  return !button || button->AcceptsInput();
+}
+
+void TutorialHighlightElement::TakeBackKey() {
+  PointerEvent event;
+  event.Position = event.PressPosition = Vec2(LocalToScreen(*GetNode()));
+  event.Hit = GetNode();
+  EventSystem::SendClick(GetNode(), event);
 }
 
 bool TutorialHighlightElement::HasToHighlight(const std::string& tutorialId,

@@ -2,6 +2,7 @@
 
 #include "engine/ui/pointer.h"
 #include "game/game.h"
+#include "sdk/core/panels/panel_game_object.h"
 #include "sdk/progression/tutorials/stages/tutorial_stage_with_highlight.h"
 
 // The components that put pieces of the interface forward when a highlight stage asks. One that takes taps
@@ -14,11 +15,14 @@ class RunnerGridItem;
 class RunRunnerGridItem;
 class TaskGridItem;
 
-class TutorialHighlightElement : public Component, public ClickHandler {
+class TutorialHighlightElement : public Component, public ClickHandler, public BackKeyTaker {
  public:
   static void Describe(Fields<TutorialHighlightElement>& fields);
 
   void OnPointerClick(const PointerEvent& event) override;
+  bool WantsBackKey() const override;
+  // As a tap on it would, once.
+  void TakeBackKey() override;
 
   // By default its own node.
   Ref<Node> ToHighlight;
@@ -26,9 +30,14 @@ class TutorialHighlightElement : public Component, public ClickHandler {
   std::string StageName;
   // A tap on it, while it is lifted, completes the stage.
   bool TriggerNext = false;
+  // For the close button of a panel: while it is lifted, the back key taps it, as it would close the panel
+  // with no stage up. Otherwise a stage's veil keeps the key from the panel.
+  bool TakesBackKeyWhileLifted = false;
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override;
   virtual void HighlightTutorialShown(const std::string& tutorialId, const std::string& stageName);
   virtual bool HasToHighlight(const std::string& tutorialId, const std::string& stageName) const;
 

@@ -179,12 +179,13 @@ bool PanelsManager::TakeBackKeyFor(const Component& screen) {
 
 PanelsManager::BackKeyRoute PanelsManager::RouteBackKey() {
   const BackKey& key = LaunchState<BackKey>();
-  if (key.Holds > 0) return {.Held = true};
+  // A screen is drawn in front of whatever holds the key.
   for (const Ref<Component>& screen : std::views::reverse(key.Screens)) {
     if (!screen || !screen->IsEnabled()) continue;
     if (const auto* taker = dynamic_cast<const BackKeyTaker*>(screen.Get()); taker && taker->WantsBackKey())
       return {.PanelName = screen->NodeName(), .Answer = BackKeyAnswer::Taken, .Screen = screen};
   }
+  if (key.Holds > 0) return {.Held = true};
   Ref<PanelsManager> front;
   Ref<PanelsManager> main;
   for (const Ref<PanelsManager>& manager : key.Managers) {

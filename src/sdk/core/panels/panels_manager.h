@@ -15,8 +15,9 @@ class Overlay;
 // else the panel closes if its configuration accepts the key. A manager whose top panel passes the key, and
 // does not answer it, is passed over as if it had none open. With no panel open anywhere, manager 0 raises
 // OnAttemptToExit. Managers that do not use the back button are passed over. A screen that is no panel and is
-// drawn over all of them, such as the comic that holds a new player's launch, comes before them all while it
-// wants the key: it is a BackKeyTaker added with AddBackKeyScreen, and answers the key itself.
+// drawn over all of them, such as the comic that holds a new player's launch, or a button that a tutorial's
+// stage lifts over its veil, comes before them all and before any hold while it wants the key: it is a
+// BackKeyTaker added with AddBackKeyScreen, and answers the key itself.
 //
 // Show requests are served one after another, and wait for a Back that is under way. A panel joins the stack
 // once it is fully shown; until then, and while it hides, its controls ignore the player.
@@ -41,7 +42,8 @@ class PanelsManager final : public Component {
   };
   // What the back key would do at this moment.
   static BackKeyRoute RouteBackKey();
-  // While any hold is on, the back key does nothing, as behind a screen that covers every panel.
+  // While any hold is on, the back key does nothing, as behind a screen that covers every panel, unless a
+  // screen added with AddBackKeyScreen wants it.
   static void HoldBackKey(bool hold);
   // The screen must be a BackKeyTaker. The one added last comes first.
   static void AddBackKeyScreen(Component& screen);
