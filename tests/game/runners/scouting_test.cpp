@@ -1,3 +1,5 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_contents.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "game/backend/zund_transactions.h"
@@ -73,6 +75,36 @@ TEST_F(ScoutingTest, RefillingTheTabWhileADoorOpensLeavesOneWorkingFloor) {
           tap Bag
           until visible RunnersScoutingBagPopupDialog/Icon
           expect gone RunnersScoutingBagPopupDialog/Amount)");
+}
+
+// What the door game's numbers mean and what a door just did is said on the screen: the chest flies in front
+// of the balances to the bag, a note names it, and the bag names what it holds.
+TEST_F(ScoutingTest, TheChestOfAnOpenedDoorIsSeenToReachTheBagWhichNamesWhatItHolds) {
+  Arrive();
+  Give(ScoutingKeys::DOOR_KEY_ITEM, 2);
+  OpenTab();
+  Play(R"(tap Luck
+          until text TooltipController/Text "The chance that a door opens. On Floor 1, every door opens."
+          wait 0.5
+          tap Door1
+          wait 1.6)");
+  const Ref<Node> tab = RunnersScoutingDialog::Instance->GetNode();
+  const Ref<Node> chest = tab->FindDeep("Chest");
+  ASSERT_TRUE(chest && chest->IsActiveInHierarchy());
+  const CanvasContents contents(*Canvas::RootOf(*tab));
+  const auto drawn = [&](const Ref<Node>& node) {
+    return std::ranges::find(contents.Items(), node.Get(), &CanvasContents::Item::Holder) -
+           contents.Items().begin();
+  };
+  EXPECT_GT(drawn(chest), drawn(RunnersScoutingDialog::Instance->RewardBagIcon));
+  EXPECT_GT(drawn(chest), drawn(tab->FindDeep("Luck/Text")));
+  Play(
+      R"(until text TooltipController/Text "Rare Chest into the bag! The bag is paid out when a door stays locked."
+          wait 2
+          tap Bag
+          until visible RunnersScoutingBagPopupDialog/Icon
+          until visible RunnersScoutingBagGridItem/Content/Name
+          expect text RunnersScoutingBagGridItem/Content/Name "Rare Chest")");
 }
 
 TEST_F(ScoutingTest, AShutDoorPaysEveryChestOfTheBagAndStartsOverOnFloorOne) {

@@ -6,6 +6,7 @@
 #include "game/shell/main_canvas.h"
 #include "game/shell/zund_sprite_manager.h"
 #include "sdk/core/layout/layout_group.h"
+#include "sdk/core/localization/localization.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/pools/object_pool.h"
 
@@ -25,16 +26,23 @@ void LoadChestIcon(const Ref<Image>& image, RarityType rarity) {
   ZundSpriteManager::Load(image, ATLAS, ChestSprite(rarity));
 }
 
+std::string ChestName(RarityType rarity) {
+  return Localization::Format("scouting_chest_name",
+                              Localization::Get(fmt::format("rarity_{}", static_cast<int>(rarity))));
+}
+
 void RunnersScoutingBagGridItem::Describe(Fields<RunnersScoutingBagGridItem>& fields) {
   fields.Required("Content", &RunnersScoutingBagGridItem::Content)
       .Required("Icon", &RunnersScoutingBagGridItem::Icon)
-      .Required("AmountLabel", &RunnersScoutingBagGridItem::AmountLabel);
+      .Required("AmountLabel", &RunnersScoutingBagGridItem::AmountLabel)
+      .Optional("NameLabel", &RunnersScoutingBagGridItem::NameLabel);
 }
 
 void RunnersScoutingBagGridItem::Populate(RarityType chestRarity, int amount) {
   Content->SetActive(false);
   AmountLabel->SetActive(amount > 1);
   AmountLabel->SetText(fmt::format("x{}", amount));
+  if (NameLabel) NameLabel->SetText(ChestName(chestRarity));
   ZundSpriteManager::Load(Icon, ATLAS, ChestSprite(chestRarity), *this, [this] { Content->SetActive(true); });
 }
 

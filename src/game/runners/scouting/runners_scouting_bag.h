@@ -15,6 +15,8 @@ namespace Zund {
 enum class RarityType;
 
 void LoadChestIcon(const Ref<Image>& image, RarityType rarity);
+// What the player calls a chest of that rarity.
+std::string ChestName(RarityType rarity);
 
 // The chests of one rarity in the scouting bag.
 class RunnersScoutingBagGridItem final : public Component {
@@ -27,6 +29,7 @@ class RunnersScoutingBagGridItem final : public Component {
   Ref<Node> Content;
   Ref<Image> Icon;
   Ref<Label> AmountLabel;
+  Ref<Label> NameLabel;
 };
 
 // Shows what the scouting bag holds.

@@ -55,6 +55,7 @@ void RunnersScoutingDialog::Describe(Fields<RunnersScoutingDialog>& fields) {
       .Required("LuckLabel", &Tab::LuckLabel)
       .Required("ChestRewardFloorLabel", &Tab::ChestRewardFloorLabel)
       .Required("RewardBagIcon", &Tab::RewardBagIcon)
+      .Optional("ChestFlightLayer", &Tab::ChestFlightLayer)
       .Required("GameOverPanel", &Tab::GameOverPanel)
       .Required("ChestRewardPanel", &Tab::ChestRewardPanel)
       .Required("ChestRewardPanelGlow", &Tab::ChestRewardPanelGlow)
@@ -188,6 +189,11 @@ void RunnersScoutingDialog::ShowNotEnoughKeysTooltip() {
 }
 
 void RunnersScoutingDialog::ShowEmptyBagTooltip() { ShowHint("empty_bag_scouting_tooltip", RewardBagIcon); }
+
+void RunnersScoutingDialog::ShowChestBagged(RarityType rarity) {
+  TooltipController::Instance->ShowTooltip(Localization::Format("scouting_chest_bagged", ChestName(rarity)),
+                                           RewardBagIcon, {0, -70}, false, 300, 10);
+}
 
 void RunnersScoutingDialog::UpdateGridItems() {
   Pool().PoolAll(_questsGI);

@@ -15,6 +15,7 @@ namespace Zund {
 
 class RunnersScoutingFloorSectionGridItem;
 class RunnersScoutingQuestGridItem;
+enum class RarityType;
 
 // The scouting tab: the door game above and the board of quests below.
 //
@@ -41,7 +42,12 @@ class RunnersScoutingDialog final : public Singleton<RunnersScoutingDialog> {
   void PauseRefreshQuestListTimer() { _pauseRefreshQuestListTimer = true; }
   void UnpauseRefreshQuestListTimer() { _pauseRefreshQuestListTimer = false; }
 
+  // Tells the player what a door just put in the bag.
+  void ShowChestBagged(RarityType rarity);
+
   Ref<Node> RewardBagIcon;
+  // Drawn over the balances and the bag, for the chest that flies to the bag.
+  Ref<Node> ChestFlightLayer;
   std::vector<std::string> AlreadyAssignedRunners;
 
  private:

@@ -43,6 +43,7 @@ float Floor::SlideInSeconds(float height) { return (height + FLOOR_GAP) * STEP_S
 
 void Floor::Populate(int floorIndex) {
   locked = false;
+  TakeChestBack();
   FloorLabel->SetText(Title(floorIndex));
   for (const FloorSectionDoor& door : Doors) {
     door.Cover->SetColor(Color::CLEAR);
@@ -62,6 +63,7 @@ void Floor::SlideIn() {
 
 void Floor::GiveBack() {
   _animation.Kill();
+  TakeChestBack();
   RunnersScoutingDialog::Instance->RewardBagIcon->SetLocalScale(1);
   MainCanvas::Instance->UIPool->PoolObject(GetNode());
 }
@@ -80,12 +82,37 @@ void Floor::PickDoor(int index) {
   }
   tab.UpdateBag();
   LoadChestIcon(ChestIcon, chest);
+  _chestRarity = chest;
   DoRightDoorAnimation(index);
+}
+
+// Over the balances and the bag, so that the whole flight is seen.
+void Floor::LendChestToFlightLayer() {
+  const Ref<Node> layer = RunnersScoutingDialog::Instance->ChestFlightLayer;
+  if (!layer || ChestIcon->GetNode()->Parent() == layer) return;
+  const Vec2 size = ChestIcon->GetNode()->Size();
+  ChestIcon->GetNode()->SetParent(layer, Keep::WorldPlacement);
+  ChestIcon->GetNode()->SetSize(size);
+}
+
+void Floor::TakeChestBack() {
+  const Ref<Node> chest = ChestIcon->GetNode();
+  if (chest->Parent() == GetNode()) return;
+  const Vec2 size = chest->Size();
+  chest->SetParent(GetNode(), Keep::LocalValues);
+  chest->SetSize(size);
+  chest->SetActive(false);
+}
+
+void Floor::OnDisable() {
+  if (ChestIcon->GetNode()->Parent() != GetNode()) ChestIcon->SetActive(false);
 }
 
 void Floor::DoRightDoorAnimation(int index) {
   const FloorSectionDoor& door = Doors.at(index);
   ChestIcon->GetNode()->SetAnchoredPosition(door.Door->AnchoredPosition());
+  LendChestToFlightLayer();
+  const Vec2 start = ChestIcon->GetNode()->AnchoredPosition();
   ChestIcon->SetActive(true);
   _animation =
       AnimateSequence()
@@ -93,8 +120,11 @@ void Floor::DoRightDoorAnimation(int index) {
           .Append(Animate(door.Cover).Fade(0.5f, STEP_SECONDS))
           .Join(Animate(ChestIcon).Fade(1, STEP_SECONDS))
           .AppendInterval(STEP_SECONDS)
-          .Append(FlyChestToBag(door.Door->AnchoredPosition()))
-          .AppendCallback([this] { ChestIcon->SetActive(false); })
+          .Append(FlyChestToBag(start))
+          .AppendCallback([this] {
+            TakeChestBack();
+            RunnersScoutingDialog::Instance->ShowChestBagged(_chestRarity);
+          })
           .Append(
               Animate(RunnersScoutingDialog::Instance->RewardBagIcon).PunchScale(Vec3(-0.3f), STEP_SECONDS))
           .OnComplete([this] {
@@ -105,7 +135,7 @@ void Floor::DoRightDoorAnimation(int index) {
 
 Tween Floor::FlyChestToBag(Vec2 from) {
   const Vec2 bag = GeneralZundHelper::GetRelativeAnchoredPosition(
-      *RunnersScoutingDialog::Instance->RewardBagIcon, *GetNode());
+      *RunnersScoutingDialog::Instance->RewardBagIcon, *ChestIcon->GetNode()->Parent());
   const auto place = [=, this](float way) {
     ChestIcon->GetNode()->SetAnchoredPosition(Lerp(from, bag, way) +
                                               Vec2(0, CHEST_ARC_HEIGHT * std::sin(way * PI)));

@@ -9,6 +9,8 @@ class Label;
 
 namespace Zund {
 
+enum class RarityType;
+
 struct FloorSectionDoor {
   static void Describe(Fields<FloorSectionDoor>& fields);
 
@@ -34,7 +36,11 @@ class RunnersScoutingFloorSectionGridItem final : public Component {
   void SetInLocked(bool value) { locked = value; }
 
  private:
+  void OnDisable() override;
   void PickDoor(int index);
+  void LendChestToFlightLayer();
+  // Puts the chest back, hidden, from wherever its flight took it.
+  void TakeChestBack();
   void DoRightDoorAnimation(int index);
   void DoWrongDoorAnimation();
   Tween FlyChestToBag(Vec2 from);
@@ -44,6 +50,7 @@ class RunnersScoutingFloorSectionGridItem final : public Component {
   Ref<Image> ChestIcon;
 
   bool locked = false;
+  RarityType _chestRarity{};
   Tween _animation;
 };
 
