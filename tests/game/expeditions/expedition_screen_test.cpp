@@ -13,6 +13,7 @@
 #include "game/expeditions/scene/floating_island.h"
 #include "game/shell/help/tooltip_controller.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
+#include "game/shell/widgets/ui_pointer.h"
 #include "sdk/backend/economy/transaction.h"
 #include "sdk/core/panels/panel_game_object.h"
 #include "sdk/core/panels/panels_events.h"
@@ -147,6 +148,19 @@ TEST_F(ExpeditionScreen, ChestsComeFromTheSecondIslandOnceSomeoneWorksAndOneThat
   Play("wait 200\nexpect gone OffScreenPointer");
   EXPECT_FALSE(Dialog().Chest());
   EXPECT_FALSE(FloatingChestCamera::Instance->IsActiveSelf());
+}
+
+// A chest that drifts off shrinks away, and its pointer fades, over its last second, taking taps to the end.
+TEST_F(ExpeditionScreen, AChestThatDriftsOffFadesBeforeItGoes) {
+  Play("island go 2\nisland fill 1");
+  RunUntil([] { return Dialog().Chest() && Dialog().Chest()->Presence() == 1; }, 400);
+  const Ref<FloatingChest> chest = Dialog().Chest();
+  const Ref<CanvasGroup> pointer = Scenes::FindFirst<UIPointer>()->Get<CanvasGroup>();
+  RunUntil([&] { return chest->Presence() < 0.5f; }, 200);
+  EXPECT_EQ(Dialog().Chest(), chest);
+  EXPECT_LT(chest->GetNode()->Child(0)->LocalScale().x, 0.5f);
+  if (pointer->Alpha() > 0) EXPECT_LT(pointer->Alpha(), 0.5f);
+  RunUntil([] { return !Dialog().Chest(); }, 2);
 }
 
 TEST_F(ExpeditionScreen, AForcedChestStandsStillKeepsItsRewardAndTakesItsGlitterAlong) {

@@ -1,4 +1,5 @@
 #include "engine/assets/content_check.h"
+#include "engine/assets/template.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "game/backend/zund_cloud_title_service.h"
@@ -208,6 +209,24 @@ TEST_F(ShellTest, ThePointerShowsAtTheEdgeOnlyWhileItsTargetIsOutOfView) {
   EXPECT_EQ(pointer->Get<CanvasGroup>()->Alpha(), 1);
   EXPECT_NEAR(pointer->GetNode()->OffsetMax().x, main.GetNode()->Size().x, 0.1);
   EXPECT_NEAR(pointer->GetNode()->Find("Tip")->LocalEuler().z, 270, 0.1);
+}
+
+// The pointer stands for what it points at: a tap on it, while it is shown, reaches its tap target.
+TEST_F(ShellTest, ATapOnAShownPointerReachesWhatItStandsFor) {
+  Play("tutorials done");
+  Arrive();
+  MainCanvas& main = *MainCanvas::Instance;
+  const Node& camera = *main.UICamera->GetNode();
+  const Ref<Node> target = Node::Create("Target");
+  const Ref<Node> button = Template::Parse(R"json({"name": "Stand-in", "size": [10, 10], "Image": {},
+      "Button": {"onClick": "@Stand-in:Node.SetActive(false)"}})json")
+                               ->Instantiate(main.GetNode());
+  const auto pointer = main.UIPool->Take<UIPointer>("OffScreenPointer", main.GetNode());
+  pointer->Initialize(target, "default");
+  pointer->SetTapTarget(button);
+  target->SetPosition(camera.Position() + camera.Forward() * 50.0f + camera.Right() * 40.0f);
+  Play("wait 0.1\ntap OffScreenPointer");
+  EXPECT_FALSE(button->IsActiveSelf());
 }
 
 TEST_F(ShellTest, ContentIsLockedOnTheOverlayOfItsOwnSiteOnly) {

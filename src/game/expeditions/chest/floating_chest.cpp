@@ -7,6 +7,7 @@ namespace {
 
 constexpr float MAX_TILT = 10;
 constexpr float ARRIVAL_DISTANCE = 0.01f;
+constexpr float FADE_SECONDS = 1;
 
 float TiltAt(float place) {
   return Lerp(-MAX_TILT, MAX_TILT, Noise(place, static_cast<float>(Time::Game())));
@@ -25,6 +26,12 @@ void FloatingChest::Initialize(Vec3 targetPosition, bool move) {
   _move = move;
   _child = GetNode()->Child(0);
   _child->SetLocalRotation(NO_ROTATION);
+  _child->SetLocalScale(1);
+}
+
+float FloatingChest::Presence() const {
+  if (!_move || Speed <= 0) return 1;
+  return Clamp01(glm::distance(GetNode()->Position(), _targetPosition) / (Speed * FADE_SECONDS));
 }
 
 void FloatingChest::OnUpdate() {
@@ -35,6 +42,7 @@ void FloatingChest::OnUpdate() {
 
   const Vec3 next = MoveTowards(position, _targetPosition, Speed * Time::Delta());
   GetNode()->SetPosition(next);
+  _child->SetLocalScale(Presence());
   if (glm::distance(next, _targetPosition) < ARRIVAL_DISTANCE) ExpeditionDialog::Instance->PoolChest();
 }
 

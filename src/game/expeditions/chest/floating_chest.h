@@ -12,6 +12,8 @@ class FloatingChest final : public Component {
 
   // Without `move` it stays where it is.
   void Initialize(Vec3 targetPosition, bool move);
+  // 1, falling to 0 over the last second of a drift, as the chest shrinks away before it is gone.
+  float Presence() const;
 
   // World units a second.
   float Speed = 0.5f;

@@ -82,6 +82,7 @@ void ExpeditionDialog::AddChestAssets(bool immediately) {
   // Beneath the bars and every popup.
   pointer->GetNode()->SetAsFirstSibling();
   pointer->Initialize(chest, "icon_adchest");
+  pointer->SetTapTarget(_chestAdHocGridItem->Get<ChestAdHocGridItem>()->TapTarget());
   _chestUIPointer = pointer->GetNode();
 }
 

@@ -36,6 +36,8 @@ void ChestAdHocGridItem::Populate(Ref<Node> targetToFollow) {
   GetNode()->SetAsLastSibling();
 }
 
+Ref<Node> ChestAdHocGridItem::TapTarget() const { return ChestRawImage->GetNode(); }
+
 void ChestAdHocGridItem::OnLateUpdate() {
   if (TargetToFollow) ExpeditionDialog::Instance->PlaceOver(*GetNode(), TargetToFollow->Position());
 }

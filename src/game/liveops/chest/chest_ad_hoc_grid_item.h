@@ -20,6 +20,8 @@ class ChestAdHocGridItem final : public Component {
   // The chest bursts into coins, and is taken away when they have fallen.
   void MinorRewardEffect();
   void PoolChest();
+  // What takes its taps.
+  Ref<Node> TapTarget() const;
 
  private:
   void OnLateUpdate() override;

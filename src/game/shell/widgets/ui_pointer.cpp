@@ -2,7 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "game/expeditions/chest/floating_chest.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/runs/race/run_controller.h"
 #include "game/shell/main_canvas.h"
@@ -33,10 +35,21 @@ void UIPointer::Describe(Fields<UIPointer>& fields) {
 void UIPointer::Initialize(Ref<Node> target, const std::string& iconName) {
   ZundSpriteManager::Load(Icon, "UI", iconName);
   _target = std::move(target);
+  _tapTarget = nullptr;
+}
+
+void UIPointer::Show(float alpha) {
+  const Ref<CanvasGroup> group = Get<CanvasGroup>();
+  group->SetAlpha(alpha);
+  group->SetBlocksTouches(alpha > 0 && _tapTarget);
+}
+
+void UIPointer::OnPointerClick(const PointerEvent& event) {
+  if (_tapTarget && Get<CanvasGroup>()->BlocksTouches()) EventSystem::SendClick(_tapTarget, event);
 }
 
 void UIPointer::OnLateUpdate() {
-  Get<CanvasGroup>()->SetAlpha(0);
+  Show(0);
   if (!_target || !IsExpeditionInView()) return;
 
   const Camera& camera = *MainCanvas::Instance->UICamera;
@@ -45,7 +58,8 @@ void UIPointer::OnLateUpdate() {
   const Rect band{{0, BOTTOM_BAR_HEIGHT}, {size.x, size.y - TOP_BAR_HEIGHT}};
   if (point.x > band.Min.x && point.x < band.Max.x && point.y > band.Min.y && point.y < band.Max.y) return;
 
-  Get<CanvasGroup>()->SetAlpha(1);
+  const Ref<FloatingChest> chest = _target->Get<FloatingChest>();
+  Show(chest ? chest->Presence() : 1);
   TurnTip(camera);
   const float half = GetNode()->Size().x / 2;
   GetNode()->SetAnchoredPosition(glm::min(glm::max(point, band.Min + half), band.Max - half));
