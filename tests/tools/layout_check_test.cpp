@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
+#include "game/expeditions/screen/expedition_dialog.h"
+#include "tools/driver/layout_check.h"
 #include "tools/driver/session.h"
 
 namespace Tools {
@@ -89,6 +93,36 @@ TEST(LayoutCheckTest, FindsWhatIsDrawnOverAnotherOffTheScreenOffTheMiddleOfItsBu
       EXPECT_THAT(check, testing::ThrowsMessage<ScriptError>(testing::HasSubstr(each.Fault))) << each.Name;
     }
   }
+}
+
+std::vector<std::string> IslandFaults() {
+  std::vector<std::string> faults = LayoutFaults();
+  std::erase_if(faults,
+                [](const std::string& fault) { return fault.find("of the island") == std::string::npos; });
+  return faults;
+}
+
+// A site's rank badge pops up under the task strip, which covers it; laid over the strip, it is a fault.
+TEST(LayoutCheckTest, FindsThePiecesOfTheIslandDrawnOverTheBars) {
+  Session played({.ScreenSize = {540, 1260}, .Notch = 48});
+  played.Run(R"(tutorials done
+until visible ExpeditionDialog/Site_1
+until gone LoadingScreen/Background
+island fill 9
+island points 100000000
+wait 2
+drag 270 700 270 500 0.5
+wait 1
+tap Site_3/LevelUp
+wait 0.4
+expect visible Site_3/RankUp)");
+  EXPECT_THAT(IslandFaults(), testing::IsEmpty());
+
+  const Ref<Node> overlays = Zund::ExpeditionDialog::Instance->ExpeditionSiteGridItemsContainer->GetNode();
+  overlays->SetAsLastSibling();
+  EXPECT_THAT(IslandFaults(), testing::Contains(testing::AllOf(testing::HasSubstr("Site_3/RankUp/Burst"),
+                                                               testing::HasSubstr("is drawn over"),
+                                                               testing::HasSubstr("Tasks/TaskPanel"))));
 }
 
 }  // namespace

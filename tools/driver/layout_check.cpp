@@ -58,6 +58,7 @@ struct Piece {
   bool Turned = false;  // Not upright, as a spinning ray or a tilted sticker.
   bool Shade = false;   // A translucent plain colour, which dims what lies under it.
   bool Text = false;
+  bool Island = false;  // Follows the island, as a site's overlay and what it pops up do.
 };
 
 struct Control {
@@ -148,6 +149,7 @@ class Layout {
     std::vector<std::string> faults;
     FindOverlaps(faults);
     FindPopupsDrawnOver(faults);
+    FindIslandDrawnOver(faults);
     FindCutOff(faults);
     FindCoveredTargets(faults);
     FindOffCentre(faults);
@@ -176,7 +178,8 @@ class Layout {
                   .TreeRank = _treeRanks[item.Holder],
                   .Root = &root,
                   .Alpha = item.Alpha,
-                  .Turned = std::abs(item.ToCanvas[0].y) > TURNED || std::abs(item.ToCanvas[1].x) > TURNED};
+                  .Turned = std::abs(item.ToCanvas[0].y) > TURNED || std::abs(item.ToCanvas[1].x) > TURNED,
+                  .Island = FollowsTheWorld(*item.Holder)};
       std::optional<Rect> shown;
       std::optional<Rect> masked;
       std::optional<Rect> drawn;
@@ -332,6 +335,25 @@ class Layout {
         if (named.insert(piece.Holder).second)
           faults.push_back(fmt::format("{} is drawn over the popup {}", Describe(*piece.Holder, piece.Shown),
                                        Describe(*popup, *card)));
+      }
+    }
+  }
+
+  // What follows the island, its overlays and whatever they pop up, lies beneath the bars, the task strip and
+  // the controls over it. What flies from a site to a bar's counter flies from the screen's own canvas.
+  void FindIslandDrawnOver(std::vector<std::string>& faults) const {
+    std::set<std::pair<const Node*, const Node*>> named;
+    for (const Piece& island : _pieces) {
+      if (!island.Island) continue;
+      for (size_t rank = 0; rank < island.Rank; ++rank) {
+        const Piece& bar = _pieces[rank];
+        if (bar.Island || CoversScreen(bar.Shown)) continue;
+        const Rect overlap = Intersection(island.Shown, bar.Shown);
+        if (overlap.Width() <= _slack || overlap.Height() <= _slack) continue;
+        if (named.emplace(island.Holder, bar.Holder).second)
+          faults.push_back(fmt::format("{} of the island is drawn over {}",
+                                       Describe(*island.Holder, island.Shown),
+                                       Describe(*bar.Holder, bar.Shown)));
       }
     }
   }
@@ -537,8 +559,8 @@ void ExpectTidy(Session& session, const Arguments&) {
 
 REGISTER_SCRIPT_COMMAND(
     "expect tidy",
-    ": nothing that takes taps is drawn over another, nor anything over a popup, nor off the screen, a "
-    "button's text off its middle, nor letters over the edge of their card",
+    ": nothing that takes taps is drawn over another, nor anything over a popup, nor the island over a bar, "
+    "nor off the screen, a button's text off its middle, nor letters over the edge of their card",
     ExpectTidy);
 
 }  // namespace Tools

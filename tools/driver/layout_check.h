@@ -8,6 +8,8 @@ namespace Tools {
 // What is wrong with the way the screen is laid out at this moment, one line for each fault:
 // - two things that take taps drawn over one another, with nothing that hides the lower between them;
 // - a piece of a screen beneath a popup drawn over the popup's card;
+// - a piece of the island, such as a site's overlay or what it pops up, drawn over a bar or a control above
+// it;
 // - something cut off by an edge of the screen;
 // - a line of text alone on a slab button that is not centred across it;
 // - a label laid out on a card whose letters run into the card's sides or onto its outline;
