@@ -205,6 +205,17 @@ TEST_F(ExpeditionScreen, TheEndPanelCompletesOneExpeditionHoweverOftenItIsConfir
   EXPECT_EQ(ExpeditionsManager::Instance->CurrentExpedition, 2);
 }
 
+TEST_F(ExpeditionScreen, TheEndPanelAndTheIntroNameEachReward) {
+  OpenEndPanel();
+  Play(
+      "expect text EndExpeditionDialog/Reward1/Name Map of the Clover Isles\nexpect text "
+      "EndExpeditionDialog/Reward2/Name Gems\nexpect text EndExpeditionDialog/Reward2/Amount 25");
+  Play("tap EndExpeditionDialog/Close\nuntil gone EndExpeditionDialog\ntap About");
+  Play(
+      "until visible ExpeditionIntroDialog/Card\nexpect text ExpeditionIntroDialog/Reward1/Name Map of the "
+      "Clover Isles\nexpect text ExpeditionIntroDialog/Reward2/Name Gems");
+}
+
 TEST_F(ExpeditionScreen, WithoutARewardOrAMapTheWayStillLeadsToTheNextIsland) {
   for (const auto& expedition : ExpeditionsManager::Instance->Expeditions) expedition->Reward = nullptr;
   const auto intros = CountOf(ExpeditionIntroDialog::OnIntroFinished);

@@ -172,14 +172,17 @@ TEST_F(RewardsTest, EachCardNamesWhatItHoldsAndHowMany) {
   }
 }
 
-TEST_F(RewardsTest, EachSmallCardOfTheSummaryNamesWhatItHoldsATokensGainAndAPiecesRarity) {
+TEST_F(RewardsTest, EachSmallCardOfTheSummaryNamesWhatItHoldsATokensGainAndAPiecesRarityOrSet) {
   RewardsHelper::ShowSummaryReward(
       Give({Currency("soft", 40), Item("token_Wren_Tallow", 25), Item("straw_hat"),
-            std::make_shared<ResourceTransaction>("points", 500)}),
+            std::make_shared<ResourceTransaction>("points", 500), Item("artifact_0_part")}),
       {});
-  Play("until visible RewardGridItem[3]/Content");
-  const std::vector<std::pair<std::string, std::string>> cards = {
-      {"Scrolls", "x40"}, {"Wren Tallow +25", ""}, {"Straw Hat", "Common"}, {"Sunmarks", "x500"}};
+  Play("until visible RewardGridItem[4]/Content");
+  const std::vector<std::pair<std::string, std::string>> cards = {{"Scrolls", "x40"},
+                                                                  {"Wren Tallow +25", ""},
+                                                                  {"Straw Hat", "Common"},
+                                                                  {"Post Horn piece", "The Lost Post"},
+                                                                  {"Sunmarks", "x500"}};
   for (int i = 0; i < Count(cards); ++i) {
     const auto& [name, amount] = cards[i];
     Play(fmt::format("expect text RewardGridItem[{0}]/Name {1}\nexpect gone RewardGridItem[{0}]/Ribbon", i,
@@ -385,6 +388,20 @@ TEST_F(TaskPanelTest, AClaimCardSaysHowMuchOfEachKindOfCurrencyComes) {
 TEST_F(TaskPanelTest, TheInformationPopupShowsTheBonusOnSoftCurrency) {
   MultiplySoft(1.5);
   Play("tap Task0\nuntil text TaskInfoDialog/Reward/Amount x30 +15");
+}
+
+TEST_F(TaskPanelTest, TheInformationPopupNamesAnItemRewardAndCountsIt) {
+  const std::pair<Grant, const char*> rewards[] = {{Item("chest_rare"), "Rare Chest x1"},
+                                                   {Item("scouting_door_key", 2), "Scouting Key x2"},
+                                                   {Item("token_Wren_Tallow", 5), "Wren Tallow x5"},
+                                                   {Item("artifact_0_part"), "Post Horn piece x1"}};
+  for (const auto& [reward, text] : rewards) {
+    ZundTaskManager::Instance->ActiveTasks[0]->Reward = reward;
+    Play(fmt::format(
+        "tap Task0\nuntil text TaskInfoDialog/Reward/Amount {}\ntap TaskInfoDialog/Ok\nuntil gone "
+        "TaskInfoDialog",
+        text));
+  }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/expeditions/rules/expedition_model.h"
+#include "game/progression/rewards/reward_pictures.h"
 #include "game/progression/rewards/rewards_helper.h"
 #include "game/shell/zund_sprite_manager.h"
 #include "sdk/core/formatters/format_helper.h"
+#include "sdk/core/localization/localization.h"
 
 namespace Zund {
 namespace {
@@ -22,7 +24,8 @@ std::string AmountText(const TransactionItemForDisplay& reward) {
 void RewardIcon::Describe(Fields<RewardIcon>& fields) {
   fields.Required("Icon", &RewardIcon::Icon)
       .Optional("QuestionMark", &RewardIcon::QuestionMark)
-      .Required("AmountLabel", &RewardIcon::AmountLabel);
+      .Required("AmountLabel", &RewardIcon::AmountLabel)
+      .Optional("NameLabel", &RewardIcon::NameLabel);
 }
 
 int RewardIcon::ShowAll(const std::vector<RewardIcon>& slots, const ExpeditionModel& expedition,
@@ -47,6 +50,9 @@ void RewardIcon::Show(const TransactionItemForDisplay& reward, Owner& caller,
                           everythingLoaded);
   AmountLabel->SetColor(Color::WHITE);
   AmountLabel->SetText(AmountText(reward));
+  if (!NameLabel) return;
+  NameLabel->SetText(secret ? Localization::Get("reward_artifact_secret")
+                            : RewardName(reward.Type == "Item" ? reward.Subtype : reward.Type, reward.Id));
 }
 
 }  // namespace Zund

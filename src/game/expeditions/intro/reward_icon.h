@@ -25,6 +25,8 @@ struct RewardIcon {
   // A slot that has one keeps an artifact a secret, and shows only its silhouette.
   Ref<Image> QuestionMark;
   Ref<Label> AmountLabel;
+  // A slot that has one names its reward, as the reward cards do.
+  Ref<Label> NameLabel;
 
  private:
   void Show(const TransactionItemForDisplay& reward, Owner& caller, const Action& everythingLoaded) const;

@@ -67,7 +67,7 @@ void RewardGridItem::Populate(const std::string& type, const std::string& key, d
   Reset();
 
   // Every card names what it holds, and counts what comes in numbers.
-  if (type == "Currency" || type == "Resource") ShowTitle(Localization::Get(key));
+  if (type == "Currency" || type == "Resource") ShowTitle(RewardName(type, key));
   if (type == "Currency") return ShowAmount(CurrencyIcon(key), amount);
   if (type == "Resource") return ShowAmount(RESOURCE_ICON, amount);
   if (type == "Token") return ShowToken(TruncateToInt(amount));
@@ -79,7 +79,7 @@ void RewardGridItem::Populate(const std::string& type, const std::string& key, d
   if (type == "Map") ShowIcon("UI", "icon_map");
   if (type == "Key") ShowIcon("UI", type);
   if (!Icon->IsActiveSelf()) return;
-  ShowTitle(Localization::Get(key));
+  ShowTitle(RewardName(type, key));
   if (type != "Map") ShowCount(amount);
 }
 
@@ -152,7 +152,7 @@ void RewardGridItem::ShowToken(int amount) {
   if (!runner) return;
   const std::string& name = runner->RunnerName;
   ShowFramed("Runners", name + "_icon", static_cast<int>(runner->Rarity));
-  ShowTitle(Localization::Get(name + "_name"));
+  ShowTitle(RewardName("Token", _key));
   // The bar shows only the sum, and so the name or the subtitle also says how many came.
   Subtitle->SetText(Localization::Format("reward_tokens_won", Localization::Get("token"), amount));
   SubtitleGO->SetActive(_maximized);
@@ -189,7 +189,7 @@ void RewardGridItem::ShowGear() {
   ShowSubtitle("New_Item");
   // A small card has no ribbon or rarity label: it names the piece, and its rarity where an amount would be.
   if (_maximized) return;
-  Name->SetText(Localization::Get(gear->Id + "_name"));
+  Name->SetText(RewardName("Gear", _key));
   Amount->SetText(Localization::Get(fmt::format("rarity_{}", rarity)));
   Amount->GetNode()->Parent()->SetActive(true);
 }
@@ -201,7 +201,7 @@ void RewardGridItem::ShowArtifact() {
   ShowIcon("Artifacts", picture);
   LoadInto(ArtifactBg, "Artifacts", picture);
   ArtifactBg->SetActive(true);
-  ShowTitle(Localization::Get(picture + "_name"));
+  ShowTitle(RewardName("Artifact", picture));
   ShowSubtitle("complete!");
   ShowRarityOf(artifact->Rarity);
 }
@@ -213,6 +213,11 @@ void RewardGridItem::ShowArtifactPart() {
   for (int i = 0; i < Count(Parts); ++i) LoadInto(Parts[i], "ArtifactParts", PartSprite(artifact, i));
   ShowTitle(Localization::Get("artifact_piece"));
   ShowSubtitle("???");
+  // A small card has neither: it names the artifact, and its set where an amount would be.
+  if (_maximized) return;
+  Name->SetText(RewardName("ArtifactPart", _key));
+  Amount->SetText(ArtifactSetName(artifact));
+  Amount->GetNode()->Parent()->SetActive(true);
 }
 
 float RewardGridItem::SetArtifactPartsCount(int partsBalance, int partsCount, bool animated) {

@@ -3,6 +3,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/idle/modifiers/zund_modifiers_model.h"
+#include "game/runners/artifacts/artifacts_manager.h"
+#include "game/runners/gear/gear_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/shell/main_canvas.h"
 #include "game/shell/zund_sprite_manager.h"
@@ -21,6 +23,34 @@ constexpr float HIT_EFFECT_SCALE = 100;
 std::shared_ptr<RunnerModel> RunnerOfToken(const std::string& itemName) {
   if (!itemName.starts_with(RunnersManager::TOKEN_PREFIX)) return nullptr;
   return RunnersManager::Instance->GetRunnerModel(itemName.substr(RunnersManager::TOKEN_PREFIX.size()));
+}
+
+std::string RewardName(const std::string& type, const std::string& key) {
+  if (type == "Token") {
+    const auto runner = RunnerOfToken(key);
+    return runner ? Localization::Get(runner->RunnerName + "_name") : std::string();
+  }
+  if (type == "Gear") {
+    const auto gear = GearManager::Instance->GetGearItemModel(key);
+    return gear ? Localization::Get(gear->Id + "_name") : std::string();
+  }
+  if (type == "Artifact") return Localization::Get(key + "_name");
+  if (type == "ArtifactPart") {
+    return Localization::Format("artifact_piece_of", Localization::Get(ArtifactOfPart(key) + "_name"));
+  }
+  // A currency's, a map's, a key's, a chest's and a quest item's name goes by its key.
+  return Localization::Get(key);
+}
+
+std::string ArtifactSetName(const std::string& artifactItemName) {
+  const ArtifactsManager& artifacts = *ArtifactsManager::Instance;
+  const auto artifact = artifacts.GetArtifact(artifactItemName);
+  if (!artifact) return {};
+  for (const auto& set : artifacts.ArtifactSets) {
+    if (Contains(set->Artifacts, artifact->Id))
+      return Localization::Get(fmt::format("artifact_set_{}", set->Id));
+  }
+  return {};
 }
 
 double SoftCurrencyMultiplier() {

@@ -27,6 +27,12 @@ inline std::string CurrencyIcon(std::string_view currencyKey) {
 std::shared_ptr<RunnerModel> RunnerOfToken(const std::string& itemName);
 inline std::string ArtifactOfPart(std::string_view itemName) { return Text::Replace(itemName, "_part", ""); }
 
+// What a reward is called wherever it is shown, by its class (or "Currency", "Resource") and key: "Scrolls",
+// "Wren Tallow", "Rare Chest", "Post Horn piece".
+std::string RewardName(const std::string& type, const std::string& key);
+// The set that an artifact belongs to, by its item name; empty for one in none.
+std::string ArtifactSetName(const std::string& artifactItemName);
+
 // The factor on grants of soft currency.
 double SoftCurrencyMultiplier();
 

@@ -5,9 +5,11 @@
 #include "game/backend/zund_transactions.h"
 #include "game/progression/rewards/reward_pictures.h"
 #include "game/progression/tasks/task_model.h"
+#include "game/runners/roster/runners_manager.h"
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/help/info_dialog.h"
 #include "game/shell/zund_sprite_manager.h"
+#include "sdk/backend/items/items_manager.h"
 #include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/widgets/progress_bar.h"
@@ -29,9 +31,21 @@ std::string CurrencyText(const CurrencyTransaction& grant) {
                      FormatHelper::FormatNumber(bonus));
 }
 
+// Named as the reward cards name it, with its count, and its inline icon where it has one.
+std::string ItemText(const ItemTransaction& grant) {
+  const auto item = ItemsManager::Instance->GetItem(grant.ItemName);
+  const std::string type = item ? item->Class : std::string();
+  const std::string name = RewardName(type, grant.ItemName);
+  std::string icon;
+  if (type == RunnersManager::TOKEN_CLASS) icon = "token";
+  if (type == "Chest" || type == "Key") icon = grant.ItemName;
+  if (icon.empty()) return fmt::format("{} x{}", name, grant.Amount);
+  return fmt::format("<size=120%><sprite name=\"icons_{}\"></size> {} x{}", icon, name, grant.Amount);
+}
+
 std::string RewardText(const ITransaction* reward) {
   if (const auto* currency = dynamic_cast<const CurrencyTransaction*>(reward)) return CurrencyText(*currency);
-  if (dynamic_cast<const ItemTransaction*>(reward)) return IconTimes("chest", "1");
+  if (const auto* item = dynamic_cast<const ItemTransaction*>(reward)) return ItemText(*item);
   if (const auto* resource = dynamic_cast<const ResourceTransaction*>(reward)) {
     return IconTimes(resource->ResourceKey, FormatHelper::FormatNumber(resource->Amount, "Idle"));
   }
