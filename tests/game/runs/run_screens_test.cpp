@@ -21,6 +21,7 @@
 #include "game/runs/hud/run_dialog.h"
 #include "game/runs/ladder/challenge_ladder_dialog.h"
 #include "game/runs/ladder/challenge_ladder_grid_item.h"
+#include "game/runs/ladder/scenario_tabs.h"
 #include "game/runs/setup/run_setup_dialog.h"
 #include "game/shell/main_canvas.h"
 #include "game/shell/poolable_particle_system.h"
@@ -317,6 +318,25 @@ TEST_F(RunScreens, TheLadderOpensOneChallengeBeyondTheLastStar) {
     EXPECT_EQ(IndexOf(cards, ladder.SelectedItem()), selected);
   }
   Play("expect gone Milestone/Chest\nexpect disabled Daily/Collect");
+}
+
+TEST_F(RunScreens, ALockedThemeSaysWhereItsChallengesOpen) {
+  ExpeditionsManager::Instance->CurrentExpedition = 1;
+  OpenLadder();
+  Play("expect text EmptyChallengeLadderGridItem/Text These challenges open when you reach Clover Cove.");
+  ChallengeLadderDialog& ladder = *ChallengeLadderDialog::Instance;
+  const auto tabs = ladder.GetNode()->GetAllInChildren<ChallengeLadderScenarioGridItem>();
+  const auto canyon = FirstWhere(tabs, [](const auto& tab) { return tab->Scenario() == "Canyon"; });
+  ASSERT_TRUE(canyon);
+  canyon->Click();
+  Play(
+      "expect text EmptyChallengeLadderGridItem/Text These challenges open when you reach Ember Ford.\nuntil "
+      "text "
+      "TooltipController These challenges open when you reach Ember Ford.");
+
+  ExpeditionsManager::Instance->CurrentExpedition = 2;
+  ladder.SetScenario("Meadow");
+  Play("expect text EmptyChallengeLadderGridItem/Text More challenges open when you reach Millpond Isle.");
 }
 
 TEST_F(RunScreens, TheMilestoneChestNamesItsRarity) {

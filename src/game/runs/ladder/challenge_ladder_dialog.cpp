@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/rules/expeditions_manager.h"
@@ -28,6 +29,7 @@ constexpr int CARDS_IN_VIEW = 4;
 constexpr int CARDS_ABOVE_SELECTED = 2;
 constexpr float MUSIC_FADE_SECONDS = 3;
 constexpr float TOOLTIP_OFFSET = 60;
+constexpr float TAB_TOOLTIP_OFFSET = 120;
 
 ObjectPool& Pool() { return *MainCanvas::Instance->UIPool; }
 
@@ -94,6 +96,23 @@ void ChallengeLadderDialog::PopulateTabs() {
   }
 }
 
+std::string ChallengeLadderDialog::WhenLaterOnesOpen(const std::string& theme, bool noneYet) {
+  int first = 0;
+  for (const auto& challenge : ExpeditionsManager::Instance->ExpeditionChallenges) {
+    if (challenge->Theme != theme || IsWithinReach(*challenge)) continue;
+    if (first == 0 || challenge->Expedition < first) first = challenge->Expedition;
+  }
+  if (first == 0) return {};
+  return Localization::Format(noneYet ? "challenge_ladder_none_yet" : "challenge_ladder_later",
+                              Localization::Get(fmt::format("Expedition_{}", first)));
+}
+
+void ChallengeLadderDialog::ExplainLock(const std::string& theme) {
+  const auto tab = FirstWhere(_scenariosGI, [&](const auto& each) { return each->Scenario() == theme; });
+  const std::string text = WhenLaterOnesOpen(theme, true);
+  if (tab && !text.empty()) ShowRunTooltip(text, tab->GetNode(), -TAB_TOOLTIP_OFFSET);
+}
+
 void ChallengeLadderDialog::PopulateChallenges() {
   bool hasLaterOnes = false;
   int starsBefore = 0;
@@ -107,8 +126,10 @@ void ChallengeLadderDialog::PopulateChallenges() {
     AddCard(challenge, stars, challenge->Id < 2 || starsBefore != 0);
     starsBefore = stars;
   }
-  if (hasLaterOnes)
-    _emptyGIInstance = Pool().Take("EmptyChallengeLadderGridItem", ChallengesContent->GetNode());
+  if (!hasLaterOnes) return;
+  _emptyGIInstance = Pool().Take("EmptyChallengeLadderGridItem", ChallengesContent->GetNode());
+  if (const auto text = _emptyGIInstance->FindDeep("Text"))
+    text->Get<Label>()->SetText(WhenLaterOnesOpen(_scenarioSelected, _challengesGI.empty()));
 }
 
 void ChallengeLadderDialog::AddCard(const std::shared_ptr<ChallengeModel>& challenge, int stars,

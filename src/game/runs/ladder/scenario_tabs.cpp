@@ -39,7 +39,14 @@ void ChallengeLadderScenarioGridItem::TurnPhoto(float degrees, float scale) {
   Animate(PhotoRT).Scale(scale, TURN_SECONDS);
 }
 
-void ChallengeLadderScenarioGridItem::Click() { ChallengeLadderDialog::Instance->SetScenario(_scenario); }
+void ChallengeLadderScenarioGridItem::Click() {
+  // Choosing the theme fills the tabs anew, this one perhaps with another.
+  const bool locked = Cover->IsActiveSelf();
+  const std::string theme = _scenario;
+  ChallengeLadderDialog& ladder = *ChallengeLadderDialog::Instance;
+  ladder.SetScenario(theme);
+  if (locked) ladder.ExplainLock(theme);
+}
 
 void ChallengeLadderScenarioGridItemPointer::Describe(
     Fields<ChallengeLadderScenarioGridItemPointer>& fields) {
