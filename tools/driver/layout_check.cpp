@@ -253,10 +253,12 @@ class Layout {
   }
 
   // A popup may lie over whatever it was opened from, and a list scrolls under what stands over it. A dim
-  // with no popup on it, such as a story's, parts nothing.
+  // with no popup on it, such as a story's, parts nothing. Of two popups, the lower shows its controls
+  // through the veil as plainly as the upper: where they meet, they are drawn over one another.
   bool MayLieOver(const Control& upper, const Control& lower) const {
+    const bool lowerInPopup = IsPopup(Above<PanelGameObject>(lower.Holder));
     const auto isBelow = [&](const Node* popup) {
-      return popup && IsWithin(upper.Holder, popup) && !IsWithin(lower.Holder, popup) &&
+      return popup && !lowerInPopup && IsWithin(upper.Holder, popup) && !IsWithin(lower.Holder, popup) &&
              _treeRanks.at(lower.Holder) < _treeRanks.at(popup);
     };
     if (isBelow(Above<PanelGameObject>(upper.Holder))) return true;
@@ -281,11 +283,21 @@ class Layout {
         if (IsWithin(lower->Holder, upper->Holder) || IsWithin(upper->Holder, lower->Holder)) continue;
         const Rect overlap = Intersection(lower->Shown, upper->Shown);
         if (overlap.Width() <= allowed || overlap.Height() <= allowed) continue;
+        // One that hides the other whole, as a popup's close over the same of the popup it replaces, leaves
+        // one in sight.
+        if (Encloses(upper->Shown, lower->Shown, _slack)) continue;
         if (IsSeparated(*lower, *upper, overlap) || MayLieOver(*upper, *lower)) continue;
         faults.push_back(fmt::format("{} is drawn over {}", Describe(*upper->Holder, upper->Shown),
                                      Describe(*lower->Holder, lower->Shown)));
       }
     }
+  }
+
+  // A panel that is a card over the screen, not a screen of its own.
+  static bool IsPopup(const Node* panel) {
+    return panel && std::ranges::any_of(panel->RawChildren(), [](const std::unique_ptr<Node>& child) {
+             return child->IsActiveSelf() && child->Name() == "Window";
+           });
   }
 
   // A popup that is no panel brings its own veil, beside its window. Otherwise the panel that a veil is part
