@@ -44,6 +44,27 @@ const Case CASES[] = {
           {"use": "kit/CloseButton", "anchor": "top-right", "at": [0, 0]}]},
         {"use": "kit/GreenButton", "at": [0, 700]}]})",
      ""},
+    {"a popup over a popup, their close buttons meeting",
+     R"({"anchor": "fill", "PanelGameObject": {}, "children": [
+        {"name": "Veil", "anchor": "fill", "margin": -200, "Image": {"color": "veil"}},
+        {"name": "Window", "use": "kit/Card", "size": [800, 1200], "children": [
+          {"use": "kit/CloseButton", "anchor": "top-right", "at": [0, 0]}]}]},
+      {"anchor": "fill", "PanelGameObject": {}, "children": [
+        {"name": "Veil", "anchor": "fill", "margin": -200, "Image": {"color": "veil"}},
+        {"name": "Window", "use": "kit/Card", "size": [800, 1080], "children": [
+          {"use": "kit/CloseButton", "anchor": "top-right", "at": [0, 0]}]}]})",
+     "is drawn over"},
+    {"a popup over one of its size, its close button on the other's",
+     R"({"anchor": "fill", "PanelGameObject": {},
+      "children": [
+        {"name": "Veil", "anchor": "fill", "margin": -200, "Image": {"color": "veil"}},
+        {"name": "Window", "use": "kit/Card", "size": [800, 1200], "children": [
+          {"use": "kit/CloseButton", "anchor": "top-right", "at": [0, 0]}]}]},
+      {"anchor": "fill", "PanelGameObject": {}, "children": [
+        {"name": "Veil", "anchor": "fill", "margin": -200, "Image": {"color": "veil"}},
+        {"name": "Window", "use": "kit/Card", "size": [800, 1200], "children": [
+          {"use": "kit/CloseButton", "anchor": "top-right", "at": [0, 0]}]}]})",
+     ""},
     {"a dim that is no popup", R"({"use": "kit/GreenButton", "at": [0, 700]},
       {"anchor": "fill", "margin": -200, "Image": {"color": "veil"}}, {"use": "kit/GrayButton", "at": [40, 720]})",
      "is drawn over"},
