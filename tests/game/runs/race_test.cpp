@@ -91,6 +91,19 @@ TEST_F(RaceTest, AFallAtTheLineLosesAndABlowAfterTheWinMisses) {
   FinishRace();
   Play("expect text GameOverDialog/Title Victory!\nexpect gone Fallen");
   EXPECT_THAT(dead, ElementsAre());
+
+  // A fall at a trap that the view has yet to show when she reaches the stones is never shown.
+  StartRace({WREN});
+  View->MeetTrap();
+  View->Peak();
+  View->MeetTrap();
+  EXPECT_EQ(View->Requests.back(), "front dies");
+  RunUntil([this] { return Race().State() != RunState::RUNNING; }, 5);
+  EXPECT_EQ(Race().State(), RunState::PLAYER_WON);
+  EXPECT_EQ(Race().Team[0]->Hp, 40);
+  FinishRace();
+  Play("expect text GameOverDialog/Title Victory!\nexpect gone Fallen\nexpect text TeamLife Team Life: 40");
+  EXPECT_THAT(dead, ElementsAre());
 }
 
 TEST_F(RaceTest, TrapsWearDownTheFrontRunnerAndThenTheNext) {

@@ -147,6 +147,8 @@ class RunController final : public LoadableSingleton<RunController> {
     double LastTrapDamage = 0;
     // The view has been told that the front runner dies at the trap ahead.
     bool FrontRunnerFalls = false;
+    // Her health before the trap at which she falls.
+    double HpBeforeFall = 0;
     // The indexes of the runners whose skills fire in this step.
     std::vector<int> SkillsExecutionList;
   };
@@ -177,10 +179,11 @@ class RunController final : public LoadableSingleton<RunController> {
   void HandleMonster(TeamType team, double teamSpeedInRun);
   bool IsRacing(TeamType team);
   bool HasCrossedTheLine(TeamType team);
+  void SpareAtTheLine(TeamType team);
   void OnMonsterAttackAnimationPeak(TeamType team);
   void OnTrapEncountered(const Ref<Node>& trap, TeamType team, bool isBroken);
   bool SpringTrap(TeamType team, bool isBroken);
-  void FellFrontRunner(TeamType team);
+  void FellFrontRunner(TeamType team, double hpBefore);
   void OnTrapDodgeAnimationPeak(TeamType /*team*/) {}
   void OnTrapHitAnimationPeak(TeamType team);
   void ReportDeath(TeamType team, int index);

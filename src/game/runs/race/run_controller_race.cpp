@@ -52,6 +52,7 @@ Routine RunController::Run() {
     RunCoreLoop();
     _lastRunTime = Time::Game();
   }
+  for (const TeamType team : {TeamType::PLAYER, TeamType::ENEMY}) SpareAtTheLine(team);
   Visualization->FinishRun(_runState, Guard(&RunController::OnFinishRun));
 }
 
@@ -112,6 +113,14 @@ bool RunController::HasCrossedTheLine(TeamType team) {
   return _runState != RunState::RUNNING && ParamsOf(team).CurrentMeters >= TargetMeters();
 }
 
+// The view no longer shows a fall that it had yet to show when the team reached the stones, so the runner
+// crosses the line standing, and is counted as standing.
+void RunController::SpareAtTheLine(TeamType team) {
+  TeamRunParameters& params = ParamsOf(team);
+  if (!HasCrossedTheLine(team) || params.IsOut() || !std::exchange(params.FrontRunnerFalls, false)) return;
+  TeamOf(team)[params.FrontRunnerIndex]->Hp = params.HpBeforeFall;
+}
+
 // Peaks may land late: after the team is out, or even after the run was left.
 bool RunController::IsRacing(TeamType team) {
   const bool started = _runState != RunState::NONE && _runState != RunState::PREPARATIION;
@@ -150,11 +159,12 @@ bool RunController::SpringTrap(TeamType team, bool isBroken) {
   TeamRunParameters& params = ParamsOf(team);
   RunRunnerModel& front = *TeamOf(team)[params.FrontRunnerIndex];
   const double damage = RunHelper::GetTrapDamage();
+  const double hpBefore = front.Hp;
   const bool harmed = !isBroken && front.Damage(damage, BuffsOf(team));
   params.LastTrapDamage = harmed ? damage : 0;
 
   if (!front.IsAlive()) {
-    FellFrontRunner(team);
+    FellFrontRunner(team, hpBefore);
   } else if (isBroken) {
     Visualization->DoFrontRunnerDodge(Guard(&RunController::OnTrapHitAnimationPeak), team);
   } else {
@@ -163,8 +173,9 @@ bool RunController::SpringTrap(TeamType team, bool isBroken) {
   return harmed;
 }
 
-void RunController::FellFrontRunner(TeamType team) {
+void RunController::FellFrontRunner(TeamType team, double hpBefore) {
   ParamsOf(team).FrontRunnerFalls = true;
+  ParamsOf(team).HpBeforeFall = hpBefore;
   Visualization->DoFrontRunnerDead(Guard(&RunController::OnTrapHitAnimationPeak), team);
 }
 
@@ -189,7 +200,7 @@ void RunController::ReportDeath(TeamType team, int index) {
 void RunController::KillFirstRunner(TeamType team) {
   if (_runState != RunState::RUNNING || !IsRacing(team)) return;
   TeamOf(team)[ParamsOf(team).FrontRunnerIndex]->ForceDie();
-  FellFrontRunner(team);
+  FellFrontRunner(team, 0);
 }
 
 void RunController::KillLastRunner(TeamType team) {
