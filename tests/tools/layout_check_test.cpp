@@ -123,7 +123,8 @@ std::vector<std::string> IslandFaults() {
   return faults;
 }
 
-// A site's rank badge pops up under the task strip, which covers it; laid over the strip, it is a fault.
+// A site's rank badge and the coins of its collection rise under the task strip, which covers them; laid over
+// the strip, they are faults.
 TEST(LayoutCheckTest, FindsThePiecesOfTheIslandDrawnOverTheBars) {
   Session played({.ScreenSize = {540, 1260}, .Notch = 48});
   played.Run(R"(tutorials done
@@ -137,13 +138,22 @@ wait 1
 tap Site_3/LevelUp
 wait 0.4
 expect visible Site_3/RankUp)");
-  EXPECT_THAT(IslandFaults(), testing::IsEmpty());
-
   const Ref<Node> overlays = Zund::ExpeditionDialog::Instance->ExpeditionSiteGridItemsContainer->GetNode();
-  overlays->SetAsLastSibling();
-  EXPECT_THAT(IslandFaults(), testing::Contains(testing::AllOf(testing::HasSubstr("Site_3/RankUp/Burst"),
-                                                               testing::HasSubstr("is drawn over"),
-                                                               testing::HasSubstr("Tasks/TaskPanel"))));
+  const int place = overlays->SiblingIndex();
+  const auto faultsOverTheStrip = [&](const char* piece) {
+    EXPECT_THAT(IslandFaults(), testing::IsEmpty()) << piece;
+    overlays->SetAsLastSibling();
+    EXPECT_THAT(IslandFaults(),
+                testing::Contains(testing::AllOf(testing::HasSubstr(piece),
+                                                 testing::HasSubstr("of the island is drawn over"),
+                                                 testing::HasSubstr("Tasks/TaskPanel"))));
+    overlays->SetSiblingIndex(place);
+  };
+  faultsOverTheStrip("Site_3/RankUp/Burst");
+
+  // The coins that a site throws up when it is collected.
+  played.Run("until visible Site_3/Collect 10\ntap CollectAll\nwait 0.15");
+  faultsOverTheStrip("Site_3/Owned/Production/Sign/CollectBurst");
 }
 
 }  // namespace

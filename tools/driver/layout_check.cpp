@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/render/particles/particle_quad.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -172,6 +174,8 @@ class Layout {
     const Node& canvas = *root.GetNode();
     const CanvasContents contents(root);
     for (const CanvasContents::Item& item : contents.Items()) {
+      if (item.Particles && !item.Shown && item.Alpha >= FAINTEST_SEEN && FollowsTheWorld(*item.Holder))
+        GatherSparks(contents, item, root);
       if (!item.Shown || item.Alpha < FAINTEST_SEEN) continue;
       Piece piece{.Holder = item.Holder,
                   .Rank = _pieces.size(),
@@ -214,6 +218,32 @@ class Layout {
       piece.Masked = *masked;
       piece.Drawn = *drawn;
       _pieces.push_back(piece);
+    }
+  }
+
+  // Each particle of the island, such as a coin that a site throws up, as a piece drawn after those before
+  // it.
+  void GatherSparks(const CanvasContents& contents, const CanvasContents::Item& item, const Canvas& root) {
+    const Node& canvas = *root.GetNode();
+    std::vector<ParticleQuad> quads;
+    item.Particles->AppendQuads(canvas.Right(), canvas.Up(), quads);
+    const Mat4 worldToCanvas = glm::inverse(canvas.LocalToWorld());
+    for (const ParticleQuad& quad : quads) {
+      if (quad.Color.a * item.Alpha < FAINTEST_SEEN) continue;
+      std::vector<UiVertex> polygon;
+      for (const Vec3& corner : quad.Corners) polygon.push_back({Vec2(worldToCanvas * Vec4(corner, 1))});
+      ClipPolygon(polygon, contents.EdgesOf(item));
+      std::optional<Rect> shown;
+      Include(shown, canvas, polygon);
+      if (!shown) continue;
+      _sparks.push_back({.Holder = item.Holder,
+                         .Rank = _pieces.size(),
+                         .Root = &root,
+                         .Shown = *shown,
+                         .Masked = *shown,
+                         .Drawn = *shown,
+                         .Alpha = item.Alpha,
+                         .Island = true});
     }
   }
 
@@ -354,20 +384,25 @@ class Layout {
   // What follows the island, its overlays and whatever they pop up, lies beneath the bars, the task strip and
   // the controls over it. What flies from a site to a bar's counter flies from the screen's own canvas.
   void FindIslandDrawnOver(std::vector<std::string>& faults) const {
-    std::set<std::pair<const Node*, const Node*>> named;
-    for (const Piece& island : _pieces) {
-      if (!island.Island) continue;
+    std::set<const Node*> named;
+    const auto findBeneath = [&](const Piece& island) {
+      if (named.contains(island.Holder)) return;
       for (size_t rank = 0; rank < island.Rank; ++rank) {
         const Piece& bar = _pieces[rank];
         if (bar.Island || CoversScreen(bar.Shown)) continue;
         const Rect overlap = Intersection(island.Shown, bar.Shown);
         if (overlap.Width() <= _slack || overlap.Height() <= _slack) continue;
-        if (named.emplace(island.Holder, bar.Holder).second)
-          faults.push_back(fmt::format("{} of the island is drawn over {}",
-                                       Describe(*island.Holder, island.Shown),
-                                       Describe(*bar.Holder, bar.Shown)));
+        named.insert(island.Holder);
+        faults.push_back(fmt::format("{} of the island is drawn over {}",
+                                     Describe(*island.Holder, island.Shown),
+                                     Describe(*bar.Holder, bar.Shown)));
+        return;
       }
+    };
+    for (const Piece& piece : _pieces) {
+      if (piece.Island) findBeneath(piece);
     }
+    for (const Piece& spark : _sparks) findBeneath(spark);
   }
 
   bool IsHidden(const Piece& piece) const {
@@ -549,6 +584,7 @@ class Layout {
   Rect _screen;
   float _slack;
   std::vector<Piece> _pieces;
+  std::vector<Piece> _sparks;  // Of the island only, and apart: nothing else here looks at particles.
   std::vector<Control> _controls;
   std::map<const Node*, size_t> _treeRanks;
 };
