@@ -86,6 +86,27 @@ class SiteControls {
     return true;
   }
 
+  // What a player taps at the camp, its building and its bubble, and whether each lies wholly on the screen
+  // with every touch on it reaching it.
+  static std::vector<std::string> CoveredPartsOfTheCamp() {
+    const Ref<Node> camp = ExpeditionDialog::Instance->GetNode()->FindDeep("CoffeeStandGridItem");
+    if (!camp) throw Tools::ScriptError("No overlay shows the camp");
+    std::vector<std::string> covered;
+    for (const char* name : {"Stand", "Coffee"}) {
+      const Ref<Node> part = camp->FindDeep(name);
+      const Rect whole = ScreenRectOf(*part);
+      bool clear = whole.Min.x >= -FRAMING_SLACK && whole.Min.y >= -FRAMING_SLACK &&
+                   whole.Max.x <= Screen::Size().x + FRAMING_SLACK &&
+                   whole.Max.y <= Screen::Size().y + FRAMING_SLACK;
+      for (const Vec2 share : {Vec2(0.5f), Vec2(0.2f), Vec2(0.8f), Vec2(0.2f, 0.8f), Vec2(0.8f, 0.2f)}) {
+        const Ref<Node> hit = EventSystem::TopHit(whole.Min + (whole.Max - whole.Min) * share);
+        clear = clear && hit && hit->IsInside(part);
+      }
+      if (!clear) covered.emplace_back(name);
+    }
+    return covered;
+  }
+
   static std::vector<std::string> CoveredControlsOf(const std::string& site) {
     std::vector<std::string> covered;
     for (const char* name : SITE_CONTROLS) {
@@ -295,6 +316,13 @@ class SiteAtASide : public GameTest, public testing::WithParamInterface<std::tup
     Game.Options.Notch = shape.Notch;
     Play("include common/arrive.play");
     Play(fmt::format("island go {}\nisland fill 12\nwait 1", expedition));
+    // The first view is reckoned again with every site owned.
+    Game.Quit();
+    Game.Launch();
+    for (const char* key : {"IdleCameraPosX", "IdleCameraPosY", "IdleCameraPosZ"}) {
+      Platform::Preferences::Delete(key);
+    }
+    Play("until visible ExpeditionDialog/Overlays\nuntil gone LoadingScreen/Background\nwait 1");
   }
 };
 
@@ -320,6 +348,67 @@ TEST_P(SiteAtASide, OpensWithItsOverlayWhollyOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, SiteAtASide, testing::Values(std::tuple(4, USUAL, "Sawpit")),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).Name);
+                         });
+
+// An island's first view as a player meets it, with some of its sites owned.
+struct Opening {
+  const char* Name;
+  const char* Script;
+  Shape Screen;
+  // How many of the owned sites show all their controls clear, and whether the camp does.
+  long OwnedInView;
+  bool CampInView;
+};
+
+class OpeningView : public GameTest, public SiteControls, public testing::WithParamInterface<Opening> {
+ protected:
+  OpeningView() {
+    Game.Options.ScreenSize = GetParam().Screen.Size;
+    Game.Options.Notch = GetParam().Screen.Notch;
+    Play(GetParam().Script);
+  }
+
+  static bool IsOwned(const std::string& site) {
+    return ExpeditionDialog::Instance->GetSite(site)->GetNode()->FindDeep("Owned")->IsActiveInHierarchy();
+  }
+};
+
+// The camp counts after the owned sites: where it does not fit beside them it stays out, and no owned site is
+// left out for it.
+TEST_P(OpeningView, FramesTheOwnedSitesAndThenTheCamp) {
+  EXPECT_EQ(
+      std::ranges::count_if(
+          Sites(), [](const std::string& site) { return IsOwned(site) && CoveredControlsOf(site).empty(); }),
+      GetParam().OwnedInView);
+  if (GetParam().CampInView) EXPECT_THAT(CoveredPartsOfTheCamp(), testing::IsEmpty());
+}
+
+constexpr const char* MIDGAME = "include common/midgame.play\nwait 1";
+constexpr const char* SECOND_ISLAND = "include common/arrive.play\nisland go 2\nwait 6";
+
+// In the mid-game save's first view the Windmill cannot be framed beside the Clover Apiary, the site in
+// focus: from the runner on its left to the Apiary's level-up button on the right the two take 666 pixels of
+// a screen 540 wide, at the farthest zoom. Below the Trout Fishery a screen of 9:16 has no room for the camp.
+INSTANTIATE_TEST_SUITE_P(Campaign, OpeningView,
+                         testing::Values(Opening{"Midgame_9x16", MIDGAME, USUAL, 2, false},
+                                         Opening{"Midgame_9x21", MIDGAME, TALL, 2, true},
+                                         Opening{"SecondIsland_9x16", SECOND_ISLAND, USUAL, 0, true},
+                                         Opening{"SecondIsland_9x21", SECOND_ISLAND, TALL, 0, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Islands whose first view, with every site owned and staffed, has room for the camp beside the sites that
+// it frames.
+class CampInView : public IslandFraming {};
+
+TEST_P(CampInView, OpensWithTheCampClearOfTheBars) {
+  EXPECT_THAT(CoveredPartsOfTheCamp(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, CampInView,
+                         testing::Values(std::tuple(3, USUAL), std::tuple(3, TALL), std::tuple(9, USUAL),
+                                         std::tuple(10, USUAL), std::tuple(13, USUAL)),
                          [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).Name);
                          });

@@ -66,17 +66,20 @@ struct OverlayShifts {
   PartShifts Controls;
   PartShifts LevelUp;
   Rect Seen;
+  // A site that the player owns, whose controls count first; those of the camp and of a site that can be
+  // unlocked, which show no level-up button, count after them.
+  bool IsOwnedSite = true;
 
   bool IsSeenAt(Vec2 shift) const { return IsWithin(shift, Seen.Min, Seen.Max); }
 };
 
 // Of the shifts that keep the whole target clear, the one that leaves the controls of most of the other
-// overlays clear wins, as that is what a player taps; among equals, the one with most of their level-up
-// buttons clear, then the one that frames most of them whole, then the one that leaves fewest of them
-// showing only in part, and then the one nearest to the target's middle. The view that it refines, or that
-// has the target in the middle, is among those weighed. An overlay larger than the band is given its middle.
-// Given a reach, the shift refines a view: it keeps within the reach, and is none unless it frames more than
-// the view does.
+// sites that the player owns clear wins, as that is what a player taps most; among equals, the one that
+// leaves most of the camp and the sites that can be unlocked clear, then the one with most level-up buttons
+// clear, then the one that frames most of them whole, then the one that leaves fewest of them showing only in
+// part, and then the one nearest to the target's middle. The view that it refines, or that has the target in
+// the middle, is among those weighed. An overlay larger than the band is given its middle. Given a reach, the
+// shift refines a view: it keeps within the reach, and is none unless it frames more than the view does.
 Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, std::optional<float> reach) {
   Rect& range = own.Whole.Clear;
   for (const int axis : {0, 1}) {
@@ -110,27 +113,28 @@ Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, s
     std::ranges::sort(candidates[axis]);
     candidates[axis].erase(std::ranges::unique(candidates[axis]).begin(), candidates[axis].end());
   }
-  // Clear controls, clear level-up buttons and framed overlays count up, and those that show in part down.
+  // Clear controls of owned sites, then those of the others, clear level-up buttons and framed overlays count
+  // up, and those that show in part down.
   const auto score = [&](Vec2 shift) {
-    std::array<int, 4> counts{0, 0, 0, 0};
+    std::array<int, 5> counts{0, 0, 0, 0, 0};
     for (const OverlayShifts& other : others) {
-      if (other.Controls.IsClearAt(shift)) ++counts[0];
-      if (other.LevelUp.IsClearAt(shift)) ++counts[1];
+      if (other.Controls.IsClearAt(shift)) ++counts[other.IsOwnedSite ? 0 : 1];
+      if (other.LevelUp.IsClearAt(shift)) ++counts[2];
       if (other.Whole.IsClearAt(shift)) {
-        ++counts[2];
+        ++counts[3];
       } else if (other.IsSeenAt(shift)) {
-        --counts[3];
+        --counts[4];
       }
     }
     return counts;
   };
   std::optional<Vec2> best;
-  std::array<int, 4> bestScore{};
+  std::array<int, 5> bestScore{};
   for (const float x : candidates[0]) {
     for (const float y : candidates[1]) {
       const Vec2 shift(x, y);
       if (!own.Whole.IsClearAt(shift)) continue;
-      const std::array<int, 4> each = score(shift);
+      const std::array<int, 5> each = score(shift);
       if (!best || each > bestScore ||
           (each == bestScore &&
            glm::distance(shift, range.Center()) < glm::distance(*best, range.Center()))) {
@@ -167,7 +171,8 @@ void ExpeditionCameraController::Describe(Fields<ExpeditionCameraController>& fi
       .Optional("BarEdges", &ExpeditionCameraController::BarEdges)
       .Optional("SiteRoom", &ExpeditionCameraController::SiteRoom)
       .Optional("ControlsRoom", &ExpeditionCameraController::ControlsRoom)
-      .Optional("LevelUpRoom", &ExpeditionCameraController::LevelUpRoom);
+      .Optional("LevelUpRoom", &ExpeditionCameraController::LevelUpRoom)
+      .Optional("CampRoom", &ExpeditionCameraController::CampRoom);
 }
 
 void ExpeditionCameraController::Init(const Limits& limits) {
@@ -377,25 +382,46 @@ std::optional<Vec3> ExpeditionCameraController::ReframedPosition(const Ref<Node>
     for (const Rect& corner : corners) part.Cornered.push_back(overlapping(corner, point, room));
     return part;
   };
-  const auto shiftsAt = [&](Vec2 point) {
-    return OverlayShifts{partAt(point, SiteRoom), partAt(point, ControlsRoom), partAt(point, LevelUpRoom),
-                         overlapping(open, point, SiteRoom)};
+  const PartShifts never{
+      Rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())}, {}};
+  // A site that is not owned shows no level-up button, and one that cannot be unlocked yet nothing to tap.
+  const auto shiftsAt = [&](Vec2 point, bool owned, bool tappable) {
+    return OverlayShifts{partAt(point, SiteRoom), tappable ? partAt(point, ControlsRoom) : never,
+                         owned ? partAt(point, LevelUpRoom) : never, overlapping(open, point, SiteRoom),
+                         owned};
+  };
+  // The camp is tapped as a site is, but has no level-up button.
+  const auto campAt = [&](Vec2 point) {
+    const PartShifts whole = partAt(point, CampRoom);
+    return OverlayShifts{whole, whole, never, overlapping(open, point, CampRoom), false};
   };
 
   std::vector<OverlayShifts> others;
   if (ExpeditionScene::Instance) {
-    for (const auto& site : ExpeditionsManager::Instance->GetExpeditionSiteModels()) {
-      const Ref<Node> anchor = ExpeditionScene::Instance->Anchor(site->Position);
-      // The target may be the site's anchor or its building.
-      if (!anchor || anchor == target || target->IsInside(anchor)) continue;
-      // What lies behind the camera cannot be brought into view by a shift.
+    // What lies behind the camera cannot be brought into view by a shift.
+    const auto pointOf = [&](const Ref<Node>& anchor) -> std::optional<Vec2> {
+      // The target may be the anchor or what stands on it.
+      if (!anchor || anchor == target || target->IsInside(anchor)) return std::nullopt;
       const Vec3 seen = TargetCamera->WorldToScreen(anchor->Position());
-      if (seen.z > 0) others.push_back(shiftsAt(Vec2(seen)));
+      return seen.z > 0 ? std::optional(Vec2(seen)) : std::nullopt;
+    };
+    for (const auto& site : ExpeditionsManager::Instance->GetExpeditionSiteModels()) {
+      if (const auto point = pointOf(ExpeditionScene::Instance->Anchor(site->Position))) {
+        const ExpeditionSitesManager& rules = *ExpeditionSitesManager::Instance;
+        const bool owned = rules.IsSiteUnlocked(site->Generator);
+        others.push_back(shiftsAt(*point, owned, owned || rules.IsSiteUnlockable(site->Generator)));
+      }
+    }
+    const auto expedition = ExpeditionsManager::Instance->GetCurrentExpedition();
+    if (expedition && expedition->CampSitePos >= 0) {
+      if (const auto point = pointOf(ExpeditionScene::Instance->Anchor(expedition->CampSitePos))) {
+        others.push_back(campAt(*point));
+      }
     }
   }
   const Vec2 seenAt = Vec2(TargetCamera->WorldToScreen(target->Position()));
-  const Vec2 shift =
-      FramingShift(shiftsAt(seenAt), others, isFirst ? std::nullopt : std::optional(REFINING_REACH * scale));
+  const Vec2 shift = FramingShift(shiftsAt(seenAt, true, true), others,
+                                  isFirst ? std::nullopt : std::optional(REFINING_REACH * scale));
 
   // The camera moves over the ground so that the target is seen where the shift puts it.
   const Ray ray = TargetCamera->ScreenRay(seenAt + shift);

@@ -92,6 +92,8 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   Vec4 ControlsRoom{0};
   // The same for its level-up button; a negative extent lies on the far side of the building.
   Vec4 LevelUpRoom{0};
+  // The same around the camp's building for what a player taps there: the building and its bubble.
+  Vec4 CampRoom{0};
   // The camera has been panned since the last release.
   bool Dragged = false;
 
