@@ -150,6 +150,19 @@ TEST_F(ExpeditionScreen, ChestsComeFromTheSecondIslandOnceSomeoneWorksAndOneThat
   EXPECT_FALSE(FloatingChestCamera::Instance->IsActiveSelf());
 }
 
+// A locked button of the bar is a grey slab with a padlock that takes no press; what is not yet had, and
+// looks like it might be tapped, says on a tap what it is and how it comes.
+TEST_F(ExpeditionScreen, LockedThingsLookLockedOrSayHowTheyOpen) {
+  Play(R"(expect disabled BottomBar/Map
+          expect visible BottomBar/Map/Lock/Padlock
+          tap Goal/Hint
+          until text TooltipController/Text "The prize of this expedition. Claim tasks to fill the bar, then finish the expedition to take it."
+          tap BottomBar/Artifacts
+          until visible ArtifactSetGridItem
+          tap ArtifactGridItem[0]/Missing
+          until text TooltipController/Text "Yet to be found. The expeditions turn up artifacts piece by piece.")");
+}
+
 // A chest that drifts off shrinks away, and its pointer fades, over its last second, taking taps to the end.
 TEST_F(ExpeditionScreen, AChestThatDriftsOffFadesBeforeItGoes) {
   Play("island go 2\nisland fill 1");
@@ -280,7 +293,10 @@ TEST_F(ExpeditionScreen, TheIntroAsAPopupClosesOnItsCloseButtonAsOnTheBackKey) {
 }
 
 TEST_F(ExpeditionScreen, ALockedMapNeverOpens) {
-  Play("tap BottomBar/Map\nback\nwait 1\nexpect visible Site_1");
+  // Its button takes no press, and what the press would ask for is refused as well.
+  Play("expect disabled BottomBar/Map");
+  IdleSceneBottomDialog::Instance->ShowMap();
+  Play("back\nwait 1\nexpect visible Site_1");
   Play("tap BottomBar/Challenges\nuntil visible ChallengeLadderDialog\nwait 1\nexpect gone Site_1");
   Play("expect visible BottomBar/Challenges/Caption\nexpect gone BottomBar/Expedition/Caption");
   Play("tap BottomBar/Expedition\nuntil visible Site_1");

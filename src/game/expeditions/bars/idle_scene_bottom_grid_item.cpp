@@ -1,5 +1,6 @@
 #include "game/expeditions/bars/idle_scene_bottom_grid_item.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/expeditions/bars/idle_scene_bottom_dialog.h"
@@ -68,6 +69,8 @@ void IdleSceneBottomMapGridItem::SetIcon() {
   const bool available = IdleSceneBottomDialog::IsMapUnlocked();
   Icon->SetActive(available);
   Lock->SetActive(!available);
+  // Locked, it looks and feels like the bar's other locked buttons: a press does nothing, so nothing sinks.
+  if (const Ref<Button> button = Get<Button>()) button->SetInteractable(available);
 }
 
 }  // namespace Zund
