@@ -8,6 +8,7 @@
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/progression/dialogs/dialog_segment.h"
+#include "game/progression/tutorials/highlight_markers.h"
 #include "game/progression/tutorials/tutorials_pool.h"
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/main_canvas.h"
@@ -15,6 +16,7 @@
 #include "sdk/core/loading/dependency_manager.h"
 #include "sdk/core/panels/panels_manager.h"
 #include "sdk/idle/resources/resource_manager.h"
+#include "sdk/progression/tutorials/tutorials_events.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
 #include "tests/support/game_test.h"
 
@@ -108,6 +110,38 @@ TEST_F(TutorialStagesTest, ATapMadeBeforeTheVeilIsUpReachesWhatTheStageLifts) {
   EXPECT_FALSE(target->IsActiveSelf());
   EXPECT_TRUE(other->IsActiveSelf());
   EXPECT_TRUE(Tutorials().IsCompleted("Early"));
+}
+
+// A speech comes up under a finger on its way to what the next stage will point at: the tap that closes the
+// speech also reaches that, once the next stage's veil is up, and ends that stage.
+TEST_F(TutorialStagesTest, TheTapThatClosesASpeechReachesWhatTheNextStageLifts) {
+  const Ref<Node> target = Template::Parse(R"json({"name": "Target", "at": [-300, 600], "size": [200, 200],
+      "Image": {}, "Button": {"onClick": "@Target:Node.SetActive(false)"},
+      "TutorialHighlightElement": {"TutorialId": "Next", "StageName": "Next", "TriggerNext": true}})json")
+                               ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+  Define("Next", R"("HighlightStageWithHand": {"TutorialId": "Next", "Parent": "@Veil", "Hand": "@Hand"})",
+         "tutorials/Veiled");
+  LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted, [](const std::string& id) {
+    if (id == "Talk") Tutorials().StartStage("Next", "Next", nullptr);
+  });
+  Begin("Talk", R"("DialogSegmentStage": {"TutorialId": "Talk", "SegmentId": 3})", "tutorials/Stage");
+  Play("until tappable SpeechBox/Continue 10");
+  const Vec2 point = LocalToScreen(*target);
+  Play(fmt::format("tap {} {}", point.x, Screen::Size().y - point.y));
+  Play("wait 2");
+  EXPECT_TRUE(Tutorials().IsCompleted("Talk"));
+  EXPECT_FALSE(target->IsActiveSelf());
+  EXPECT_TRUE(Tutorials().IsCompleted("Next"));
+  // Once: a later stage that lifts it again is not handed the same tap.
+  target->SetActive(true);
+  Define("Again", R"("HighlightStageWithHand": {"TutorialId": "Again", "Parent": "@Veil", "Hand": "@Hand"})",
+         "tutorials/Veiled");
+  target->Get<TutorialHighlightElement>()->TutorialId = "Again";
+  target->Get<TutorialHighlightElement>()->StageName = "Again";
+  Tutorials().StartStage("Again", "Again", nullptr);
+  Play("wait 2");
+  EXPECT_TRUE(target->IsActiveSelf());
+  EXPECT_FALSE(Tutorials().IsCompleted("Again"));
 }
 
 // A mouse on a slow machine: the press and the release of a tap on a lifted button come within one long

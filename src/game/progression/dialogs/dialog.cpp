@@ -1,8 +1,10 @@
 #include "game/progression/dialogs/dialog.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "sdk/core/localization/localization.h"
 #include "sdk/core/localization/ui_localize.h"
+#include "sdk/progression/tutorials/stages/tutorial_stage_with_highlight.h"
 #include "sdk/services/audio/audio_manager.h"
 
 namespace Zund {
@@ -96,7 +98,16 @@ void Dialog::Dismiss() {
   Content->SetAnchoredPosition(OffscreenPos);
 }
 
-void Dialog::DoContinue() { Press(_continueAction); }
+// A tap anywhere goes on, also one on its way to what the tutorial's next step points at: that step gets it
+// too.
+void Dialog::DoContinue() {
+  for (const Touch& touch : Input::Touches()) {
+    if (touch.IsOver()) {
+      TutorialStageWithHighlight::PassOnToTheNextStage({.TouchId = touch.Id, .Position = touch.Position});
+    }
+  }
+  Press(_continueAction);
+}
 
 void Dialog::SkipAll() { Press(_skipAction); }
 

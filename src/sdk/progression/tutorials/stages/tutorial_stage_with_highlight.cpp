@@ -15,6 +15,14 @@ void MoveUnder(Node& item, const Ref<Node>& parent) {
   item.SetSize(size);
 }
 
+// Unscaled seconds within which a highlight that starts takes the tap that ended the step before.
+constexpr double PASSED_TAP_SECONDS = 1;
+
+struct PassedTap {
+  std::optional<PointerEvent> Tap;
+  double At = 0;
+};
+
 Vec2 ScreenPointOf(const Node& item, const Node& veil) {
   const Ref<Camera> camera = Canvas::RootOf(veil)->GetCamera();
   return Vec2(camera ? camera->WorldToScreen(item.Position()) : item.Position());
@@ -48,9 +56,15 @@ void TutorialStageWithHighlight::Setup(const TutorialStageModel& model, Ref<Tuto
   if (IsActiveAndEnabled()) StartHighlight();
 }
 
+void TutorialStageWithHighlight::PassOnToTheNextStage(const PointerEvent& tap) {
+  LaunchState<PassedTap>() = {tap, Time::Unscaled()};
+}
+
 void TutorialStageWithHighlight::StartHighlight() {
   _veilIsUp = false;
-  _earlyTap.reset();
+  PassedTap& passed = LaunchState<PassedTap>();
+  _earlyTap = Time::Unscaled() - passed.At <= PASSED_TAP_SECONDS ? passed.Tap : std::nullopt;
+  passed.Tap.reset();
   _highlight = Start(HighlightAndPassOnTap());
 }
 

@@ -29,6 +29,10 @@ class TutorialStageWithHighlight : public TutorialStage, public ClickHandler {
   // A tap on the stage's shield before the veil is up was meant for what the stage is about to point at:
   // it is kept, and given to whatever has been lifted under it once the veil is up.
   void OnPointerClick(const PointerEvent& event) override;
+  // A tap that ended the step before without being meant for it, such as one that closed a speech that came
+  // up under a finger on its way to what the next stage points at. A stage whose highlight starts soon after
+  // keeps it as a tap made before its veil is up.
+  static void PassOnToTheNextStage(const PointerEvent& tap);
 
   // The veil, under which the lifted objects hang. Only the image is switched, not its node.
   Ref<Image> Parent;
