@@ -12,6 +12,7 @@
 #include "sdk/core/widgets/ui_toggle_button.h"
 #include "sdk/progression/tutorials/ui_totorial_loader.h"
 #include "tests/support/backend_test.h"
+#include "tests/support/interface_test.h"
 
 namespace KolbrinSdk {
 namespace {
@@ -118,27 +119,6 @@ TEST_F(WidgetsTest, ACarouselSwitchedOffMidScrollArrives) {
   EXPECT_EQ(carousel->GetNode()->AnchoredPosition().x, -300);
 }
 
-TEST_F(WidgetsTest, ACarouselHoldsStillUnderAFingerEvenMidScroll) {
-  const auto carousel =
-      Build(R"({"ScrollableAreaHandler": {"PositionCurve": [[0, 0], [1, 1]], "AnimationSpeed": 2},
-      "children": [{"name": "A", "ScrollableArea": {}, "LayoutElement": {"preferredWidth": 300}},
-                   {"name": "B", "ScrollableArea": {}, "LayoutElement": {"preferredWidth": 500}}]})")
-          ->Get<ScrollableAreaHandler>();
-  Step();
-  carousel->ScrollToArea(1);
-  RunFor(0.25);
-  HoverHandler& hover = *carousel;
-  hover.OnPointerEnter({});
-  const float held = carousel->GetNode()->AnchoredPosition().x;
-  EXPECT_LT(held, 0);
-  EXPECT_GT(held, -300);
-  RunFor(2);
-  EXPECT_EQ(carousel->GetNode()->AnchoredPosition().x, held);
-  hover.OnPointerExit({});
-  RunFor(1);
-  EXPECT_EQ(carousel->GetNode()->AnchoredPosition().x, -300);
-}
-
 TEST_F(WidgetsTest, BordersGrowIntoTheUnsafeMargins) {
   const auto root = Build(R"({"SafeArea": {}, "children": [
       {"name": "All", "SafeAreaBorder": {"SafeAreaContent": "@In"}, "children": [{"name": "In"}]},
@@ -200,6 +180,72 @@ TEST_F(WidgetsTest, ACarouselMakesANamedPageFromItsTemplate) {
   carousel->NewAreaName = "Gems";
   carousel->AddPanel();
   EXPECT_EQ(carousel->GetNode()->Find("ScrollableArea - Gems")->Get<ScrollableArea>()->GetAreaSize().x, 250);
+}
+
+// A carousel 300 wide that shows page A; each page has a card with 10 units clear at either side and a
+// button on it, and a cover lies in front of the carousel's right end.
+class CarouselTouchTest : public InterfaceTest {
+ protected:
+  CarouselTouchTest() {
+    LaunchOwner().Listen(Button::OnAnyClick, [this](Ref<Button> button) {
+      Clicked += button->GetNode()->Parent()->Parent()->Name();
+    });
+    const std::string page =
+        R"(, "size": [300, 100], "ScrollableArea": {}, "LayoutElement": {"preferredWidth": 300}, "children": [
+        {"name": "Card", "size": [280, 100], "Image": {}, "children": [
+          {"name": "Buy", "at": [80, 0], "size": [80, 40], "Image": {}, "Button": {}}]}]})";
+    Carousel = Show(R"({"size": [300, 100], "Mask": {}, "children": [
+        {"name": "Pages", "anchor": "left", "size": [300, 100],
+         "HorizontalLayoutGroup": {"childControlWidth": false, "childForceExpandWidth": false},
+         "ScrollableAreaHandler": {"PositionCurve": [[0, 0], [1, 1]], "AnimationSpeed": 2},
+         "children": [{"name": "A")" +
+                    page + R"(, {"name": "B")" + page + R"(]}]})")
+                   ->Find("Pages")
+                   ->Get<ScrollableAreaHandler>();
+    Show(R"({"name": "Cover", "at": [130, 40], "size": [40, 20], "Image": {}})");
+    Step();
+  }
+
+  float Offset() const { return Carousel->GetNode()->AnchoredPosition().x; }
+
+  Ref<ScrollableAreaHandler> Carousel;
+  std::string Clicked;
+};
+
+// Whatever the finger is on within it, the carousel does not move it away, not even mid-turn, and a tap buys
+// from the page that it went down on. Points are from where page A meets page B.
+TEST_F(CarouselTouchTest, HoldsStillWhileAFingerIsDownAnywhereOnIt) {
+  struct Case {
+    std::string_view Where;
+    Vec2 Point;
+    bool MidTurn;
+    bool Holds;
+    std::string_view Bought;
+  };
+  for (const Case& test : {Case{"a page's button", {-70, 0}, false, true, "A"},
+                           Case{"a page's card", {-250, 0}, false, true, ""},
+                           Case{"between two pages", {-5, 0}, false, true, ""},
+                           Case{"the leaving page's button, mid-turn", {-70, 0}, true, true, "A"},
+                           Case{"between two pages, mid-turn", {0, 0}, true, true, ""},
+                           Case{"a cover in front of it", {-10, 40}, false, false, ""}}) {
+    SCOPED_TRACE(test.Where);
+    Carousel->FindAreas(0);
+    Clicked.clear();
+    if (test.MidTurn) {
+      Carousel->ScrollToArea(1);
+      RunFor(0.25);
+    }
+    const float pressed = Offset();
+    const Vec2 point = test.Point + Vec2(150 + pressed, 0);
+    Press(point);
+    Carousel->ScrollToArea(1);
+    RunFor(2);
+    EXPECT_EQ(Offset() == pressed, test.Holds) << Offset();
+    Release(point);
+    EXPECT_EQ(Clicked, test.Bought);
+    RunFor(1);
+    EXPECT_EQ(Offset(), -300);
+  }
 }
 
 }  // namespace

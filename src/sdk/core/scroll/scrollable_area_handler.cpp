@@ -1,5 +1,8 @@
 #include "sdk/core/scroll/scrollable_area_handler.h"
 
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
 #include "sdk/core/helpers/log_helper.h"
 
@@ -48,11 +51,34 @@ void ScrollableAreaHandler::FindAreas(int areaIndex) {
 }
 
 void ScrollableAreaHandler::OnDisable() {
-  // Their touches end unheard.
-  _fingers = 0;
   if (_currentState != ScrollState::scrolling) return;
   StopAllRoutines();
   Arrive();
+}
+
+namespace {
+
+bool IsWithin(Ref<Node> node, const Ref<Node>& ancestor) {
+  for (; node; node = node->Parent()) {
+    if (node == ancestor) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Also where no page is under the finger, in the gap between two as they pass, since the next would come
+// under it. Not under something drawn in front of the window.
+bool ScrollableAreaHandler::IsHeld() const {
+  const Ref<Node> window = GetNode()->Parent();
+  if (!window || !IsActiveAndEnabled()) return false;
+  return std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
+    if (touch.FromWheel || touch.IsOver()) return false;
+    const std::optional<Vec2> point = ScreenToLocal(*window, touch.Position);
+    if (!point || !window->LocalRect().Contains(*point)) return false;
+    const Ref<Node> hit = EventSystem::TopHit(touch.Position);
+    return !hit || IsWithin(hit, window) || IsWithin(window, hit);
+  });
 }
 
 std::optional<float> ScrollableAreaHandler::DistanceToArea(int index) const {

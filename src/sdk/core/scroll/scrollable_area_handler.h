@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/assets/template.h"
-#include "engine/ui/pointer.h"
 #include "sdk/sdk.h"
 
 namespace KolbrinSdk {
@@ -14,8 +13,9 @@ class ScrollableArea final : public Component {
 };
 
 // A carousel: slides its own node sideways from one of the pages below it to another. It finds them when it
-// starts. It holds still while a finger is on it, so that what the finger landed on stays under it.
-class ScrollableAreaHandler final : public Component, public HoverHandler {
+// starts. It holds still while a finger is down within its parent, the window through which the pages show,
+// on a page or between two, so that what the finger landed on stays under it.
+class ScrollableAreaHandler final : public Component {
  public:
   enum class ScrollState { systemDisable, idle, scrolling };
 
@@ -24,7 +24,7 @@ class ScrollableAreaHandler final : public Component, public HoverHandler {
   // For pages that have changed since it started: finds them anew and jumps to one.
   void FindAreas(int areaIndex);
   bool IsScrolling() const { return _currentState == ScrollState::scrolling; }
-  bool IsHeld() const { return _fingers > 0; }
+  bool IsHeld() const;
   // Ignored during a scroll.
   void ScrollToArea(int areaIndex);
   void SetState(ScrollState state) { _currentState = state; }
@@ -45,8 +45,6 @@ class ScrollableAreaHandler final : public Component, public HoverHandler {
  private:
   void OnStart() override;
   void OnDisable() override;
-  void OnPointerEnter(const PointerEvent&) override { ++_fingers; }
-  void OnPointerExit(const PointerEvent&) override { _fingers = std::max(0, _fingers - 1); }
   // From the first page; nothing for an index beyond the last.
   std::optional<float> DistanceToArea(int index) const;
   Routine Scroll(float from, float to);
@@ -56,7 +54,6 @@ class ScrollableAreaHandler final : public Component, public HoverHandler {
   int _currentAreaIndex = 0;
   int _targetAreaIndex = 0;
   ScrollState _currentState = ScrollState::systemDisable;
-  int _fingers = 0;
 };
 
 }  // namespace KolbrinSdk
