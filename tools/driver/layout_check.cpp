@@ -159,7 +159,8 @@ class Layout {
     return faults;
   }
 
-  // A tutorial's note over what its stage lifts for the player to tap, or over where its hand points.
+  // A tutorial's note over what its stage lifts for the player to tap, or over where its hand points, and a
+  // hand's picture over the note's words.
   std::vector<std::string> NoteFaults() const {
     std::vector<std::string> faults;
     FindCoveredTargets(faults);
@@ -465,18 +466,26 @@ class Layout {
       const Node* Stage;
       Rect Shown;
       size_t Lowest;
+      std::vector<const Piece*> Lines;  // Its text.
+    };
+    struct Hand {
+      const Node* Stage;
+      Rect Shown;  // Its picture.
     };
     std::map<const Node*, Note> notes;
-    std::map<const Node*, const Node*> fingertips;
+    std::map<const Node*, Hand> hands;
     for (const Piece& piece : _pieces) {
       const Node* stage = StageOf(*piece.Holder);
       if (!stage) continue;
       if (const Node* note = NoteOf(*piece.Holder, *stage)) {
-        auto [found, added] = notes.try_emplace(note, Note{stage, piece.Shown, piece.Rank});
+        auto [found, added] = notes.try_emplace(note, Note{stage, piece.Shown, piece.Rank, {}});
         if (!added) found->second.Shown = Union(found->second.Shown, piece.Shown);
+        if (piece.Text) found->second.Lines.push_back(&piece);
       }
       for (const Node* above = piece.Holder; above && above != stage; above = above->RawParent()) {
-        if (above->Name() == "Wrist" && above->RawParent()) fingertips.emplace(above->RawParent(), stage);
+        if (above->Name() != "Wrist" || !above->RawParent()) continue;
+        auto [found, added] = hands.try_emplace(above->RawParent(), Hand{stage, piece.Shown});
+        if (!added) found->second.Shown = Union(found->second.Shown, piece.Shown);
       }
     }
     std::set<std::pair<const Node*, const Node*>> named;
@@ -490,12 +499,22 @@ class Layout {
         faults.push_back(fmt::format("the note {} covers {}, which its stage lifts",
                                      Describe(*note, placed.Shown), piece.Holder->Path()));
       }
-      for (const auto& [fingertip, stage] : fingertips) {
+      for (const auto& [fingertip, hand] : hands) {
+        if (hand.Stage != placed.Stage) continue;
         const Vec2 point = LocalToScreen(*fingertip);
-        if (stage != placed.Stage || !cover.Contains(point) || !named.emplace(note, fingertip).second)
-          continue;
-        faults.push_back(fmt::format("the note {} covers where {} points", Describe(*note, placed.Shown),
-                                     fingertip->Path()));
+        if (cover.Contains(point) && named.emplace(note, fingertip).second)
+          faults.push_back(fmt::format("the note {} covers where {} points", Describe(*note, placed.Shown),
+                                       fingertip->Path()));
+        // The hand is drawn over the note, so the words that it hides go unread.
+        for (const Piece* line : placed.Lines) {
+          const Rect overlap = Intersection(hand.Shown, line->Shown);
+          if (overlap.Width() <= _slack || overlap.Height() <= _slack ||
+              !named.emplace(line->Holder, fingertip).second)
+            continue;
+          faults.push_back(fmt::format("{} lies over the words of the note {}",
+                                       Describe(*fingertip, hand.Shown),
+                                       Describe(*line->Holder, line->Shown)));
+        }
       }
     }
   }

@@ -224,8 +224,8 @@ TEST_F(TutorialStagesTest, ANoteStaysWithinTheMarginAsItPopsIn) {
 }
 
 // A note that its template puts in the middle of the screen, and an object lifted above or below the middle,
-// in units of the canvas: the note keeps off it, on the side of the screen away from it, and stays put
-// otherwise.
+// in units of the canvas: the note keeps off it and off the hand that points at it, raised or pressed, on the
+// side of the screen away from it, and stays put otherwise.
 TEST_F(TutorialStagesTest, ANoteKeepsOffWhatItsStageLifts) {
   struct Case {
     float ItemY;
@@ -259,6 +259,11 @@ TEST_F(TutorialStagesTest, ANoteKeepsOffWhatItsStageLifts) {
                                                                         : "elsewhere";
       EXPECT_EQ(place, each.Expected) << size.y << " " << each.ItemY;
       EXPECT_FALSE(drawn.Overlaps(lifted)) << size.y << " " << each.ItemY;
+      const Ref<Node> wrist = MainCanvas::Instance->GetNode()->FindDeep(name)->FindDeep("Wrist");
+      ASSERT_TRUE(wrist);
+      for (const char* pose : {"Raised", "Pressed"})
+        EXPECT_FALSE(drawn.Overlaps(ScreenRectOf(*wrist->Find(pose))))
+            << size.y << " " << each.ItemY << " " << pose;
       Tutorials().StageCompleted(name, name);
       Play("wait 0.5");
       item->Destroy();

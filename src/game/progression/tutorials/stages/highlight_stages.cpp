@@ -21,6 +21,8 @@ constexpr float POP_IN_SECONDS = 0.2f;
 constexpr float NOTE_GAP = 24;
 constexpr float NOTE_MARGIN = 32;
 constexpr float HINT_SECONDS = 2.5f;
+// How many moments of a hand's gesture are measured, evenly through it.
+constexpr int HAND_POSES = 8;
 constexpr Vec2 DRAG{250, 0};
 // The part of a task's card that the hand points at.
 constexpr const char* TASK_PAPER = "parent";
@@ -58,9 +60,28 @@ void AddFingertips(const Ref<Node>& hand, std::vector<Rect>& rects) {
   rects.push_back(Rect{LocalToScreen(*hand), LocalToScreen(*hand)});
 }
 
-// The note goes back to where its template puts it and, if it would lie over a target there, just past the
-// targets on the side of the screen away from them: above them when they are in the lower half.
-void KeepNoteClear(Node& note, std::optional<Vec2>& home, const std::vector<Rect>& targets) {
+// What a hand's picture covers over the whole of its gesture, such as a tap that lifts and lowers it.
+void AddHandPicture(const Ref<Node>& hand, std::vector<Rect>& rects) {
+  if (!hand || !hand->IsActiveInHierarchy()) return;
+  const Ref<Animator> animator = hand->Get<Animator>();
+  const std::string state = animator ? animator->CurrentState() : std::string();
+  if (state.empty()) {
+    AddDrawnRects(*hand, rects);
+    return;
+  }
+  const float now = animator->NormalizedTime();
+  for (int pose = 0; pose < HAND_POSES; ++pose) {
+    animator->Play(state, static_cast<float>(pose) / HAND_POSES);
+    AddDrawnRects(*hand, rects);
+  }
+  animator->Play(state, now);
+}
+
+// The note goes back to where its template puts it and, if it would lie over a target or a hand's picture
+// there, just past them all on the side of the screen away from the targets: above them when they are in the
+// lower half.
+void KeepNoteClear(Node& note, std::optional<Vec2>& home, const std::vector<Rect>& targets,
+                   const std::vector<Rect>& hands = {}) {
   if (!home) home = note.AnchoredPosition();
   note.SetAnchoredPosition(*home);
   const Ref<Node> parent = note.Parent();
@@ -77,16 +98,18 @@ void KeepNoteClear(Node& note, std::optional<Vec2>& home, const std::vector<Rect
   if (drawn.empty()) return;
   const Rect spot = Around(drawn);
 
-  Rect around = Around(targets);
+  const Rect screen = ScreenRectOf(*parent);
+  const bool inLowerHalf = Around(targets).Center().y < screen.Center().y;
+  std::vector<Rect> clear = targets;
+  clear.insert(clear.end(), hands.begin(), hands.end());
+  Rect around = Around(clear);
   const float gap = NOTE_GAP * pixelsPerUnit;
   around = {around.Min - gap, around.Max + gap};
   if (!spot.Overlaps(around)) return;
 
-  const Rect screen = ScreenRectOf(*parent);
   const float margin = NOTE_MARGIN * pixelsPerUnit;
   const float up = around.Max.y - spot.Min.y;
   const float down = around.Min.y - spot.Max.y;
-  const bool inLowerHalf = around.Center().y < screen.Center().y;
   for (const float shift : {inLowerHalf ? up : down, inLowerHalf ? down : up}) {
     if (spot.Min.y + shift >= screen.Min.y + margin && spot.Max.y + shift <= screen.Max.y - margin) {
       note.SetAnchoredPosition(*home + Vec2(0, shift / pixelsPerUnit));
@@ -132,7 +155,9 @@ void HighlightStageWithHand::HighlightItem(Ref<Node> item, bool translatePos) {
   if (Box) {
     std::vector<Rect> targets = LiftedRects(LiftedItems());
     AddFingertips(Hand, targets);
-    KeepNoteClear(*Box, _noteHome, targets);
+    std::vector<Rect> hand;
+    AddHandPicture(Hand, hand);
+    KeepNoteClear(*Box, _noteHome, targets, hand);
   }
   ShowNote(*this, Box, Arrow);
 }
