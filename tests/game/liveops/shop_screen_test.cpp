@@ -1,6 +1,7 @@
 #include "engine/assets/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "game/liveops/shop/confirmation_purchase_dialog.h"
 #include "game/liveops/shop/player_shop_item_model.h"
 #include "game/liveops/shop/zund_shop_grid_item.h"
@@ -76,6 +77,13 @@ TEST_F(ShopScreen, TheQuestionNamesWhatOnePurchaseGives) {
 
   AskToBuy(TileOf("chest_rare"));
   Play("expect text ConfirmationPurchaseDialog/Ribbon/Title Buy Rare Chest?");
+}
+
+// A chest's colour alone does not tell which it is.
+TEST_F(ShopScreen, TheStarterPackNamesItsChestAsTheChestsRowDoes) {
+  const Ref<Node> title = TileOf("chest_epic")->GetNode()->FindDeep("Title");
+  ASSERT_TRUE(title);
+  Play("expect text StarterTile/Chest/Amount " + title->Get<Label>()->GetText());
 }
 
 TEST_F(ShopScreen, YesBuysNothingThatIsGoneMeanwhile) {
