@@ -13,9 +13,18 @@ namespace {
 // Each case is the children of a screen canvas, of the reference size, and the fault that it shows.
 struct Case {
   const char* Name;
-  const char* Children;
+  std::string Children;
   const char* Fault;  // Empty when the layout is tidy.
 };
+
+// A popup over its veil, its window `height` high with the round close button on its corner.
+std::string PopupWithClose(int height) {
+  return fmt::format(R"({{"anchor": "fill", "PanelGameObject": {{}}, "children": [
+        {{"name": "Veil", "anchor": "fill", "margin": -200, "Image": {{"color": "veil"}}}},
+        {{"name": "Window", "use": "kit/Card", "size": [800, {}], "children": [
+          {{"use": "kit/CloseButton", "anchor": "top-right", "at": [0, 0]}}]}}]}})",
+                     height);
+}
 
 const Case CASES[] = {
     {"two buttons in one place",
@@ -44,27 +53,10 @@ const Case CASES[] = {
           {"use": "kit/CloseButton", "anchor": "top-right", "at": [0, 0]}]},
         {"use": "kit/GreenButton", "at": [0, 700]}]})",
      ""},
-    {"a popup over a popup, their close buttons meeting",
-     R"({"anchor": "fill", "PanelGameObject": {}, "children": [
-        {"name": "Veil", "anchor": "fill", "margin": -200, "Image": {"color": "veil"}},
-        {"name": "Window", "use": "kit/Card", "size": [800, 1200], "children": [
-          {"use": "kit/CloseButton", "anchor": "top-right", "at": [0, 0]}]}]},
-      {"anchor": "fill", "PanelGameObject": {}, "children": [
-        {"name": "Veil", "anchor": "fill", "margin": -200, "Image": {"color": "veil"}},
-        {"name": "Window", "use": "kit/Card", "size": [800, 1080], "children": [
-          {"use": "kit/CloseButton", "anchor": "top-right", "at": [0, 0]}]}]})",
+    {"a popup over a popup, their close buttons meeting", PopupWithClose(1200) + ", " + PopupWithClose(1080),
      "is drawn over"},
     {"a popup over one of its size, its close button on the other's",
-     R"({"anchor": "fill", "PanelGameObject": {},
-      "children": [
-        {"name": "Veil", "anchor": "fill", "margin": -200, "Image": {"color": "veil"}},
-        {"name": "Window", "use": "kit/Card", "size": [800, 1200], "children": [
-          {"use": "kit/CloseButton", "anchor": "top-right", "at": [0, 0]}]}]},
-      {"anchor": "fill", "PanelGameObject": {}, "children": [
-        {"name": "Veil", "anchor": "fill", "margin": -200, "Image": {"color": "veil"}},
-        {"name": "Window", "use": "kit/Card", "size": [800, 1200], "children": [
-          {"use": "kit/CloseButton", "anchor": "top-right", "at": [0, 0]}]}]})",
-     ""},
+     PopupWithClose(1200) + ", " + PopupWithClose(1200), ""},
     {"a dim that is no popup", R"({"use": "kit/GreenButton", "at": [0, 700]},
       {"anchor": "fill", "margin": -200, "Image": {"color": "veil"}}, {"use": "kit/GrayButton", "at": [40, 720]})",
      "is drawn over"},

@@ -27,10 +27,8 @@ using namespace Engine;
 namespace fs = std::filesystem;
 
 constexpr const char* SIZE = "size=16m";
-constexpr const char* SAVE = "player.json";
+constexpr const char* SAVE = REAL_GAME_SAVE;
 constexpr const char* COUNTER = "DiskTrial";
-// A sanitized build takes its time to start.
-constexpr int GAME_PATIENCE_SECONDS = 120;
 
 // A memory file system mounted on a folder for as long as this lives.
 class SmallDisk {
@@ -217,7 +215,7 @@ class Trial {
     const FolderWatch watch(_data);
     const pid_t child = StartRealGame(_data, errors);
     constexpr int LOOK_MILLISECONDS = 100;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(GAME_PATIENCE_SECONDS);
+    const auto deadline = std::chrono::steady_clock::now() + REAL_GAME_PATIENCE;
     int status = 0;
     bool asked = false;
     while (waitpid(child, &status, WNOHANG) == 0) {

@@ -21,10 +21,9 @@ namespace {
 using namespace Engine;
 namespace fs = std::filesystem;
 
-constexpr const char* SAVE = "player.json";
+constexpr const char* SAVE = REAL_GAME_SAVE;
 constexpr const char* UNFINISHED_SAVE = "player.json.tmp";
-// A sanitized build takes its time to start.
-constexpr int PATIENCE_MILLISECONDS = 120000;
+constexpr int PATIENCE_MILLISECONDS = static_cast<int>(std::chrono::milliseconds(REAL_GAME_PATIENCE).count());
 
 void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 

@@ -117,24 +117,32 @@ class SiteControls {
 };
 
 // The parameters are the expedition and the screen.
-class IslandFraming : public GameTest,
-                      public SiteControls,
-                      public testing::WithParamInterface<std::tuple<int, Shape>> {
+// A game on a screen of `shape` that plays `setup` and is launched again, so that its island opens as for a
+// player whose progress comes from another device, with no position to come back to, and its first view is
+// reckoned with what `setup` owns.
+class IslandOpenedAfresh : public GameTest {
  protected:
-  IslandFraming() {
-    const auto& [expedition, shape] = GetParam();
+  void OpenAfresh(const Shape& shape, const std::string& setup) {
     Game.Options.ScreenSize = shape.Size;
     Game.Options.Notch = shape.Notch;
     Play("include common/arrive.play");
-    Play(fmt::format("island go {}\nisland fill 5", expedition));
-    // As for a player whose progress comes from another device, the island opens with no position to come
-    // back to.
+    Play(setup);
     Game.Quit();
     Game.Launch();
     for (const char* key : {"IdleCameraPosX", "IdleCameraPosY", "IdleCameraPosZ"}) {
       Platform::Preferences::Delete(key);
     }
     Play("until visible ExpeditionDialog/Overlays\nuntil gone LoadingScreen/Background\nwait 1");
+  }
+};
+
+class IslandFraming : public IslandOpenedAfresh,
+                      public SiteControls,
+                      public testing::WithParamInterface<std::tuple<int, Shape>> {
+ protected:
+  IslandFraming() {
+    const auto& [expedition, shape] = GetParam();
+    OpenAfresh(shape, fmt::format("island go {}\nisland fill 5", expedition));
   }
 
   static void PutInTheMiddle(const std::string& site, float zoom) {
@@ -308,21 +316,12 @@ TEST_P(IslandFraming, CentringsFrameNoFewerSitesThanTheMiddle) {
 
 // An island's first view where a site's overlay comes to end at a side of the screen. A site farther from the
 // camera than the one framed moves on the screen by less than it does, which the view must allow for.
-class SiteAtASide : public GameTest, public testing::WithParamInterface<std::tuple<int, Shape, const char*>> {
+class SiteAtASide : public IslandOpenedAfresh,
+                    public testing::WithParamInterface<std::tuple<int, Shape, const char*>> {
  protected:
   SiteAtASide() {
     const auto& [expedition, shape, site] = GetParam();
-    Game.Options.ScreenSize = shape.Size;
-    Game.Options.Notch = shape.Notch;
-    Play("include common/arrive.play");
-    Play(fmt::format("island go {}\nisland fill 12\nwait 1", expedition));
-    // The first view is reckoned again with every site owned.
-    Game.Quit();
-    Game.Launch();
-    for (const char* key : {"IdleCameraPosX", "IdleCameraPosY", "IdleCameraPosZ"}) {
-      Platform::Preferences::Delete(key);
-    }
-    Play("until visible ExpeditionDialog/Overlays\nuntil gone LoadingScreen/Background\nwait 1");
+    OpenAfresh(shape, fmt::format("island go {}\nisland fill 12\nwait 1", expedition));
   }
 };
 

@@ -55,6 +55,21 @@ class TutorialStagesTest : public GameTest {
         ->Instantiate();
   }
   static bool Fired() { return Tutorials().TutorialRunning() == "Probe"; }
+  // The settings of a stage `name` that veils the screen and points with the hand at what it lifts.
+  static std::string HandStage(const std::string& name) {
+    return fmt::format(
+        R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Hand": "@Hand"}})", name);
+  }
+  // A button "Target" at `at` that the stage `name` lifts and ends on a tap, and that hides itself when
+  // tapped.
+  static Ref<Node> LiftedTarget(const std::string& name, Vec2 at) {
+    return Template::Parse(
+               fmt::format(R"json({{"name": "Target", "at": [{0}, {1}], "size": [200, 200], "Image": {{}},
+      "Button": {{"onClick": "@Target:Node.SetActive(false)"}},
+      "TutorialHighlightElement": {{"TutorialId": "{2}", "StageName": "{2}", "TriggerNext": true}}}})json",
+                           at.x, at.y, name))
+        ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+  }
   static TutorialsManager& Tutorials() { return *TutorialsManager::Instance; }
 };
 
@@ -115,12 +130,8 @@ TEST_F(TutorialStagesTest, ATapMadeBeforeTheVeilIsUpReachesWhatTheStageLifts) {
 // A speech comes up under a finger on its way to what the next stage will point at: the tap that closes the
 // speech also reaches that, once the next stage's veil is up, and ends that stage.
 TEST_F(TutorialStagesTest, TheTapThatClosesASpeechReachesWhatTheNextStageLifts) {
-  const Ref<Node> target = Template::Parse(R"json({"name": "Target", "at": [-300, 600], "size": [200, 200],
-      "Image": {}, "Button": {"onClick": "@Target:Node.SetActive(false)"},
-      "TutorialHighlightElement": {"TutorialId": "Next", "StageName": "Next", "TriggerNext": true}})json")
-                               ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
-  Define("Next", R"("HighlightStageWithHand": {"TutorialId": "Next", "Parent": "@Veil", "Hand": "@Hand"})",
-         "tutorials/Veiled");
+  const Ref<Node> target = LiftedTarget("Next", Vec2(-300, 600));
+  Define("Next", HandStage("Next"), "tutorials/Veiled");
   LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted, [](const std::string& id) {
     if (id == "Talk") Tutorials().StartStage("Next", "Next", nullptr);
   });
@@ -134,8 +145,7 @@ TEST_F(TutorialStagesTest, TheTapThatClosesASpeechReachesWhatTheNextStageLifts) 
   EXPECT_TRUE(Tutorials().IsCompleted("Next"));
   // Once: a later stage that lifts it again is not handed the same tap.
   target->SetActive(true);
-  Define("Again", R"("HighlightStageWithHand": {"TutorialId": "Again", "Parent": "@Veil", "Hand": "@Hand"})",
-         "tutorials/Veiled");
+  Define("Again", HandStage("Again"), "tutorials/Veiled");
   target->Get<TutorialHighlightElement>()->TutorialId = "Again";
   target->Get<TutorialHighlightElement>()->StageName = "Again";
   Tutorials().StartStage("Again", "Again", nullptr);
@@ -147,12 +157,8 @@ TEST_F(TutorialStagesTest, TheTapThatClosesASpeechReachesWhatTheNextStageLifts) 
 // A mouse on a slow machine: the press and the release of a tap on a lifted button come within one long
 // frame.
 TEST_F(TutorialStagesTest, APressAndReleaseWithinOneFrameReachWhatTheStageLifts) {
-  const Ref<Node> target = Template::Parse(R"json({"name": "Target", "at": [100, 0], "size": [200, 200],
-      "Image": {}, "Button": {"onClick": "@Target:Node.SetActive(false)"},
-      "TutorialHighlightElement": {"TutorialId": "Quick", "StageName": "Quick", "TriggerNext": true}})json")
-                               ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
-  Begin("Quick", R"("HighlightStageWithHand": {"TutorialId": "Quick", "Parent": "@Veil", "Hand": "@Hand"})",
-        "tutorials/Veiled");
+  const Ref<Node> target = LiftedTarget("Quick", Vec2(100, 0));
+  Begin("Quick", HandStage("Quick"), "tutorials/Veiled");
   Play("wait 1\nexpect visible Veil/Target");
   const Vec2 point = LocalToScreen(*target);
   Input::FeedTouchDown(0, point);
@@ -174,11 +180,7 @@ TEST_F(TutorialStagesTest, TheBackKeyTapsALiftedCloseButtonOnceAndOtherwiseIsHel
         "TakesBackKeyWhileLifted": {1}}}}})json",
                                 name, closes))
         ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
-    Begin(
-        name,
-        fmt::format(R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Hand": "@Hand"}})",
-                    name),
-        "tutorials/Veiled");
+    Begin(name, HandStage(name), "tutorials/Veiled");
     Play(fmt::format("wait 1\nexpect visible Veil/{}\nback\nwait 0.5", name));
     EXPECT_EQ(std::exchange(tapped, ""), closes ? "Close " : "") << name;
     EXPECT_EQ(Tutorials().IsCompleted(name), closes) << name;

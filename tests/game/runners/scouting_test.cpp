@@ -34,6 +34,15 @@ class ScoutingTest : public GameTest {
         R"([{"Expedition": 1, "Weight": 1, "Reward": {"$type": "CurrencyTransaction", "CurrencyKey": "hard", "Amount": 7}}, {"Expedition": 1}])");
     Play("include common/arrive.play");
   }
+  // The quests' offers are then Pip (heroic) and Bram (brave) of tier 2, and Wren (clever) of tier 1.
+  void ArriveWithPipAndBramAtTier2() {
+    Arrive();
+    Give("token_Pip_Barley", 10);
+    Give("token_Bram_Cobble", 10);
+    ASSERT_TRUE(RunnersManager::Instance->TierUp("Pip_Barley") &&
+                RunnersManager::Instance->TierUp("Bram_Cobble"));
+    OpenTab();
+  }
   void OpenTab() { Play("tap BottomBar/Runners\ntap ScoutingTab\nuntil visible RunnersScoutingDialog"); }
   static void Give(const std::string& item, int amount) {
     ItemTransaction(item, amount).ApplyTransaction("", false);
@@ -173,12 +182,7 @@ TEST_F(ScoutingTest, ACardShowsTheFirstLayerOfATokenAndTheDefaultPictureForGear)
 }
 
 TEST_F(ScoutingTest, AQuestNeedsEverySlotFilledAndEveryTypeCovered) {
-  Arrive();
-  Give("token_Pip_Barley", 10);
-  Give("token_Bram_Cobble", 10);
-  ASSERT_TRUE(RunnersManager::Instance->TierUp("Pip_Barley") &&
-              RunnersManager::Instance->TierUp("Bram_Cobble"));
-  OpenTab();
+  ArriveWithPipAndBramAtTier2();
   // The offers are Pip (heroic), Bram (brave) and Wren (clever, of tier 1).
   Play(R"(tap RunnersScoutingQuestGridItem[0]/Send
           tap Offers/FamilyRunnerGridItem[0]
@@ -196,12 +200,7 @@ TEST_F(ScoutingTest, AQuestNeedsEverySlotFilledAndEveryTypeCovered) {
 }
 
 TEST_F(ScoutingTest, OnlyAChosenRunnerIsTickedAndOneThatFitsNoOpenSlotIsFaded) {
-  Arrive();
-  Give("token_Pip_Barley", 10);
-  Give("token_Bram_Cobble", 10);
-  ASSERT_TRUE(RunnersManager::Instance->TierUp("Pip_Barley") &&
-              RunnersManager::Instance->TierUp("Bram_Cobble"));
-  OpenTab();
+  ArriveWithPipAndBramAtTier2();
   // Pip and Bram, of tier 2, fill both slots, after which Wren, of tier 1, fits none.
   Play(R"(tap RunnersScoutingQuestGridItem[0]/Send
           until visible Offers/FamilyRunnerGridItem[2]

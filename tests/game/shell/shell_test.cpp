@@ -32,6 +32,23 @@ namespace {
 class ShellTest : public GameTest {
  protected:
   void Arrive() { Play("include common/arrive.play"); }
+
+  // On the island, the off-screen pointer of a target 50 units in front of the camera and `right` to its
+  // right.
+  struct Pointed {
+    Ref<Node> Target;
+    Ref<UIPointer> Pointer;
+  };
+  Pointed PointerOnTheIsland(float right) {
+    Play("tutorials done");
+    Arrive();
+    MainCanvas& main = *MainCanvas::Instance;
+    const Node& camera = *main.UICamera->GetNode();
+    Pointed made{Node::Create("Target"), main.UIPool->Take<UIPointer>("OffScreenPointer", main.GetNode())};
+    made.Pointer->Initialize(made.Target, "default");
+    made.Target->SetPosition(camera.Position() + camera.Forward() * 50.0f + camera.Right() * right);
+    return made;
+  }
 };
 
 TEST_F(ShellTest, TheDoorsCloseAndOpenWhenTheScreenIsHidden) {
@@ -193,14 +210,9 @@ TEST_F(ShellTest, OnlyPanelsOfTheOtherManagersCountAsActive) {
 }
 
 TEST_F(ShellTest, ThePointerShowsAtTheEdgeOnlyWhileItsTargetIsOutOfView) {
-  Play("tutorials done");
-  Arrive();
+  const auto [target, pointer] = PointerOnTheIsland(0);
   MainCanvas& main = *MainCanvas::Instance;
   const Node& camera = *main.UICamera->GetNode();
-  const Ref<Node> target = Node::Create("Target");
-  const auto pointer = main.UIPool->Take<UIPointer>("OffScreenPointer", main.GetNode());
-  pointer->Initialize(target, "default");
-  target->SetPosition(camera.Position() + camera.Forward() * 50.0f);
   Play("wait 0.1");
   EXPECT_EQ(pointer->Get<CanvasGroup>()->Alpha(), 0);
 
@@ -213,18 +225,11 @@ TEST_F(ShellTest, ThePointerShowsAtTheEdgeOnlyWhileItsTargetIsOutOfView) {
 
 // The pointer stands for what it points at: a tap on it, while it is shown, reaches its tap target.
 TEST_F(ShellTest, ATapOnAShownPointerReachesWhatItStandsFor) {
-  Play("tutorials done");
-  Arrive();
-  MainCanvas& main = *MainCanvas::Instance;
-  const Node& camera = *main.UICamera->GetNode();
-  const Ref<Node> target = Node::Create("Target");
+  const auto [target, pointer] = PointerOnTheIsland(40);
   const Ref<Node> button = Template::Parse(R"json({"name": "Stand-in", "size": [10, 10], "Image": {},
       "Button": {"onClick": "@Stand-in:Node.SetActive(false)"}})json")
-                               ->Instantiate(main.GetNode());
-  const auto pointer = main.UIPool->Take<UIPointer>("OffScreenPointer", main.GetNode());
-  pointer->Initialize(target, "default");
+                               ->Instantiate(MainCanvas::Instance->GetNode());
   pointer->SetTapTarget(button);
-  target->SetPosition(camera.Position() + camera.Forward() * 50.0f + camera.Right() * 40.0f);
   Play("wait 0.1\ntap OffScreenPointer");
   EXPECT_FALSE(button->IsActiveSelf());
 }
