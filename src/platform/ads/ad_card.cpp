@@ -26,16 +26,25 @@ void AdCard::Describe(Fields<AdCard>& fields) {
 }
 
 void AdCard::OnEnable() {
+  // This frame's length is time spent before the card was there, such as the frame of the tap that asked for
+  // it.
+  if (!_shownSince) _shownSince = Time::Unscaled();
   ShowTimeLeft();
   // Ahead of the screens below, which would otherwise close as well.
   ListenWhileEnabled(Input::OnFrame(), [this] {
-    if (Input::TakeBack()) Close();
+    if (Input::TakeBack()) End(false, "the back key");
   });
+  // A card that comes up while this frame's input is handled, on a tap, hears of that input from the next
+  // frame on. A back key of this frame is still the card's: whoever would answer it later in the frame is
+  // beneath the card.
+  if (Input::TakeBack()) _backOnArrival = true;
 }
 
 void AdCard::OnUpdate() {
-  _shownFor += Time::UnscaledDelta();
-  if (_shownFor >= Length) return End(true);
+  // Here and not in OnEnable, as the card's end is never told inside the call that showed it.
+  if (_backOnArrival) return End(false, "the back key, pressed as it came up");
+  _shownFor = static_cast<float>(Time::Unscaled() - *_shownSince);
+  if (_shownFor >= Length) return End(true, "its countdown ran out");
   ShowTimeLeft();
 }
 
@@ -45,8 +54,11 @@ void AdCard::ShowTimeLeft() {
   Rays->SetLocalEuler({0, 0, _shownFor * RAY_DEGREES_PER_SECOND});
 }
 
-void AdCard::End(bool completed) {
+void AdCard::End(bool completed, std::string_view why) {
   if (!IsActiveSelf()) return;
+  Log::Info(fmt::format("The advert {} after {:.2f} s of its {:g} s: {}",
+                        completed ? "was watched" : "was skipped", Time::Unscaled() - *_shownSince, Length,
+                        why));
   SetActive(false);
   GetNode()->Destroy();
   OnEnded.Raise(completed);

@@ -6,8 +6,9 @@
 
 namespace Platform {
 
-// The full-screen card that stands in for a video. It counts down in real time, and its close button or the
-// back key ends it early.
+// The full-screen card that stands in for a video. It counts down in real time from the frame in which it
+// comes up, and its close button or the back key ends it early, also a back key of that first frame. Its end
+// is logged with how long it was shown and why it ended.
 class AdCard final : public Engine::Component {
  public:
   static void Describe(Engine::Fields<AdCard>& fields);
@@ -21,8 +22,8 @@ class AdCard final : public Engine::Component {
   void OnUpdate() override;
 
   void Click() { OnClicked.Raise(); }
-  void Close() { End(false); }
-  void End(bool completed);
+  void Close() { End(false, "its close button"); }
+  void End(bool completed, std::string_view why);
   void ShowTimeLeft();
 
   Engine::Ref<Engine::Label> Countdown;
@@ -31,7 +32,10 @@ class AdCard final : public Engine::Component {
   Engine::Ref<Engine::Node> Rays;
   float Length = 5;
 
+  std::optional<double> _shownSince;
   float _shownFor = 0;
+  // The back key came in the frame in which the card came up, ahead of the card's first look at it.
+  bool _backOnArrival = false;
 };
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "game/idle/modifiers/zund_modifiers_model.h"
 #include "game/liveops/ads/ad_multiplier_manager.h"
 #include "platform/ads/ad_card.h"
@@ -57,6 +58,21 @@ class AdsTest : public BackendTest {
     Step(2);
   }
 
+  // Asks for a video as a tap does, while the input of a frame is handled, in a frame that lasts that long.
+  void AskAsATapDoes(double frameSeconds = Tools::FRAME_SECONDS) {
+    Subscription asking;
+    asking = LaunchOwner().Listen(Input::OnFrame(), [&] {
+      asking.Cancel();
+      Ads().ShowRewardedVideo("Shop");
+    });
+    App().Step(frameSeconds);
+  }
+
+  static std::string SecondsShown() {
+    const auto card = Scenes::FindFirst<Platform::AdCard>();
+    return card ? card->GetNode()->FindDeep("Seconds")->Get<Label>()->GetText() : "no card";
+  }
+
   // "actionType" of every "AdAction" so far.
   std::vector<std::string> Steps() {
     std::vector<std::string> steps;
@@ -87,6 +103,47 @@ TEST_F(AdsTest, TheBackKeyClosesTheVideoUnpaidAndNothingElse) {
   EXPECT_FALSE(Input::BackPressed());
   RunFor(10);
   EXPECT_THAT(Closes, ElementsAre(false));
+}
+
+// The back key pressed in the very frame of the tap, while the card comes up, already closes it; the frame of
+// its last second too.
+TEST_F(AdsTest, TheBackKeyAtAnyMomentOfTheCountdownClosesTheVideoUnpaid) {
+  for (const int frame : {0, 1, 2, 15, 48, 90, 135, 148, 149}) {
+    Closes.clear();
+    RunUntil([&] { return IsVideoReady(); });
+    if (frame == 0) Input::FeedBack();
+    AskAsATapDoes();
+    if (frame > 0) {
+      Step(frame - 1);
+      if (frame >= 121) EXPECT_EQ(SecondsShown(), "1") << frame;
+      Input::FeedBack();
+      Step();
+    }
+    EXPECT_FALSE(Scenes::FindFirst<Platform::AdCard>()) << frame;
+    EXPECT_FALSE(Input::BackPressed()) << frame;
+    RunFor(7);
+    EXPECT_THAT(Closes, ElementsAre(false)) << frame;
+    EXPECT_TRUE(Logged.Contains(fmt::format("The advert was skipped after {:.2f} s of its 5 s: the back key",
+                                            frame * Tools::FRAME_SECONDS)))
+        << frame;
+  }
+}
+
+// A slow frame in which the video is asked for, such as one of a busy machine, was spent before the card came
+// up. A pause while it is up does not count either.
+TEST_F(AdsTest, TheVideoCountsOnlyTheTimeThatItIsShown) {
+  AskAsATapDoes(6);
+  EXPECT_EQ(SecondsShown(), "5");
+  RunFor(2);
+  App().Pause();
+  App().Resume(60);
+  RunFor(2.5);
+  EXPECT_EQ(SecondsShown(), "1");
+  EXPECT_TRUE(Closes.empty());
+  WatchToTheEnd();
+  EXPECT_THAT(Closes, ElementsAre(true, false));
+  EXPECT_TRUE(Logged.Contains("The advert was watched after 5.0"));
+  EXPECT_TRUE(Logged.Contains("of its 5 s: its countdown ran out"));
 }
 
 // A screen that polls while the card is up has the next video loaded behind it; closed early, the card leaves
