@@ -154,6 +154,63 @@ TEST_F(TutorialStagesTest, TheTapThatClosesASpeechReachesWhatTheNextStageLifts) 
   EXPECT_FALSE(Tutorials().IsCompleted("Again"));
 }
 
+// A tap on the shield of a stage that only waits, for a site to open or a speech to leave, was meant for what
+// lies beneath: what the next stage lifts there gets it once that stage's veil is up. A tap elsewhere reaches
+// nothing, as on the veil, and a button of the stage that answers later shows that the tap was not the last
+// word.
+TEST_F(TutorialStagesTest, ATapOnTheShieldOfAWaitingStageReachesWhatTheNextStageLifts) {
+  struct Case {
+    const char* Name;
+    float Aside;
+    bool ThenButton;
+    bool Reached;
+  };
+  for (const Case& each :
+       {Case{"OnIt", 0, false, true}, Case{"Beside", 320, false, false}, Case{"Overruled", 0, true, false}}) {
+    const std::string name = each.Name;
+    const std::string wait = name + "Wait";
+    const Ref<Node> target = LiftedTarget(name, Vec2(-300, 600));
+    Define(name, HandStage(name), "tutorials/Veiled");
+    LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted, [name, wait](const std::string& id) {
+      if (id == wait) Tutorials().StartStage(name, name, nullptr);
+    });
+    Begin(wait,
+          fmt::format(R"("DelayStage": {{"TutorialId": "{}", "DelaySeconds": 2}}, "children": [
+      {{"name": "Aside", "at": [0, -600], "size": [200, 200], "Image": {{}}, "Button": {{}}}}])",
+                      wait),
+          "tutorials/Stage");
+    const Vec2 point = LocalToScreen(*target) + Vec2(each.Aside, 0);
+    Play(fmt::format("tap {} {}\nwait 0.5", point.x, Screen::Size().y - point.y));
+    if (each.ThenButton) Play(fmt::format("tap {}/Aside", wait));
+    EXPECT_TRUE(target->IsActiveSelf()) << name << ": shielded";
+    Play("wait 3");
+    EXPECT_TRUE(Tutorials().IsCompleted(wait)) << name;
+    EXPECT_EQ(!target->IsActiveSelf(), each.Reached) << name;
+    EXPECT_EQ(Tutorials().IsCompleted(name), each.Reached) << name;
+    if (!each.Reached) Tutorials().StageCompleted(name, name);
+    Play("wait 0.5");
+    target->Destroy();
+  }
+}
+
+// The speech is closed by its own button, and the player taps what the next stage will point at while the
+// speech leaves and its shield is still up: that tap too reaches it once the next stage's veil is up.
+TEST_F(TutorialStagesTest, ATapWhileASpeechLeavesReachesWhatTheNextStageLifts) {
+  const Ref<Node> target = LiftedTarget("Later", Vec2(-300, 600));
+  Define("Later", HandStage("Later"), "tutorials/Veiled");
+  LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted, [](const std::string& id) {
+    if (id == "Chat") Tutorials().StartStage("Later", "Later", nullptr);
+  });
+  Begin("Chat", R"("DialogSegmentStage": {"TutorialId": "Chat", "SegmentId": 3})", "tutorials/Stage");
+  Play("until tappable SpeechBox/Continue 10\ntap SpeechBox/Continue\nwait 0.3");
+  EXPECT_FALSE(Tutorials().IsCompleted("Chat"));
+  const Vec2 point = LocalToScreen(*target);
+  Play(fmt::format("tap {} {}\nwait 2", point.x, Screen::Size().y - point.y));
+  EXPECT_TRUE(Tutorials().IsCompleted("Chat"));
+  EXPECT_FALSE(target->IsActiveSelf());
+  EXPECT_TRUE(Tutorials().IsCompleted("Later"));
+}
+
 // A mouse on a slow machine: the press and the release of a tap on a lifted button come within one long
 // frame.
 TEST_F(TutorialStagesTest, APressAndReleaseWithinOneFrameReachWhatTheStageLifts) {

@@ -103,7 +103,7 @@ void Dialog::Dismiss() {
 void Dialog::DoContinue() {
   for (const Touch& touch : Input::Touches()) {
     if (touch.IsOver()) {
-      TutorialStageWithHighlight::PassOnToTheNextStage({.TouchId = touch.Id, .Position = touch.Position});
+      TutorialStage::PassOnToTheNextStage({.TouchId = touch.Id, .Position = touch.Position});
     }
   }
   Press(_continueAction);

@@ -11,6 +11,8 @@ class PlayComicStage final : public ComicPlayer<TutorialStage> {
   static inline Event<> OnComicFinished;
 
   void StageShown() override { OpenComic(); }
+  // Its taps turn the pages, and are meant for nothing beneath.
+  void OnPointerClick(const PointerEvent&) override {}
 
  private:
   void Finish() override;

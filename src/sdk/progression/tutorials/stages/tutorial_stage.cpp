@@ -1,11 +1,26 @@
 #include "sdk/progression/tutorials/stages/tutorial_stage.h"
 
+#include "engine/ui/button.h"
 #include "sdk/progression/tutorials/tutorials_events.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
 
 namespace KolbrinSdk {
+namespace {
+
+// Unscaled seconds within which a stage that starts takes a tap passed on.
+constexpr double PASSED_TAP_SECONDS = 1;
+
+struct PassedTap {
+  std::optional<PointerEvent> Tap;
+  double At = 0;
+  // The shield on which it landed, while that is up.
+  Ref<Component> HeldBy;
+};
+
+}  // namespace
 
 REGISTER_TYPE(TutorialStage);
+REGISTER_TYPE(TutorialTapHolder);
 
 void TutorialStage::Describe(Fields<TutorialStage>& fields) {
   fields.Optional("TutorialId", &TutorialStage::TutorialId);
@@ -14,11 +29,44 @@ void TutorialStage::Describe(Fields<TutorialStage>& fields) {
 void TutorialStage::OnEnable() {
   ListenWhileEnabled(TutorialsEvents::OnCompleteStage, &TutorialStage::CompleteStage);
   ListenWhileEnabled(TutorialsEvents::OnSkipTutorial, &TutorialStage::SkipTutorial);
+  ListenWhileEnabled(Button::OnAnyClick, [this](const Ref<Button>&) { DropTap(*this); });
+}
+
+// Once the stage has ended, its panel may stay up until the next one's comes.
+void TutorialStage::OnPointerClick(const PointerEvent& event) {
+  if (_ended) return PassOnToTheNextStage(event);
+  HoldTap(event, this);
+}
+
+void TutorialStage::PassOnToTheNextStage(const PointerEvent& tap) {
+  LaunchState<PassedTap>() = {tap, Time::Unscaled(), nullptr};
+}
+
+std::optional<PointerEvent> TutorialStage::TakePassedTap() {
+  const PassedTap passed = std::exchange(LaunchState<PassedTap>(), {});
+  const bool held = passed.HeldBy && passed.HeldBy->IsActiveAndEnabled();
+  if (held || Time::Unscaled() - passed.At > PASSED_TAP_SECONDS) return std::nullopt;
+  return passed.Tap;
+}
+
+void TutorialStage::HoldTap(const PointerEvent& tap, Ref<Component> holder) {
+  LaunchState<PassedTap>() = {tap, Time::Unscaled(), std::move(holder)};
+}
+
+void TutorialStage::ReleaseTap(const Component& holder) {
+  PassedTap& passed = LaunchState<PassedTap>();
+  if (passed.HeldBy == &holder) passed = {passed.Tap, Time::Unscaled(), nullptr};
+}
+
+void TutorialStage::DropTap(const Component& holder) {
+  PassedTap& passed = LaunchState<PassedTap>();
+  if (passed.HeldBy == &holder) passed = {};
 }
 
 void TutorialStage::Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) {
   _model = model;
   _trigger = std::move(trigger);
+  _ended = false;
 }
 
 bool TutorialStage::Is(const std::string& tutId, const std::string& stageName) const {
@@ -34,6 +82,9 @@ void TutorialStage::SkipTutorial(const std::string& tutId, const std::string& st
 }
 
 void TutorialStage::HandleStageCompletion() {
+  // Its shield kept the tap from what it was meant for until now.
+  ReleaseTap(*this);
+  _ended = true;
   TutorialsManager::Instance->StageCompleted(TutorialId, StageName());
 }
 
@@ -42,5 +93,13 @@ void TutorialStage::HandleTutorialSkipped() { TutorialsManager::Instance->SkipTu
 Action TutorialStage::Completion() {
   return Guard([this] { HandleStageCompletion(); });
 }
+
+void TutorialTapHolder::OnEnable() {
+  ListenWhileEnabled(Button::OnAnyClick, [this](const Ref<Button>&) { TutorialStage::DropTap(*this); });
+}
+
+void TutorialTapHolder::OnDisable() { TutorialStage::ReleaseTap(*this); }
+
+void TutorialTapHolder::OnPointerClick(const PointerEvent& event) { TutorialStage::HoldTap(event, this); }
 
 }  // namespace KolbrinSdk

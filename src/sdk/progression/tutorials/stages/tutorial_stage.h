@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/pointer.h"
 #include "sdk/progression/tutorials/tutorial_models.h"
 
 namespace KolbrinSdk {
@@ -8,7 +9,11 @@ class TutorialTrigger;
 
 // The component on the root of a stage's panel, which does the stage's work. It completes itself with
 // HandleStageCompletion, or is completed from outside through TutorialsEvents::CompleteStage.
-class TutorialStage : public Component {
+//
+// A tap on a stage's shield, while the stage waits by itself, was meant for what lies beneath it: it is held
+// until the stage ends and then passed on, and the next stage that lifts something, if it starts soon after,
+// gives it to what it lifts there. A button of the stage that answers a later tap drops it.
+class TutorialStage : public Component, public ClickHandler {
  public:
   static void Describe(Fields<TutorialStage>& fields);
 
@@ -22,6 +27,19 @@ class TutorialStage : public Component {
   // Requests, which count only when they name this stage
   void CompleteStage(const std::string& tutId, const std::string& stageName);
   void SkipTutorial(const std::string& tutId, const std::string& stageName);
+
+  void OnPointerClick(const PointerEvent& event) override;
+  // A tap that ended the step before without being meant for it, such as one that closed a speech that came
+  // up under a finger on its way to what the next stage points at.
+  static void PassOnToTheNextStage(const PointerEvent& tap);
+  // The tap passed on, if it is recent enough: made, or let go by the shield that held it, within a second.
+  // Only once.
+  static std::optional<PointerEvent> TakePassedTap();
+  // A tap on a shield that is up between a tutorial's steps is held while `holder` is up, and passed on when
+  // `holder` lets it go. A later tap that a button answers drops it.
+  static void HoldTap(const PointerEvent& tap, Ref<Component> holder);
+  static void ReleaseTap(const Component& holder);
+  static void DropTap(const Component& holder);
 
   std::string TutorialId;
 
@@ -41,6 +59,18 @@ class TutorialStage : public Component {
 
   std::optional<TutorialStageModel> _model;
   Ref<TutorialTrigger> _trigger;
+  bool _ended = false;
+};
+
+// On a shield that comes and goes between a tutorial's steps, such as that of a story dialog, which a stage
+// plays: it holds a tap on it for the next stage, as a stage's own shield does.
+class TutorialTapHolder final : public Component, public ClickHandler {
+ public:
+  void OnPointerClick(const PointerEvent& event) override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace KolbrinSdk

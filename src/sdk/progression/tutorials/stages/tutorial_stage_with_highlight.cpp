@@ -15,14 +15,6 @@ void MoveUnder(Node& item, const Ref<Node>& parent) {
   item.SetSize(size);
 }
 
-// Unscaled seconds within which a highlight that starts takes the tap that ended the step before.
-constexpr double PASSED_TAP_SECONDS = 1;
-
-struct PassedTap {
-  std::optional<PointerEvent> Tap;
-  double At = 0;
-};
-
 Vec2 ScreenPointOf(const Node& item, const Node& veil) {
   const Ref<Camera> camera = Canvas::RootOf(veil)->GetCamera();
   return Vec2(camera ? camera->WorldToScreen(item.Position()) : item.Position());
@@ -56,15 +48,9 @@ void TutorialStageWithHighlight::Setup(const TutorialStageModel& model, Ref<Tuto
   if (IsActiveAndEnabled()) StartHighlight();
 }
 
-void TutorialStageWithHighlight::PassOnToTheNextStage(const PointerEvent& tap) {
-  LaunchState<PassedTap>() = {tap, Time::Unscaled()};
-}
-
 void TutorialStageWithHighlight::StartHighlight() {
   _veilIsUp = false;
-  PassedTap& passed = LaunchState<PassedTap>();
-  _earlyTap = Time::Unscaled() - passed.At <= PASSED_TAP_SECONDS ? passed.Tap : std::nullopt;
-  passed.Tap.reset();
+  _earlyTap = TakePassedTap();
   _highlight = Start(HighlightAndPassOnTap());
 }
 
@@ -83,7 +69,8 @@ Routine TutorialStageWithHighlight::HighlightAndPassOnTap() {
 }
 
 void TutorialStageWithHighlight::OnPointerClick(const PointerEvent& event) {
-  if (_takesItems && !_veilIsUp) _earlyTap = event;
+  if (!_takesItems) return TutorialStage::OnPointerClick(event);
+  if (!_veilIsUp) _earlyTap = event;
 }
 
 // Only to a lifted object: a tap that missed them all did nothing, as it would have with the veil up.

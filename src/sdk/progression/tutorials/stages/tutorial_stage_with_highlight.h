@@ -20,19 +20,16 @@ struct HighlightedItem {
 
 // A stage that dims the screen and lifts the objects that are marked for it above the veil, until it is
 // completed.
-class TutorialStageWithHighlight : public TutorialStage, public ClickHandler {
+class TutorialStageWithHighlight : public TutorialStage {
  public:
   static void Describe(Fields<TutorialStageWithHighlight>& fields);
 
   void Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) override;
   void CleanUp() override;
   // A tap on the stage's shield before the veil is up was meant for what the stage is about to point at:
-  // it is kept, and given to whatever has been lifted under it once the veil is up.
+  // it is kept, and given to whatever has been lifted under it once the veil is up. So is one passed on from
+  // the stage before. Once the stage has ended, while its panel is still up, a tap is passed on in turn.
   void OnPointerClick(const PointerEvent& event) override;
-  // A tap that ended the step before without being meant for it, such as one that closed a speech that came
-  // up under a finger on its way to what the next stage points at. A stage whose highlight starts soon after
-  // keeps it as a tap made before its veil is up.
-  static void PassOnToTheNextStage(const PointerEvent& tap);
 
   // The veil, under which the lifted objects hang. Only the image is switched, not its node.
   Ref<Image> Parent;
