@@ -244,6 +244,32 @@ TEST_F(TutorialStagesTest, TheBackKeyTapsALiftedCloseButtonOnceAndOtherwiseIsHel
   }
 }
 
+// A note with a button of its own that ends its stage, such as "Got it": the back key presses it, once, as a
+// tap would. While the button is hidden the key is held, as on any stage that waits.
+TEST_F(TutorialStagesTest, TheBackKeyPressesTheButtonOfANoteThatEndsItsStage) {
+  std::string tapped;
+  LaunchOwner().Listen(Button::OnAnyClick, [&](Ref<Button> button) { tapped += button->NodeName() + " "; });
+  for (const bool shown : {true, false}) {
+    const std::string name = shown ? "GotIt" : "NotYet";
+    Template::Parse(fmt::format(R"({{"size": [200, 200], "at": [0, -500], "Image": {{}},
+      "TutorialHighlightItem": {{"TutorialId": "{0}", "StageName": "{0}"}}}})",
+                                name))
+        ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+    Begin(name,
+          fmt::format(
+              R"("HighlightAutomationStage": {{"TutorialId": "{0}"}}, "set": {{"Onward": {{"active": {1},
+            "TutorialTrigger": {{"TriggerModels": [{{"TutorialId": "{0}", "StageName": "{0}", "TriggerType": "OnClick",
+            "Action": "CompleteStage", "ListenForRetriggers": false}}]}}}}}})",
+              name, shown),
+          "tutorials/Remark");
+    Play("wait 1");
+    if (shown) Play(fmt::format("expect visible {}/Onward", name));
+    Play("back\nwait 0.5\nback\nwait 0.5");
+    EXPECT_EQ(std::exchange(tapped, ""), shown ? "Onward " : "") << name;
+    EXPECT_EQ(Tutorials().IsCompleted(name), shown) << name;
+  }
+}
+
 // The widest note there is keeps within the screen's margin also while it pops in, at either shape of screen.
 TEST_F(TutorialStagesTest, ANoteStaysWithinTheMarginAsItPopsIn) {
   constexpr float NOTE_WIDTH = 980;

@@ -1,6 +1,10 @@
 #include "sdk/progression/tutorials/stages/tutorial_stage.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "sdk/core/panels/panels_manager.h"
+#include "sdk/progression/tutorials/tutorial_trigger.h"
 #include "sdk/progression/tutorials/tutorials_events.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
 
@@ -30,6 +34,40 @@ void TutorialStage::OnEnable() {
   ListenWhileEnabled(TutorialsEvents::OnCompleteStage, &TutorialStage::CompleteStage);
   ListenWhileEnabled(TutorialsEvents::OnSkipTutorial, &TutorialStage::SkipTutorial);
   ListenWhileEnabled(Button::OnAnyClick, [this](const Ref<Button>&) { DropTap(*this); });
+  PanelsManager::AddBackKeyScreen(*this);
+}
+
+void TutorialStage::OnDisable() { PanelsManager::RemoveBackKeyScreen(*this); }
+
+void TutorialStage::OnUpdate() {
+  if (PanelsManager::TakeBackKeyFor(*this)) TakeBackKey();
+}
+
+Ref<Node> TutorialStage::OwnButton() const {
+  if (!_model || _ended) return nullptr;
+  const auto ends = [this](const TutorialTriggerModel& model) {
+    return model.TriggerType == TutorialTriggerType::OnClick &&
+           model.Action == TutorialAction::CompleteStage && model.TutorialId == TutorialId &&
+           model.StageName == _model->Name;
+  };
+  for (const Ref<TutorialTrigger>& trigger : GetNode()->GetAllInChildren<TutorialTrigger>()) {
+    const Ref<Button> button = trigger->Get<Button>();
+    if (button && button->GetNode()->IsActiveInHierarchy() && button->AcceptsInput() &&
+        std::ranges::any_of(trigger->TriggerModels, ends))
+      return button->GetNode();
+  }
+  return nullptr;
+}
+
+bool TutorialStage::WantsBackKey() const { return OwnButton() != nullptr; }
+
+void TutorialStage::TakeBackKey() {
+  const Ref<Node> button = OwnButton();
+  if (!button) return;
+  PointerEvent event;
+  event.Position = event.PressPosition = Vec2(LocalToScreen(*button));
+  event.Hit = button;
+  EventSystem::SendClick(button, event);
 }
 
 // Once the stage has ended, its panel may stay up until the next one's comes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer.h"
+#include "sdk/core/panels/panel_game_object.h"
 #include "sdk/progression/tutorials/tutorial_models.h"
 
 namespace KolbrinSdk {
@@ -13,7 +14,10 @@ class TutorialTrigger;
 // A tap on a stage's shield, while the stage waits by itself, was meant for what lies beneath it: it is held
 // until the stage ends and then passed on, and the next stage that lifts something, if it starts soon after,
 // gives it to what it lifts there. A button of the stage that answers a later tap drops it.
-class TutorialStage : public Component, public ClickHandler {
+//
+// Where the stage's panel shows a button of its own that ends the stage, such as a note's "Got it", the back
+// key presses it, once, as a tap would.
+class TutorialStage : public Component, public ClickHandler, public BackKeyTaker {
  public:
   static void Describe(Fields<TutorialStage>& fields);
 
@@ -29,6 +33,8 @@ class TutorialStage : public Component, public ClickHandler {
   void SkipTutorial(const std::string& tutId, const std::string& stageName);
 
   void OnPointerClick(const PointerEvent& event) override;
+  bool WantsBackKey() const override;
+  void TakeBackKey() override;
   // A tap that ended the step before without being meant for it, such as one that closed a speech that came
   // up under a finger on its way to what the next stage points at.
   static void PassOnToTheNextStage(const PointerEvent& tap);
@@ -45,6 +51,8 @@ class TutorialStage : public Component, public ClickHandler {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override;
   virtual void HandleStageCompletion();
   virtual void HandleTutorialSkipped();
 
@@ -56,6 +64,8 @@ class TutorialStage : public Component, public ClickHandler {
 
  private:
   bool Is(const std::string& tutId, const std::string& stageName) const;
+  // The shown button of its panel that ends it on a tap, if any.
+  Ref<Node> OwnButton() const;
 
   std::optional<TutorialStageModel> _model;
   Ref<TutorialTrigger> _trigger;
