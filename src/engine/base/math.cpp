@@ -73,6 +73,10 @@ Vec3 Normalized(Vec3 vector) {
   return length < TINY_LENGTH ? Vec3(0) : vector / length;
 }
 
+Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
+  return glm::distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
+}
+
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
   return glm::distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
 }

@@ -98,6 +98,7 @@ float Noise(float x, float y);
 // A zero vector stays zero.
 Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);
+Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
 // Rotations. Euler angles turn about z, then x, then y.

@@ -2,6 +2,7 @@
 #include "engine/render/navigation_surface.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "game/expeditions/bars/idle_scene_bottom_dialog.h"
 #include "game/expeditions/bars/user_level_label.h"
@@ -11,6 +12,7 @@
 #include "game/expeditions/intro/expedition_intro_dialog.h"
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/expeditions/scene/floating_island.h"
+#include "game/liveops/chest/chest_ad_hoc_grid_item.h"
 #include "game/shell/help/tooltip_controller.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
 #include "game/shell/widgets/ui_pointer.h"
@@ -174,6 +176,70 @@ TEST_F(ExpeditionScreen, AChestThatDriftsOffFadesBeforeItGoes) {
   EXPECT_LT(chest->GetNode()->Child(0)->LocalScale().x, 0.5f);
   if (pointer->Alpha() > 0) EXPECT_LT(pointer->Alpha(), 0.5f);
   RunUntil([] { return !Dialog().Chest(); }, 2);
+}
+
+// The rects of the controls of the island's overlays, and the worst overlap of one with the floating chest or
+// its pointer, in units: what the chest covers can no longer be tapped.
+class ChestOverControls : public ExpeditionScreen {
+ protected:
+  static float WorstCover() {
+    const Tools::ScreenView view;
+    std::vector<Rect> chest;
+    for (const char* name : {"ChestAdHocGridItem/Chest", "OffScreenPointer"}) {
+      for (const Ref<Node>& node : view.FindAll(name)) {
+        if (const std::optional<Rect> drawn = view.DrawnRect(node)) chest.push_back(*drawn);
+      }
+    }
+    float worst = 0;
+    for (const Ref<Node>& overlay : Dialog().ExpeditionSiteGridItemsContainer->GetNode()->Children()) {
+      if (overlay->Get<ChestAdHocGridItem>()) continue;
+      ForEachControl(view, overlay, [&](const Rect& control) {
+        for (const Rect& covering : chest) {
+          const Vec2 overlap = glm::min(control.Max, covering.Max) - glm::max(control.Min, covering.Min);
+          worst = std::max(worst, std::min(overlap.x, overlap.y) / Canvas::ScaleFactor());
+        }
+      });
+    }
+    return worst;
+  }
+
+  static void ForEachControl(const Tools::ScreenView& view, const Ref<Node>& node,
+                             const std::function<void(const Rect&)>& visit) {
+    if (!view.IsVisible(node)) return;
+    if (EventSystem::ClickTarget(node) == node) visit(ScreenRectOf(*node));
+    for (const Ref<Node>& child : node->Children()) ForEachControl(view, child, visit);
+  }
+
+  // The longest time for which the chest, as it drifts across, covers a control by more than the layout
+  // allows, sampled every quarter of a second.
+  double LongestCover() {
+    Dialog().AddAdHocChest();
+    double longest = 0;
+    double stretch = 0;
+    while (Dialog().Chest()) {
+      Play("wait 0.25");
+      stretch = WorstCover() > ALLOWED_UNITS ? stretch + 0.25 : 0;
+      longest = std::max(longest, stretch);
+    }
+    return longest;
+  }
+
+  static constexpr float ALLOWED_UNITS = 16;
+};
+
+// The chest that drifts across the mid-game island, and its pointer, step aside from the sites' cards, coins
+// and runners, at both ends of the screens' range; the tutorial's chest is set down clear of them.
+TEST_F(ChestOverControls, TheFloatingChestAndItsPointerKeepOffTheSitesControls) {
+  for (const float height : {960.0f, 1260.0f}) {
+    SCOPED_TRACE(fmt::format("540x{}", height));
+    Game.Options.ScreenSize.y = height;
+    Play("include common/midgame.play\nwait 1");
+    Play("island chest major\nwait 0.5");
+    EXPECT_LE(WorstCover(), ALLOWED_UNITS);
+    Dialog().PoolChest();
+    // Stepping aside takes a few frames.
+    EXPECT_LE(LongestCover(), 0.25);
+  }
 }
 
 TEST_F(ExpeditionScreen, AForcedChestStandsStillKeepsItsRewardAndTakesItsGlitterAlong) {

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/clear_place.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/expeditions/decor/clouds/sky_summit_occluding_clouds.h"
@@ -42,6 +43,8 @@ constexpr float INTRO_ZOOM_SECONDS = 4;
 constexpr float HIDDEN_TASKS_Y = 360;
 constexpr float HIDDEN_TOGGLE_X = 190;
 constexpr float HIDDEN_COLLECT_ALL_X = 165;
+// Between a control that moves by itself and those that it keeps off.
+constexpr float CONTROLS_GAP_UNITS = 8;
 
 ObjectPool& Pool3D() { return *MainCanvas::Instance->Pool3D; }
 ObjectPool& InterfacePool() { return *MainCanvas::Instance->UIPool; }
@@ -264,10 +267,16 @@ void ExpeditionDialog::UpdateCoinsPerSencond() {
   CoinsPerSecond->SetText(FormatHelper::FormatNumber(rate, "Idle"));
 }
 
-void ExpeditionDialog::PlaceOver(Node& overlay, Vec3 worldPoint) const {
+void ExpeditionDialog::PlaceOver(Node& overlay, Vec3 worldPoint, Vec2 screenShift) const {
   const std::optional<Vec2> point =
-      ScreenToLocal(*overlay.RawParent(), Vec2(ExpeditionCamera->WorldToScreen(worldPoint)));
+      ScreenToLocal(*overlay.RawParent(), Vec2(ExpeditionCamera->WorldToScreen(worldPoint)) + screenShift);
   if (point && Vec2(overlay.LocalPosition()) != *point) overlay.SetLocalPosition(Vec3(*point, 0));
+}
+
+std::optional<Vec2> ExpeditionDialog::ShiftClearOfControls(const Rect& rect, const Node& self,
+                                                           const Rect& bounds) const {
+  const std::vector<Rect> controls = ControlRects(*GetNode(), &self);
+  return ClearShift(rect, controls, bounds, CONTROLS_GAP_UNITS * Canvas::ScaleFactor());
 }
 
 void ExpeditionDialog::NextAmount(bool) {

@@ -91,8 +91,14 @@ class ExpeditionDialog final : public Singleton<ExpeditionDialog> {
   // True when a plant there would stand in the way of a site or the camp.
   bool OclussionTest(const ExpeditionScene& scene, Vec3 point, bool isTree) const;
 
-  // For overlays: puts `overlay` over a point of the island, within its parent.
-  void PlaceOver(Node& overlay, Vec3 worldPoint) const;
+  // For overlays: puts `overlay` over a point of the island, within its parent, moved on the screen by
+  // `screenShift` pixels.
+  void PlaceOver(Node& overlay, Vec3 worldPoint, Vec2 screenShift = Vec2(0)) const;
+  // For what moves over the island by itself, such as the floating chest and its pointer: how far, in pixels,
+  // the control that stands on the screen at `rect` is to move so as to cover no other control of this
+  // screen, with its middle kept within `bounds`. None when no such place is found. What lies within
+  // `self` does not count.
+  std::optional<Vec2> ShiftClearOfControls(const Rect& rect, const Node& self, const Rect& bounds) const;
 
   Ref<TaskDialog> TaskPanel;
   // May be unset.

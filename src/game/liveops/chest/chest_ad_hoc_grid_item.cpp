@@ -2,6 +2,9 @@
 
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/application.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/expeditions/chest/floating_chest_camera.h"
 #include "game/expeditions/rules/expeditions_manager.h"
@@ -14,6 +17,11 @@ namespace Zund {
 namespace {
 
 constexpr int EXPEDITION_WITH_ARROW = 2;
+// The free band between the bars, as the chest's pointer knows it.
+constexpr float BOTTOM_BAR_UNITS = 120;
+constexpr float TOP_BAR_UNITS = 400;
+// How fast the chest steps aside, or back, when it would be set down far from where it is shown.
+constexpr float STEP_ASIDE_UNITS_PER_SECOND = 2400;
 
 }  // namespace
 
@@ -34,12 +42,30 @@ void ChestAdHocGridItem::Populate(Ref<Node> targetToFollow) {
                    IsTutorialCompleted(CHEST_TUTORIAL));
   ChestRawImage->SetTexture(FloatingChestCamera::Instance->GetRenderTexture());
   GetNode()->SetAsLastSibling();
+  _shift = Vec2(0);
 }
 
 Ref<Node> ChestAdHocGridItem::TapTarget() const { return ChestRawImage->GetNode(); }
 
-void ChestAdHocGridItem::OnLateUpdate() {
-  if (TargetToFollow) ExpeditionDialog::Instance->PlaceOver(*GetNode(), TargetToFollow->Position());
+void ChestAdHocGridItem::OnEnable() {
+  // Once every overlay of the island has been placed for the frame.
+  ListenWhileEnabled(Application::Current().On(FramePhase::Effects), &ChestAdHocGridItem::Follow);
+}
+
+void ChestAdHocGridItem::Follow() {
+  if (!TargetToFollow) return;
+  const ExpeditionDialog& screen = *ExpeditionDialog::Instance;
+  const Vec3 target = TargetToFollow->Position();
+  screen.PlaceOver(*GetNode(), target);
+  const Rect rect = ScreenRectOf(*ChestRawImage->GetNode());
+  const float scale = Canvas::ScaleFactor();
+  const Vec2 screenSize = Screen::Size();
+  // Where the chest truly is, or else in the band: it may come in from under a bar, not be pushed under one.
+  const Rect band{glm::min(Vec2(0, BOTTOM_BAR_UNITS * scale), rect.Center()),
+                  glm::max(screenSize - Vec2(0, TOP_BAR_UNITS * scale), rect.Center())};
+  const Vec2 clear = screen.ShiftClearOfControls(rect, *GetNode(), band).value_or(Vec2(0));
+  _shift = MoveTowards(_shift, clear, STEP_ASIDE_UNITS_PER_SECOND * scale * Time::UnscaledDelta());
+  screen.PlaceOver(*GetNode(), target, _shift);
 }
 
 void ChestAdHocGridItem::OpenChest() {

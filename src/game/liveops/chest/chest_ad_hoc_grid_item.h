@@ -24,7 +24,9 @@ class ChestAdHocGridItem final : public Component {
   Ref<Node> TapTarget() const;
 
  private:
-  void OnLateUpdate() override;
+  void OnEnable() override;
+  // Over the chest, or as near it as keeps it off the other controls of the island.
+  void Follow();
 
   Ref<Node> TargetToFollow;
   Ref<ParticleSystem> CoinCollect;
@@ -32,6 +34,7 @@ class ChestAdHocGridItem final : public Component {
   Ref<Image> ChestRawImage;
 
   bool _isOpened = false;
+  Vec2 _shift{0};  // On the screen, in pixels.
 };
 
 }  // namespace Zund

@@ -1,6 +1,8 @@
 #include "game/shell/widgets/ui_pointer.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/application.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -17,6 +19,8 @@ constexpr float BOTTOM_BAR_HEIGHT = 120;
 constexpr float TOP_BAR_HEIGHT = 400;
 // The heading of the island's camera, which is up on the screen.
 constexpr float TIP_UPRIGHT_DEGREES = -45;
+// How fast it steps aside, or back, when it would be set down far from where it is shown.
+constexpr float STEP_ASIDE_UNITS_PER_SECOND = 2400;
 
 bool IsExpeditionInView() {
   const RunController* runs = RunController::Instance.Get();
@@ -36,6 +40,7 @@ void UIPointer::Initialize(Ref<Node> target, const std::string& iconName) {
   ZundSpriteManager::Load(Icon, "UI", iconName);
   _target = std::move(target);
   _tapTarget = nullptr;
+  _shift = Vec2(0);
 }
 
 void UIPointer::Show(float alpha) {
@@ -48,7 +53,21 @@ void UIPointer::OnPointerClick(const PointerEvent& event) {
   if (_tapTarget && Get<CanvasGroup>()->BlocksTouches()) EventSystem::SendClick(_tapTarget, event);
 }
 
-void UIPointer::OnLateUpdate() {
+void UIPointer::OnEnable() {
+  // Once the camera and every overlay of the island have been placed for the frame.
+  ListenWhileEnabled(Application::Current().On(FramePhase::Effects), &UIPointer::Follow);
+}
+
+Rect UIPointer::ScreenRect() const {
+  Rect rect = ScreenRectOf(*Icon->GetNode());
+  for (const Ref<Node>& drawing : TipRT->Children()) {
+    const Rect part = ScreenRectOf(*drawing);
+    rect = {glm::min(rect.Min, part.Min), glm::max(rect.Max, part.Max)};
+  }
+  return rect;
+}
+
+void UIPointer::Follow() {
   Show(0);
   if (!_target || !IsExpeditionInView()) return;
 
@@ -62,7 +81,29 @@ void UIPointer::OnLateUpdate() {
   Show(chest ? chest->Presence() : 1);
   TurnTip(camera);
   const float half = GetNode()->Size().x / 2;
-  GetNode()->SetAnchoredPosition(glm::min(glm::max(point, band.Min + half), band.Max - half));
+  const Rect edge{band.Min + half, band.Max - half};
+  const Vec2 placed = glm::min(glm::max(point, edge.Min), edge.Max);
+  GetNode()->SetAnchoredPosition(placed);
+
+  _shift = MoveTowards(_shift, ClearShift(edge, placed, point),
+                       STEP_ASIDE_UNITS_PER_SECOND * Time::UnscaledDelta());
+  GetNode()->SetAnchoredPosition(placed + _shift);
+}
+
+Vec2 UIPointer::ClearShift(const Rect& edge, Vec2 placed, Vec2 point) const {
+  const float scale = Canvas::ScaleFactor();
+  const Rect rect = ScreenRect();
+  const Ref<Node> self = _tapTarget ? _tapTarget : GetNode();
+  // It slides along the edge at which it stands, either edge in a corner.
+  std::optional<Vec2> nearest;
+  for (const int across : {0, 1}) {
+    if (point[across] >= edge.Min[across] && point[across] <= edge.Max[across]) continue;
+    Rect along{rect.Center() + (edge.Min - placed) * scale, rect.Center() + (edge.Max - placed) * scale};
+    along.Min[across] = along.Max[across] = rect.Center()[across];
+    const std::optional<Vec2> shift = ExpeditionDialog::Instance->ShiftClearOfControls(rect, *self, along);
+    if (shift && (!nearest || glm::length(*shift) < glm::length(*nearest))) nearest = shift;
+  }
+  return nearest.value_or(Vec2(0)) / scale;
 }
 
 void UIPointer::TurnTip(const Camera& camera) {

@@ -13,6 +13,7 @@ namespace Zund {
 // Stands at the edge of the expedition screen's free band and points at a 3D target that has left it. Its
 // node is anchored at the canvas's lower left corner. While it is shown it stands for the target: a tap on it
 // goes to what a tap on the target would reach. A floating chest's pointer fades as the chest shrinks away.
+// Along the band's edge it steps aside from the island's controls, where it can.
 class UIPointer final : public Component, public ClickHandler {
  public:
   static void Describe(Fields<UIPointer>& fields);
@@ -24,8 +25,13 @@ class UIPointer final : public Component, public ClickHandler {
   void OnPointerClick(const PointerEvent& event) override;
 
  private:
-  void OnLateUpdate() override;
+  void OnEnable() override;
+  void Follow();
   void TurnTip(const Camera& camera);
+  // Where it is drawn and takes taps, in pixels.
+  Rect ScreenRect() const;
+  // In canvas units, from where it is `placed` on the `edge` of the band, for the target's `point`.
+  Vec2 ClearShift(const Rect& edge, Vec2 placed, Vec2 point) const;
   void Show(float alpha);
 
   Ref<Image> Icon;
@@ -33,6 +39,7 @@ class UIPointer final : public Component, public ClickHandler {
 
   Ref<Node> _target;
   Ref<Node> _tapTarget;
+  Vec2 _shift{0};  // In canvas units.
 };
 
 }  // namespace Zund
