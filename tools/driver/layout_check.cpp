@@ -156,6 +156,7 @@ class Layout {
     FindCoveredTargets(faults);
     FindOffCentre(faults);
     FindLettersOnEdges(faults);
+    FindLettersOutOfTheirBox(faults);
     return faults;
   }
 
@@ -597,6 +598,20 @@ class Layout {
       if (!named.insert(piece.Holder).second) continue;
       faults.push_back(fmt::format("{} runs onto the edge of {}", Describe(*piece.Holder, piece.Drawn),
                                    Describe(*card->Holder, card->Drawn)));
+    }
+  }
+
+  // A text that does not fit its box even at its smallest size runs out of it, over whatever lies beside it,
+  // such as the button under a popup's words.
+  void FindLettersOutOfTheirBox(std::vector<std::string>& faults) const {
+    std::set<const Node*> named;
+    for (const Piece& piece : _pieces) {
+      if (!piece.Text || piece.Turned) continue;
+      const Rect box = ScreenRectOf(*piece.Holder);
+      if (box.Width() <= 0 || box.Height() <= 0 || Encloses(box, piece.Drawn, _slack)) continue;
+      if (!named.insert(piece.Holder).second) continue;
+      faults.push_back(fmt::format("the letters {} run out of their box {}",
+                                   Describe(*piece.Holder, piece.Drawn), Describe(*piece.Holder, box)));
     }
   }
 

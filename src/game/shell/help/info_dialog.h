@@ -8,7 +8,8 @@ class Label;
 
 namespace Zund {
 
-// A popup with one help text.
+// A popup with one help text. Its window grows with a long text, as far as the screen allows, so that the
+// text keeps its size.
 class InfoDialog final : public Component {
  public:
   static void Describe(Fields<InfoDialog>& fields);
@@ -17,7 +18,14 @@ class InfoDialog final : public Component {
   void Close();
 
  private:
+  void FitWindow();
+
   Ref<Label> Description;
+  Ref<Node> Window;
+  // Kept clear above and below the window, for its ribbon and close button.
+  float ScreenMargin = 160;
+
+  std::optional<float> _shortestHeight;
 };
 
 // A button that opens the popup with the help text of its screen. The screen names the text, so that the
