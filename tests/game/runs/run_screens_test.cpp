@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -68,6 +70,17 @@ class RunScreens : public RaceTest {
   }
 
   int Soft() { return PlayerManager::Instance->GetCurrencyBalance("soft", "MainGame"); }
+
+  // The scrolls that the Victory says the stars paid, once they have all lit up; none when it names no
+  // figure.
+  int ShownPaid() {
+    Play("until enabled GameOverDialog/Back");
+    const Ref<Node> line =
+        MainCanvas::Instance->GetNode()->FindDeep("GameOverDialog/Content/Window/Won/Line");
+    const std::string text = line->Get<Label>()->PlainText();
+    std::smatch figure;
+    return std::regex_search(text, figure, std::regex("[0-9]+")) ? std::stoi(figure.str()) : 0;
+  }
 };
 
 TEST_F(RunScreens, TapsAndDragsMakeTheTeamAndTheLastSlotLeads) {
@@ -256,11 +269,12 @@ TEST_F(RunScreens, AChallengePaysEachStarOnceAndKeepsTheBestCount) {
     int Stars;
     int Paid;
   } plays[] = {{{WREN, PIP}, 2, 21}, {{WREN}, 2, 21}, {{WREN, PIP}, 2, 21}, {{WREN, PIP, BRAM}, 3, 321}};
+  int paidEarlier = 0;
   for (const auto& play : plays) {
     WinFirstChallenge(play.Team);
-    Play(
-        "until enabled GameOverDialog/Back\ntap GameOverDialog/Back\nuntil gone RunDialog\nexpect visible "
-        "ChallengeLadderDialog");
+    EXPECT_EQ(ShownPaid(), Soft() - before - paidEarlier) << "the Victory says what this win paid";
+    paidEarlier = Soft() - before;
+    Play("tap GameOverDialog/Back\nuntil gone RunDialog\nexpect visible ChallengeLadderDialog");
     EXPECT_EQ(Counter("C1Stars"), play.Stars);
     EXPECT_EQ(Counter("CLStars"), play.Stars);
     EXPECT_EQ(Soft() - before, play.Paid);

@@ -12,6 +12,7 @@
 #include "game/shell/main_canvas.h"
 #include "game/shell/zund_sprite_manager.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/localization/localization.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/setup/game_mode_manager.h"
@@ -48,6 +49,7 @@ void GameOverDialog::Describe(Fields<GameOverDialog>& fields) {
       .Required("RunToUnlockWonGlowEffect", &GameOverDialog::RunToUnlockWonGlowEffect)
       .Required("WonDecoration", &GameOverDialog::WonDecoration)
       .Required("LostDecoration", &GameOverDialog::LostDecoration)
+      .Required("WonLine", &GameOverDialog::WonLine)
       .Action("GoToExpedition", &GameOverDialog::GoToExpedition)
       .Action("Retry", &GameOverDialog::Retry)
       .Action("NextRun", &GameOverDialog::NextRun);
@@ -71,8 +73,11 @@ void GameOverDialog::Populate(int starsEarned, const std::shared_ptr<RunModel>& 
 
   const int newStars = PlayerManager::Instance->GetCounter(ChallengeModel::LAST_EARNED_STARS_COUNTER,
                                                            GameModeManager::CurrentGameMode());
-  ShowStars(*challenge, starsEarned, newStars);
-  if (newStars > 0 && reward)
+  const bool paying = newStars > 0 && reward;
+  const int paid = paying ? reward->Currencies.GetOr("soft", 0) : 0;
+  if (won) paying ? ShowPaid(0) : WonLine->SetText(Localization::Get("run_won_no_new_stars"));
+  ShowStars(*challenge, starsEarned, newStars, paid);
+  if (paying)
     FlyStarReward(*reward, Stars.at(starsEarned - 1), static_cast<float>(newStars) * SECONDS_PER_STAR);
 }
 
@@ -80,6 +85,7 @@ void GameOverDialog::ShowOutcome(const RunModel& run, bool won, bool isChallenge
   const bool wonSite = won && !isChallenge;
   const bool lostSite = !won && !isChallenge;
   Title->SetText(Localization::Get(won ? "run_won_title" : "run_lost_title"));
+  WonLine->SetText(Localization::Get("run_won_line"));
   WonDecoration->SetActive(won);
   LostDecoration->SetActive(!won);
   StarsContainer->SetActive(isChallenge);
@@ -105,17 +111,24 @@ void GameOverDialog::ShowWonSite() {
                           [this] { Content->SetActive(true); });
 }
 
-// The new stars light up one after another.
-void GameOverDialog::ShowStars(const ChallengeModel& challenge, int starsEarned, int newStars) {
+// The new stars light up one after another, and each adds what it pays to the line below.
+void GameOverDialog::ShowStars(const ChallengeModel& challenge, int starsEarned, int newStars, int paid) {
   const int oldStars = starsEarned - newStars;
+  int paidSoFar = 0;
   for (int i = 0; i < Count(Stars); ++i) {
     i < oldStars ? Stars[i].Unlock() : Stars[i].Lock(challenge.RewardForStar(i));
     if (i < oldStars || i >= starsEarned) continue;
-    After(static_cast<float>(i - oldStars + 1) * SECONDS_PER_STAR, [this, i] {
+    paidSoFar = i + 1 == starsEarned ? paid : paidSoFar + challenge.RewardForStar(i);
+    After(static_cast<float>(i - oldStars + 1) * SECONDS_PER_STAR, [this, i, paid, paidSoFar] {
       Stars[i].Unlock();
       SpawnSparkleParticles(Stars[i]);
+      if (paid > 0) ShowPaid(paidSoFar);
     });
   }
+}
+
+void GameOverDialog::ShowPaid(int scrolls) {
+  WonLine->SetText(Localization::Format("run_won_paid", FormatHelper::FormatNumber(scrolls, "Idle")));
 }
 
 void GameOverDialog::SpawnSparkleParticles(const UIStar& star) const {

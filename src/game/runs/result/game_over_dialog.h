@@ -32,7 +32,9 @@ class GameOverDialog final : public Component {
  private:
   void ShowOutcome(const RunModel& run, bool won, bool isChallenge);
   void ShowWonSite();
-  void ShowStars(const ChallengeModel& challenge, int starsEarned, int newStars);
+  void ShowStars(const ChallengeModel& challenge, int starsEarned, int newStars, int paid);
+  // What the new stars have paid so far, as they light up; the last of them shows all that was paid.
+  void ShowPaid(int scrolls);
   void SpawnSparkleParticles(const UIStar& star) const;
   void FlyStarReward(const TransactionResultModel& reward, const UIStar& origin, float seconds);
   void ShowTeam(const RunCards& runners) const;
@@ -59,6 +61,8 @@ class GameOverDialog final : public Component {
   Ref<Node> RunToUnlockWonGlowEffect;
   // What else tells a win from a loss.
   Ref<Node> WonDecoration, LostDecoration;
+  // Under a win: what the challenge's new stars paid, or that they are none.
+  Ref<Label> WonLine;
 
   // While it lifts the top bar's soft currency over this screen.
   Ref<Canvas> _softCurrencyCanvas;
