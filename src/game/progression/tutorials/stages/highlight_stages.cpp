@@ -60,9 +60,14 @@ void AddFingertips(const Ref<Node>& hand, std::vector<Rect>& rects) {
   rects.push_back(Rect{LocalToScreen(*hand), LocalToScreen(*hand)});
 }
 
-// What a hand's picture covers over the whole of its gesture, such as a tap that lifts and lowers it.
+// What a hand's picture covers over the whole of its gesture, such as a tap that lifts and lowers it. The
+// hints that it holds for later count as they will be shown, in the pose that their template gives them.
 void AddHandPicture(const Ref<Node>& hand, std::vector<Rect>& rects) {
   if (!hand || !hand->IsActiveInHierarchy()) return;
+  for (const Ref<Node>& hint : hand->Children()) {
+    if (hint->IsActiveSelf()) continue;
+    for (const Ref<Node>& part : hint->Children()) AddDrawnRects(*part, rects);
+  }
   const Ref<Animator> animator = hand->Get<Animator>();
   const std::string state = animator ? animator->CurrentState() : std::string();
   if (state.empty()) {
