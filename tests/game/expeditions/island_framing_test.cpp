@@ -1,3 +1,4 @@
+#include "engine/scene/application.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -66,14 +67,16 @@ class SiteControls {
   }
 
   // Every part of the control is on the screen, not cut by its sides, and takes a touch itself; for one
-  // that is round, a touch reaches it somewhere.
+  // that is round, a touch reaches it somewhere, and for a level-up button or a coin, everywhere.
   static bool IsClear(const Ref<Node>& control) {
     const Rect whole = ScreenRectOf(*control);
     if (whole.Min.x < -FRAMING_SLACK || whole.Min.y < -FRAMING_SLACK ||
         whole.Max.x > Screen::Size().x + FRAMING_SLACK || whole.Max.y > Screen::Size().y + FRAMING_SLACK) {
       return false;
     }
-    if (control->Name() != "LevelUp") return Tools::ScreenView().TouchPointOf(control).has_value();
+    if (control->Name() != "LevelUp" && control->Name() != "Collect") {
+      return Tools::ScreenView().TouchPointOf(control).has_value();
+    }
     const std::optional<Rect> drawn = Tools::ScreenView().DrawnRect(control);
     if (!drawn) return false;
     const Ref<Node> wanted = EventSystem::ClickTarget(control);
@@ -112,6 +115,60 @@ class SiteControls {
     for (const char* name : SITE_CONTROLS) {
       if (!IsClear(Control(site, name))) covered.emplace_back(name);
     }
+    return covered;
+  }
+
+  // What the bars and the controls over the island draw, by the path of each part. Popups and the steps of
+  // a tutorial are not counted.
+  static std::vector<std::pair<std::string, Rect>> DrawnByTheBars() {
+    const Tools::ScreenView view;
+    const Ref<Node> dialog = ExpeditionDialog::Instance->GetNode();
+    const Ref<Node> overlays = dialog->FindDeep("Overlays");
+    const Ref<Node> canvas = MainCanvas::Instance->GetNode();
+    const std::array<Ref<Node>, 3> bars = {canvas->FindDeep("TopBar"), canvas->FindDeep("BottomBar"), dialog};
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (const Ref<Graphic>& graphic : canvas->GetAllInChildren<Graphic>()) {
+      const Ref<Node> node = graphic->GetNode();
+      if (node == Controller().GetNode() || node->IsInside(overlays)) continue;
+      if (std::ranges::none_of(bars, [&](const Ref<Node>& bar) { return bar && node->IsInside(bar); }))
+        continue;
+      if (const std::optional<Rect> rect = view.DrawnRect(node)) drawn.emplace_back(node->Path(), *rect);
+    }
+    return drawn;
+  }
+
+  // The parts of the site's overlay that are drawn off the screen or under what the bars draw, also where
+  // that takes no touches, as the rate's pill does.
+  static std::vector<std::string> PartsUnderTheBars(const std::string& site) {
+    const Tools::ScreenView view;
+    const std::vector<std::pair<std::string, Rect>> bars = DrawnByTheBars();
+    const Rect screen{Vec2(-FRAMING_SLACK), Screen::Size() + FRAMING_SLACK};
+    std::vector<std::string> under;
+    for (const Ref<Graphic>& graphic :
+         ExpeditionDialog::Instance->GetSite(site)->GetNode()->GetAllInChildren<Graphic>()) {
+      const std::optional<Rect> part = view.DrawnRect(graphic->GetNode());
+      if (!part) continue;
+      const std::string name = graphic->GetNode()->Name();
+      if (glm::any(glm::lessThan(part->Min, screen.Min)) ||
+          glm::any(glm::greaterThan(part->Max, screen.Max))) {
+        under.push_back(name + " off the screen");
+      }
+      const auto over = std::ranges::find_if(bars, [&](const auto& bar) {
+        const Vec2 overlap = glm::min(part->Max, bar.second.Max) - glm::max(part->Min, bar.second.Min);
+        return overlap.x > FRAMING_SLACK && overlap.y > FRAMING_SLACK;
+      });
+      if (over != bars.end()) under.push_back(name + " under " + over->first);
+    }
+    return under;
+  }
+
+  // All that a player looks at or taps on a site: its controls, its coin whole when there is one to collect,
+  // and every part of its overlay clear of the bars.
+  static std::vector<std::string> CoveredPartsOf(const std::string& site) {
+    std::vector<std::string> covered = CoveredControlsOf(site);
+    const Ref<Node> coin = Control(site, "Collect");
+    if (coin->IsActiveInHierarchy() && !IsClear(coin)) covered.emplace_back("Collect");
+    std::ranges::copy(PartsUnderTheBars(site), std::back_inserter(covered));
     return covered;
   }
 };
@@ -263,7 +320,7 @@ TEST_P(IslandFraming, EverySiteCanBeDraggedClearOfTheBarsAtEveryZoom) {
 }
 
 // The first tutorial ends by centring on a site at the farthest zoom, where free play begins: there every
-// site of the first island shows its controls clear of the bars.
+// site of the first island shows its controls, its coin and all of its overlay clear of the bars.
 class FirstTutorialEnd : public GameTest, public SiteControls, public testing::WithParamInterface<Shape> {
  protected:
   FirstTutorialEnd() {
@@ -279,7 +336,30 @@ class FirstTutorialEnd : public GameTest, public SiteControls, public testing::W
 TEST_P(FirstTutorialEnd, LeavesEverySiteOfTheIslandClearOfTheBars) {
   Play("include common/first_tutorial.play\nwait 1");
   ASSERT_EQ(Sites().size(), 3u);
-  for (const std::string& site : Sites()) EXPECT_THAT(CoveredControlsOf(site), testing::IsEmpty()) << site;
+  for (const std::string& site : Sites()) EXPECT_THAT(CoveredPartsOf(site), testing::IsEmpty()) << site;
+}
+
+// Each view that the first tutorial centres on shows all of every site that it shows clear of the bars. A
+// step may hold back the touches, so it is what is drawn that counts.
+TEST_P(FirstTutorialEnd, CentresOnViewsThatShowEverySiteClearOfTheBars) {
+  Game.Launch();
+  const auto arrived = std::make_shared<bool>(false);
+  const auto views = std::make_shared<std::vector<std::vector<std::string>>>();
+  LaunchOwner().Listen(ExpeditionCameraController::OnCamaraCentered, [arrived] { *arrived = true; });
+  LaunchOwner().Listen(Application::Current().On(FramePhase::Layout), [arrived, views] {
+    if (!std::exchange(*arrived, false) || !ExpeditionDialog::Instance) return;
+    std::vector<std::string> faults;
+    for (const std::string& site : Sites()) {
+      if (!ExpeditionDialog::Instance->GetSite(site)->GetNode()->IsActiveInHierarchy()) continue;
+      for (const std::string& part : PartsUnderTheBars(site)) faults.push_back(site + ": " + part);
+    }
+    views->push_back(faults);
+  });
+  Play("include common/first_tutorial.play\nwait 1");
+  EXPECT_GE(views->size(), 4u);
+  for (size_t view = 0; view < views->size(); ++view) {
+    EXPECT_THAT(views->at(view), testing::IsEmpty()) << "view " << view;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, FirstTutorialEnd, testing::Values(USUAL, TALL),
@@ -409,6 +489,18 @@ INSTANTIATE_TEST_SUITE_P(Campaign, CampInView,
                          testing::Values(std::tuple(3, USUAL), std::tuple(3, TALL), std::tuple(9, USUAL),
                                          std::tuple(10, USUAL), std::tuple(13, USUAL)),
                          [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).Name);
+                         });
+
+// Islands whose first view, with every site owned and staffed, shows all of every site clear of the bars.
+class EverySiteInView : public IslandFraming {};
+
+TEST_P(EverySiteInView, OpensWithEverySiteClearOfTheBars) {
+  for (const std::string& site : Sites()) EXPECT_THAT(CoveredPartsOf(site), testing::IsEmpty()) << site;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, EverySiteInView,
+                         testing::Values(std::tuple(1, USUAL), std::tuple(1, TALL)), [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).Name);
                          });
 

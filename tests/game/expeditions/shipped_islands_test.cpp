@@ -19,6 +19,11 @@ constexpr int LEVEL_WITH_ALL_PROPS = 100;
 constexpr int FRAMES_TO_SETTLE = 95;
 // The room that a site's overlay needs, across the screen or else in depth.
 constexpr Vec2 SITE_SPACING{10.5f, 29};
+// An overlay is narrower at its coin and building than at its plate below them, so two sites may stand
+// nearer, both across and in depth, where the farther one's plate lies beside the nearer one's coin and
+// building and above its plate: at the farthest zoom, half a plate and half a building are 151 pixels
+// across and the top of a plate lies 76 below its site.
+constexpr Vec2 NESTED_SPACING{7.3f, 5.5f};
 
 // The parameter is the expedition.
 class ShippedIsland : public GameTest, public testing::WithParamInterface<int> {
@@ -68,7 +73,9 @@ TEST_P(ShippedIsland, HasRoomForItsSitesAndGroundForItsPlants) {
   for (int i = 0; i < Count(anchors); ++i) {
     for (int other = 0; other < i; ++other) {
       const Vec3 apart = glm::abs(anchors[i]->LocalPosition() - anchors[other]->LocalPosition());
-      EXPECT_TRUE(apart.x >= SITE_SPACING.x || apart.z >= SITE_SPACING.y) << i << " and " << other;
+      EXPECT_TRUE(apart.x >= SITE_SPACING.x || apart.z >= SITE_SPACING.y ||
+                  (apart.x >= NESTED_SPACING.x && apart.z >= NESTED_SPACING.y))
+          << i << " and " << other;
     }
   }
   Play("wait 1");
