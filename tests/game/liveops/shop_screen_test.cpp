@@ -1,7 +1,10 @@
 #include "engine/assets/template.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "game/liveops/shop/confirmation_purchase_dialog.h"
 #include "game/liveops/shop/player_shop_item_model.h"
 #include "game/liveops/shop/zund_shop_grid_item.h"
@@ -14,10 +17,12 @@
 #include "sdk/core/localization/localization.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/pools/object_pool.h"
+#include "sdk/core/scroll/scrollable_area_handler.h"
 #include "sdk/liveops/ads/ads_manager.h"
 #include "sdk/liveops/shop/carousel_shop_section.h"
 #include "sdk/liveops/shop/shop_placement.h"
 #include "tests/support/game_test.h"
+#include "tools/driver/screen_view.h"
 
 namespace Zund {
 namespace {
@@ -116,6 +121,45 @@ TEST_F(ShopScreen, TheFreeChestCountsOnlyItsOwnVideos) {
   Play(
       "until visible VideoCard\nuntil gone VideoCard\nexpect state Counters/AdChestUses 2\nexpect gone "
       "ChestAnimation");
+}
+
+// A drag of the page brings the bundles into view, and a long press on the price of a bundle then shown,
+// while the page still glides or at any moment of the carousel's turning by itself, holds the carousel still
+// and buys that bundle. A case is how many frames after the carousel next moves by itself the finger comes
+// down, or none for at once.
+TEST_F(ShopScreen, ALongPressAfterADragOfThePageBuysTheBundleThatItWentDownOn) {
+  const Ref<Node> pages = Canvas().GetInChildren<CarouselShopSection>()->ScrollableArea->GetNode();
+  const auto shelves = Canvas().FindDeep("Shelves")->Get<ScrollView>();
+  Play("drag 270 820 270 300 0.3\nwait 2");
+  const Vec2 beyond = shelves->NormalizedPosition();
+  for (const std::optional<int> frames : std::initializer_list<std::optional<int>>{
+           std::nullopt, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15}) {
+    SCOPED_TRACE(frames ? fmt::format("{} frames into a turn", *frames) : "at once");
+    shelves->SetNormalizedPosition(beyond);
+    Game.Step();
+    Play("drag 270 300 270 500 0.3");
+    if (frames) {
+      const float still = pages->AnchoredPosition().x;
+      RunUntil([&] { return pages->AnchoredPosition().x != still; });
+      for (int frame = 0; frame < *frames; ++frame) Game.Step();
+    }
+    const Tools::ScreenView view;
+    const std::vector<Ref<Node>> prices = view.FindAll("OfferTile/Buy");
+    const auto pressable = std::ranges::find_if(
+        prices, [&](const Ref<Node>& price) { return EventSystem::TopHit(view.CentreOf(price)) == price; });
+    ASSERT_NE(pressable, prices.end());
+    const Vec2 point = view.CentreOf(*pressable);
+    const std::string bundle = (*pressable)->Parent()->Find("Title")->Get<Label>()->GetText();
+    const float offset = pages->AnchoredPosition().x;
+    Input::FeedTouchDown(1, point);
+    for (int frame = 0; frame < 8 / Tools::FRAME_SECONDS; ++frame) {
+      Game.Step();
+      ASSERT_EQ(pages->AnchoredPosition().x, offset) << bundle << ", " << frame << " frames into the hold";
+    }
+    Input::FeedTouchUp(1, point);
+    Play("until visible PurchaseSheet\nexpect text PurchaseSheet/Product " + bundle +
+         "\nback\nuntil gone PurchaseSheet");
+  }
 }
 
 TEST_F(ShopScreen, TheCarouselGoesRoundBothWaysAndKeepsItsPageThroughARefresh) {
