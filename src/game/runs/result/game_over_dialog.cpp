@@ -105,8 +105,10 @@ void GameOverDialog::ShowOutcome(const RunModel& run, bool won, bool isChallenge
 
 void GameOverDialog::ShowWonSite() {
   const ExpeditionsManager& expeditions = *ExpeditionsManager::Instance;
+  const std::string site = RunHelper::SiteToUnlock();
+  WonLine->SetText(Localization::Format("run_won_site", expeditions.GetSiteLocalized(site)));
   const std::string key = fmt::format("icon_big_{}_{}", expeditions.GetCurrentExpeditionTheme(),
-                                      expeditions.GetSiteSpeciality(RunHelper::SiteToUnlock()));
+                                      expeditions.GetSiteSpeciality(site));
   ZundSpriteManager::Load(RunToUnlockWonSiteImage, "Buildings", key, *this,
                           [this] { Content->SetActive(true); });
 }
