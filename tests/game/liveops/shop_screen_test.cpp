@@ -5,6 +5,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "game/expeditions/bars/idle_scene_top_dialog.h"
+#include "game/idle/widgets/balance_labels.h"
 #include "game/liveops/shop/confirmation_purchase_dialog.h"
 #include "game/liveops/shop/player_shop_item_model.h"
 #include "game/liveops/shop/zund_shop_grid_item.h"
@@ -13,6 +15,7 @@
 #include "game/shell/main_canvas.h"
 #include "sdk/backend/economy/costs.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/loading/dependency_manager.h"
 #include "sdk/core/localization/localization.h"
 #include "sdk/core/panels/panels_events.h"
@@ -65,6 +68,24 @@ TEST_F(ShopScreen, YesBuysTheTappedItemOnceThoughItsTileWasRebound) {
   EXPECT_EQ(Purchases("cogs_1"), 1);
   EXPECT_EQ(Shop().GetPlayerShopItemModel("cogs_1")->Amount, 2);
   EXPECT_EQ(Shop().GetPlayerShopItemModel("cogs_2")->Amount, 3);
+}
+
+// The scrolls bought count into the top bar when they land there; the gems paid for them leave it at once.
+TEST_F(ShopScreen, TheScrollsBoughtCountInWhenTheyLandAndTheGemsPaidGoAtOnce) {
+  Play("remember TopBar/Soft/Text\nremember TopBar/Hard/Text");
+  AskToBuy(TileOf("scrolls_1"));
+  Play(R"(tap ConfirmationPurchaseDialog/Yes
+          expect changed TopBar/Hard/Text
+          expect unchanged TopBar/Soft/Text
+          until visible UiParticle
+          expect unchanged TopBar/Soft/Text
+          until gone UiParticle
+          wait 0.3
+          expect changed TopBar/Soft/Text)");
+  const BalanceLabel& soft = *IdleSceneTopDialog::Instance->SoftLabel;
+  EXPECT_EQ(soft.Get<Label>()->GetText(),
+            FormatHelper::FormatNumber(PlayerManager::Instance->GetCurrencyBalance("soft", MAIN),
+                                       soft.NumberFormatterName));
 }
 
 TEST_F(ShopScreen, TheQuestionNamesWhatOnePurchaseGives) {

@@ -1,15 +1,19 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_contents.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/backend/zund_transactions.h"
+#include "game/expeditions/bars/idle_scene_top_dialog.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/idle/widgets/balance_labels.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/scouting/runners_scouting_dialog.h"
 #include "game/runners/scouting/runners_scouting_quest_grid_item.h"
 #include "game/runners/scouting/scouting_board.h"
 #include "sdk/backend/economy/item_transaction.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/core/formatters/format_helper.h"
 #include "tests/support/game_test.h"
 
 namespace Zund {
@@ -50,6 +54,11 @@ class ScoutingTest : public GameTest {
   }
   static int Floor() { return PlayerManager::Instance->GetCounter(ScoutingKeys::FLOOR, MAIN, 1); }
   static int Hard() { return PlayerManager::Instance->GetCurrencyBalance("hard", MAIN); }
+  static std::string SoftShown() { return IdleSceneTopDialog::Instance->SoftLabel->Get<Label>()->GetText(); }
+  static std::string SoftBalanceText() {
+    return FormatHelper::FormatNumber(PlayerManager::Instance->GetCurrencyBalance("soft", MAIN),
+                                      IdleSceneTopDialog::Instance->SoftLabel->NumberFormatterName);
+  }
 };
 
 TEST_F(ScoutingTest, APickSpendsAKeyAndStoresItsChestTogetherWithTheNextFloor) {
@@ -130,15 +139,23 @@ TEST_F(ScoutingTest, AShutDoorPaysEveryChestOfTheBagAndStartsOverOnFloorOne) {
           until gone RunnersScoutingBagPopupDialog)");
 
   const int soft = player.GetCurrencyBalance("soft", MAIN);
+  Play("remember TopBar/Soft/Text");
   RunnersScoutingDialog::Instance->GameOver();
   EXPECT_GT(player.GetCurrencyBalance("soft", MAIN), soft) << "The chests were opened at once";
   EXPECT_EQ(Floor(), 1);
   EXPECT_THAT(RunnersManager::Instance->GetScoutingBag(), testing::IsEmpty());
   EXPECT_FALSE(player.GetFlag(ScoutingKeys::ACTIVE, MAIN, true));
+  // The counter waits for the bag to be opened and its goods shown.
   Play(R"(until text Payout/Floor "Floor 2"
+          expect unchanged TopBar/Soft/Text
           tap OpenPayout
+          until visible RewardBackdrop
+          expect unchanged TopBar/Soft/Text
           tap through RewardBackdrop
-          until visible GameOver/Explore)");
+          until visible GameOver/Explore
+          wait 0.6
+          expect changed TopBar/Soft/Text)");
+  EXPECT_EQ(SoftShown(), SoftBalanceText());
 }
 
 TEST_F(ScoutingTest, StartedQuestsSurviveRefreshesAndExpeditionsAndPayOnceWhenDue) {

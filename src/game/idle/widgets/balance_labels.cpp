@@ -52,9 +52,21 @@ void BalanceLabel::UpdateLabelAnimated(float duration) {
   });
 }
 
+void BalanceLabel::Withhold(double amount) {
+  if (amount <= 0) return;
+  _withheld += amount;
+  if (_following) UpdateLabel(Key());
+}
+
 void BalanceLabel::Release() {
   if (std::exchange(_withheld, 0) == 0 || !_following) return;
   UpdateLabelAnimated(RELEASE_SECONDS);
+}
+
+void BalanceLabel::Release(double amount) {
+  if (amount <= 0 || _withheld == 0) return;
+  _withheld = std::max(0.0, _withheld - amount);
+  if (_following) UpdateLabelAnimated(RELEASE_SECONDS);
 }
 
 void BalanceLabel::Show(double value) {

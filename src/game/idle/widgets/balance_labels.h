@@ -24,10 +24,12 @@ class BalanceLabel : public Component {
   // Counts from the value on display to the balance, while the number and the icon pulse. A change that the
   // label follows meanwhile ends the count.
   void UpdateLabelAnimated(float duration);
-  // Until Release, the label shows the balance less these amounts.
-  void Withhold(double amount) { _withheld += amount; }
+  // Until Release, the label shows the balance less these amounts, from now on.
+  void Withhold(double amount);
   // Counts what was withheld in, when the label follows the balance.
   void Release();
+  // The same for one of the amounts withheld.
+  void Release(double amount);
 
   Ref<Image> Icon;
   std::string NumberFormatterName = "default";

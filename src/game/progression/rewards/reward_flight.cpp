@@ -9,6 +9,7 @@
 #include "game/shell/main_canvas.h"
 #include "game/shell/zund_sprite_manager.h"
 #include "sdk/core/pools/object_pool.h"
+#include "sdk/idle/resources/resource_manager.h"
 #include "sdk/services/audio/audio_manager.h"
 
 namespace Zund {
@@ -99,6 +100,7 @@ Routine DoParticlesAnimation(RewardFlight flight, Action landed) {
   co_await RealSeconds(PARTICLES_DISAPPEAR_DURATION);
 
   AudioManager::Play(SoundOf(flight.RewardType));
+  RewardFlight::ReleaseToTopBar(flight.Withheld);
   if (const Ref<BalanceLabel> label = LabelOf(flight.RewardType))
     label->UpdateLabelAnimated(LABEL_COUNT_DURATION);
   co_await RealSeconds(LABEL_COUNT_DURATION);
@@ -118,6 +120,26 @@ void RewardFlight::Play(Action landed) const {
 void RewardFlight::HoldCurrencyLabels() {
   for (const Ref<BalanceLabel>& label : {LabelOf("hard"), LabelOf("soft")}) {
     if (label) label->DisableAutoUpdate();
+  }
+}
+
+RewardFlight::TopBarAmounts RewardFlight::WithholdFromTopBar(const TransactionResultModel& result) {
+  TopBarAmounts amounts;
+  for (const char* currency : {"hard", "soft"}) {
+    if (const int* amount = result.Currencies.Find(currency); amount && *amount > 0)
+      amounts[currency] = *amount;
+  }
+  if (const double* points = result.Resources.Find(ResourceManager::POINTS); points && *points > 0)
+    amounts["points"] = *points;
+  for (const auto& [key, amount] : amounts) {
+    if (const Ref<BalanceLabel> label = LabelOf(key)) label->Withhold(amount);
+  }
+  return amounts;
+}
+
+void RewardFlight::ReleaseToTopBar(const TopBarAmounts& amounts) {
+  for (const auto& [key, amount] : amounts) {
+    if (const Ref<BalanceLabel> label = LabelOf(key)) label->Release(amount);
   }
 }
 

@@ -179,8 +179,15 @@ void RewardsHelper::ShowNewRunnerReward(const Result& result, Action callback, b
 }
 
 void RewardsHelper::ShowTopUiReward(const Result& result, Ref<Node> origin, Action callback) {
+  // The counters wait for the goods, also while another presentation runs first.
+  const RewardFlight::TopBarAmounts withheld =
+      State().Stage ? RewardFlight::WithholdFromTopBar(result) : RewardFlight::TopBarAmounts{};
   Present(std::move(callback), [=] {
-    if (const auto flight = FlightToTopBar(result, origin)) return Fly(result, *flight);
+    if (auto flight = FlightToTopBar(result, origin)) {
+      flight->Withheld = withheld;
+      return Fly(result, *flight);
+    }
+    RewardFlight::ReleaseToTopBar(withheld);
     RewardFlight::ReleaseCurrencyLabels();
     CheckDialog(result);
   });

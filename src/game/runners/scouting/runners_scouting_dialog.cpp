@@ -2,6 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "game/backend/zund_transactions.h"
+#include "game/progression/rewards/reward_flight.h"
 #include "game/progression/rewards/rewards_helper.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/scouting/runners_scouting_bag.h"
@@ -125,6 +126,8 @@ void RunnersScoutingDialog::GameOver() {
   } else {
     ShowPayout();
     _chestRewardToShow = PayChests(bag);
+    ReleaseWithheld();
+    _withheld = RewardFlight::WithholdFromTopBar(*_chestRewardToShow);
   }
   ResetGame();
 }
@@ -155,7 +158,16 @@ void RunnersScoutingDialog::ShowChestReward() {
   RewardsHelper::ShowSummaryReward(*payout, Guard(&RunnersScoutingDialog::ShowEndOfGame));
 }
 
+void RunnersScoutingDialog::OnDisable() {
+  _initialized = false;
+  // A bag left unopened keeps its goods, which the counters show from now on.
+  ReleaseWithheld();
+}
+
+void RunnersScoutingDialog::ReleaseWithheld() { RewardFlight::ReleaseToTopBar(std::exchange(_withheld, {})); }
+
 void RunnersScoutingDialog::ShowEndOfGame() {
+  ReleaseWithheld();
   _payoutSlide.Kill();
   _bagContent.clear();
   GameOverPanel->SetActive(true);

@@ -52,13 +52,14 @@ class RunnersScoutingDialog final : public Singleton<RunnersScoutingDialog> {
 
  private:
   void OnUpdate() override;
-  void OnDisable() override { _initialized = false; }
+  void OnDisable() override;
 
   void Explore();
   void OpenBag();
   void ShowChestReward();
   void ShowActiveGame();
   void ShowEndOfGame();
+  void ReleaseWithheld();
   void ShowPayout();
   void InstantiateFloorGI();
   void ResetGame();
@@ -86,6 +87,8 @@ class RunnersScoutingDialog final : public Singleton<RunnersScoutingDialog> {
   int _currentFloor = 1;
   Ref<RunnersScoutingFloorSectionGridItem> _floorGridItem;
   std::optional<TransactionResultModel> _chestRewardToShow;
+  // The top bar counts the bag's goods in once they have been shown.
+  std::map<std::string, double> _withheld;
   std::vector<int> _bagContent;
   Tween _payoutSlide;
   bool _initialized = false;
