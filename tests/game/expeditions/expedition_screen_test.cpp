@@ -178,8 +178,8 @@ TEST_F(ExpeditionScreen, AChestThatDriftsOffFadesBeforeItGoes) {
   RunUntil([] { return !Dialog().Chest(); }, 2);
 }
 
-// The rects of the controls of the island's overlays, and the worst overlap of one with the floating chest or
-// its pointer, in units: what the chest covers can no longer be tapped.
+// The rects of the controls of the island's overlays and of the sites' coins, and the worst overlap of one
+// with the floating chest or its pointer, in units: what the chest covers can no longer be tapped.
 class ChestOverControls : public ExpeditionScreen {
  protected:
   static float WorstCover() {
@@ -206,7 +206,8 @@ class ChestOverControls : public ExpeditionScreen {
   static void ForEachControl(const Tools::ScreenView& view, const Ref<Node>& node,
                              const std::function<void(const Rect&)>& visit) {
     if (!view.IsVisible(node)) return;
-    if (EventSystem::ClickTarget(node) == node) visit(ScreenRectOf(*node));
+    // A site's coin takes taps when it is ready to be collected.
+    if (EventSystem::ClickTarget(node) == node || node->Name() == "Cycle") visit(ScreenRectOf(*node));
     for (const Ref<Node>& child : node->Children()) ForEachControl(view, child, visit);
   }
 

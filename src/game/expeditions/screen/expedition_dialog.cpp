@@ -275,7 +275,11 @@ void ExpeditionDialog::PlaceOver(Node& overlay, Vec3 worldPoint, Vec2 screenShif
 
 std::optional<Vec2> ExpeditionDialog::ShiftClearOfControls(const Rect& rect, const Node& self,
                                                            const Rect& bounds) const {
-  const std::vector<Rect> controls = ControlRects(*GetNode(), &self);
+  std::vector<Rect> controls = ControlRects(*GetNode(), &self);
+  // Where a site's coin comes up to be collected, also between its collections.
+  for (const Ref<ExpeditionSiteGridItem>& site : _sites) {
+    if (const std::optional<Rect> slot = site ? site->CoinSlot() : std::nullopt) controls.push_back(*slot);
+  }
   return ClearShift(rect, controls, bounds, CONTROLS_GAP_UNITS * Canvas::ScaleFactor());
 }
 

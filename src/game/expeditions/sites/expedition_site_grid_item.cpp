@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -235,6 +236,11 @@ double ExpeditionSiteGridItem::GetCoinsPerSecond() const {
   if (interval <= 0) return 0;
   return Generators().GetGeneratorProductionPerInterval(*_generatorModel, _generatorUserModel->Amount) /
          interval;
+}
+
+std::optional<Rect> ExpeditionSiteGridItem::CoinSlot() const {
+  if (!GenerationFIll || !GenerationFIll->IsActiveInHierarchy()) return std::nullopt;
+  return ScreenRectOf(*GenerationFIll->GetNode());
 }
 
 void ExpeditionSiteGridItem::OnLateUpdate() {

@@ -60,9 +60,11 @@ void ChestAdHocGridItem::Follow() {
   const Rect rect = ScreenRectOf(*ChestRawImage->GetNode());
   const float scale = Canvas::ScaleFactor();
   const Vec2 screenSize = Screen::Size();
-  // Where the chest truly is, or else in the band: it may come in from under a bar, not be pushed under one.
-  const Rect band{glm::min(Vec2(0, BOTTOM_BAR_UNITS * scale), rect.Center()),
-                  glm::max(screenSize - Vec2(0, TOP_BAR_UNITS * scale), rect.Center())};
+  // Where the chest truly is, or else whole in the band: it may come in from under a bar or past the edge,
+  // not be pushed there.
+  const Vec2 half = rect.Size() / 2.0f;
+  const Rect band{glm::min(Vec2(0, BOTTOM_BAR_UNITS * scale) + half, rect.Center()),
+                  glm::max(screenSize - Vec2(0, TOP_BAR_UNITS * scale) - half, rect.Center())};
   const Vec2 clear = screen.ShiftClearOfControls(rect, *GetNode(), band).value_or(Vec2(0));
   _shift = MoveTowards(_shift, clear, STEP_ASIDE_UNITS_PER_SECOND * scale * Time::UnscaledDelta());
   screen.PlaceOver(*GetNode(), target, _shift);
