@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "sdk/core/panels/panel_game_object.h"
 #include "tools/driver/script_command.h"
@@ -42,6 +43,12 @@ constexpr float OFF_CENTRE_UNITS = 20;
 constexpr float OUTLINE_UNITS = 6;
 // The developers' consoles lie over the game as they please: nothing in it opens them.
 constexpr std::string_view DEVELOPERS_LAYERS[] = {"Consoles"};
+// What a tutorial's note keeps clear of as it is placed, from the screen's edges, its stage's targets and the
+// sites' controls, with some room to spare.
+constexpr float NOTE_MARGIN_UNITS = 32 + SLACK_UNITS;
+// A hand sweeps past the pose in which it is seen.
+constexpr float TARGET_ROOM_UNITS = 24 + 3 * SLACK_UNITS;
+constexpr float SITE_ROOM_UNITS = 8 + SLACK_UNITS;
 // The manager whose panels are the stages of the tutorials.
 constexpr std::string_view TUTORIAL_PANELS = "TutorialPanels";
 
@@ -462,16 +469,84 @@ class Layout {
     return nullptr;
   }
 
+  struct Hand {
+    const Node* Stage;
+    Rect Shown;  // Its picture.
+  };
+
+  // Whether the note could be moved up or down to a place, within the screen's margin, where it lies over
+  // nothing of its stage's, lifted, the hand's or another note, nor over a control of a site, nor over the
+  // island's bars, each with room to spare beyond what the note's placement leaves.
+  bool HasClearPlace(const Rect& note, const Node& stage, const std::map<const Node*, Hand>& hands,
+                     const std::vector<Rect>& sites, const std::vector<Rect>& otherNotes) const {
+    const float unit = Canvas::ScaleFactor();
+    std::optional<Rect> own;
+    for (const Piece& piece : _pieces) {
+      if (!LiftedItemOf(*piece.Holder, stage)) continue;
+      const Rect rect = ScreenRectOf(*piece.Holder);
+      own = own ? Union(*own, rect) : rect;
+    }
+    for (const auto& [fingertip, hand] : hands) {
+      if (hand.Stage != &stage) continue;
+      const Vec2 point = LocalToScreen(*fingertip);
+      own = Union(own ? Union(*own, hand.Shown) : hand.Shown, Rect{point, point});
+    }
+    // What the island's bars and corner controls cover, which a note keeps off too.
+    std::vector<Rect> keepOff;
+    if (Zund::ExpeditionCameraController::Instance)
+      keepOff = Zund::ExpeditionCameraController::Instance->CoveredAreas();
+    if (own) keepOff.push_back({own->Min - TARGET_ROOM_UNITS * unit, own->Max + TARGET_ROOM_UNITS * unit});
+    for (const Rect& other : otherNotes)
+      keepOff.push_back({other.Min - TARGET_ROOM_UNITS * unit, other.Max + TARGET_ROOM_UNITS * unit});
+    for (const Rect& site : sites)
+      keepOff.push_back({site.Min - SITE_ROOM_UNITS * unit, site.Max + SITE_ROOM_UNITS * unit});
+    const float margin = NOTE_MARGIN_UNITS * unit;
+    std::vector<float> places{margin - note.Min.y, _screen.Max.y - margin - note.Max.y};
+    for (const Rect& rect : keepOff) {
+      places.push_back(rect.Max.y - note.Min.y);
+      places.push_back(rect.Min.y - note.Max.y);
+    }
+    return std::ranges::any_of(places, [&](float shift) {
+      const Rect moved{note.Min + Vec2(0, shift), note.Max + Vec2(0, shift)};
+      return moved.Min.y >= margin - 1 && moved.Max.y <= _screen.Max.y - margin + 1 &&
+             std::ranges::none_of(keepOff, [&](const Rect& rect) { return moved.Overlaps(rect); });
+    });
+  }
+
+  // A site's control that the stage leaves on the island, under its veil: the note hides from the player
+  // what the step tells them about, where it could lie elsewhere.
+  void FindSitesCovered(std::vector<std::string>& faults, const Node& note, const Rect& shown, size_t lowest,
+                        const Node& stage, const std::map<const Node*, Hand>& hands,
+                        const std::vector<Rect>& otherNotes) const {
+    const Rect cover{shown.Min + _slack, shown.Max - _slack};
+    std::vector<Rect> sites;
+    std::vector<std::pair<const Node*, Rect>> covered;
+    for (const Piece& piece : _pieces) {
+      if (!piece.Island || piece.Rank > lowest) continue;
+      const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(piece.Holder));
+      if (!control || !control->Get<Button>()) continue;
+      // As the note's placement sees it, by its node's rect.
+      sites.push_back(ScreenRectOf(*piece.Holder));
+      const Rect overlap = Intersection(piece.Shown, cover);
+      if (overlap.Width() > 0 && overlap.Height() > 0) covered.emplace_back(control.Get(), piece.Shown);
+    }
+    if (covered.empty() || !HasClearPlace(shown, stage, hands, sites, otherNotes)) return;
+    std::set<const Node*> named;
+    for (const auto& [control, rect] : covered) {
+      if (named.insert(control).second)
+        faults.push_back(
+            fmt::format("the note {} covers {}, a site's control that its stage does not point at, though it "
+                        "has room elsewhere",
+                        Describe(note, shown), Describe(*control, rect)));
+    }
+  }
+
   void FindCoveredTargets(std::vector<std::string>& faults) const {
     struct Note {
       const Node* Stage;
       Rect Shown;
       size_t Lowest;
       std::vector<const Piece*> Lines;  // Its text.
-    };
-    struct Hand {
-      const Node* Stage;
-      Rect Shown;  // Its picture.
     };
     std::map<const Node*, Note> notes;
     std::map<const Node*, Hand> hands;
@@ -500,6 +575,11 @@ class Layout {
         faults.push_back(fmt::format("the note {} covers {}, which its stage lifts",
                                      Describe(*note, placed.Shown), piece.Holder->Path()));
       }
+      std::vector<Rect> others;
+      for (const auto& [other, elsewhere] : notes) {
+        if (other != note && elsewhere.Stage == placed.Stage) others.push_back(elsewhere.Shown);
+      }
+      FindSitesCovered(faults, *note, placed.Shown, placed.Lowest, *placed.Stage, hands, others);
       for (const auto& [fingertip, hand] : hands) {
         if (hand.Stage != placed.Stage) continue;
         const Vec2 point = LocalToScreen(*fingertip);

@@ -5,6 +5,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/progression/dialogs/dialog_segment.h"
@@ -310,13 +311,14 @@ TEST_F(TutorialStagesTest, ANoteStaysWithinTheMarginAsItPopsIn) {
 
 // A note that its template puts in the middle of the screen, and an object lifted above or below the middle,
 // in units of the canvas: the note keeps off it and off the hand that points at it, raised or pressed, on the
-// side of the screen away from it, and stays put otherwise.
+// side of the screen away from it, and stays put otherwise. The sites, which it also keeps off, are away.
 TEST_F(TutorialStagesTest, ANoteKeepsOffWhatItsStageLifts) {
   struct Case {
     float ItemY;
     const char* Expected;
   };
   const Case cases[] = {{-60, "above"}, {60, "below"}, {-500, "in the middle"}, {500, "in the middle"}};
+  ExpeditionDialog::Instance->ExpeditionSiteGridItemsContainer->GetNode()->SetActive(false);
   int stage = 0;
   for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
     Screen::Resize(size);
@@ -353,6 +355,43 @@ TEST_F(TutorialStagesTest, ANoteKeepsOffWhatItsStageLifts) {
       Play("wait 0.5");
       item->Destroy();
     }
+  }
+}
+
+// A note that its template puts over a site's level-up button, which its stage does not point at: where the
+// screen has room, it moves off that too, as well as off what its stage lifts, at either shape of screen.
+TEST_F(TutorialStagesTest, ANoteKeepsOffTheControlsOfTheSitesWhereItHasRoom) {
+  int stage = 0;
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Screen::Resize(size);
+    Play("wait 0.5");
+    const std::string name = fmt::format("Sites{}", ++stage);
+    const Ref<Node> item =
+        Template::Parse(fmt::format(R"({{"size": [300, 200], "at": [100, 700], "Image": {{}},
+        "TutorialHighlightItem": {{"TutorialId": "{0}", "StageName": "{0}"}}}})",
+                                    name))
+            ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+    const Ref<Node> levelUp = MainCanvas::Instance->GetNode()->FindDeep("Site_1")->FindDeep("LevelUp");
+    ASSERT_TRUE(levelUp);
+    const Rect site = ScreenRectOf(*levelUp);
+    const float unitsPerPixel = 1080 / size.x;
+    const float over = (site.Center().y - size.y / 2) * unitsPerPixel;
+    Begin(name,
+          fmt::format(R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Box": "@Note",
+            "Hand": "@Hand", "HighlightDelay": 0}}, "set": {{"Note": {{"at": [0, {}]}}}})",
+                      name, over),
+          "tutorials/Veiled");
+    Play("wait 0.5");
+    const Ref<Node> note = MainCanvas::Instance->GetNode()->FindDeep(name)->Find("Note");
+    ASSERT_TRUE(note);
+    const Rect drawn = ScreenRectOf(*note);
+    EXPECT_FALSE(drawn.Overlaps(site)) << size.y;
+    EXPECT_FALSE(drawn.Overlaps(ScreenRectOf(*item))) << size.y;
+    EXPECT_GE(drawn.Min.y, 0) << size.y;
+    EXPECT_LE(drawn.Max.y, size.y) << size.y;
+    Tutorials().StageCompleted(name, name);
+    Play("wait 0.5");
+    item->Destroy();
   }
 }
 

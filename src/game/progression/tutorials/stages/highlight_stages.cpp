@@ -1,12 +1,20 @@
 #include "game/progression/tutorials/stages/highlight_stages.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_contents.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "game/expeditions/camera/expedition_camera_controller.h"
+#include "game/expeditions/screen/expedition_dialog.h"
 #include "game/progression/tutorials/highlight_markers.h"
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/device_preferences.h"
 #include "platform/storage/preferences.h"
+#include "sdk/core/panels/panels_manager.h"
 #include "sdk/idle/generators/generator_manager.h"
 #include "sdk/idle/resources/resource_cost.h"
 #include "sdk/idle/resources/resource_manager.h"
@@ -20,6 +28,9 @@ constexpr float POP_IN_SECONDS = 0.2f;
 // In units of the reference canvas: between a note and what it keeps clear of, and from the screen's edges.
 constexpr float NOTE_GAP = 24;
 constexpr float NOTE_MARGIN = 32;
+// Between a note and a site's control that it keeps clear of, where it can.
+constexpr float SITE_GAP = 8;
+constexpr float FAINTEST_SEEN = 0.02f;
 constexpr float HINT_SECONDS = 2.5f;
 // How many moments of a hand's gesture are measured, evenly through it.
 constexpr int HAND_POSES = 8;
@@ -37,13 +48,21 @@ Rect Around(const std::vector<Rect>& rects) {
   return around;
 }
 
-// What the pixels of a node and of the nodes below it cover: what it draws, and where it takes taps.
-void AddDrawnRects(const Node& node, std::vector<Rect>& rects) {
+// What the pixels of a node and of the nodes below it cover: what it draws, and where it takes taps. A mask
+// cuts what lies below it, as a note's round window does its figure.
+void AddDrawnRects(const Node& node, std::vector<Rect>& rects, std::optional<Rect> clip = std::nullopt) {
   if (!node.IsActiveSelf()) return;
   const Ref<Graphic> graphic = node.Get<Graphic>();
-  if (graphic && graphic->IsEnabled() && node.Size().x > 0 && node.Size().y > 0)
-    rects.push_back(ScreenRectOf(node));
-  for (const Ref<Node>& child : node.Children()) AddDrawnRects(*child, rects);
+  if (graphic && graphic->IsEnabled() && node.Size().x > 0 && node.Size().y > 0) {
+    Rect rect = ScreenRectOf(node);
+    if (clip) rect = {glm::max(rect.Min, clip->Min), glm::min(rect.Max, clip->Max)};
+    if (rect.Min.x < rect.Max.x && rect.Min.y < rect.Max.y) rects.push_back(rect);
+  }
+  if (const Ref<Mask> mask = node.Get<Mask>(); mask && mask->IsEnabled()) {
+    const Rect masked = ScreenRectOf(node);
+    clip = clip ? Rect{glm::max(clip->Min, masked.Min), glm::min(clip->Max, masked.Max)} : masked;
+  }
+  for (const Ref<Node>& child : node.Children()) AddDrawnRects(*child, rects, clip);
 }
 
 std::vector<Rect> LiftedRects(const std::vector<Ref<Node>>& items) {
@@ -82,45 +101,135 @@ void AddHandPicture(const Ref<Node>& hand, std::vector<Rect>& rects) {
   animator->Play(state, now);
 }
 
-// The note goes back to where its template puts it and, if it would lie over a target or a hand's picture
-// there, just past them all on the side of the screen away from the targets: above them when they are in the
-// lower half.
-void KeepNoteClear(Node& note, std::optional<Vec2>& home, const std::vector<Rect>& targets,
-                   const std::vector<Rect>& hands = {}) {
-  if (!home) home = note.AnchoredPosition();
-  note.SetAnchoredPosition(*home);
-  const Ref<Node> parent = note.Parent();
-  if (targets.empty() || !parent) return;
+// While the island is the screen in front: the controls of its sites as they are drawn, those that a stage
+// has not lifted lying beneath its veil, where the player still looks at them, and what its bars and corner
+// controls cover.
+struct IslandInView {
+  std::vector<Rect> Sites;
+  std::vector<Rect> Bars;
+};
 
-  const float pixelsPerUnit = LocalToScreen(*parent, Vec2(0, 1)).y - LocalToScreen(*parent, Vec2(0)).y;
-  if (pixelsPerUnit <= 0) return;
-  // At its full size, which a pop-in has yet to reach, with what hangs from it, such as a button.
+IslandInView IslandAsSeen() {
+  IslandInView seen;
+  const Ref<ExpeditionDialog> island = ExpeditionDialog::Instance;
+  const Ref<PanelsManager> main = AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::MAIN);
+  const Ref<ExpeditionCameraController> camera = ExpeditionCameraController::Instance;
+  if (!island || !island->ExpeditionSiteGridItemsContainer || !island->IsActiveInHierarchy() || !main ||
+      !main->IsSamePanel(ExpeditionDialog::PANEL) || !camera)
+    return seen;
+  const Ref<Node> overlays = island->ExpeditionSiteGridItemsContainer->GetNode();
+  const Ref<Canvas> root = Canvas::RootOf(*overlays);
+  if (!root) return seen;
+  for (const CanvasContents::Item& item : CanvasContents(*root).Items()) {
+    if (!item.Shown || item.Alpha * item.Shown->GetColor().A < FAINTEST_SEEN ||
+        !item.Holder->IsInside(overlays))
+      continue;
+    const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(item.Holder));
+    if (control && control->Get<Button>()) seen.Sites.push_back(ScreenRectOf(*item.Holder));
+  }
+  if (!seen.Sites.empty()) seen.Bars = camera->CoveredAreas();
+  return seen;
+}
+
+// What a note covers at its full size, which a pop-in has yet to reach, with what hangs from it, such as a
+// button.
+std::vector<Rect> AtFullSize(Node& note) {
   const Vec3 scale = note.LocalScale();
   note.SetLocalScale(1);
   std::vector<Rect> drawn;
   AddDrawnRects(note, drawn);
   note.SetLocalScale(scale);
+  return drawn;
+}
+
+bool IsClear(const Rect& spot, const std::vector<Rect>& rects) {
+  return std::ranges::none_of(rects, [&](const Rect& rect) { return spot.Overlaps(rect); });
+}
+
+Rect Grown(const Rect& rect, float by) { return {rect.Min - by, rect.Max + by}; }
+
+// The note goes back to where its template puts it and, if it would lie over a target or a hand's picture
+// there, just past them all on the side of the screen away from the targets: above them when they are in the
+// lower half. Where it then lies over a control of a site that its stage leaves on the island, it moves on,
+// as little as it can, to a place between the island's bars clear of those too or, with none, to the one
+// that covers least of them.
+void KeepNoteClear(Node& note, std::optional<Vec2>& home, const std::vector<Rect>& targets,
+                   const std::vector<Rect>& hands = {}) {
+  if (!home) home = note.AnchoredPosition();
+  note.SetAnchoredPosition(*home);
+  const Ref<Node> parent = note.Parent();
+  if (!parent) return;
+
+  const float pixelsPerUnit = LocalToScreen(*parent, Vec2(0, 1)).y - LocalToScreen(*parent, Vec2(0)).y;
+  if (pixelsPerUnit <= 0) return;
+  const std::vector<Rect> drawn = AtFullSize(note);
   if (drawn.empty()) return;
   const Rect spot = Around(drawn);
 
   const Rect screen = ScreenRectOf(*parent);
-  const bool inLowerHalf = Around(targets).Center().y < screen.Center().y;
-  std::vector<Rect> clear = targets;
-  clear.insert(clear.end(), hands.begin(), hands.end());
-  Rect around = Around(clear);
-  const float gap = NOTE_GAP * pixelsPerUnit;
-  around = {around.Min - gap, around.Max + gap};
-  if (!spot.Overlaps(around)) return;
-
   const float margin = NOTE_MARGIN * pixelsPerUnit;
-  const float up = around.Max.y - spot.Min.y;
-  const float down = around.Min.y - spot.Max.y;
-  for (const float shift : {inLowerHalf ? up : down, inLowerHalf ? down : up}) {
-    if (spot.Min.y + shift >= screen.Min.y + margin && spot.Max.y + shift <= screen.Max.y - margin) {
-      note.SetAnchoredPosition(*home + Vec2(0, shift / pixelsPerUnit));
-      return;
+  const auto fits = [&](float shift) {
+    return spot.Min.y + shift >= screen.Min.y + margin && spot.Max.y + shift <= screen.Max.y - margin;
+  };
+  const auto moved = [&](float shift) { return Rect{spot.Min + Vec2(0, shift), spot.Max + Vec2(0, shift)}; };
+
+  std::vector<Rect> kept;
+  float shift = 0;
+  if (!targets.empty()) {
+    const bool inLowerHalf = Around(targets).Center().y < screen.Center().y;
+    std::vector<Rect> clear = targets;
+    clear.insert(clear.end(), hands.begin(), hands.end());
+    const Rect around = Grown(Around(clear), NOTE_GAP * pixelsPerUnit);
+    kept.push_back(around);
+    if (spot.Overlaps(around)) {
+      const float up = around.Max.y - spot.Min.y;
+      const float down = around.Min.y - spot.Max.y;
+      for (const float each : {inLowerHalf ? up : down, inLowerHalf ? down : up}) {
+        if (!fits(each)) continue;
+        shift = each;
+        break;
+      }
     }
   }
+
+  IslandInView island = IslandAsSeen();
+  std::vector<Rect>& sites = island.Sites;
+  for (Rect& site : sites) site = Grown(site, SITE_GAP * pixelsPerUnit);
+  if (!IsClear(moved(shift), kept) || IsClear(moved(shift), sites)) {
+    note.SetAnchoredPosition(*home + Vec2(0, shift / pixelsPerUnit));
+    return;
+  }
+  // A note moved for the sites' sake stays off the bars too.
+  kept.insert(kept.end(), island.Bars.begin(), island.Bars.end());
+  // Each place just past the edge of something to keep off, or against the screen's margin.
+  std::vector<float> places{screen.Min.y + margin - spot.Min.y, screen.Max.y - margin - spot.Max.y};
+  for (const std::vector<Rect>* rects : {&kept, &sites}) {
+    for (const Rect& rect : *rects) {
+      places.push_back(rect.Max.y - spot.Min.y);
+      places.push_back(rect.Min.y - spot.Max.y);
+    }
+  }
+  // With no place clear of them all, the one that covers least of the sites.
+  const auto covers = [&](float place) {
+    float area = 0;
+    for (const Rect& site : sites) {
+      const Rect spotThere = moved(place);
+      const Vec2 overlap = glm::min(spotThere.Max, site.Max) - glm::max(spotThere.Min, site.Min);
+      if (overlap.x > 0 && overlap.y > 0) area += overlap.x * overlap.y;
+    }
+    return area;
+  };
+  float best = shift;
+  float bestCover = covers(shift);
+  for (const float place : places) {
+    if (!fits(place) || !IsClear(moved(place), kept)) continue;
+    const float cover = covers(place);
+    if (cover < bestCover || (cover == bestCover && std::abs(place - shift) < std::abs(best - shift))) {
+      best = place;
+      bestCover = cover;
+    }
+  }
+  note.SetAnchoredPosition(*home + Vec2(0, best / pixelsPerUnit));
 }
 
 // With no overshoot: the widest note, grown past its size, would run into the screen's margin.
@@ -340,6 +449,11 @@ void HighlightInfoTaskStage::Setup(const TutorialStageModel& model, Ref<Tutorial
   TutorialStage::Setup(model, std::move(trigger));
   ShowNote(*this, Box1, Arrow1);
   ShowNote(*this, Box2, Arrow2);
+}
+
+// The first note points at the task, and the second keeps off it.
+void HighlightInfoTaskStage::StageShown() {
+  if (Box1 && Box2) KeepNoteClear(*Box2, _noteHome, AtFullSize(*Box1));
 }
 
 }  // namespace Zund

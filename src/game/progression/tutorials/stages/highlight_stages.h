@@ -138,11 +138,15 @@ class HighlightInfoTaskStage final : public TutorialStage {
   static void Describe(Fields<HighlightInfoTaskStage>& fields);
 
   void Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) override;
+  void StageShown() override;
 
   Ref<Node> Box1;
   Ref<Node> Box2;
   Ref<Node> Arrow1;
   Ref<Node> Arrow2;
+
+ private:
+  std::optional<Vec2> _noteHome;
 };
 
 }  // namespace Zund
