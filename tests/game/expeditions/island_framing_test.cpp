@@ -110,6 +110,36 @@ class SiteControls {
     return covered;
   }
 
+  // The sites and the camp of which something drawn between the bars runs past a side of the screen.
+  static std::vector<std::string> OverlaysCutBySides() {
+    const std::vector<Rect> covered = Controller().CoveredAreas();
+    const float low = covered[0].Max.y;
+    const float high = covered[1].Min.y;
+    const float width = Screen::Size().x;
+    std::vector<std::pair<std::string, Ref<Node>>> overlays;
+    for (const std::string& site : Sites()) {
+      overlays.emplace_back(site, ExpeditionDialog::Instance->GetSite(site)->GetNode());
+    }
+    if (const Ref<Node> camp = ExpeditionDialog::Instance->GetNode()->FindDeep("CoffeeStandGridItem")) {
+      overlays.emplace_back("camp", camp);
+    }
+    const Tools::ScreenView view;
+    std::vector<std::string> cut;
+    for (const auto& [name, overlay] : overlays) {
+      for (const Ref<Graphic>& graphic : overlay->GetAllInChildren<Graphic>()) {
+        if (!view.DrawnRect(graphic->GetNode())) continue;
+        const Rect whole = ScreenRectOf(*graphic->GetNode());
+        if (whole.Max.y < low || whole.Min.y > high) continue;
+        if ((whole.Min.x < -FRAMING_SLACK && whole.Max.x > 0) ||
+            (whole.Min.x < width && whole.Max.x > width + FRAMING_SLACK)) {
+          cut.push_back(name);
+          break;
+        }
+      }
+    }
+    return cut;
+  }
+
   static std::vector<std::string> CoveredControlsOf(const std::string& site) {
     std::vector<std::string> covered;
     for (const char* name : SITE_CONTROLS) {
@@ -501,6 +531,20 @@ TEST_P(EverySiteInView, OpensWithEverySiteClearOfTheBars) {
 
 INSTANTIATE_TEST_SUITE_P(Campaign, EverySiteInView,
                          testing::Values(std::tuple(1, USUAL), std::tuple(1, TALL)), [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).Name);
+                         });
+
+// Islands whose first view, with every site owned and staffed, leaves no site cut by a side of the screen,
+// as a view among those that frame as many sites does.
+class ClearOfTheSides : public IslandFraming {};
+
+TEST_P(ClearOfTheSides, OpensWithNoSiteCutByASideOfTheScreen) {
+  EXPECT_THAT(OverlaysCutBySides(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, ClearOfTheSides,
+                         testing::Values(std::tuple(14, USUAL), std::tuple(16, USUAL), std::tuple(14, TALL)),
+                         [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).Name);
                          });
 

@@ -52,8 +52,11 @@ struct PartShifts {
   std::vector<Rect> Cornered;
 
   bool IsClearAt(Vec2 shift) const {
-    if (!IsWithin(shift, Clear.Min - FRAMING_SLACK, Clear.Max + FRAMING_SLACK)) return false;
-    return std::ranges::none_of(Cornered, [&](const Rect& corner) {
+    return IsWithin(shift, Clear.Min - FRAMING_SLACK, Clear.Max + FRAMING_SLACK) && !IsCorneredAt(shift);
+  }
+  // Some of it lies under a control in a corner, which is then drawn over it.
+  bool IsCorneredAt(Vec2 shift) const {
+    return std::ranges::any_of(Cornered, [&](const Rect& corner) {
       return IsWithin(shift, corner.Min + FRAMING_SLACK, corner.Max - FRAMING_SLACK);
     });
   }
@@ -71,13 +74,20 @@ struct OverlayShifts {
   bool IsOwnedSite = true;
 
   bool IsSeenAt(Vec2 shift) const { return IsWithin(shift, Seen.Min, Seen.Max); }
+  // It shows between the bars, but not all of it across: a side of the screen cuts it.
+  bool IsCutBySideAt(Vec2 shift) const {
+    return IsSeenAt(shift) &&
+           (shift.x < Whole.Clear.Min.x - FRAMING_SLACK || shift.x > Whole.Clear.Max.x + FRAMING_SLACK);
+  }
 };
 
 // Of the shifts that keep the whole target clear, the one that leaves the controls of most of the other
 // sites that the player owns clear wins, as that is what a player taps most; among equals, the one that
-// leaves most of the camp and the sites that can be unlocked clear, then the one with most level-up buttons
-// clear, then the one that frames most of them whole, then the one that leaves fewest of them showing only in
-// part, and then the one nearest to the target's middle. The view that it refines, or that has the target in
+// leaves most of the camp and the sites that can be unlocked clear, then the one that leaves fewest of them
+// cut by a side of the screen, then the one with most level-up buttons clear, then the one that frames most
+// of them whole, then the one that leaves fewest controls of a site or the camp drawn in part under a control
+// in a corner, where a touch may reach either, then the one that leaves fewest of them showing only in part,
+// and then the one nearest to the target's middle. The view that it refines, or that has the target in
 // the middle, is among those weighed. An overlay larger than the band is given its middle. Given a reach, the
 // shift refines a view: it keeps within the reach, and is none unless it frames more than the view does.
 Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, std::optional<float> reach) {
@@ -113,28 +123,28 @@ Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, s
     std::ranges::sort(candidates[axis]);
     candidates[axis].erase(std::ranges::unique(candidates[axis]).begin(), candidates[axis].end());
   }
-  // Clear controls of owned sites, then those of the others, clear level-up buttons and framed overlays count
-  // up, and those that show in part down.
+  // Clear controls of owned sites, then those of the others, count up, overlays cut by a side down, clear
+  // level-up buttons and framed overlays up, and controls under a corner control and overlays that show in
+  // part down.
   const auto score = [&](Vec2 shift) {
-    std::array<int, 5> counts{0, 0, 0, 0, 0};
+    std::array<int, 7> counts{};
     for (const OverlayShifts& other : others) {
       if (other.Controls.IsClearAt(shift)) ++counts[other.IsOwnedSite ? 0 : 1];
-      if (other.LevelUp.IsClearAt(shift)) ++counts[2];
-      if (other.Whole.IsClearAt(shift)) {
-        ++counts[3];
-      } else if (other.IsSeenAt(shift)) {
-        --counts[4];
-      }
+      if (other.IsCutBySideAt(shift)) --counts[2];
+      if (other.LevelUp.IsClearAt(shift)) ++counts[3];
+      if (other.Whole.IsClearAt(shift)) ++counts[4];
+      if (other.Controls.IsCorneredAt(shift)) --counts[5];
+      if (!other.Whole.IsClearAt(shift) && other.IsSeenAt(shift)) --counts[6];
     }
     return counts;
   };
   std::optional<Vec2> best;
-  std::array<int, 5> bestScore{};
+  std::array<int, 7> bestScore{};
   for (const float x : candidates[0]) {
     for (const float y : candidates[1]) {
       const Vec2 shift(x, y);
       if (!own.Whole.IsClearAt(shift)) continue;
-      const std::array<int, 5> each = score(shift);
+      const std::array<int, 7> each = score(shift);
       if (!best || each > bestScore ||
           (each == bestScore &&
            glm::distance(shift, range.Center()) < glm::distance(*best, range.Center()))) {
@@ -172,7 +182,8 @@ void ExpeditionCameraController::Describe(Fields<ExpeditionCameraController>& fi
       .Optional("SiteRoom", &ExpeditionCameraController::SiteRoom)
       .Optional("ControlsRoom", &ExpeditionCameraController::ControlsRoom)
       .Optional("LevelUpRoom", &ExpeditionCameraController::LevelUpRoom)
-      .Optional("CampRoom", &ExpeditionCameraController::CampRoom);
+      .Optional("CampRoom", &ExpeditionCameraController::CampRoom)
+      .Optional("LockedRoom", &ExpeditionCameraController::LockedRoom);
 }
 
 void ExpeditionCameraController::Init(const Limits& limits) {
@@ -384,11 +395,11 @@ std::optional<Vec3> ExpeditionCameraController::ReframedPosition(const Ref<Node>
   };
   const PartShifts never{
       Rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())}, {}};
-  // A site that is not owned shows no level-up button, and one that cannot be unlocked yet nothing to tap.
+  // A site that is not owned shows no level-up button, and one that cannot be unlocked yet only its name.
   const auto shiftsAt = [&](Vec2 point, bool owned, bool tappable) {
-    return OverlayShifts{partAt(point, SiteRoom), tappable ? partAt(point, ControlsRoom) : never,
-                         owned ? partAt(point, LevelUpRoom) : never, overlapping(open, point, SiteRoom),
-                         owned};
+    const Vec4 room = tappable ? SiteRoom : LockedRoom;
+    return OverlayShifts{partAt(point, room), tappable ? partAt(point, ControlsRoom) : never,
+                         owned ? partAt(point, LevelUpRoom) : never, overlapping(open, point, room), owned};
   };
   // The camp is tapped as a site is, but has no level-up button.
   const auto campAt = [&](Vec2 point) {

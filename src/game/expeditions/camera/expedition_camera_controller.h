@@ -94,6 +94,8 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   Vec4 LevelUpRoom{0};
   // The same around the camp's building for what a player taps there: the building and its bubble.
   Vec4 CampRoom{0};
+  // The same for a site that cannot be unlocked yet, which shows only its name.
+  Vec4 LockedRoom{0};
   // The camera has been panned since the last release.
   bool Dragged = false;
 
