@@ -125,7 +125,7 @@ until gone LoadingScreen/Background
 island fill 9
 island points 100000000
 wait 2
-drag 270 700 270 500 0.5
+drag 270 700 270 535 0.5
 wait 1
 tap Site_3/LevelUp
 wait 0.4

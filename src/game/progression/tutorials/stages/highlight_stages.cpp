@@ -266,14 +266,17 @@ void HighlightStageWithHand::Setup(const TutorialStageModel& model, Ref<Tutorial
 void HighlightStageWithHand::HighlightItem(Ref<Node> item, bool translatePos) {
   TutorialStageWithHighlight::HighlightItem(item, translatePos);
   HandleHand(item);
-  if (Box) {
-    std::vector<Rect> targets = LiftedRects(LiftedItems());
-    AddFingertips(Hand, targets);
-    std::vector<Rect> hand;
-    AddHandPicture(Hand, hand);
-    KeepNoteClear(*Box, _noteHome, targets, hand);
-  }
+  KeepNoteClearOf(Hand);
   ShowNote(*this, Box, Arrow);
+}
+
+void HighlightStageWithHand::KeepNoteClearOf(const Ref<Node>& hand) {
+  if (!Box) return;
+  std::vector<Rect> targets = LiftedRects(LiftedItems());
+  AddFingertips(hand, targets);
+  std::vector<Rect> picture;
+  AddHandPicture(hand, picture);
+  KeepNoteClear(*Box, _noteHome, targets, picture);
 }
 
 void HighlightStageWithHand::HandleHand(Ref<Node> item) {
@@ -383,7 +386,10 @@ Routine LevelUpSiteStage::Hint() {
   if (!IdleUserManager::Instance->GetGeneratorFromUser(Site) || HasReachedTarget()) co_return;
   const double cost = GeneratorManager::Instance->GetGeneratorUpgradeCost(Site, 1)->Amount;
   const bool canPay = ResourceManager::Instance->HasEnough(ResourceManager::POINTS, cost);
-  (canPay ? LevelUpHand : CollectHand)->SetActive(true);
+  const Ref<Node> hint = canPay ? LevelUpHand : CollectHand;
+  hint->SetActive(true);
+  // The note steps off the hint's picture too.
+  KeepNoteClearOf(hint);
 }
 
 void LevelUpSiteStage::LeveledUp(const std::string& siteName) {

@@ -34,6 +34,8 @@ class HighlightStageWithHand : public TutorialStageWithHighlight {
   void HighlightItem(Ref<Node> item, bool translatePos) override;
   void HandleStageCompletion() override;
   virtual void HandleHand(Ref<Node> item);
+  // Puts the note off what the stage lifts and off that hand, at its fingertip and over its gesture.
+  void KeepNoteClearOf(const Ref<Node>& hand);
 
  private:
   std::optional<Vec2> _noteHome;
