@@ -87,6 +87,16 @@ const Case CASES[] = {
     {"a title within its card's margins", R"({"use": "kit/Card", "size": [600, 200], "children": [
       {"size": [536, 80], "Label": {"text": "Right hand gear found and more", "style": "heading", "wrap": false}}]})",
      ""},
+    {"a dot on a tab over the words of a line above it",
+     R"({"at": [0, 70], "size": [700, 60], "Label": {"text": "Have 2 Heroic runners of tier", "style": "body"}},
+      {"use": "kit/GreenButton", "at": [0, -20], "children": [
+        {"name": "Dot", "use": "kit/Dot", "anchor": "top-right", "at": [0, 40]}]})",
+     "is drawn over the words Canvas/"},
+    {"a dot on the corner of its own button, over its caption",
+     R"({"use": "kit/GreenButton", "at": [0, -20], "children": [
+        {"name": "Caption", "Label": {"text": "Open now, please"}},
+        {"name": "Dot", "use": "kit/Dot", "anchor": "top-right", "at": [0, 0]}]})",
+     ""},
     {"a name under its picture", R"({"size": [200, 200], "Image": {"sprite": "UI/rounded"}, "children": [
       {"at": [0, -140], "size": [500, 60], "Label": {"text": "Walking Stick", "style": "heading"}}]})",
      ""},

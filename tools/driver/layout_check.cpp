@@ -51,6 +51,7 @@ constexpr float TARGET_ROOM_UNITS = 24 + 3 * SLACK_UNITS;
 constexpr float SITE_ROOM_UNITS = 8 + SLACK_UNITS;
 // The manager whose panels are the stages of the tutorials.
 constexpr std::string_view TUTORIAL_PANELS = "TutorialPanels";
+constexpr std::string_view NOTIFICATION_DOT = "UI/dot";
 
 // A drawn piece of the interface, in screen pixels.
 struct Piece {
@@ -67,6 +68,7 @@ struct Piece {
   bool Turned = false;  // Not upright, as a spinning ray or a tilted sticker.
   bool Shade = false;   // A translucent plain colour, which dims what lies under it.
   bool Text = false;
+  bool Dot = false;     // A notification dot, which says that something waits.
   bool Island = false;  // Follows the island, as a site's overlay and what it pops up do.
 };
 
@@ -164,6 +166,7 @@ class Layout {
     FindOffCentre(faults);
     FindLettersOnEdges(faults);
     FindLettersOutOfTheirBox(faults);
+    FindDotsOverWords(faults);
     return faults;
   }
 
@@ -223,6 +226,7 @@ class Layout {
       const auto* image = dynamic_cast<const Image*>(item.Shown);
       piece.Shade = image && !image->GetSprite() && item.Alpha < OPAQUE_ALPHA;
       piece.Text = dynamic_cast<const Label*>(item.Shown) != nullptr;
+      piece.Dot = image && image->GetSprite() && image->GetSprite()->Key() == NOTIFICATION_DOT;
       piece.Shown = *shown;
       piece.Masked = *masked;
       piece.Drawn = *drawn;
@@ -692,6 +696,27 @@ class Layout {
       if (!named.insert(piece.Holder).second) continue;
       faults.push_back(fmt::format("the letters {} run out of their box {}",
                                    Describe(*piece.Holder, piece.Drawn), Describe(*piece.Holder, box)));
+    }
+  }
+
+  // A notification dot that stands out of what it marks, such as a bar's button, over the words of something
+  // else, such as a line of the list above the bar, hides the letters it lies on.
+  void FindDotsOverWords(std::vector<std::string>& faults) const {
+    std::set<std::pair<const Node*, const Node*>> named;
+    for (const Piece& dot : _pieces) {
+      if (!dot.Dot) continue;
+      const Node* marked = Above<Button>(dot.Holder);
+      if (!marked) marked = dot.Holder->RawParent();
+      for (size_t rank = 0; rank < dot.Rank; ++rank) {
+        const Piece& words = _pieces[rank];
+        if (!words.Text || IsWithin(words.Holder, marked)) continue;
+        const Rect overlap = Intersection(dot.Shown, words.Shown);
+        if (overlap.Width() <= _slack || overlap.Height() <= _slack ||
+            !named.emplace(dot.Holder, words.Holder).second)
+          continue;
+        faults.push_back(fmt::format("the dot {} is drawn over the words {}",
+                                     Describe(*dot.Holder, dot.Shown), Describe(*words.Holder, words.Shown)));
+      }
     }
   }
 
