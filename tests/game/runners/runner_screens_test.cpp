@@ -175,6 +175,18 @@ TEST_F(RunnerScreens, AnEmptySlotOffersGearOnlyWhereThePlayerHasSomeThatFits) {
           expect visible Gear/LeftHand/Plus)");
 }
 
+// Of the two boots, the clogs go and Wren wears the hiking boots: Pip has no boots to be offered, but the
+// straw hat that nobody wears still fits her head.
+TEST_F(RunnerScreens, AnEmptySlotOffersNoGearThatAnotherRunnerWears) {
+  GearManager::Instance->SellGear({GearManager::Instance->FindGear("g8")});
+  Roster().AssignGear("g7", "Wren_Tallow");
+  Play(R"(tap RunnerGridItem[2]
+          tap GearTab
+          until visible Gear/Boots/SlotName
+          expect gone Gear/Boots/Plus
+          expect visible Gear/Head/Plus)");
+}
+
 TEST_F(RunnerScreens, AnEmptySlotOffersNoMoveAndTheMoveDialogsItemIgnoresTaps) {
   Play(R"(tap RunnerGridItem[0]
           tap GearTab

@@ -63,8 +63,9 @@ void GearSlotGridItem::Populate(std::string instanceId, GearSlot slot, bool runn
   Level->SetActive(filled);
   Stars->SetActive(filled);
   SlotName->SetActive(!filled);
-  // The plus offers gear for the empty slot, so it shows only where the player owns some that fits.
-  PlusIcon->SetActive(!filled && !GearManager::Instance->GetAllGearItemsForSlot(slot).empty());
+  // The plus offers gear for the empty slot, so it shows only where the player owns some that fits and that
+  // nobody wears: a piece on another runner is no gain to offer.
+  PlusIcon->SetActive(!filled && GearManager::Instance->GetBestGearItemModel(slot) != nullptr);
   filled ? ShowItem(sprites) : ShowEmpty(sprites);
   ShowMarks(selected);
 }
