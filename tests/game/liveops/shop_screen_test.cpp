@@ -144,6 +144,29 @@ TEST_F(ShopScreen, TheFreeChestCountsOnlyItsOwnVideos) {
       "ChestAnimation");
 }
 
+// Once the chest is taken and both of the period's videos are used, the moon in their place says on a tap
+// what it means, with the countdown of the chest's bar.
+TEST_F(ShopScreen, TheFreeChestsMoonSaysThatNoVideoIsLeftAndWhenTheChestComesBack) {
+  Play(R"(tap FreeChestTile/Buy
+          reward pass
+          expect gone FreeChestTile/Lock
+          tap FreeChestTile/Video
+          reward pass
+          tap FreeChestTile/Video
+          reward pass
+          expect gone FreeChestTile/Video
+          tap FreeChestTile/Lock
+          wait 0.5)");
+  const std::string bar = MainCanvas::Instance->GetNode()
+                              ->FindDeep("FreeChestTile")
+                              ->FindDeep("Bar/Text")
+                              ->Get<Label>()
+                              ->GetText();
+  const std::string countdown = bar.substr(bar.find("> ") + 2);
+  EXPECT_THAT(countdown, testing::MatchesRegex("3h [0-9]+m"));
+  Play("expect text Tooltip No more adverts for now: the chest comes back by itself in " + countdown + ".");
+}
+
 // A drag of the page brings the bundles into view, and a long press on the price of a bundle then shown,
 // while the page still glides or at any moment of the carousel's turning by itself, holds the carousel still
 // and buys that bundle. A case is how many frames after the carousel next moves by itself the finger comes

@@ -3,9 +3,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/progression/rewards/rewards_helper.h"
+#include "game/shell/help/tooltip_controller.h"
 #include "sdk/backend/economy/item_transaction.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/helpers/time_helper.h"
+#include "sdk/core/localization/localization.h"
 #include "sdk/core/setup/game_mode_manager.h"
 #include "sdk/liveops/ads/ads_manager.h"
 
@@ -16,6 +19,9 @@ namespace {
 constexpr const char* PLACEMENT = "Shop";
 constexpr const char* PERIOD_TIMER = "AdChestShop";
 constexpr const char* USES_COUNTER = "AdChestUses";
+constexpr float NO_ADS_TOOLTIP_WIDTH = 520;
+constexpr float NO_ADS_TOOLTIP_SECONDS = 4;
+constexpr Vec2 NO_ADS_TOOLTIP_OFFSET{0, 70};
 
 int NumberIn(const ShopItemModel& item, const char* key) {
   return Text::ToInt(item.Data.GetOr(key).ToText()).value_or(0);
@@ -38,7 +44,9 @@ void ZundFreeShopGridItem::Describe(Fields<ZundFreeShopGridItem>& fields) {
       .Required("NameOnTimer", &ZundFreeShopGridItem::NameOnTimer)
       .Required("TimerBar", &ZundFreeShopGridItem::TimerBar)
       .Required("AdContainer", &ZundFreeShopGridItem::AdContainer)
-      .Action("WatchAd", &ZundFreeShopGridItem::WatchAd);
+      .Optional("NoAds", &ZundFreeShopGridItem::NoAds)
+      .Action("WatchAd", &ZundFreeShopGridItem::WatchAd)
+      .Action("ExplainNoAds", &ZundFreeShopGridItem::ExplainNoAds);
 }
 
 void ZundFreeShopGridItem::InitializeShopGridItem(Item itemModel) {
@@ -74,6 +82,7 @@ void ZundFreeShopGridItem::HandleAdTimer() {
   }
 
   AdContainer->SetActive(IsSoldOut() && UsesLeft() > 0);
+  if (NoAds) NoAds->SetActive(!AdContainer->IsActiveSelf());
   _nextPeriod.Stop();
   if (IsSoldOut() && _adTimerDuration > 0 && IsActiveInHierarchy()) {
     _nextPeriod = Start(WaitForNextPeriod(_adTimerDuration - elapsed));
@@ -90,6 +99,14 @@ void ZundFreeShopGridItem::WatchAd() {
   _waitingForVideo = Listen(AdsManager::OnRewardedVideoClosed,
                             [this, item = _shopItemModel](bool completed) { AdWatched(item, completed); });
   AdsManager::Instance->ShowRewardedVideo(PLACEMENT);
+}
+
+void ZundFreeShopGridItem::ExplainNoAds() {
+  if (!_shopItemModel || !_shopItemModel->Timer || !NoAds) return;
+  const int64_t left = std::max<int64_t>(0, _shopItemModel->Timer->GetRemainingTime());
+  TooltipController::Instance->ShowTooltip(
+      Localization::Format("shop_free_no_ads", FormatHelper::FormatTimer(left, "Ad")), NoAds,
+      NO_ADS_TOOLTIP_OFFSET, true, NO_ADS_TOOLTIP_WIDTH, NO_ADS_TOOLTIP_SECONDS);
 }
 
 void ZundFreeShopGridItem::AdWatched(const Item& item, bool completed) {

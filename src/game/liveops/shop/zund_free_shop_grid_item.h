@@ -20,6 +20,9 @@ class ZundFreeShopGridItem final : public ZundShopGridItem {
 
   void InitializeShopGridItem(Item itemModel) override;
   void WatchAd();
+  // A tap on the mark shown once the period's videos are used says so, and when the chest comes back by
+  // itself.
+  void ExplainNoAds();
 
  private:
   void OnEnable() override;
@@ -36,6 +39,8 @@ class ZundFreeShopGridItem final : public ZundShopGridItem {
   Ref<Slider> TimerBar;
   // Holds the video button.
   Ref<Node> AdContainer;
+  // Shown in its place while the chest is away and no video is left.
+  Ref<Node> NoAds;
 
   int64_t _adTimerDuration = 0;
   int _adUses = 0;
