@@ -15,12 +15,14 @@
 #include "game/progression/tasks/zund_task_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/shell/main_canvas.h"
+#include "sdk/backend/economy/costs.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/idle/modifiers/gameplay_modifier_model.h"
 #include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
 #include "sdk/idle/resources/resource_transaction.h"
 #include "tests/support/game_test.h"
+#include "tools/driver/screen_view.h"
 
 namespace Zund {
 namespace {
@@ -164,12 +166,30 @@ TEST_F(RewardsTest, EachCardNamesWhatItHoldsAndHowMany) {
                {"Scouting Key", "Amount", "x2"},
                {"Wren Tallow", "Subtitle", "Runner tokens x25"},
                {"Head gear found", "Rarity", "Common"},
+               {"Head gear found", "Amount", "Straw Hat"},
                {"Sunmarks", "Amount", "x500"}};
-  for (const auto& card : cards) {
+  for (size_t i = 0; i < std::size(cards); ++i) {
+    const auto& card = cards[i];
     Play(fmt::format("until text RewardGridItem/Title {}\nexpect text RewardGridItem/{} {}", card.Title,
                      card.Part, card.Text));
-    TapWhenAsked("ChestAnimation");
+    if (i + 1 == std::size(cards) || card.Title != std::string_view(cards[i + 1].Title))
+      TapWhenAsked("ChestAnimation");
   }
+}
+
+// A tap while a card leaves deals the next at once, which takes a tap a moment later, before its hint has
+// faded in and its tokens have counted up: the card that it sends away shows the real count as it goes.
+TEST_F(RewardsTest, ACardSentAwayWhileItsTokensCountShowsTheRealCount) {
+  RewardsHelper::ShowChestReward(Give({Currency("hard", 25), Item("token_Wren_Tallow", 5)}), {}, true);
+  Play("until visible ChestAnimation/TapHint\ntap ChestAnimation/Tap");
+  Play("until text RewardGridItem/Title Gems");
+  TapWhenAsked("ChestAnimation");
+  Play("wait 0.05\ntap ChestAnimation/Tap\nuntil text RewardGridItem/Title Wren Tallow\nwait 0.15");
+  const int owned = PlayerManager::Instance->GetItemBalance("token_Wren_Tallow", "MainGame");
+  const int cost = RunnersManager::Instance->GetTierUpCost("Wren_Tallow")->Amount;
+  const std::string real = fmt::format("{}/{}", owned, cost);
+  EXPECT_NE(Tools::ScreenView().Find("RewardGridItem/Tokens/Text")->Get<Label>()->GetText(), real);
+  Play("tap ChestAnimation/Tap\nexpect text RewardGridItem/Tokens/Text " + real);
 }
 
 TEST_F(RewardsTest, EachSmallCardOfTheSummaryNamesWhatItHoldsATokensGainAndAPiecesRarityOrSet) {

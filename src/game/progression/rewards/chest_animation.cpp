@@ -223,7 +223,10 @@ Routine ChestAnimation::ShowCard(bool instant) {
   AwaitTap(&ChestAnimation::OnItemClicked, true);
 }
 
-void ChestAnimation::OnItemClicked() { Start(HideCard()); }
+void ChestAnimation::OnItemClicked() {
+  if (_selectedCard) _selectedCard->FinishCounting();
+  Start(HideCard());
+}
 
 Routine ChestAnimation::HideCard() {
   const ChestAnimationParameters& timing = AnimationParameters;

@@ -162,7 +162,9 @@ void RewardGridItem::ShowToken(int amount) {
   const RunnersManager& roster = *RunnersManager::Instance;
   const auto cost = roster.GetRunnerUserModel(name) ? roster.GetTierUpCost(name) : nullptr;
   TokenProgressBar->SetActive(true);
-  Start(CountTokens(_maximized ? std::max(0, owned - amount) : owned, owned, cost ? cost->Amount : 0));
+  _tokensTo = owned;
+  _tokensCost = cost ? cost->Amount : 0;
+  _tokenCount = Start(CountTokens(_maximized ? std::max(0, owned - amount) : owned, owned, _tokensCost));
 }
 
 Routine RewardGridItem::CountTokens(int from, int to, int cost) {
@@ -170,8 +172,18 @@ Routine RewardGridItem::CountTokens(int from, int to, int cost) {
     ShowTokens(Lerp<double>(from, to, time / TOKEN_COUNT_SECONDS), cost);
     co_await NextFrame();
   }
-  ShowTokens(to, cost);
-  TierUpArrow->SetActive(cost > 0 && to >= cost);
+  ShowCountedTokens();
+}
+
+void RewardGridItem::ShowCountedTokens() {
+  ShowTokens(_tokensTo, _tokensCost);
+  TierUpArrow->SetActive(_tokensCost > 0 && _tokensTo >= _tokensCost);
+}
+
+void RewardGridItem::FinishCounting() {
+  if (!_tokenCount) return;
+  _tokenCount.Stop();
+  ShowCountedTokens();
 }
 
 void RewardGridItem::ShowTokens(double tokens, int cost) {
@@ -187,11 +199,12 @@ void RewardGridItem::ShowGear() {
   ShowFramed("Gear", gear->Id, rarity);
   ShowTitle(Localization::Format("New_slot_found", Localization::Get(EnumName(gear->Slot))));
   ShowSubtitle("New_Item");
-  // A small card has no ribbon or rarity label: it names the piece, and its rarity where an amount would be.
-  if (_maximized) return;
+  // A maximized card names the piece under its picture, its rarity below. A small card has no ribbon or
+  // rarity label: it names the piece, and its rarity where an amount would be.
+  Amount->GetNode()->Parent()->SetActive(true);
+  if (_maximized) return Amount->SetText(RewardName("Gear", _key));
   Name->SetText(RewardName("Gear", _key));
   Amount->SetText(Localization::Get(fmt::format("rarity_{}", rarity)));
-  Amount->GetNode()->Parent()->SetActive(true);
 }
 
 void RewardGridItem::ShowArtifact() {

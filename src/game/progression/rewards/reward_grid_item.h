@@ -20,6 +20,9 @@ class RewardGridItem final : public Component {
   void SetRarityLabel(int rarity);
   const std::string& Type() const { return _type; }
   const std::string& Key() const { return _key; }
+  // Ends a count that is still running at its final figure, as the card is sent away, so that the last figure
+  // seen is the real one.
+  void FinishCounting();
 
   // The card of an artifact's part
 
@@ -48,6 +51,7 @@ class RewardGridItem final : public Component {
   void ShowArtifactPart();
   void ShowTokens(double tokens, int cost);
   Routine CountTokens(int from, int to, int cost);
+  void ShowCountedTokens();
 
   Ref<Node> Content;
   Ref<Image> Icon;
@@ -82,6 +86,10 @@ class RewardGridItem final : public Component {
   std::string _type;
   std::string _key;
   bool _maximized = false;
+  // Where the token count ends.
+  int _tokensTo = 0;
+  int _tokensCost = 0;
+  RoutineHandle _tokenCount;
   std::vector<Vec2> _partsSpawnPositions;
 };
 
