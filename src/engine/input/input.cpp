@@ -90,6 +90,14 @@ InputState& State() { return LaunchState<InputState>(); }
 const std::vector<Touch>& Input::Touches() { return State().Touches; }
 Vec2 Input::PointerPosition() { return State().Pointer; }
 
+std::vector<Vec2> Input::Landing() {
+  std::vector<Vec2> points;
+  for (const Touch& touch : State().FedTouches) {
+    if (touch.Phase == TouchPhase::Began) points.push_back(touch.Position);
+  }
+  return points;
+}
+
 bool Input::PointerHeld() {
   const Touch* first = State().FirstRealTouch();
   return first && !first->IsOver();

@@ -26,6 +26,10 @@ class Input {
  public:
   // Reading
   static const std::vector<Touch>& Touches();
+  // Where touches have landed that the frames do not show yet, since each waits for the end of the one
+  // before it to be shown (a mouse pressed again at once after a release). Whatever would slide from under
+  // a finger holds still for these as for a touch that is down.
+  static std::vector<Vec2> Landing();
   // The first touch, or else where the mouse or the last touch was.
   static Vec2 PointerPosition();
   static bool PointerHeld();

@@ -1,6 +1,8 @@
 #include "engine/ui/scroll_view.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
 
 namespace Engine {
@@ -23,6 +25,16 @@ float Resisted(float pull, float viewSize) {
 }  // namespace
 
 REGISTER_TYPE(ScrollView);
+
+// As the press of the finger will once the frames show it, so that the glide leaves what it lands on there.
+bool ScrollView::IsLandedOn() const {
+  return std::ranges::any_of(Input::Landing(), [&](Vec2 point) {
+    for (Ref<Node> node = EventSystem::TopHit(point); node; node = node->Parent()) {
+      if (node == GetNode()) return true;
+    }
+    return false;
+  });
+}
 
 void ScrollView::Describe(Fields<ScrollView>& fields) {
   fields.Required("content", &ScrollView::_content)
@@ -111,6 +123,7 @@ void ScrollView::OnLateUpdate() {
   const float seconds = Time::UnscaledDelta();
   if (!_content || seconds <= 0) return;
   if (!_dragging) {
+    if (IsLandedOn()) StopMovement();
     Glide(seconds);
   } else if (_inertia) {
     _velocity =

@@ -44,6 +44,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
  private:
   void OnLateUpdate() override;
   bool Scrolls(int axis) const { return axis == 0 ? _horizontal : _vertical; }
+  bool IsLandedOn() const;
   Rect Travel() const;
   void SetPositionOn(int axis, float position);
   void Glide(float seconds);

@@ -1,5 +1,6 @@
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -199,6 +200,56 @@ TEST_F(ShopScreen, ALongPressAfterADragOfThePageBuysTheBundleThatItWentDownOn) {
     for (int frame = 0; frame < 8 / Tools::FRAME_SECONDS; ++frame) {
       Game.Step();
       ASSERT_EQ(pages->AnchoredPosition().x, offset) << bundle << ", " << frame << " frames into the hold";
+    }
+    Input::FeedTouchUp(1, point);
+    Play("until visible PurchaseSheet\nexpect text PurchaseSheet/Product " + bundle +
+         "\nback\nuntil gone PurchaseSheet");
+  }
+}
+
+// As a window delivers a press that follows a flick of the page at once: the flick's last move, its release
+// and the press arrive together, and the frames show the press only after the release. From its arrival on,
+// neither the carousel, at any moment of its turn, nor the page's glide moves the price under the finger,
+// and that bundle is bought. A case is how many frames into the carousel's turn the press arrives.
+TEST_F(ShopScreen, APressThatArrivesWithTheReleaseOfAFlickBuysTheBundleUnderIt) {
+  const Ref<Node> pages = Canvas().GetInChildren<CarouselShopSection>()->ScrollableArea->GetNode();
+  const auto shelves = Canvas().FindDeep("Shelves")->Get<ScrollView>();
+  Play("drag 270 820 270 300 0.3\nwait 2");
+  const Vec2 beyond = shelves->NormalizedPosition();
+  const Vec2 from(270, Engine::Screen::Size().y - 300);
+  const Vec2 to = from - Vec2(0, 200);
+  const Vec2 last(0, -10);
+  for (int frames = 1; frames <= 11; ++frames) {
+    SCOPED_TRACE(fmt::format("{} frames into a turn", frames + 1));
+    shelves->SetNormalizedPosition(beyond);
+    const float still = pages->AnchoredPosition().x;
+    RunUntil([&] { return pages->AnchoredPosition().x != still; });
+    Input::FeedTouchDown(1, from);
+    for (int frame = 1; frame <= frames; ++frame) {
+      Game.Step();
+      Input::FeedTouchMove(1, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    }
+    Game.Step();
+    const Tools::ScreenView view;
+    const std::vector<Ref<Node>> prices = view.FindAll("OfferTile/Buy");
+    const auto pressable = std::ranges::find_if(
+        prices, [&](const Ref<Node>& price) { return EventSystem::TopHit(view.CentreOf(price)) == price; });
+    ASSERT_NE(pressable, prices.end());
+    // Where that price is once the last move has been shown.
+    const Vec2 point = view.CentreOf(*pressable) + last;
+    Input::FeedTouchMove(1, to + last);
+    Input::FeedTouchUp(1, to + last);
+    Input::FeedTouchDown(1, point);
+    const float offset = pages->AnchoredPosition().x;
+    Game.Step();
+    const Ref<Node> pressed = EventSystem::TopHit(point);
+    ASSERT_TRUE(pressed && pressed->Name() == "Buy") << (pressed ? pressed->Path() : "nothing");
+    const std::string bundle = pressed->Parent()->Find("Title")->Get<Label>()->GetText();
+    const Vec2 page = shelves->GetContent()->AnchoredPosition();
+    for (int frame = 0; frame < 2 / Tools::FRAME_SECONDS; ++frame) {
+      ASSERT_EQ(pages->AnchoredPosition().x, offset) << bundle << ", " << frame << " frames into the hold";
+      ASSERT_EQ(shelves->GetContent()->AnchoredPosition().y, page.y) << frame << " frames into the hold";
+      Game.Step();
     }
     Input::FeedTouchUp(1, point);
     Play("until visible PurchaseSheet\nexpect text PurchaseSheet/Product " + bundle +

@@ -68,15 +68,19 @@ bool IsWithin(Ref<Node> node, const Ref<Node>& ancestor) {
 }  // namespace
 
 // Also where no page is under the finger, in the gap between two as they pass, since the next would come
-// under it. Not under something drawn in front of the window.
+// under it, and from the moment a finger lands, before the frames show it. Not under something drawn in front
+// of the window.
 bool ScrollableAreaHandler::IsHeld() const {
   const Ref<Node> window = GetNode()->Parent();
   if (!window || !IsActiveAndEnabled()) return false;
-  return std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
-    if (touch.FromWheel || touch.IsOver()) return false;
-    const std::optional<Vec2> point = ScreenToLocal(*window, touch.Position);
+  std::vector<Vec2> fingers = Input::Landing();
+  for (const Touch& touch : Input::Touches()) {
+    if (!touch.FromWheel && !touch.IsOver()) fingers.push_back(touch.Position);
+  }
+  return std::ranges::any_of(fingers, [&](Vec2 finger) {
+    const std::optional<Vec2> point = ScreenToLocal(*window, finger);
     if (!point || !window->LocalRect().Contains(*point)) return false;
-    const Ref<Node> hit = EventSystem::TopHit(touch.Position);
+    const Ref<Node> hit = EventSystem::TopHit(finger);
     return !hit || IsWithin(hit, window) || IsWithin(window, hit);
   });
 }
