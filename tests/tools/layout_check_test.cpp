@@ -67,6 +67,14 @@ const Case CASES[] = {
         {"name": "Veil", "anchor": "fill", "margin": -200, "Image": {"color": "veil"}},
         {"name": "Window", "use": "kit/Card", "size": [800, 1000]}]})",
      "Canvas/Screen/Badge (195,455 150x50) is drawn over the popup"},
+    {"a badge lifted over the veil of a popup, beside its card",
+     R"({"name": "Screen", "anchor": "fill", "children": [
+        {"name": "Badge", "anchor": "top-left", "at": [180, -260], "size": [300, 100],
+         "Canvas": {"overrideSorting": true, "sortingOrder": 2}, "Image": {"sprite": "UI/rounded_small"}}]},
+      {"anchor": "fill", "PanelGameObject": {}, "children": [
+        {"name": "Veil", "anchor": "fill", "margin": -200, "Image": {"color": "veil"}},
+        {"name": "Window", "use": "kit/Card", "size": [800, 1000]}]})",
+     "Canvas/Screen/Badge (90,130 150x50) is drawn over the veil of the popup"},
     {"a price beside the room of a hidden icon",
      R"({"use": "kit/PriceButton", "size": [500, 150], "children": [
       {"name": "Price", "margin": [228, 0, 20, 26], "Label": {"text": "Max level", "align": "left"}},

@@ -17,6 +17,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/screen/expedition_dialog.h"
+#include "game/idle/widgets/balance_labels.h"
 #include "sdk/core/panels/panel_game_object.h"
 #include "tools/driver/script_command.h"
 
@@ -139,6 +140,14 @@ bool IsStoryFigure(const Node& node) {
     if (above->Name() == "Figure" && above->Get<Animator>()) return true;
   }
   return false;
+}
+
+// A top bar's counter, in a canvas of its own that may be lifted while goods fly to it.
+bool HoldsCounter(const Node* node) {
+  if (!node) return false;
+  if (const Ref<Zund::ZundCurrencyLabel> label = node->Get<Zund::ZundCurrencyLabel>(); label) return true;
+  return std::ranges::any_of(node->RawChildren(),
+                             [](const std::unique_ptr<Node>& child) { return HoldsCounter(child.get()); });
 }
 
 // Grows a rect, kept in screen pixels, by a polygon of the canvas.
@@ -372,7 +381,8 @@ class Layout {
   }
 
   // A screen beneath a popup that has been lifted above its veil, such as a badge with a sorting order of its
-  // own. What comes after the popup in the tree, such as a tutorial's hand, may lie over it.
+  // own, over the popup's card or beside it. What comes after the popup in the tree, such as a tutorial's
+  // hand, may lie over it.
   void FindPopupsDrawnOver(std::vector<std::string>& faults) const {
     for (const Piece& veil : _pieces) {
       if (!IsVeil(veil)) continue;
@@ -385,11 +395,20 @@ class Layout {
         const Piece& piece = _pieces[rank];
         if (piece.Root != veil.Root || piece.TreeRank >= veil.TreeRank || IsWithin(piece.Holder, popup))
           continue;
+        // Over the card it hides the popup's own; beside it, it stands out of the veil as if it could be
+        // used.
         const Rect overlap = Intersection(piece.Shown, *card);
-        if (overlap.Width() <= _slack || overlap.Height() <= _slack) continue;
-        if (named.insert(piece.Holder).second)
-          faults.push_back(fmt::format("{} is drawn over the popup {}", Describe(*piece.Holder, piece.Shown),
-                                       Describe(*popup, *card)));
+        const bool overCard = overlap.Width() > _slack && overlap.Height() > _slack;
+        // A counter of the bar that a popup's reward flies to is lifted over the veil beside the card, to be
+        // seen counting it in.
+        const Node* lifted = Above<Canvas>(piece.Holder);
+        if (!overCard && lifted != piece.Root->GetNode().Get() && HoldsCounter(lifted)) continue;
+        if (!named.insert(piece.Holder).second) continue;
+        faults.push_back(overCard
+                             ? fmt::format("{} is drawn over the popup {}",
+                                           Describe(*piece.Holder, piece.Shown), Describe(*popup, *card))
+                             : fmt::format("{} is drawn over the veil of the popup {}",
+                                           Describe(*piece.Holder, piece.Shown), Describe(*popup, *card)));
       }
     }
   }

@@ -7,7 +7,7 @@ namespace Tools {
 
 // What is wrong with the way the screen is laid out at this moment, one line for each fault:
 // - two things that take taps drawn over one another, with nothing that hides the lower between them;
-// - a piece of a screen beneath a popup drawn over the popup's card;
+// - a piece of a screen beneath a popup drawn over the popup's card, or over its veil beside the card;
 // - a piece of the island, such as a site's overlay or what it pops up, drawn over a bar or a control above
 // it;
 // - something cut off by an edge of the screen;
