@@ -1,12 +1,15 @@
 #include "game/progression/tutorials/stages/highlight_stages.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_contents.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/draw/canvas_painter.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/mask.h"
 #include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/screen/expedition_dialog.h"
@@ -14,6 +17,7 @@
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/device_preferences.h"
 #include "platform/storage/preferences.h"
+#include "sdk/core/panels/panel_game_object.h"
 #include "sdk/core/panels/panels_manager.h"
 #include "sdk/idle/generators/generator_manager.h"
 #include "sdk/idle/resources/resource_cost.h"
@@ -101,26 +105,76 @@ void AddHandPicture(const Ref<Node>& hand, std::vector<Rect>& rects) {
   animator->Play(state, now);
 }
 
-// While the island is the screen in front: the controls of its sites as they are drawn, those that a stage
-// has not lifted lying beneath its veil, where the player still looks at them, and what its bars and corner
-// controls cover.
+// What a note keeps off, where it can, beside what its stage lifts: the controls of the sites that a stage
+// leaves on the island, beneath its veil, where the player still looks at them, with what the island's bars
+// and corner controls cover; or, over a panel, the panel's words and controls, such as a sheet's figures and
+// the cards of a team. Only the island's are worth covering as little of as can be, where no place is clear.
 struct IslandInView {
   std::vector<Rect> Sites;
   std::vector<Rect> Bars;
+  bool IsPanel = false;
 };
+
+// What an item draws, in screen pixels: a label by its letters.
+std::optional<Rect> DrawnRect(const CanvasContents::Item& item, const Node& canvas) {
+  std::optional<Rect> drawn;
+  const UiMesh& shape = item.Shown->Shape(CanvasPainter::ShapeDensity(item, Canvas::ScaleFactor()));
+  for (const UiMesh::Quad& quad : shape.Quads) {
+    if (quad.Tint.A * item.Alpha < FAINTEST_SEEN) continue;
+    for (const UiVertex& corner : quad.Corners) {
+      const Vec2 point = LocalToScreen(canvas, Flatten(item.ToCanvas, corner.Position) - Vec2(0, item.Sink));
+      drawn = drawn ? Rect{glm::min(drawn->Min, point), glm::max(drawn->Max, point)} : Rect{point, point};
+    }
+  }
+  return drawn;
+}
+
+// The words and controls of the main panel in front, where it is not the island. A surface that takes taps
+// over the whole screen, as a backdrop that closes the panel, is no control.
+IslandInView PanelAsSeen(const Ref<PanelsManager>& main) {
+  IslandInView seen;
+  seen.IsPanel = true;
+  const std::shared_ptr<PanelModel> top = main->GetActivePanel();
+  if (!top || !top->PanelGO || !top->PanelGO->IsActiveInHierarchy()) return seen;
+  const Ref<Node> panel = top->PanelGO->GetNode();
+  const Ref<Canvas> root = Canvas::RootOf(*panel);
+  if (!root) return seen;
+  const Rect screen{Vec2(0), Screen::Size()};
+  std::map<const Node*, Rect> controls;
+  const CanvasContents contents(*root);
+  for (const CanvasContents::Item& item : contents.Items()) {
+    if (!item.Shown || item.Alpha * item.Shown->GetColor().A < FAINTEST_SEEN || !item.Holder->IsInside(panel))
+      continue;
+    const std::optional<Rect> drawn = DrawnRect(item, *root->GetNode());
+    if (!drawn || !drawn->Overlaps(screen)) continue;
+    if (dynamic_cast<const Label*>(item.Shown)) seen.Sites.push_back(*drawn);
+    const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(item.Holder));
+    if (!control || !control->Get<Button>()) continue;
+    const auto [found, added] = controls.try_emplace(control.Get(), *drawn);
+    if (!added) found->second = Around({found->second, *drawn});
+  }
+  for (const auto& [control, rect] : controls) {
+    if (rect.Min.x > screen.Min.x || rect.Min.y > screen.Min.y || rect.Max.x < screen.Max.x ||
+        rect.Max.y < screen.Max.y)
+      seen.Sites.push_back(rect);
+  }
+  return seen;
+}
 
 IslandInView IslandAsSeen() {
   IslandInView seen;
   const Ref<ExpeditionDialog> island = ExpeditionDialog::Instance;
   const Ref<PanelsManager> main = AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::MAIN);
   const Ref<ExpeditionCameraController> camera = ExpeditionCameraController::Instance;
+  if (main && !main->IsSamePanel(ExpeditionDialog::PANEL)) return PanelAsSeen(main);
   if (!island || !island->ExpeditionSiteGridItemsContainer || !island->IsActiveInHierarchy() || !main ||
-      !main->IsSamePanel(ExpeditionDialog::PANEL) || !camera)
+      !camera)
     return seen;
   const Ref<Node> overlays = island->ExpeditionSiteGridItemsContainer->GetNode();
   const Ref<Canvas> root = Canvas::RootOf(*overlays);
   if (!root) return seen;
-  for (const CanvasContents::Item& item : CanvasContents(*root).Items()) {
+  const CanvasContents contents(*root);
+  for (const CanvasContents::Item& item : contents.Items()) {
     if (!item.Shown || item.Alpha * item.Shown->GetColor().A < FAINTEST_SEEN ||
         !item.Holder->IsInside(overlays))
       continue;
@@ -152,7 +206,8 @@ Rect Grown(const Rect& rect, float by) { return {rect.Min - by, rect.Max + by}; 
 // there, just past them all on the side of the screen away from the targets: above them when they are in the
 // lower half. Where it then lies over a control of a site that its stage leaves on the island, it moves on,
 // as little as it can, to a place between the island's bars clear of those too or, with none, to the one
-// that covers least of them.
+// that covers least of them. Over a panel, it moves off the panel's words and controls likewise, where it has
+// a place clear of them all.
 void KeepNoteClear(Node& note, std::optional<Vec2>& home, const std::vector<Rect>& targets,
                    const std::vector<Rect>& hands = {}) {
   if (!home) home = note.AnchoredPosition();
@@ -209,7 +264,7 @@ void KeepNoteClear(Node& note, std::optional<Vec2>& home, const std::vector<Rect
       places.push_back(rect.Min.y - spot.Max.y);
     }
   }
-  // With no place clear of them all, the one that covers least of the sites.
+  // With no place clear of them all, the one that covers least of the sites; over a panel, the note stays.
   const auto covers = [&](float place) {
     float area = 0;
     for (const Rect& site : sites) {
@@ -224,6 +279,7 @@ void KeepNoteClear(Node& note, std::optional<Vec2>& home, const std::vector<Rect
   for (const float place : places) {
     if (!fits(place) || !IsClear(moved(place), kept)) continue;
     const float cover = covers(place);
+    if (island.IsPanel && cover > 0) continue;
     if (cover < bestCover || (cover == bestCover && std::abs(place - shift) < std::abs(best - shift))) {
       best = place;
       bestCover = cover;
