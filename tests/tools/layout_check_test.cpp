@@ -26,6 +26,15 @@ std::string PopupWithClose(int height) {
                      height);
 }
 
+// A panel of `children` beneath a tutorial's stage whose note lies across the middle of the screen.
+std::string NoteOverPanel(const std::string& children) {
+  return fmt::format(R"({{"anchor": "fill", "PanelGameObject": {{}}, "children": [{}]}},
+      {{"name": "TutorialPanels", "anchor": "fill", "children": [
+        {{"name": "Stage", "anchor": "fill", "PanelGameObject": {{}}, "children": [
+          {{"name": "Note", "use": "kit/Card", "size": [900, 200], "at": [0, 0]}}]}}]}})",
+                     children);
+}
+
 const Case CASES[] = {
     {"two buttons in one place",
      R"({"use": "kit/GreenButton", "at": [0, 0]}, {"use": "kit/BlueButton", "at": [60, 20]})",
@@ -105,6 +114,15 @@ const Case CASES[] = {
         {"name": "Caption", "Label": {"text": "Open now, please"}},
         {"name": "Dot", "use": "kit/Dot", "anchor": "top-right", "at": [0, 0]}]})",
      ""},
+    {"a tutorial's note over a panel's words, with room elsewhere",
+     NoteOverPanel(R"({"size": [600, 60], "at": [0, 20], "Label": {"text": "Each haul 8"}})"),
+     "a word or control of the panel beneath it"},
+    {"a tutorial's note over a panel's button, with room elsewhere",
+     NoteOverPanel(R"({"use": "kit/GreenButton", "at": [300, -60]})"), "a word or control of the panel"},
+    {"a tutorial's note beside a panel's words",
+     NoteOverPanel(R"({"size": [600, 60], "at": [0, -500], "Label": {"text": "Each haul 8"}})"), ""},
+    {"a tutorial's note over a panel that has no room for it",
+     NoteOverPanel(R"({"size": [1000, 1700], "Image": {"sprite": "UI/rounded"}, "Button": {}})"), ""},
     {"a name under its picture", R"({"size": [200, 200], "Image": {"sprite": "UI/rounded"}, "children": [
       {"at": [0, -140], "size": [500, 60], "Label": {"text": "Walking Stick", "style": "heading"}}]})",
      ""},

@@ -501,7 +501,8 @@ class Layout {
   // nothing of its stage's, lifted, the hand's or another note, nor over a control of a site, nor over the
   // island's bars, each with room to spare beyond what the note's placement leaves.
   bool HasClearPlace(const Rect& note, const Node& stage, const std::map<const Node*, Hand>& hands,
-                     const std::vector<Rect>& sites, const std::vector<Rect>& otherNotes) const {
+                     const std::vector<Rect>& sites, const std::vector<Rect>& otherNotes,
+                     bool overIsland = true) const {
     const float unit = Canvas::ScaleFactor();
     std::optional<Rect> own;
     for (const Piece& piece : _pieces) {
@@ -516,7 +517,7 @@ class Layout {
     }
     // What the island's bars and corner controls cover, which a note keeps off too.
     std::vector<Rect> keepOff;
-    if (Zund::ExpeditionCameraController::Instance)
+    if (overIsland && Zund::ExpeditionCameraController::Instance)
       keepOff = Zund::ExpeditionCameraController::Instance->CoveredAreas();
     if (own) keepOff.push_back({own->Min - TARGET_ROOM_UNITS * unit, own->Max + TARGET_ROOM_UNITS * unit});
     for (const Rect& other : otherNotes)
@@ -564,6 +565,62 @@ class Layout {
     }
   }
 
+  // The panel, other than a tutorial's stage and the island's screen, that a piece is part of.
+  static const Node* PanelOf(const Node& node) {
+    for (const Node* above = &node; above; above = above->RawParent()) {
+      if (!above->Get<PanelGameObject>()) continue;
+      if (above->Get<Zund::ExpeditionDialog>() || StageOf(*above) == above) return nullptr;
+      return above;
+    }
+    return nullptr;
+  }
+
+  // The words and controls of a panel beneath the note, such as a sheet's figures and buttons or a team's
+  // cards: the note hides from the player what the step is about, where it could lie elsewhere. Returns
+  // whether there is such a panel, which then hides the island.
+  bool FindPanelCovered(std::vector<std::string>& faults, const Node& note, const Rect& shown, size_t lowest,
+                        const Node& stage, const std::map<const Node*, Hand>& hands,
+                        const std::vector<Rect>& otherNotes) const {
+    const Rect cover{shown.Min + _slack, shown.Max - _slack};
+    std::map<const Node*, Rect> controls;
+    std::vector<std::pair<const Node*, Rect>> seen;
+    bool found = false;
+    for (const Piece& piece : _pieces) {
+      if (piece.Rank > lowest || piece.Island || !PanelOf(*piece.Holder) || StageOf(*piece.Holder)) continue;
+      found = true;
+      // Hidden by another panel, not by the note.
+      const bool hidden = std::any_of(
+          _pieces.begin() + static_cast<ptrdiff_t>(piece.Rank) + 1, _pieces.end(), [&](const Piece& above) {
+            return above.Solid && !StageOf(*above.Holder) && Encloses(*above.Solid, piece.Shown, 0);
+          });
+      if (hidden) continue;
+      if (piece.Text) seen.emplace_back(piece.Holder, piece.Shown);
+      const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(piece.Holder));
+      if (!control || !control->Get<Button>()) continue;
+      const auto [at, added] = controls.try_emplace(control.Get(), piece.Shown);
+      if (!added) at->second = Union(at->second, piece.Shown);
+    }
+    for (const auto& [control, rect] : controls) {
+      if (!CoversScreen(rect)) seen.emplace_back(control, rect);
+    }
+    std::vector<Rect> rects;
+    std::vector<std::pair<const Node*, Rect>> covered;
+    for (const auto& [holder, rect] : seen) {
+      rects.push_back(rect);
+      const Rect overlap = Intersection(rect, cover);
+      if (overlap.Width() > 0 && overlap.Height() > 0) covered.emplace_back(holder, rect);
+    }
+    if (covered.empty() || !HasClearPlace(shown, stage, hands, rects, otherNotes, false)) return found;
+    std::set<const Node*> named;
+    for (const auto& [holder, rect] : covered) {
+      if (named.insert(holder).second)
+        faults.push_back(fmt::format(
+            "the note {} covers {}, a word or control of the panel beneath it, though it has room elsewhere",
+            Describe(note, shown), Describe(*holder, rect)));
+    }
+    return found;
+  }
+
   void FindCoveredTargets(std::vector<std::string>& faults) const {
     struct Note {
       const Node* Stage;
@@ -602,7 +659,8 @@ class Layout {
       for (const auto& [other, elsewhere] : notes) {
         if (other != note && elsewhere.Stage == placed.Stage) others.push_back(elsewhere.Shown);
       }
-      FindSitesCovered(faults, *note, placed.Shown, placed.Lowest, *placed.Stage, hands, others);
+      if (!FindPanelCovered(faults, *note, placed.Shown, placed.Lowest, *placed.Stage, hands, others))
+        FindSitesCovered(faults, *note, placed.Shown, placed.Lowest, *placed.Stage, hands, others);
       for (const auto& [fingertip, hand] : hands) {
         if (hand.Stage != placed.Stage) continue;
         const Vec2 point = LocalToScreen(*fingertip);

@@ -46,6 +46,13 @@ void SetShown(const Ref<Node>& hint, bool shown) {
   if (hint) hint->SetActive(shown);
 }
 
+bool IsWithinNode(const Node* node, const Node* ancestor) {
+  for (; node; node = node->RawParent()) {
+    if (node == ancestor) return true;
+  }
+  return false;
+}
+
 Rect Around(const std::vector<Rect>& rects) {
   Rect around = rects.front();
   for (const Rect& rect : rects) around = {glm::min(around.Min, rect.Min), glm::max(around.Max, rect.Max)};
@@ -129,46 +136,64 @@ std::optional<Rect> DrawnRect(const CanvasContents::Item& item, const Node& canv
   return drawn;
 }
 
-// The words and controls of the main panel in front, where it is not the island. A surface that takes taps
-// over the whole screen, as a backdrop that closes the panel, is no control.
-IslandInView PanelAsSeen(const Ref<PanelsManager>& main) {
+// The panel that a node is part of, other than a tutorial's stage and the island's screen.
+const Node* PanelOf(const Node& node, const Ref<Node>& stages) {
+  for (const Node* above = &node; above; above = above->RawParent()) {
+    if (!above->Get<PanelGameObject>()) continue;
+    if (above->Get<ExpeditionDialog>() || (stages && above->IsInside(stages))) return nullptr;
+    return above;
+  }
+  return nullptr;
+}
+
+// The words and controls of the panels drawn beneath a note, such as a site's sheet over the island. A
+// surface that takes taps over the whole screen, as a backdrop that closes a panel, is no control. With no
+// such panel, the note is over the island.
+std::optional<IslandInView> PanelsAsSeen(const Node& note) {
+  const Ref<Canvas> root = Canvas::RootOf(note);
+  const Ref<PanelsManager> tutorials =
+      AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::TUTORIALS);
+  const Ref<Node> stages = tutorials ? tutorials->GetNode() : nullptr;
+  if (!root) return std::nullopt;
+  const Node* stage = &note;
+  while (stage && !stage->Get<PanelGameObject>()) stage = stage->RawParent();
   IslandInView seen;
   seen.IsPanel = true;
-  const std::shared_ptr<PanelModel> top = main->GetActivePanel();
-  if (!top || !top->PanelGO || !top->PanelGO->IsActiveInHierarchy()) return seen;
-  const Ref<Node> panel = top->PanelGO->GetNode();
-  const Ref<Canvas> root = Canvas::RootOf(*panel);
-  if (!root) return seen;
+  bool found = false;
   const Rect screen{Vec2(0), Screen::Size()};
   std::map<const Node*, Rect> controls;
   const CanvasContents contents(*root);
   for (const CanvasContents::Item& item : contents.Items()) {
-    if (!item.Shown || item.Alpha * item.Shown->GetColor().A < FAINTEST_SEEN || !item.Holder->IsInside(panel))
+    if (stage && IsWithinNode(item.Holder, stage)) break;
+    if (!item.Shown || item.Alpha * item.Shown->GetColor().A < FAINTEST_SEEN ||
+        !PanelOf(*item.Holder, stages))
       continue;
     const std::optional<Rect> drawn = DrawnRect(item, *root->GetNode());
     if (!drawn || !drawn->Overlaps(screen)) continue;
+    found = true;
     if (dynamic_cast<const Label*>(item.Shown)) seen.Sites.push_back(*drawn);
     const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(item.Holder));
     if (!control || !control->Get<Button>()) continue;
-    const auto [found, added] = controls.try_emplace(control.Get(), *drawn);
-    if (!added) found->second = Around({found->second, *drawn});
+    const auto [at, added] = controls.try_emplace(control.Get(), *drawn);
+    if (!added) at->second = Around({at->second, *drawn});
   }
   for (const auto& [control, rect] : controls) {
     if (rect.Min.x > screen.Min.x || rect.Min.y > screen.Min.y || rect.Max.x < screen.Max.x ||
         rect.Max.y < screen.Max.y)
       seen.Sites.push_back(rect);
   }
+  if (!found) return std::nullopt;
   return seen;
 }
 
-IslandInView IslandAsSeen() {
+IslandInView IslandAsSeen(const Node& note) {
+  if (std::optional<IslandInView> panels = PanelsAsSeen(note)) return *panels;
   IslandInView seen;
   const Ref<ExpeditionDialog> island = ExpeditionDialog::Instance;
   const Ref<PanelsManager> main = AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::MAIN);
   const Ref<ExpeditionCameraController> camera = ExpeditionCameraController::Instance;
-  if (main && !main->IsSamePanel(ExpeditionDialog::PANEL)) return PanelAsSeen(main);
   if (!island || !island->ExpeditionSiteGridItemsContainer || !island->IsActiveInHierarchy() || !main ||
-      !camera)
+      !main->IsSamePanel(ExpeditionDialog::PANEL) || !camera)
     return seen;
   const Ref<Node> overlays = island->ExpeditionSiteGridItemsContainer->GetNode();
   const Ref<Canvas> root = Canvas::RootOf(*overlays);
@@ -247,7 +272,7 @@ void KeepNoteClear(Node& note, std::optional<Vec2>& home, const std::vector<Rect
     }
   }
 
-  IslandInView island = IslandAsSeen();
+  IslandInView island = IslandAsSeen(note);
   std::vector<Rect>& sites = island.Sites;
   for (Rect& site : sites) site = Grown(site, SITE_GAP * pixelsPerUnit);
   if (!IsClear(moved(shift), kept) || IsClear(moved(shift), sites)) {
