@@ -119,6 +119,33 @@ TEST_F(RewardsTest, AnArtifactComesFirstAndNewRunnersLastInTheirOrder) {
   EXPECT_EQ(Ended, Names{"all"});
 }
 
+TEST_F(RewardsTest, ARevealNamesTheRunnersRunSkillAndWhatEachOfItsSpecialtySkillsDoes) {
+  struct Case {
+    const char* name;
+    const char* runSkill;
+    const char* second;
+    const char* third;
+  };
+  const Case cases[] = {
+      {"Hazel Comb", "Burrs", "Production x1.5", "Work speed x1.2"},
+      {"Fenn Sprocket", "Clear the Way", "Production x1.5", "Level prices x0.8"},
+  };
+  RewardsHelper::ShowNewRunnerReward(Give({Item("token_Hazel_Comb"), Item("token_Fenn_Sprocket")}),
+                                     Note("both"), true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Play(fmt::format("until text NewRunnerAnimation/Title {}", c.name));
+    TapWhenAsked("NewRunnerAnimation");
+    Play(fmt::format(
+        "expect text NewRunnerAnimation/Run/Caption {}\nexpect text NewRunnerAnimation/Site1/Caption {}\n"
+        "expect text NewRunnerAnimation/Site2/Caption {}",
+        c.runSkill, c.second, c.third));
+    Play("wait 0.5\ntap NewRunnerAnimation/Tap");
+  }
+  Play("until gone NewRunnerAnimation");
+  EXPECT_EQ(Ended, Names{"both"});
+}
+
 TEST_F(RewardsTest, AChestClosesOnceHoweverFastItIsTapped) {
   for (int round = 1; round <= 2; ++round) {
     RewardsHelper::ShowChestReward(

@@ -4,6 +4,7 @@
 
 #include "game/runners/roster/runners_manager.h"
 #include "sdk/core/formatters/format_helper.h"
+#include "sdk/core/localization/localization.h"
 #include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
 #include "sdk/idle/modifiers/generator_multipliers.h"
 
@@ -17,6 +18,11 @@ std::string SpecialtySkill::GetDescription(const std::shared_ptr<RunnerUserModel
                                            int skillRank) const {
   return Format(SkillModel::GetDescription(runner, skillRank),
                 FormatHelper::FormatNumber(GetPower(runner, skillRank), "Multiplier"));
+}
+
+std::string SpecialtySkill::GetEffect(const std::shared_ptr<RunnerUserModel>& runner, int skillRank) const {
+  return Localization::Format("Skill_" + Name + "_effect",
+                              FormatHelper::FormatNumber(GetPower(runner, skillRank), "Multiplier"));
 }
 
 void SpecialtySkill::Apply(const std::string& runnerName, const std::string& siteName, int rank) const {

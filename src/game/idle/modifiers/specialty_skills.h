@@ -13,6 +13,8 @@ namespace Zund {
 class SpecialtySkill : public SkillModel {
  public:
   std::string GetDescription(const std::shared_ptr<RunnerUserModel>& runner, int skillRank) const override;
+  // What the skill does at that rank, in a few words that fit under its icon on a card.
+  std::string GetEffect(const std::shared_ptr<RunnerUserModel>& runner, int skillRank) const;
 
   void Apply(const std::string& runnerName, const std::string& siteName, int rank) const;
   // Takes every effect of this kind off for that runner, whichever site it is on.

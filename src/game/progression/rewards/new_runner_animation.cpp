@@ -65,6 +65,9 @@ void NewRunnerAnimation::Describe(Fields<NewRunnerAnimation>& fields) {
       .Required("IdleSkill2", &NewRunnerAnimation::IdleSkill2)
       .Required("IdleSkill2Bonus", &NewRunnerAnimation::IdleSkill2Bonus)
       .Required("RunSkill", &NewRunnerAnimation::RunSkill)
+      .Required("RunSkillCaption", &NewRunnerAnimation::RunSkillCaption)
+      .Required("IdleSkill1Caption", &NewRunnerAnimation::IdleSkill1Caption)
+      .Required("IdleSkill2Caption", &NewRunnerAnimation::IdleSkill2Caption)
       .Required("RarityParticles", &NewRunnerAnimation::RarityParticles)
       .Required("TapHint", &NewRunnerAnimation::TapHint)
       .Optional("AnimationParameters", &NewRunnerAnimation::AnimationParameters)
@@ -94,15 +97,19 @@ void NewRunnerAnimation::ShowStats(const std::string& runnerName) {
   const std::string specialty = fmt::format("specialty_icon_{}", roster.GetRunnerSpeciality(runnerName));
   ZundSpriteManager::Load(IdleSkill1, "Specialties", specialty);
   ZundSpriteManager::Load(IdleSkill2, "Specialties", specialty);
-  if (const auto skill = roster.GetSkill1(runnerName)) {
-    ZundSpriteManager::Load(RunSkill, "Skills", "icon_skill_" + skill->Name);
-  }
-  if (const auto skill = roster.GetSkill2(runnerName)) {
-    ZundSpriteManager::Load(IdleSkill1Bonus, "UI", skill->GetIconName());
-  }
-  if (const auto skill = roster.GetSkill3(runnerName)) {
-    ZundSpriteManager::Load(IdleSkill2Bonus, "UI", skill->GetIconName());
-  }
+  const auto record = roster.GetRunnerUserModel(runnerName);
+  const auto skill1 = roster.GetSkill1(runnerName);
+  if (skill1) ZundSpriteManager::Load(RunSkill, "Skills", "icon_skill_" + skill1->Name);
+  RunSkillCaption->SetText(skill1 ? skill1->GetName(record) : "");
+  const auto showSpecialty = [&](const std::shared_ptr<SpecialtySkill>& skill, int rank,
+                                 const Ref<Image>& icon, Label& caption) {
+    if (skill) ZundSpriteManager::Load(icon, "UI", skill->GetIconName());
+    caption.SetText(skill ? skill->GetEffect(record, rank) : "");
+  };
+  showSpecialty(roster.GetSkill2(runnerName), roster.GetSkill2Rank(runnerName), IdleSkill1Bonus,
+                *IdleSkill1Caption);
+  showSpecialty(roster.GetSkill3(runnerName), roster.GetSkill3Rank(runnerName), IdleSkill2Bonus,
+                *IdleSkill2Caption);
   AmountMultiplier->SetText(
       "<sprite name=\"icons_points\"> x" +
       FormatHelper::FormatNumber(roster.GetSiteCoinsMultiplier(runnerName), "Multiplier"));

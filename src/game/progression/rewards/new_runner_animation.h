@@ -76,6 +76,10 @@ class NewRunnerAnimation final : public Component {
   Ref<Image> IdleSkill2;
   Ref<Image> IdleSkill2Bonus;
   Ref<Image> RunSkill;
+  // Under the icons: the run skill's name and what each specialty skill does.
+  Ref<Label> RunSkillCaption;
+  Ref<Label> IdleSkill1Caption;
+  Ref<Label> IdleSkill2Caption;
   // By rarity, less one. The common one is never shown.
   std::vector<Ref<Node>> RarityParticles;
   Ref<Node> TapHint;

@@ -27,6 +27,9 @@ void CheckSkills(const RunnerModel& runner, const std::string& place, Problems& 
     problems.RequireName(place, "text", "Skill_" + skill->Name + "_name");
     problems.RequireName(place, "text", "Skill_" + skill->Name + "_description");
   }
+  for (const SpecialtySkill* skill : {second, third}) {
+    if (skill) problems.RequireName(place, "text", "Skill_" + skill->Name + "_effect");
+  }
   for (const auto& ranks : {runner.Skill1Ranks, runner.Skill2Ranks, runner.Skill3Ranks}) {
     if (!std::ranges::is_sorted(ranks)) problems.Add(place, "the levels of a skill's ranks must ascend");
   }
