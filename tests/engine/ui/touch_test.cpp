@@ -193,6 +193,23 @@ TEST_F(TouchTest, APressAndReleaseWithinOneFrameClick) {
   EXPECT_EQ(list->VerticalPosition(), 1);
 }
 
+// A mouse pressed again at once: the flick's last move, its release and the press come in one frame, and the
+// frames show the press two frames later. The list glides no further from the frame in which it arrived.
+TEST_F(TouchTest, APressThatArrivesWithTheReleaseOfAFlickStopsTheGlideAtOnceAndClicks) {
+  const Ref<ScrollView> list = ShowList();
+  Press({0, -250});
+  for (float y : {-100, 50}) MoveTo({0, y});
+  Input::FeedTouchMove(0, OnScreen({0, 200}));
+  Input::FeedTouchUp(0, OnScreen({0, 200}));
+  Input::FeedTouchDown(0, OnScreen({0, 0}));
+  Step();
+  const float landed = list->GetContent()->AnchoredPosition().y;
+  RunFor(0.5);
+  EXPECT_EQ(list->GetContent()->AnchoredPosition().y, landed);
+  Release({0, 0});
+  EXPECT_EQ(Clicked, "Row");
+}
+
 TEST_F(TouchTest, CollidersTakeTheTouchesThatTheInterfaceLetsThrough) {
   const Ref<PointerLog> log = Build(R"({"at": [0, 0, 5], "Collider": {}})")->Add<PointerLog>();
   Tap({0, 0});
