@@ -12,6 +12,7 @@
 #include "game/progression/tasks/task_types.h"
 #include "game/shell/main_canvas.h"
 #include "platform/storage/preferences.h"
+#include "sdk/idle/generators/generator_manager.h"
 #include "sdk/progression/tasks/tasks_manager.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/sandbox.h"
@@ -533,6 +534,33 @@ INSTANTIATE_TEST_SUITE_P(Campaign, EverySiteInView,
                          testing::Values(std::tuple(1, USUAL), std::tuple(1, TALL)), [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).Name);
                          });
+
+// The late save's island, where the first two of ten sites are for the taking, as its player meets it: its
+// first view, and the centring on the Charcoal Kiln once it is owned, as after the race that unlocks it,
+// leave no overlay cut by a side of the screen, and the camp clear of the bars and the controls in the
+// corners.
+class LateIsland : public GameTest, public SiteControls {
+ protected:
+  LateIsland() {
+    Game.Options.ScreenSize = TALL.Size;
+    Game.Options.Notch = TALL.Notch;
+    Play("progress progress/late.json\ninclude common/arrive.play\nwait 1");
+  }
+};
+
+TEST_F(LateIsland, FramesTheOpeningViewAndTheUnlockedSiteClearOfTheSides) {
+  EXPECT_THAT(OverlaysCutBySides(), testing::IsEmpty()) << "first view";
+  const std::string kiln = Sites().at(1);
+  for (const std::string& site : {Sites().at(0), kiln})
+    GeneratorManager::Instance->UnlockGenerator(site, true);
+  Game.Step();
+  Controller().CenterOn(ExpeditionDialog::Instance->GetBuilding(kiln)->GetNode(), false,
+                        ExpeditionCameraController::BY_DISTANCE, 0);
+  Game.Step();
+  EXPECT_THAT(CoveredControlsOf(kiln), testing::IsEmpty());
+  EXPECT_THAT(OverlaysCutBySides(), testing::IsEmpty()) << "centred on " << kiln;
+  EXPECT_THAT(CoveredPartsOfTheCamp(), testing::IsEmpty()) << "centred on " << kiln;
+}
 
 // Islands whose first view, with every site owned and staffed, leaves no site cut by a side of the screen,
 // as a view among those that frame as many sites does.
