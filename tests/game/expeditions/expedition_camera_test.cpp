@@ -1,5 +1,7 @@
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "game/expeditions/camera/camera_center.h"
 #include "platform/storage/durable_file.h"
 #include "tests/game/expeditions/island_test.h"
@@ -70,6 +72,37 @@ TEST_F(ExpeditionCamera, PinchesEndOnTheHeightLimitsAndThePanRangeWidensBelow) {
   for (int i = 0; i < 6; ++i) Play(fmt::format("pinch 0.2 {}", GROUND));
   EXPECT_NEAR(Controller().DistanceFromPlane(), Limits().MaxDistanceFromPlane, 0.01f);
   EXPECT_NEAR(Eye().PointToLocal(Limits().Origin).x, Limits().MinMovementDelta.x, 0.01f);
+}
+
+// A mouse's wheel zooms the island wherever the pointer is over it, also over a site's building, which takes
+// taps itself, but not over a bar.
+TEST_F(ExpeditionCamera, TheWheelZoomsOverOpenGroundAndOverASiteButNotOverABar) {
+  Controller().SetZoomLevel(0.5f);
+  Controller().Drag({0, 0});
+  Play("wait 0.2");
+  const Ref<Node> building = Overlay(1).GetNode()->FindDeep("Building");
+  const std::optional<Vec2> onSite = Tools::ScreenView().TouchPointOf(building);
+  ASSERT_TRUE(onSite.has_value());
+  ASSERT_EQ(EventSystem::InterfaceHits(*onSite).front(), building);
+  std::optional<Vec2> onGround;
+  for (float y = Screen::Size().y * 0.3f; y < Screen::Size().y * 0.7f && !onGround; y += 20) {
+    const Vec2 point(Screen::Size().x / 2, y);
+    if (EventSystem::InterfaceHits(point).front() == Controller().GetNode()) onGround = point;
+  }
+  ASSERT_TRUE(onGround.has_value());
+  const Vec2 onBar = Tools::ScreenView().CentreOf(Tools::ScreenView().Find("TopBar"));
+  const auto turn = [this](Vec2 at, float notches) {
+    const float before = Controller().DistanceFromPlane();
+    Input::FeedWheel(at, notches);
+    Play("wait 1");
+    return Controller().DistanceFromPlane() - before;
+  };
+  for (const Vec2 at : {*onGround, *onSite}) {
+    SCOPED_TRACE(fmt::format("at {} {}", at.x, at.y));
+    EXPECT_LT(turn(at, 2), -0.1f);
+    EXPECT_GT(turn(at, -2), 0.1f);
+  }
+  EXPECT_EQ(turn(onBar, 2), 0);
 }
 
 TEST_F(ExpeditionCamera, AJumpToAnotherSiteOrHeightIsKeptByTheNextMovement) {

@@ -178,6 +178,7 @@ void ExpeditionCameraController::Describe(Fields<ExpeditionCameraController>& fi
       .Optional("DragDeadZone", &ExpeditionCameraController::DragDeadZone)
       .Optional("CoveredEdges", &ExpeditionCameraController::CoveredEdges)
       .Optional("CornerControls", &ExpeditionCameraController::CornerControls)
+      .Optional("IslandOverlays", &ExpeditionCameraController::IslandOverlays)
       .Optional("BarEdges", &ExpeditionCameraController::BarEdges)
       .Optional("SiteRoom", &ExpeditionCameraController::SiteRoom)
       .Optional("ControlsRoom", &ExpeditionCameraController::ControlsRoom)
@@ -235,7 +236,13 @@ void ExpeditionCameraController::OnDisable() {
 
 bool ExpeditionCameraController::IsOverSurface(const Touch& touch) const {
   const std::vector<Ref<Node>> hits = EventSystem::InterfaceHits(touch.Position);
-  return !hits.empty() && hits.front() == GetNode();
+  if (hits.empty()) return false;
+  if (hits.front() == GetNode()) return true;
+  if (!touch.FromWheel || !IslandOverlays) return false;
+  for (Ref<Node> node = hits.front(); node; node = node->Parent()) {
+    if (node == IslandOverlays) return true;
+  }
+  return false;
 }
 
 void ExpeditionCameraController::FollowGesture(const std::vector<Touch>& touches) {

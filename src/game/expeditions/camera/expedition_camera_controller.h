@@ -84,6 +84,9 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   Vec2 CoveredEdges{0};
   // The controls in the lower corners of the screen, which cover what they draw while they are shown.
   std::vector<Ref<Node>> CornerControls;
+  // What is drawn on the island and moves with it, such as the sites' buildings and signs. The wheel zooms
+  // over it as over the island itself, since none of it has a zoom or a scroll of its own.
+  Ref<Node> IslandOverlays;
   // The same as CoveredEdges for the bars alone, between which an overlay is seen at least in part.
   Vec2 BarEdges{0};
   // Pixels of the reference canvas around a building that its overlay takes: left, below, right, above.
