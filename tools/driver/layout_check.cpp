@@ -554,6 +554,18 @@ class Layout {
       const Rect overlap = Intersection(piece.Shown, cover);
       if (overlap.Width() > 0 && overlap.Height() > 0) covered.emplace_back(control.Get(), piece.Shown);
     }
+    // Where a site's coin comes up to be collected, also between its collections, as it may while the note
+    // is up.
+    const Ref<Zund::ExpeditionDialog> island = Zund::ExpeditionDialog::Instance;
+    const bool overIsland = std::ranges::any_of(
+        _pieces, [&](const Piece& piece) { return piece.Island && piece.Rank <= lowest; });
+    if (island && island->IsActiveInHierarchy() && overIsland) {
+      for (const Rect& slot : island->CoinSlots()) {
+        sites.push_back(slot);
+        const Rect overlap = Intersection(slot, cover);
+        if (overlap.Width() > 0 && overlap.Height() > 0) covered.emplace_back(island->GetNode().Get(), slot);
+      }
+    }
     if (covered.empty() || !HasClearPlace(shown, stage, hands, sites, otherNotes)) return;
     std::set<const Node*> named;
     for (const auto& [control, rect] : covered) {
@@ -561,7 +573,10 @@ class Layout {
         faults.push_back(
             fmt::format("the note {} covers {}, a site's control that its stage does not point at, though it "
                         "has room elsewhere",
-                        Describe(note, shown), Describe(*control, rect)));
+                        Describe(note, shown),
+                        island && control == island->GetNode().Get()
+                            ? fmt::format("where a site's coin comes up at {}", Describe(*control, rect))
+                            : Describe(*control, rect)));
     }
   }
 

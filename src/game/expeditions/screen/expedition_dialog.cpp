@@ -273,13 +273,18 @@ void ExpeditionDialog::PlaceOver(Node& overlay, Vec3 worldPoint, Vec2 screenShif
   if (point && Vec2(overlay.LocalPosition()) != *point) overlay.SetLocalPosition(Vec3(*point, 0));
 }
 
+std::vector<Rect> ExpeditionDialog::CoinSlots() const {
+  std::vector<Rect> slots;
+  for (const Ref<ExpeditionSiteGridItem>& site : _sites) {
+    if (const std::optional<Rect> slot = site ? site->CoinSlot() : std::nullopt) slots.push_back(*slot);
+  }
+  return slots;
+}
+
 std::optional<Vec2> ExpeditionDialog::ShiftClearOfControls(const Rect& rect, const Node& self,
                                                            const Rect& bounds) const {
   std::vector<Rect> controls = ControlRects(*GetNode(), &self);
-  // Where a site's coin comes up to be collected, also between its collections.
-  for (const Ref<ExpeditionSiteGridItem>& site : _sites) {
-    if (const std::optional<Rect> slot = site ? site->CoinSlot() : std::nullopt) controls.push_back(*slot);
-  }
+  std::ranges::copy(CoinSlots(), std::back_inserter(controls));
   return ClearShift(rect, controls, bounds, CONTROLS_GAP_UNITS * Canvas::ScaleFactor());
 }
 

@@ -56,6 +56,8 @@ class ExpeditionDialog final : public Singleton<ExpeditionDialog> {
   void RefreshSite(const std::string& siteName);
   void CollectAllFromSites();
   void UpdateCoinsPerSencond();
+  // Where the sites' coins come up to be collected, in screen pixels, also between their collections.
+  std::vector<Rect> CoinSlots() const;
 
   // The amount that sites buy
   void NextAmount(bool /*ignored*/);

@@ -113,7 +113,8 @@ void AddHandPicture(const Ref<Node>& hand, std::vector<Rect>& rects) {
 }
 
 // What a note keeps off, where it can, beside what its stage lifts: the controls of the sites that a stage
-// leaves on the island, beneath its veil, where the player still looks at them, with what the island's bars
+// leaves on the island, beneath its veil, where the player still looks at them, and where their coins come up
+// between collections, with what the island's bars
 // and corner controls cover; or, over a panel, the panel's words and controls, such as a sheet's figures and
 // the cards of a team. Only the island's are worth covering as little of as can be, where no place is clear.
 struct IslandInView {
@@ -206,6 +207,8 @@ IslandInView IslandAsSeen(const Node& note) {
     const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(item.Holder));
     if (control && control->Get<Button>()) seen.Sites.push_back(ScreenRectOf(*item.Holder));
   }
+  // A site's coin comes up when a haul is ready, which may be while the note is up.
+  std::ranges::copy(island->CoinSlots(), std::back_inserter(seen.Sites));
   if (!seen.Sites.empty()) seen.Bars = camera->CoveredAreas();
   return seen;
 }
@@ -538,8 +541,10 @@ void HighlightInfoTaskStage::Setup(const TutorialStageModel& model, Ref<Tutorial
   ShowNote(*this, Box2, Arrow2);
 }
 
-// The first note points at the task, and the second keeps off it.
+// The first note points at the task, below its arrow, and keeps off the sites' controls as the others do;
+// the second keeps off it.
 void HighlightInfoTaskStage::StageShown() {
+  if (Box1) KeepNoteClear(*Box1, _cardNoteHome, Arrow1 ? AtFullSize(*Arrow1) : std::vector<Rect>{});
   if (Box1 && Box2) KeepNoteClear(*Box2, _noteHome, AtFullSize(*Box1));
 }
 

@@ -148,6 +148,7 @@ class HighlightInfoTaskStage final : public TutorialStage {
   Ref<Node> Arrow2;
 
  private:
+  std::optional<Vec2> _cardNoteHome;
   std::optional<Vec2> _noteHome;
 };
 
