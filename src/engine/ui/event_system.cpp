@@ -88,6 +88,8 @@ class Dispatcher final : public Owner {
     Ref<Node> ToClick;
     Ref<Node> Dragged;
     bool PassedThreshold = false;
+    // Another finger was down at some moment of it.
+    bool WithOthers = false;
   };
 
   void Dispatch() {
@@ -104,6 +106,7 @@ class Dispatcher final : public Owner {
     const auto found = _gestures.find(touch.Id);
     if (found == _gestures.end()) return;
     Gesture& gesture = found->second;
+    if (touch.Phase == TouchPhase::Began && _gestures.size() > 1) JoinFingers(gesture);
     gesture.Latest.Delta = touch.Position - gesture.Latest.Position;
     gesture.Latest.Position = touch.Position;
     gesture.Latest.Hit = EventSystem::TopHit(touch.Position);
@@ -114,6 +117,18 @@ class Dispatcher final : public Owner {
     if (!touch.IsOver()) return;
     Release(gesture, touch.Phase == TouchPhase::Ended);
     _gestures.erase(found);
+  }
+
+  // Two fingers make a pinch, or at least no tap, whatever either landed on: a thumb that rests on a building
+  // while the other finger spreads opens nothing when they lift, and what the first pressed comes up.
+  void JoinFingers(Gesture& landed) {
+    landed.WithOthers = true;
+    for (auto& [id, other] : _gestures) {
+      if (&other == &landed || other.WithOthers) continue;
+      other.WithOthers = true;
+      other.ToClick = nullptr;
+      Send(std::exchange(other.Pressed, nullptr), &PressHandler::OnPointerUp, other.Latest);
+    }
   }
 
   static void Hover(Gesture& gesture, const std::vector<Ref<Node>>& hovered) {
@@ -128,8 +143,10 @@ class Dispatcher final : public Owner {
 
   static void Press(Gesture& gesture) {
     gesture.FirstHit = gesture.Latest.Hit;
-    gesture.Pressed = FirstWhere(gesture.Hovered, TakesPress);
-    gesture.ToClick = EventSystem::ClickTarget(gesture.FirstHit);
+    if (!gesture.WithOthers) {
+      gesture.Pressed = FirstWhere(gesture.Hovered, TakesPress);
+      gesture.ToClick = EventSystem::ClickTarget(gesture.FirstHit);
+    }
     Send(gesture.Pressed, &PressHandler::OnPointerDown, gesture.Latest);
     for (const Ref<Node>& node : gesture.Hovered) Send(node, &DragHandler::OnDragPossible, gesture.Latest);
   }

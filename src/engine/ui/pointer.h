@@ -15,14 +15,16 @@ struct PointerEvent {
   Ref<Node> Hit;  // What is under the pointer now.
 };
 
-// A press and release on the same node with no drag between, whether or not anything took the drag.
+// A press and release on the same node with no drag between, whether or not anything took the drag, and
+// with no other finger down at any moment of it.
 class ClickHandler {
  public:
   virtual ~ClickHandler() = default;
   virtual void OnPointerClick(const PointerEvent& event) = 0;
 };
 
-// The up comes wherever the touch ends, or as soon as another node drags with it.
+// The up comes wherever the touch ends, or as soon as another node drags with it or another finger lands.
+// A finger that lands while another is down presses nothing.
 class PressHandler {
  public:
   virtual ~PressHandler() = default;

@@ -77,6 +77,49 @@ TEST_F(TouchTest, NoClickAfterSlidingOffADragOrACancel) {
             "enter down exit up enter down up exit enter down exit enter up exit enter down up exit ");
 }
 
+// A case lifts the fingers in that order, each finger's point standing for where it lands and stays; the
+// second lands a frame after the first unless it is "at once".
+TEST_F(TouchTest, NoTapWhileAnotherFingerIsDown) {
+  const Ref<PointerLog> log =
+      Show(R"({"name": "Stand", "size": [200, 200], "Button": {}})")->Add<PointerLog>();
+  struct Case {
+    const char* Name;
+    Vec2 Second;
+    bool AtOnce;
+    bool SecondLiftsFirst;
+  };
+  const Case cases[] = {
+      {"a spread from a thumb on it, the spreading finger lifting first", {300, 0}, false, true},
+      {"a spread from a thumb on it, the thumb lifting first", {300, 0}, false, false},
+      {"two fingers on it at once", {50, 50}, true, true},
+      {"a second finger on it", {50, 50}, false, false},
+  };
+  for (const Case& each : cases) {
+    Input::FeedTouchDown(0, OnScreen({0, 0}));
+    if (!each.AtOnce) Step();
+    Input::FeedTouchDown(1, OnScreen(each.Second));
+    Step();
+    for (float spread = 1; spread <= 3; ++spread) {
+      Input::FeedTouchMove(1, OnScreen(each.Second * spread));
+      Step();
+    }
+    const Vec2 last = each.Second * 3.0f;
+    if (each.SecondLiftsFirst) {
+      Input::FeedTouchUp(1, OnScreen(last));
+      Step();
+    }
+    Input::FeedTouchUp(0, OnScreen({0, 0}));
+    Step();
+    if (!each.SecondLiftsFirst) Input::FeedTouchUp(1, OnScreen(last));
+    Step(2);
+    EXPECT_EQ(std::exchange(Clicked, ""), "") << each.Name;
+    EXPECT_THAT(std::exchange(log->Seen, ""), testing::StartsWith("enter down up ")) << each.Name;
+    EXPECT_FALSE(log->GetNode()->Get<Button>()->IsHeld()) << each.Name;
+  }
+  Tap({0, 0});
+  EXPECT_EQ(Clicked, "Stand");
+}
+
 TEST_F(TouchTest, WhatLiesOnTopDecidesTheHit) {
   Show(R"({"name": "Under", "size": [400, 400], "Button": {}})");
   const std::pair<const char*, const char*> cases[] = {
