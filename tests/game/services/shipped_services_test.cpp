@@ -55,8 +55,11 @@ TEST_F(ShippedServicesTest, TheSoundSwitchesActAtOnceAndSurviveARelaunch) {
   EXPECT_FALSE(Voice("trig_idlestate_loop").IsMuted());
 }
 
-TEST_F(ShippedServicesTest, APlayerCanCopyTheIdButSeesNoDeveloperButton) {
+TEST_F(ShippedServicesTest, APlayerSeesAndCanCopyTheIdButSeesNoDeveloperButton) {
   OpenSettings();
+  const std::string& id = PlayerManager::Instance->GetPlayerId();
+  ASSERT_FALSE(id.empty());
+  Play("expect text SettingsDialog/PlayerId " + id);
   Play(R"(expect gone SettingsDialog/Crash
           expect gone SettingsDialog/DeleteButton
           tap SettingsDialog/CopyId

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/scene/application.h"
+#include "engine/ui/label.h"
 #include "platform/window/device.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/helpers/log_helper.h"
@@ -18,6 +19,7 @@ void SettingsDialog::Describe(Fields<SettingsDialog>& fields) {
   fields.Required("DeleteButton", &SettingsDialog::DeleteButton)
       .Required("DeveloperButtons", &SettingsDialog::DeveloperButtons)
       .Required("CopiedNote", &SettingsDialog::CopiedNote)
+      .Required("PlayerIdText", &SettingsDialog::PlayerIdText)
       .Action("CopyUserId", &SettingsDialog::CopyUserId)
       .Action("Close", &SettingsDialog::Close)
       .Action("Crash", &SettingsDialog::Crash)
@@ -31,6 +33,7 @@ void SettingsDialog::OnCreate() {
 
 void SettingsDialog::OnEnable() {
   CopiedNote->SetActive(false);
+  PlayerIdText->SetText(PlayerManager::Instance->GetPlayerId());
   AnalyticsManager::TrackScreen("Settings");
 }
 

@@ -2,6 +2,10 @@
 
 #include "game/game.h"
 
+namespace Engine {
+class Label;
+}
+
 namespace Zund {
 
 // The settings screen, apart from its sound switches.
@@ -21,6 +25,8 @@ class SettingsDialog final : public Component {
   void OnEnable() override;
 
   Ref<Node> DeleteButton;
+  // The id that the hint asks the player to quote, shown beside the button that copies it.
+  Ref<Label> PlayerIdText;
   // Shown only in developer builds.
   Ref<Node> DeveloperButtons;
   // Shown from a copy until the screen is opened again.
