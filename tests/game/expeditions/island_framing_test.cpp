@@ -562,6 +562,114 @@ TEST_F(LateIsland, FramesTheOpeningViewAndTheUnlockedSiteClearOfTheSides) {
   EXPECT_THAT(CoveredPartsOfTheCamp(), testing::IsEmpty()) << "centred on " << kiln;
 }
 
+// The return from a lost race on the mid-game save's Wool Weavery, to which the player has moved the island
+// before the race: a view that leaves all of every overlay that shows clear of the bars and the sides comes
+// back as it was, and any other gives way to the view that frames the raced site.
+struct RaceReturn {
+  const char* Name;
+  Shape Screen;
+  float Zoom;
+  // Where the middle of the site's Run button is put, as shares of the screen's width and height from its top
+  // left corner.
+  Vec2 Aim;
+  bool Kept;
+
+  friend void PrintTo(const RaceReturn& each, std::ostream* out) { *out << each.Name; }
+};
+
+class ReturnFromARace : public GameTest, public SiteControls, public testing::WithParamInterface<RaceReturn> {
+ protected:
+  ReturnFromARace() {
+    Game.Options.ScreenSize = GetParam().Screen.Size;
+    Game.Options.Notch = GetParam().Screen.Notch;
+    Play(MIDGAME);
+  }
+
+  // The site whose card shows the name.
+  static std::string Named(const std::string& name) {
+    for (const std::string& site : Sites()) {
+      const Ref<Node> card = ExpeditionDialog::Instance->GetSite(site)->GetNode()->FindDeep("Offer");
+      if (!card) continue;
+      for (const Ref<Engine::Label>& label : card->GetAllInChildren<Engine::Label>())
+        if (label->PlainText() == name) return site;
+    }
+    throw Tools::ScriptError("No card shows " + name);
+  }
+
+  // As a finger would, from the site in the middle of the screen at the zoom.
+  void MoveTheIsland(const std::string& site) {
+    const Ref<Node> building = ExpeditionDialog::Instance->GetBuilding(site)->GetNode();
+    Controller().TargetCamera->GetNode()->SetPosition(
+        Controller().CentredPosition(building, GetParam().Zoom));
+    Controller().Drag(Vec2(0));
+    Game.Step();
+    const Ref<Node> run = Control(site, "Run");
+    // The screen's y counts from the bottom.
+    const Vec2 goal = Vec2(GetParam().Aim.x, 1 - GetParam().Aim.y) * Screen::Size();
+    for (int step = 0; step < STEPS_TO_AIM; ++step) {
+      const Vec2 miss = goal - Tools::ScreenView().CentreOf(run);
+      if (glm::length(miss) < CLOSE_ENOUGH) break;
+      Controller().Drag(-miss / Canvas::ScaleFactor());
+      Game.Step();
+    }
+    Play("wait 1");
+  }
+
+  // The parts of the site's overlay under the bars, and whether a side of the screen cuts it.
+  static std::vector<std::string> FaultsOf(const std::string& site) {
+    std::vector<std::string> faults = PartsUnderTheBars(site);
+    if (Contains(OverlaysCutBySides(), site)) faults.emplace_back("cut by a side");
+    return faults;
+  }
+
+  // Those of every site.
+  static std::vector<std::string> FaultsOfAll() {
+    std::vector<std::string> faults;
+    for (const std::string& site : Sites()) {
+      for (const std::string& fault : FaultsOf(site)) faults.push_back(site + ": " + fault);
+    }
+    return faults;
+  }
+};
+
+TEST_P(ReturnFromARace, KeepsTheViewOnlyWhereAllOfItIsClearOfTheBars) {
+  const std::string site = Named("Wool Weavery");
+  MoveTheIsland(site);
+  const Vec3 left = Controller().TargetCamera->GetNode()->Position();
+  if (GetParam().Kept) {
+    ASSERT_THAT(FaultsOfAll(), testing::IsEmpty()) << "before the race";
+  } else {
+    ASSERT_THAT(FaultsOfAll(), testing::Not(testing::IsEmpty())) << "before the race";
+  }
+  Play(
+      "tap Site_4/Run\nuntil visible RunSetupDialog\n"
+      "tap Pool/RunRunnerGridItem[0]\ntap Pool/RunRunnerGridItem[1]\ntap Pool/RunRunnerGridItem[2]\n"
+      "tap RunSetupDialog/RunButton\nuntil visible GameOverDialog/Retry 120\nwait 1\n"
+      "back\nuntil gone RunDialog\nwait 1");
+  const Vec3 back = Controller().TargetCamera->GetNode()->Position();
+  if (GetParam().Kept) {
+    EXPECT_LT(glm::distance(back, left), 0.01f);
+  } else {
+    EXPECT_THAT(FaultsOf(site), testing::IsEmpty());
+    const Ref<Node> building = ExpeditionDialog::Instance->GetBuilding(site)->GetNode();
+    EXPECT_LT(glm::distance(back, Controller().FramedPosition(building)), 0.01f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campaign, ReturnFromARace,
+    testing::Values(RaceReturn{"CutBySide_9x16", USUAL, 0, Vec2(1.0f, 0.5f), false},
+                    RaceReturn{"CutBySide_9x21", TALL, 0, Vec2(1.0f, 0.5f), false},
+                    RaceReturn{"UnderTheTasks_9x16", USUAL, 0, Vec2(0.6f, 0.2f), false},
+                    RaceReturn{"UnderTheTasks_9x21", TALL, 0, Vec2(0.6f, 0.2f), false},
+                    RaceReturn{"UnderTheControls_9x16", USUAL, 0, Vec2(0.75f, 0.82f), false},
+                    RaceReturn{"UnderTheControls_9x21", TALL, 0, Vec2(0.75f, 0.86f), false},
+                    RaceReturn{"OthersUnderTheBars_9x16", USUAL, 0, Vec2(0.91f, 0.29f), false},
+                    RaceReturn{"OthersUnderTheBars_9x21", TALL, 0, Vec2(0.91f, 0.25f), false},
+                    RaceReturn{"Clear_9x16", USUAL, 1, Vec2(0.5f, 0.65f), true},
+                    RaceReturn{"Clear_9x21", TALL, 1, Vec2(0.5f, 0.65f), true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 // Islands whose first view, with every site owned and staffed, leaves no site cut by a side of the screen,
 // as a view among those that frame as many sites does.
 class ClearOfTheSides : public IslandFraming {};

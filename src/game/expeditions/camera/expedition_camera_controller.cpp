@@ -376,8 +376,39 @@ Vec3 ExpeditionCameraController::FramedPosition(const Ref<Node>& target, float z
   return framed;
 }
 
+struct ExpeditionCameraController::Overlays {
+  // Where the target is seen, and where a shift puts its overlay and each of the others.
+  Vec2 SeenAt;
+  OverlayShifts Own;
+  std::vector<OverlayShifts> Others;
+};
+
 std::optional<Vec3> ExpeditionCameraController::ReframedPosition(const Ref<Node>& target, Vec3 from,
                                                                  bool isFirst) {
+  const Overlays seen = OverlaysSeenFrom(target, from);
+  const Vec2 shift = FramingShift(
+      seen.Own, seen.Others, isFirst ? std::nullopt : std::optional(REFINING_REACH * Canvas::ScaleFactor()));
+
+  // The camera moves over the ground so that the target is seen where the shift puts it.
+  const Ray ray = TargetCamera->ScreenRay(seen.SeenAt + shift);
+  if (ray.Direction.y >= 0) return std::nullopt;
+  const Vec3 met = ray.At((target->Position().y - ray.Origin.y) / ray.Direction.y);
+  return from + target->Position() - met;
+}
+
+bool ExpeditionCameraController::ShowsAllClear(const Ref<Node>& target) {
+  const Vec3 from = CameraNode().Position();
+  const bool inFront = TargetCamera->WorldToScreen(target->Position()).z > 0;
+  const Overlays seen = OverlaysSeenFrom(target, from);
+  CameraNode().SetPosition(from);
+  return inFront && seen.Own.Whole.IsClearAt(Vec2(0)) &&
+         std::ranges::none_of(seen.Others, [](const OverlayShifts& other) {
+           return other.IsSeenAt(Vec2(0)) && !other.Whole.IsClearAt(Vec2(0));
+         });
+}
+
+ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFrom(const Ref<Node>& target,
+                                                                                  Vec3 from) {
   CameraNode().SetPosition(from);
   const float scale = Canvas::ScaleFactor();
   const Rect safe = Screen::SafeArea();
@@ -438,14 +469,7 @@ std::optional<Vec3> ExpeditionCameraController::ReframedPosition(const Ref<Node>
     }
   }
   const Vec2 seenAt = Vec2(TargetCamera->WorldToScreen(target->Position()));
-  const Vec2 shift = FramingShift(shiftsAt(seenAt, true, true), others,
-                                  isFirst ? std::nullopt : std::optional(REFINING_REACH * scale));
-
-  // The camera moves over the ground so that the target is seen where the shift puts it.
-  const Ray ray = TargetCamera->ScreenRay(seenAt + shift);
-  if (ray.Direction.y >= 0) return std::nullopt;
-  const Vec3 met = ray.At((target->Position().y - ray.Origin.y) / ray.Direction.y);
-  return from + target->Position() - met;
+  return Overlays{seenAt, shiftsAt(seenAt, true, true), std::move(others)};
 }
 
 // Each control covers the rect around all that it draws, which is none while it is hidden.
@@ -502,12 +526,20 @@ void ExpeditionCameraController::Centered() {
   OnCamaraCentered.Raise();
 }
 
-void ExpeditionCameraController::SetCenter(bool forceCenter) {
+void ExpeditionCameraController::SetCenter(bool forceCenter) { PlaceAtStart(forceCenter); }
+
+// A view that the player chose stays unless it hides something of the site just raced, or of another in view;
+// one that the game chose frames as it is.
+void ExpeditionCameraController::SetCenterAfterRun(const Ref<Node>& target) {
+  if (PlaceAtStart(false) && target && !ShowsAllClear(target)) Frame(target, false, BY_DISTANCE);
+}
+
+bool ExpeditionCameraController::PlaceAtStart(bool forceCenter) {
   const Ref<ExpeditionScene> scene = ExpeditionScene::Instance;
   const SiteList& sites = ExpeditionsManager::Instance->GetExpeditionSiteModels();
   if (sites.empty()) {
     if (scene) CenterOn(scene->Anchor(1), false, BY_DISTANCE, 0);
-    return;
+    return false;
   }
   // A player who comes from the cloud to another device has no saved position there, and one whose saved
   // position was damaged has none that can be used.
@@ -519,10 +551,12 @@ void ExpeditionCameraController::SetCenter(bool forceCenter) {
   if (IsNewHere() || forceCenter || !std::isfinite(position.x + position.y + position.z)) {
     const std::string focus = SiteInFocus();
     const auto site = FirstWhere(sites, [&](const auto& each) { return each->Generator == focus; });
-    return Frame(scene->Anchor((site ? site : sites.front())->Position), false, BY_DISTANCE);
+    Frame(scene->Anchor((site ? site : sites.front())->Position), false, BY_DISTANCE);
+    return false;
   }
   CameraNode().SetPosition(position);
   KeepWithinLimits();
+  return true;
 }
 
 // A saved position may lie where play could never take the camera; it then goes to the nearest place that

@@ -52,6 +52,10 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   // within the limits; with none that can be used, or when forced, to the site that the player's first task
   // is about.
   void SetCenter(bool forceCenter);
+  // The same on the return from a run on the target site: the view comes back as the player left it, unless
+  // something of the target, or of a site or the camp that shows between the bars, then lies under a bar or a
+  // control in a corner or is cut by a side of the screen; the target is then framed as by Frame.
+  void SetCenterAfterRun(const Ref<Node>& target);
   // A view at the highest zoom in which the target and as many other sites as fit lie clear of the bars.
   void Frame(const Ref<Node>& target, bool animate, float duration);
   // The camera's place for that view, at that zoom level.
@@ -117,6 +121,14 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   void HandlePinch(const std::vector<Touch>& touches);
   void Glide();
   bool IsNewHere() const;
+  // SetCenter; true when it has put the camera at the saved position.
+  bool PlaceAtStart(bool forceCenter);
+  // The whole of the target's overlay, and of every other that shows between the bars, lies clear of the
+  // bars and the controls in the corners and within the sides of the screen.
+  bool ShowsAllClear(const Ref<Node>& target);
+  // Where the target and the overlays around it stand on the screen, seen by a camera at `from`.
+  struct Overlays;
+  Overlays OverlaysSeenFrom(const Ref<Node>& target, Vec3 from);
   std::vector<Rect> CoveredCorners() const;
   // The framing of the target, worked out from the view of a camera at `from`. Unless it is the first
   // reckoning, the camera stays there unless a view near it frames more.

@@ -156,7 +156,15 @@ void ExpeditionDialog::Refresh() {
   CreateCamp(scene);
   PlacePlaceholders(scene);
 
-  ExpeditionCameraController::Instance->SetCenter(_doExpeditionIntroZoomAnimation);
+  ExpeditionCameraController& camera = *ExpeditionCameraController::Instance;
+  if (const std::optional<std::string> site = std::exchange(_returnFromRun, std::nullopt);
+      site && !_doExpeditionIntroZoomAnimation) {
+    Ref<ExpeditionSiteBuilding> raced = GetBuilding(*site);
+    if (!raced) raced = GetBuilding(camera.SiteInFocus());
+    camera.SetCenterAfterRun(raced ? raced->GetNode() : Ref<Node>());
+  } else {
+    camera.SetCenter(_doExpeditionIntroZoomAnimation);
+  }
   if (std::exchange(_doExpeditionIntroZoomAnimation, false)) {
     PlayIntroZoom();
   } else {
@@ -165,6 +173,11 @@ void ExpeditionDialog::Refresh() {
   AfterFrames(1, [this] { RegenerateVegetation(); });
   UpdateCoinsPerSencond();
   OnDialogPopulated.Raise();
+}
+
+void ExpeditionDialog::RefreshAfterRun(const std::string& siteName) {
+  _returnFromRun = siteName;
+  Refresh();
 }
 
 void ExpeditionDialog::CreateExpeditionSite(const ExpeditionScene& scene, const ExpeditionSiteModel& site) {

@@ -46,6 +46,9 @@ class ExpeditionDialog final : public Singleton<ExpeditionDialog> {
   void PopulateDialog(Action callback);
   // Builds everything on the island anew.
   void Refresh();
+  // The same on the return from a run on that site, or on none: the view that the player left comes back
+  // unless it hides something of the site or of another in view, and else the site is framed.
+  void RefreshAfterRun(const std::string& siteName);
   // Takes the sites, the camp and the chest off it.
   void ClearScene();
   void UnloadScene();
@@ -134,6 +137,9 @@ class ExpeditionDialog final : public Singleton<ExpeditionDialog> {
   bool _loadingScene = false;
   bool _doExpeditionIntroZoomAnimation = false;
   bool _introIsOpen = false;
+  // Set on the return from a run, for the next rebuild that places the camera: the site run on, or an empty
+  // name for a run on none.
+  std::optional<std::string> _returnFromRun;
 
   // Both in the order of the expedition's sites.
   std::vector<Ref<ExpeditionSiteGridItem>> _sites;

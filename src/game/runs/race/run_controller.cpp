@@ -45,8 +45,8 @@ void ReturnToExpedition(Action arrived) {
   const auto load = [](const Ref<PanelGameObject>& panel) {
     panel->Get<ExpeditionDialog>()->PopulateDialog({});
   };
-  const auto refresh = [arrived](const Ref<PanelGameObject>& panel) {
-    panel->Get<ExpeditionDialog>()->Refresh();
+  const auto refresh = [arrived, site = RunHelper::SiteToUnlock()](const Ref<PanelGameObject>& panel) {
+    panel->Get<ExpeditionDialog>()->RefreshAfterRun(site);
     arrived();
   };
   // A panel that is showing already would run neither action.
