@@ -269,6 +269,45 @@ TEST_F(ShopScreen, TheCarouselGoesRoundBothWaysAndKeepsItsPageThroughARefresh) {
   EXPECT_EQ(page(), 0);
 }
 
+// A swipe across a bundle's card, as a player's first try, turns the carousel by a bundle once the finger
+// lifts, buys nothing, and puts off the next turn by itself as the arrows do; one up or down, or too short,
+// leaves the carousel to the page.
+TEST_F(ShopScreen, ASidewaysSwipeOnTheBundlesTurnsThemByOneAndPutsOffTheTurnByItself) {
+  const auto carousel = Canvas().GetInChildren<CarouselShopSection>();
+  const auto shelves = Canvas().FindDeep("Shelves")->Get<ScrollView>();
+  const auto page = [&] { return -carousel->ItemsParent->AnchoredPosition().x / 1080; };
+  const auto swipe = [&](float from, float to, float dy = 0) {
+    const Rect card = ScreenRectOf(*Tools::ScreenView().Find("CarouselSection/Pages/OfferTile/Card"));
+    const float y = Engine::Screen::Size().y - card.Center().y;
+    // Eight steps, as a quick swipe.
+    Play(fmt::format("drag {} {} {} {} 0.26\nwait 1", from, y, to, y + dy));
+  };
+  Play("drag 270 820 270 140 2\nwait 3");
+  ASSERT_EQ(page(), 0);
+  const Vec2 atRest = shelves->NormalizedPosition();
+  swipe(420, 120);
+  EXPECT_EQ(page(), 1);
+  EXPECT_EQ(shelves->NormalizedPosition(), atRest);
+  EXPECT_TRUE(Canvas().GetAllInChildren<ShopDotButton>().at(1)->ActiveDot->IsActiveSelf());
+  Play("expect gone PurchaseSheet");
+  // Without the swipe it would have turned by itself twice by now.
+  Play("wait 9");
+  EXPECT_EQ(page(), 1);
+  Play("wait 6");
+  EXPECT_EQ(page(), 2);
+
+  swipe(120, 420);
+  EXPECT_EQ(page(), 1);
+  swipe(420, 120);
+  swipe(420, 120);
+  EXPECT_EQ(page(), 0) << "round from the last";
+  swipe(300, 260);
+  EXPECT_EQ(page(), 0) << "too short";
+  swipe(270, 270, -200);
+  EXPECT_EQ(page(), 0) << "upwards";
+  EXPECT_NE(shelves->NormalizedPosition(), atRest);
+}
+
 TEST_F(ShopScreen, ADotThatIsGivenAPageScrollsToIt) {
   const auto carousel = Canvas().GetInChildren<CarouselShopSection>();
   const auto dot = Canvas().GetAllInChildren<ShopDotButton>().at(1);

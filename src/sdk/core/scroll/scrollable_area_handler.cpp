@@ -28,6 +28,7 @@ void ScrollableAreaHandler::Describe(Fields<ScrollableAreaHandler>& fields) {
       .Optional("ScrollableAreaPrefab", &Self::ScrollableAreaPrefab)
       .Optional("OnScrollStart", &Self::OnScrollStart)
       .Optional("OnScrollComplete", &Self::OnScrollComplete)
+      .Optional("SwipeDistance", &Self::SwipeDistance)
       .Action("ScrollToArea", &Self::ScrollToArea);
 }
 
@@ -83,6 +84,20 @@ bool ScrollableAreaHandler::IsHeld() const {
     const Ref<Node> hit = EventSystem::TopHit(finger);
     return !hit || IsWithin(hit, window) || IsWithin(window, hit);
   });
+}
+
+bool ScrollableAreaHandler::TakesDrag(Vec2 direction) const {
+  return std::abs(direction.x) > std::abs(direction.y) && OnSwiped.HasListeners() &&
+         _currentState != ScrollState::systemDisable && Count(_scrollableAreas) > 1;
+}
+
+void ScrollableAreaHandler::OnEndDrag(const PointerEvent& event) {
+  const Vec2 travel = (event.Position - event.PressPosition) / Canvas::ScaleFactor();
+  if (_currentState != ScrollState::idle || std::abs(travel.x) < SwipeDistance ||
+      std::abs(travel.x) <= std::abs(travel.y)) {
+    return;
+  }
+  OnSwiped.Raise(travel.x < 0 ? 1 : -1);
 }
 
 std::optional<float> ScrollableAreaHandler::DistanceToArea(int index) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/template.h"
+#include "engine/ui/pointer.h"
 #include "sdk/sdk.h"
 
 namespace KolbrinSdk {
@@ -14,8 +15,10 @@ class ScrollableArea final : public Component {
 
 // A carousel: slides its own node sideways from one of the pages below it to another. It finds them when it
 // starts. It holds still while a finger is down within its parent, the window through which the pages show,
-// on a page or between two, so that what the finger landed on stays under it.
-class ScrollableAreaHandler final : public Component {
+// on a page or between two, so that what the finger landed on stays under it. A sideways swipe over the pages
+// is told to whoever listens to OnSwiped as the finger lifts; one that sets out up or down is left to what
+// holds the carousel, such as the list of a page.
+class ScrollableAreaHandler final : public Component, public DragHandler {
  public:
   enum class ScrollState { systemDisable, idle, scrolling };
 
@@ -41,10 +44,17 @@ class ScrollableAreaHandler final : public Component {
   // With the page's index
   WiredEvent<int> OnScrollStart;
   WiredEvent<int> OnScrollComplete;
+  // With 1 for a swipe towards the next page, the finger going left, and -1 for one towards the previous;
+  // not during a scroll. Without a listener the handler takes no drags.
+  Event<int> OnSwiped;
+  // Reference canvas units that a finger has to travel sideways for a swipe.
+  float SwipeDistance = 100;
 
  private:
   void OnStart() override;
   void OnDisable() override;
+  bool TakesDrag(Vec2 direction) const override;
+  void OnEndDrag(const PointerEvent& event) override;
   // From the first page; nothing for an index beyond the last.
   std::optional<float> DistanceToArea(int index) const;
   Routine Scroll(float from, float to);

@@ -49,6 +49,11 @@ bool CarouselShopSection::Initialize(std::shared_ptr<ShopSectionModel> sectionMo
   return true;
 }
 
+void CarouselShopSection::OnEnable() {
+  ListenWhileEnabled(ScrollableArea->OnSwiped, &CarouselShopSection::ScrollByHand);
+  ResumeAutoScroll(AutoScrollSecondsStill);
+}
+
 int CarouselShopSection::PageCount() const { return ScrollableArea->GetNode()->ChildCount(); }
 
 void CarouselShopSection::RefreshDotButtonNavigation() {

@@ -31,7 +31,7 @@ class CarouselShopSection : public ShopSection {
 
   bool Initialize(std::shared_ptr<ShopSectionModel> sectionModel, Ref<ObjectPool> pool) override;
 
-  // Its buttons. Each puts off the next automatic step.
+  // Its buttons, and a swipe over its pages. Each puts off the next automatic step.
   void ScrollNext() { ScrollByHand(1); }
   void ScrollPrevious() { ScrollByHand(-1); }
 
@@ -47,7 +47,7 @@ class CarouselShopSection : public ShopSection {
   Ref<ScrollableAreaHandler> ScrollableArea;
 
  protected:
-  void OnEnable() override { ResumeAutoScroll(AutoScrollSecondsStill); }
+  void OnEnable() override;
   void OnDisable() override { _autoScroll.Stop(); }
   virtual void RefreshDotButtonNavigation();
   virtual void UpdateDotButtons();
