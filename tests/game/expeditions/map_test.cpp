@@ -161,6 +161,31 @@ TEST_F(MapTest, AQuestStartsAtTheFirstVisitAndCompletesOnceItsItemsAreHeld) {
   EXPECT_TRUE(MapManager::Instance->IsCompleted(102));
 }
 
+// The satchel holds the quest items alone: the map that opens a region and the scouting keys are kept
+// elsewhere, so a player who has only those finds the satchel empty, and its card closes by its own button.
+TEST_F(MapTest, TheSatchelHoldsTheQuestItemsAndClosesByItsButton) {
+  ArriveWithMap();
+  Give("scouting_door_key", 2);
+  OpenMap();
+  Play(R"(tap Satchel
+          wait 0.5
+          expect visible Inventory/Empty
+          expect gone Inventory/QuestItemGridItem
+          expect tidy
+          tap Inventory/Close
+          until gone Inventory/Ribbon)");
+
+  Give("powder_keg", 2);
+  Relaunch();
+  OpenMap();
+  Play(R"(tap Satchel
+          until text Inventory/Amount x2
+          expect gone Inventory/Empty
+          back
+          until gone Inventory/Ribbon
+          expect visible MapDialog)");
+}
+
 TEST_F(MapTest, AQuestWhoseStoryEndsDuringAnotherRewardCompletesOnceThatRewardIsOver) {
   ArriveWithMap();
   OpenMap();

@@ -58,7 +58,8 @@ void MapDialog::Describe(Fields<MapDialog>& fields) {
       .Required("EmptyInventory", &MapDialog::EmptyInventory)
       .Required("OpenPos", &MapDialog::OpenPos)
       .Required("ClosePos", &MapDialog::ClosePos)
-      .Action("SwitchInventory", &MapDialog::SwitchInventory);
+      .Action("SwitchInventory", &MapDialog::SwitchInventory)
+      .Action("CloseInventory", &MapDialog::CloseInventory);
 }
 
 void MapDialog::OnEnable() {
@@ -195,9 +196,13 @@ void MapDialog::SwitchInventory() {
   _inventoryTweener = Animate(Inventory).AnchoredMove(_inventoryOpen ? OpenPos : ClosePos, SLIDE_SECONDS);
 }
 
+void MapDialog::CloseInventory() {
+  if (_inventoryOpen) SwitchInventory();
+}
+
 void MapDialog::TakeBackKey() {
   if (_bubbleOpen) return CloseQuestBubble();
-  if (_inventoryOpen) SwitchInventory();
+  CloseInventory();
 }
 
 void MapDialog::UpdateActiveQuests() {

@@ -48,6 +48,8 @@ class MapDialog final : public Singleton<MapDialog>, public BackKeyTaker {
   void UpdateInventory();
   void UpdateActiveQuests();
   void SwitchInventory();
+  // The satchel's close button: slides it out unless it is already on its way out.
+  void CloseInventory();
   // Opens the bubble that lists what a quest needs, or closes it when it shows that quest.
   void SwitchQuestBubble(int questId);
   void CloseQuestBubble();
