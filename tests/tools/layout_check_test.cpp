@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "game/expeditions/screen/expedition_dialog.h"
+#include "game/shell/main_canvas.h"
 #include "tools/driver/layout_check.h"
 #include "tools/driver/session.h"
 
@@ -123,6 +125,18 @@ const Case CASES[] = {
      NoteOverPanel(R"({"size": [600, 60], "at": [0, -500], "Label": {"text": "Each haul 8"}})"), ""},
     {"a tutorial's note over a panel that has no room for it",
      NoteOverPanel(R"({"size": [1000, 1700], "Image": {"sprite": "UI/rounded"}, "Button": {}})"), ""},
+    {"two notes of a stage that read from the bottom up",
+     R"({"name": "TutorialPanels", "anchor": "fill", "children": [
+      {"name": "Stage", "anchor": "fill", "PanelGameObject": {}, "children": [
+        {"name": "FirstNote", "use": "kit/Card", "size": [900, 200], "at": [0, -300]},
+        {"name": "SecondNote", "use": "kit/Card", "size": [900, 200], "at": [0, 300]}]}]})",
+     "Stage/FirstNote (45,580 450x100) is read before the note Canvas/TutorialPanels/Stage/SecondNote"},
+    {"two notes of a stage that read from the top down",
+     R"({"name": "TutorialPanels", "anchor": "fill", "children": [
+      {"name": "Stage", "anchor": "fill", "PanelGameObject": {}, "children": [
+        {"name": "FirstNote", "use": "kit/Card", "size": [900, 200], "at": [0, 300]},
+        {"name": "SecondNote", "use": "kit/Card", "size": [900, 200], "at": [0, -300]}]}]})",
+     ""},
     {"a name under its picture", R"({"size": [200, 200], "Image": {"sprite": "UI/rounded"}, "children": [
       {"at": [0, -140], "size": [500, 60], "Label": {"text": "Walking Stick", "style": "heading"}}]})",
      ""},
@@ -182,6 +196,40 @@ expect visible Site_3/RankUp)");
   // The coins that a site throws up when it is collected.
   played.Run("until visible Site_3/Collect 10\ntap CollectAll\nwait 0.15");
   faultsOverTheStrip("Site_3/Owned/Production/Sign/CollectBurst");
+}
+
+// The first tutorial's note about collecting, laid over the income's pill above the bottom bar, though the
+// island has room for it clear of the sites and the bars.
+TEST(LayoutCheckTest, FindsATutorialsNoteOverTheBarsWhereItHasRoom) {
+  Session played({});
+  played.Run(R"(tap until Wrist 30 SpeechBox/Continue
+wait 0.5
+tap hand
+until visible PickWren/Wren_Tallow
+wait 0.5
+tap hand
+until visible LeaveQuarry/Close
+tap LeaveQuarry/Close
+until gone SitePopupDialog
+until visible CollectHand
+wait 0.5)");
+  const auto barFaults = [] {
+    std::vector<std::string> faults = LayoutFaults();
+    std::erase_if(faults, [](const std::string& fault) {
+      return fault.find("shown by a bar or a corner of the island's screen") == std::string::npos;
+    });
+    return faults;
+  };
+  EXPECT_THAT(barFaults(), testing::IsEmpty());
+  const Ref<Node> note = Zund::MainCanvas::Instance->GetNode()->FindDeep("FirstLevels/Note");
+  const Ref<Node> rate = Zund::ExpeditionDialog::Instance->GetNode()->Find("Rate");
+  ASSERT_TRUE(note && rate);
+  // Half a unit of the reference canvas to a pixel.
+  const float below = ScreenRectOf(*note).Center().y - ScreenRectOf(*rate).Center().y;
+  note->SetAnchoredPosition(note->AnchoredPosition() - Vec2(0, below * 2));
+  EXPECT_THAT(barFaults(),
+              testing::Contains(testing::AllOf(testing::HasSubstr("FirstLevels/Note"),
+                                               testing::HasSubstr("ExpeditionDialog/Rate (185,810"))));
 }
 
 }  // namespace

@@ -485,6 +485,13 @@ class Layout {
     return nullptr;
   }
 
+  static bool IsArrow(const Node& node, const Node& stage) {
+    for (const Node* above = &node; above && above != &stage; above = above->RawParent()) {
+      if (above->Name().starts_with("Arrow")) return true;
+    }
+    return false;
+  }
+
   static const Node* NoteOf(const Node& node, const Node& stage) {
     for (const Node* above = &node; above && above != &stage; above = above->RawParent()) {
       if (above->Name().ends_with("Note")) return above;
@@ -497,18 +504,31 @@ class Layout {
     Rect Shown;  // Its picture.
   };
 
-  // Whether the note could be moved up or down to a place, within the screen's margin, where it lies over
-  // nothing of its stage's, lifted, the hand's or another note, nor over a control of a site, nor over the
-  // island's bars, each with room to spare beyond what the note's placement leaves.
+  // The other notes of a note's stage, which it keeps off, and what their order leaves it: notes shown
+  // together read from the top down, in the order of their nodes.
+  struct OtherNotes {
+    std::vector<Rect> Rects;
+    std::optional<float> Ceiling;  // The bottom of the lowest note read before it.
+    std::optional<float> Floor;    // The top of the highest note read after it.
+  };
+
+  // Whether the note could be moved up or down to a place, within the screen's margin and in its order
+  // among the other notes, where it lies over nothing of its stage's, lifted, the hand's or another note, nor
+  // over a control of a site, nor over the island's bars, each with room to spare beyond what the note's
+  // placement leaves.
   bool HasClearPlace(const Rect& note, const Node& stage, const std::map<const Node*, Hand>& hands,
-                     const std::vector<Rect>& sites, const std::vector<Rect>& otherNotes,
-                     bool overIsland = true) const {
+                     const std::vector<Rect>& sites, const OtherNotes& others, bool overIsland = true) const {
     const float unit = Canvas::ScaleFactor();
     std::optional<Rect> own;
     for (const Piece& piece : _pieces) {
       if (!LiftedItemOf(*piece.Holder, stage)) continue;
       const Rect rect = ScreenRectOf(*piece.Holder);
       own = own ? Union(*own, rect) : rect;
+    }
+    // An arrow of the stage's own that points at what a note is about.
+    for (const Piece& piece : _pieces) {
+      if (StageOf(*piece.Holder) == &stage && IsArrow(*piece.Holder, stage))
+        own = own ? Union(*own, piece.Shown) : piece.Shown;
     }
     for (const auto& [fingertip, hand] : hands) {
       if (hand.Stage != &stage) continue;
@@ -520,28 +540,32 @@ class Layout {
     if (overIsland && Zund::ExpeditionCameraController::Instance)
       keepOff = Zund::ExpeditionCameraController::Instance->CoveredAreas();
     if (own) keepOff.push_back({own->Min - TARGET_ROOM_UNITS * unit, own->Max + TARGET_ROOM_UNITS * unit});
-    for (const Rect& other : otherNotes)
+    for (const Rect& other : others.Rects)
       keepOff.push_back({other.Min - TARGET_ROOM_UNITS * unit, other.Max + TARGET_ROOM_UNITS * unit});
     for (const Rect& site : sites)
       keepOff.push_back({site.Min - SITE_ROOM_UNITS * unit, site.Max + SITE_ROOM_UNITS * unit});
     const float margin = NOTE_MARGIN_UNITS * unit;
-    std::vector<float> places{margin - note.Min.y, _screen.Max.y - margin - note.Max.y};
+    const float bottom = std::max(margin, others.Floor.value_or(margin));
+    const float top = std::min(_screen.Max.y - margin, others.Ceiling.value_or(_screen.Max.y));
+    std::vector<float> places{bottom - note.Min.y, top - note.Max.y};
     for (const Rect& rect : keepOff) {
       places.push_back(rect.Max.y - note.Min.y);
       places.push_back(rect.Min.y - note.Max.y);
     }
     return std::ranges::any_of(places, [&](float shift) {
       const Rect moved{note.Min + Vec2(0, shift), note.Max + Vec2(0, shift)};
-      return moved.Min.y >= margin - 1 && moved.Max.y <= _screen.Max.y - margin + 1 &&
+      return moved.Min.y >= bottom - 1 && moved.Max.y <= top + 1 &&
              std::ranges::none_of(keepOff, [&](const Rect& rect) { return moved.Overlaps(rect); });
     });
   }
 
   // A site's control that the stage leaves on the island, under its veil: the note hides from the player
-  // what the step tells them about, where it could lie elsewhere.
+  // what the step tells them about, where it could lie elsewhere. So does one over what the bars and the
+  // corners of the island's screen show, such as a counter, the income's pill or a corner's control, where
+  // it could lie clear of those and of the sites.
   void FindSitesCovered(std::vector<std::string>& faults, const Node& note, const Rect& shown, size_t lowest,
                         const Node& stage, const std::map<const Node*, Hand>& hands,
-                        const std::vector<Rect>& otherNotes) const {
+                        const OtherNotes& others) const {
     const Rect cover{shown.Min + _slack, shown.Max - _slack};
     std::vector<Rect> sites;
     std::vector<std::pair<const Node*, Rect>> covered;
@@ -566,7 +590,9 @@ class Layout {
         if (overlap.Width() > 0 && overlap.Height() > 0) covered.emplace_back(island->GetNode().Get(), slot);
       }
     }
-    if (covered.empty() || !HasClearPlace(shown, stage, hands, sites, otherNotes)) return;
+    if (island && island->IsActiveInHierarchy() && overIsland)
+      FindBarsCovered(faults, note, shown, lowest, stage, hands, others, sites);
+    if (covered.empty() || !HasClearPlace(shown, stage, hands, sites, others)) return;
     std::set<const Node*> named;
     for (const auto& [control, rect] : covered) {
       if (named.insert(control).second)
@@ -577,6 +603,43 @@ class Layout {
                         island && control == island->GetNode().Get()
                             ? fmt::format("where a site's coin comes up at {}", Describe(*control, rect))
                             : Describe(*control, rect)));
+    }
+  }
+
+  // What the bars and the island's screen draw beneath the note, but their backdrops that span the screen:
+  // hidden by the note, though it has room clear of them and of the sites.
+  void FindBarsCovered(std::vector<std::string>& faults, const Node& note, const Rect& shown, size_t lowest,
+                       const Node& stage, const std::map<const Node*, Hand>& hands, const OtherNotes& others,
+                       const std::vector<Rect>& sites) const {
+    const Rect cover{shown.Min + _slack, shown.Max - _slack};
+    std::vector<Rect> keepOff = sites;
+    std::vector<const Piece*> covered;
+    for (const Piece& piece : _pieces) {
+      if (piece.Rank > lowest || piece.Island || StageOf(*piece.Holder) || PanelOf(*piece.Holder) ||
+          (piece.Shown.Min.x <= _screen.Min.x && piece.Shown.Max.x >= _screen.Max.x))
+        continue;
+      // Hidden by another piece of the screen, not by the note.
+      const bool hidden = std::any_of(
+          _pieces.begin() + static_cast<ptrdiff_t>(piece.Rank) + 1, _pieces.end(), [&](const Piece& above) {
+            return above.Solid && !StageOf(*above.Holder) && Encloses(*above.Solid, piece.Shown, 0);
+          });
+      if (hidden) continue;
+      keepOff.push_back(piece.Shown);
+      const Rect overlap = Intersection(piece.Shown, cover);
+      if (overlap.Width() > 0 && overlap.Height() > 0) covered.push_back(&piece);
+    }
+    if (covered.empty() || !HasClearPlace(shown, stage, hands, keepOff, others, false)) return;
+    // A control by its button, and a pill by its own node, not by each of its words.
+    std::vector<const Node*> named;
+    for (const Piece* piece : covered) {
+      const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(piece->Holder));
+      const Node* holder = control ? control.Get() : piece->Holder;
+      if (std::ranges::any_of(named, [&](const Node* each) { return IsWithin(holder, each); })) continue;
+      named.push_back(holder);
+      faults.push_back(fmt::format(
+          "the note {} covers {}, shown by a bar or a corner of the island's screen, though it has room "
+          "elsewhere",
+          Describe(note, shown), Describe(*holder, piece->Shown)));
     }
   }
 
@@ -595,7 +658,7 @@ class Layout {
   // whether there is such a panel, which then hides the island.
   bool FindPanelCovered(std::vector<std::string>& faults, const Node& note, const Rect& shown, size_t lowest,
                         const Node& stage, const std::map<const Node*, Hand>& hands,
-                        const std::vector<Rect>& otherNotes) const {
+                        const OtherNotes& others) const {
     const Rect cover{shown.Min + _slack, shown.Max - _slack};
     std::map<const Node*, Rect> controls;
     std::vector<std::pair<const Node*, Rect>> seen;
@@ -625,7 +688,7 @@ class Layout {
       const Rect overlap = Intersection(rect, cover);
       if (overlap.Width() > 0 && overlap.Height() > 0) covered.emplace_back(holder, rect);
     }
-    if (covered.empty() || !HasClearPlace(shown, stage, hands, rects, otherNotes, false)) return found;
+    if (covered.empty() || !HasClearPlace(shown, stage, hands, rects, others, false)) return found;
     std::set<const Node*> named;
     for (const auto& [holder, rect] : covered) {
       if (named.insert(holder).second)
@@ -670,9 +733,19 @@ class Layout {
         faults.push_back(fmt::format("the note {} covers {}, which its stage lifts",
                                      Describe(*note, placed.Shown), piece.Holder->Path()));
       }
-      std::vector<Rect> others;
+      OtherNotes others;
       for (const auto& [other, elsewhere] : notes) {
-        if (other != note && elsewhere.Stage == placed.Stage) others.push_back(elsewhere.Shown);
+        if (other == note || elsewhere.Stage != placed.Stage) continue;
+        others.Rects.push_back(elsewhere.Shown);
+        if (_treeRanks.at(other) < _treeRanks.at(note)) {
+          others.Ceiling = std::min(others.Ceiling.value_or(elsewhere.Shown.Min.y), elsewhere.Shown.Min.y);
+          // Read before it, it stands above it.
+          if (elsewhere.Shown.Max.y < placed.Shown.Max.y - _slack)
+            faults.push_back(fmt::format("the note {} is read before the note {} but stands below it",
+                                         Describe(*other, elsewhere.Shown), Describe(*note, placed.Shown)));
+        } else {
+          others.Floor = std::max(others.Floor.value_or(elsewhere.Shown.Max.y), elsewhere.Shown.Max.y);
+        }
       }
       if (!FindPanelCovered(faults, *note, placed.Shown, placed.Lowest, *placed.Stage, hands, others))
         FindSitesCovered(faults, *note, placed.Shown, placed.Lowest, *placed.Stage, hands, others);

@@ -311,14 +311,15 @@ TEST_F(TutorialStagesTest, ANoteStaysWithinTheMarginAsItPopsIn) {
 
 // A note that its template puts in the middle of the screen, and an object lifted above or below the middle,
 // in units of the canvas: the note keeps off it and off the hand that points at it, raised or pressed, on the
-// side of the screen away from it, and stays put otherwise. The sites, which it also keeps off, are away.
+// side of the screen away from it, and stays put otherwise. The island's screen, whose sites and corner
+// controls it also keeps off, is away.
 TEST_F(TutorialStagesTest, ANoteKeepsOffWhatItsStageLifts) {
   struct Case {
     float ItemY;
     const char* Expected;
   };
   const Case cases[] = {{-60, "above"}, {60, "below"}, {-500, "in the middle"}, {500, "in the middle"}};
-  ExpeditionDialog::Instance->ExpeditionSiteGridItemsContainer->GetNode()->SetActive(false);
+  ExpeditionDialog::Instance->GetNode()->SetActive(false);
   int stage = 0;
   for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
     Screen::Resize(size);
@@ -392,6 +393,56 @@ TEST_F(TutorialStagesTest, ANoteKeepsOffTheControlsOfTheSitesWhereItHasRoom) {
     Tutorials().StageCompleted(name, name);
     Play("wait 0.5");
     item->Destroy();
+  }
+}
+
+// A note that its template puts over the income's pill above the bottom bar: where the island has room, it
+// moves off that, as off the corner controls and the sites, at either shape of screen. Once placed it stays,
+// though more comes up beneath its veil, until something that it must keep off comes up where it lies.
+TEST_F(TutorialStagesTest, ANoteKeepsOffTheBarsPillsAndStaysWhereItIsPut) {
+  const auto lift = [](float y) {
+    return Template::Parse(fmt::format(R"({{"size": [300, 100], "at": [300, {}], "Image": {{}}}})", y))
+        ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+  };
+  int stage = 0;
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Screen::Resize(size);
+    Play("wait 0.5");
+    const std::string name = fmt::format("Pill{}", ++stage);
+    const Ref<Node> pill = ExpeditionDialog::Instance->GetNode()->Find("Rate");
+    ASSERT_TRUE(pill);
+    const Rect rate = ScreenRectOf(*pill);
+    const float unitsPerPixel = 1080 / size.x;
+    std::vector<Ref<Node>> items{lift(900)};
+    Begin(name,
+          fmt::format(R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Box": "@Note",
+            "HighlightDelay": 0}}, "set": {{"Note": {{"at": [0, {}]}}}})",
+                      name, (rate.Center().y - size.y / 2) * unitsPerPixel),
+          "tutorials/Veiled");
+    TutorialsEvents::HighlightItem(items.back(), false);
+    Play("wait 0.5");
+    const Ref<Node> note = MainCanvas::Instance->GetNode()->FindDeep(name)->Find("Note");
+    ASSERT_TRUE(note);
+    const Rect placed = ScreenRectOf(*note);
+    EXPECT_FALSE(placed.Overlaps(rate)) << size.y;
+    for (const char* control : {"CollectAllContainer", "BuyMax", "About"}) {
+      const Ref<Node> corner = ExpeditionDialog::Instance->GetNode()->FindDeep(control);
+      ASSERT_TRUE(corner) << control;
+      EXPECT_FALSE(placed.Overlaps(ScreenRectOf(*corner))) << size.y << " " << control;
+    }
+
+    // Lifted beside the first, away from it, and then where it lies.
+    items.push_back(lift(700));
+    TutorialsEvents::HighlightItem(items.back(), false);
+    Play("wait 0.2");
+    EXPECT_EQ(ScreenRectOf(*note).Min, placed.Min) << size.y;
+    items.push_back(lift((placed.Center().y - size.y / 2) * unitsPerPixel));
+    TutorialsEvents::HighlightItem(items.back(), false);
+    Play("wait 0.2");
+    EXPECT_FALSE(ScreenRectOf(*note).Overlaps(ScreenRectOf(*items.back()))) << size.y;
+    Tutorials().StageCompleted(name, name);
+    Play("wait 0.5");
+    for (const Ref<Node>& item : items) item->Destroy();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_contents.h"
@@ -120,6 +121,9 @@ void AddHandPicture(const Ref<Node>& hand, std::vector<Rect>& rects) {
 struct IslandInView {
   std::vector<Rect> Sites;
   std::vector<Rect> Bars;
+  // What the bars and the screen over the island draw, but their backdrops: the counters, the pills, such as
+  // the income's, and the controls in the corners, as they are shown now.
+  std::vector<Rect> Shown;
   bool IsPanel = false;
 };
 
@@ -199,11 +203,20 @@ IslandInView IslandAsSeen(const Node& note) {
   const Ref<Node> overlays = island->ExpeditionSiteGridItemsContainer->GetNode();
   const Ref<Canvas> root = Canvas::RootOf(*overlays);
   if (!root) return seen;
+  const Ref<PanelsManager> tutorials =
+      AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::TUTORIALS);
+  const Ref<Node> stages = tutorials ? tutorials->GetNode() : nullptr;
+  const Rect screen{Vec2(0), Screen::Size()};
   const CanvasContents contents(*root);
   for (const CanvasContents::Item& item : contents.Items()) {
-    if (!item.Shown || item.Alpha * item.Shown->GetColor().A < FAINTEST_SEEN ||
-        !item.Holder->IsInside(overlays))
+    if (!item.Shown || item.Alpha * item.Shown->GetColor().A < FAINTEST_SEEN) continue;
+    if (!item.Holder->IsInside(overlays)) {
+      if (stages && item.Holder->IsInside(stages)) continue;
+      const std::optional<Rect> drawn = DrawnRect(item, *root->GetNode());
+      if (drawn && drawn->Overlaps(screen) && (drawn->Min.x > screen.Min.x || drawn->Max.x < screen.Max.x))
+        seen.Shown.push_back(*drawn);
       continue;
+    }
     const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(item.Holder));
     if (control && control->Get<Button>()) seen.Sites.push_back(ScreenRectOf(*item.Holder));
   }
@@ -230,16 +243,29 @@ bool IsClear(const Rect& spot, const std::vector<Rect>& rects) {
 
 Rect Grown(const Rect& rect, float by) { return {rect.Min - by, rect.Max + by}; }
 
+// Where a note may lie, beyond the screen's margin: beneath the note read before it, and high enough to leave
+// room beneath it for the one read after it, as they are drawn.
+struct NoteBounds {
+  std::optional<Rect> ReadBefore;
+  std::optional<Rect> ReadAfter;
+};
+
 // The note goes back to where its template puts it and, if it would lie over a target or a hand's picture
 // there, just past them all on the side of the screen away from the targets: above them when they are in the
-// lower half. Where it then lies over a control of a site that its stage leaves on the island, it moves on,
-// as little as it can, to a place between the island's bars clear of those too or, with none, to the one
-// that covers least of them. Over a panel, it moves off the panel's words and controls likewise, where it has
-// a place clear of them all.
-void KeepNoteClear(Node& note, std::optional<Vec2>& home, const std::vector<Rect>& targets,
-                   const std::vector<Rect>& hands = {}) {
-  if (!home) home = note.AnchoredPosition();
-  note.SetAnchoredPosition(*home);
+// lower half. Where it then lies over a control of a site that its stage leaves on the island, or over what
+// the bars and the corners of the island's screen show, it moves on, as little as it can, to a place clear of
+// all of them. With none, it stays where it is if that is clear of the sites; else it goes between the
+// island's bars to the place that covers least of the sites. Over a panel, it moves off the panel's words
+// and controls likewise, where it has a place clear of them all. Placed once, it stays where it is as long
+// as that is as clear as anywhere, and else moves from there as little as it can.
+void KeepNoteClear(Node& note, NotePlace& place, const std::vector<Rect>& targets,
+                   const std::vector<Rect>& hands = {}, const NoteBounds& bounds = {}) {
+  if (!place.Home) place.Home = note.AnchoredPosition();
+  const Vec2 home = *place.Home;
+  const Vec2 before = note.AnchoredPosition();
+  const bool wasPlaced = place.PlacedOn >= 0 && place.PlacedOn < Time::Frame();
+  if (place.PlacedOn < 0) place.PlacedOn = Time::Frame();
+  note.SetAnchoredPosition(home);
   const Ref<Node> parent = note.Parent();
   if (!parent) return;
 
@@ -251,10 +277,15 @@ void KeepNoteClear(Node& note, std::optional<Vec2>& home, const std::vector<Rect
 
   const Rect screen = ScreenRectOf(*parent);
   const float margin = NOTE_MARGIN * pixelsPerUnit;
-  const auto fits = [&](float shift) {
-    return spot.Min.y + shift >= screen.Min.y + margin && spot.Max.y + shift <= screen.Max.y - margin;
-  };
+  const float gap = NOTE_GAP * pixelsPerUnit;
+  const float lowest =
+      screen.Min.y + margin - spot.Min.y + (bounds.ReadAfter ? bounds.ReadAfter->Height() + gap : 0);
+  const float highest =
+      std::min(screen.Max.y - margin, bounds.ReadBefore ? bounds.ReadBefore->Min.y - gap : screen.Max.y) -
+      spot.Max.y;
+  const auto fits = [&](float shift) { return shift >= lowest - 0.5f && shift <= highest + 0.5f; };
   const auto moved = [&](float shift) { return Rect{spot.Min + Vec2(0, shift), spot.Max + Vec2(0, shift)}; };
+  const auto placeAt = [&](float shift) { note.SetAnchoredPosition(home + Vec2(0, shift / pixelsPerUnit)); };
 
   std::vector<Rect> kept;
   float shift = 0;
@@ -262,7 +293,7 @@ void KeepNoteClear(Node& note, std::optional<Vec2>& home, const std::vector<Rect
     const bool inLowerHalf = Around(targets).Center().y < screen.Center().y;
     std::vector<Rect> clear = targets;
     clear.insert(clear.end(), hands.begin(), hands.end());
-    const Rect around = Grown(Around(clear), NOTE_GAP * pixelsPerUnit);
+    const Rect around = Grown(Around(clear), gap);
     kept.push_back(around);
     if (spot.Overlaps(around)) {
       const float up = around.Max.y - spot.Min.y;
@@ -274,46 +305,63 @@ void KeepNoteClear(Node& note, std::optional<Vec2>& home, const std::vector<Rect
       }
     }
   }
+  if (lowest <= highest) shift = std::clamp(shift, lowest, highest);
+  // Where it was placed before, if nothing that it must keep off has come up there since.
+  const float placed = (before.y - home.y) * pixelsPerUnit;
+  if (wasPlaced && fits(placed) && IsClear(moved(placed), kept)) shift = placed;
 
   IslandInView island = IslandAsSeen(note);
   std::vector<Rect>& sites = island.Sites;
   for (Rect& site : sites) site = Grown(site, SITE_GAP * pixelsPerUnit);
-  if (!IsClear(moved(shift), kept) || IsClear(moved(shift), sites)) {
-    note.SetAnchoredPosition(*home + Vec2(0, shift / pixelsPerUnit));
-    return;
-  }
-  // A note moved for the sites' sake stays off the bars too.
-  kept.insert(kept.end(), island.Bars.begin(), island.Bars.end());
-  // Each place just past the edge of something to keep off, or against the screen's margin.
-  std::vector<float> places{screen.Min.y + margin - spot.Min.y, screen.Max.y - margin - spot.Max.y};
-  for (const std::vector<Rect>* rects : {&kept, &sites}) {
+  std::vector<Rect> shown = island.Shown;
+  for (Rect& each : shown) each = Grown(each, SITE_GAP * pixelsPerUnit);
+
+  // Each place just past the edge of something to keep off, or against the edges of where it may lie.
+  std::vector<float> places{lowest, highest};
+  for (const std::vector<Rect>* rects : {&kept, &sites, &shown, &island.Bars}) {
     for (const Rect& rect : *rects) {
       places.push_back(rect.Max.y - spot.Min.y);
       places.push_back(rect.Min.y - spot.Max.y);
     }
   }
+  const auto nearest = [&](const auto& isGood) {
+    std::optional<float> best;
+    if (isGood(shift)) return std::optional(shift);
+    for (const float each : places) {
+      if (isGood(each) && (!best || std::abs(each - shift) < std::abs(*best - shift))) best = each;
+    }
+    return best;
+  };
+  const std::optional<float> clearOfAll = nearest([&](float each) {
+    const Rect there = moved(each);
+    return fits(each) && IsClear(there, kept) && IsClear(there, sites) && IsClear(there, shown);
+  });
+  if (clearOfAll) return placeAt(*clearOfAll);
+  if (!IsClear(moved(shift), kept) || IsClear(moved(shift), sites)) return placeAt(shift);
+  // A note moved for the sites' sake stays off the bars too.
+  kept.insert(kept.end(), island.Bars.begin(), island.Bars.end());
   // With no place clear of them all, the one that covers least of the sites; over a panel, the note stays.
-  const auto covers = [&](float place) {
+  const auto covers = [&](float each) {
     float area = 0;
     for (const Rect& site : sites) {
-      const Rect spotThere = moved(place);
-      const Vec2 overlap = glm::min(spotThere.Max, site.Max) - glm::max(spotThere.Min, site.Min);
+      const Rect there = moved(each);
+      const Vec2 overlap = glm::min(there.Max, site.Max) - glm::max(there.Min, site.Min);
       if (overlap.x > 0 && overlap.y > 0) area += overlap.x * overlap.y;
     }
     return area;
   };
   float best = shift;
   float bestCover = covers(shift);
-  for (const float place : places) {
-    if (!fits(place) || !IsClear(moved(place), kept)) continue;
-    const float cover = covers(place);
+  for (const float each : places) {
+    if (!fits(each) || !IsClear(moved(each), kept)) continue;
+    const float cover = covers(each);
     if (island.IsPanel && cover > 0) continue;
-    if (cover < bestCover || (cover == bestCover && std::abs(place - shift) < std::abs(best - shift))) {
-      best = place;
+    if (cover < bestCover || (cover == bestCover && std::abs(each - shift) < std::abs(best - shift))) {
+      best = each;
       bestCover = cover;
     }
   }
-  note.SetAnchoredPosition(*home + Vec2(0, best / pixelsPerUnit));
+  placeAt(best);
 }
 
 // With no overshoot: the widest note, grown past its size, would run into the screen's margin.
@@ -344,6 +392,7 @@ void HighlightStageWithHand::Describe(Fields<HighlightStageWithHand>& fields) {
 
 void HighlightStageWithHand::Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) {
   TutorialStageWithHighlight::Setup(model, std::move(trigger));
+  _note.PlacedOn = -1;
   SetShown(Hand, false);
 }
 
@@ -360,7 +409,7 @@ void HighlightStageWithHand::KeepNoteClearOf(const Ref<Node>& hand) {
   AddFingertips(hand, targets);
   std::vector<Rect> picture;
   AddHandPicture(hand, picture);
-  KeepNoteClear(*Box, _noteHome, targets, picture);
+  KeepNoteClear(*Box, _note, targets, picture);
 }
 
 void HighlightStageWithHand::HandleHand(Ref<Node> item) {
@@ -521,9 +570,14 @@ void HighlightAutomationStage::Describe(Fields<HighlightAutomationStage>& fields
       .Optional("Arrow", &HighlightAutomationStage::Arrow);
 }
 
+void HighlightAutomationStage::Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) {
+  TutorialStageWithHighlight::Setup(model, std::move(trigger));
+  _note.PlacedOn = -1;
+}
+
 void HighlightAutomationStage::HighlightItem(Ref<Node> item, bool translatePos) {
   TutorialStageWithHighlight::HighlightItem(item, translatePos);
-  if (Box) KeepNoteClear(*Box, _noteHome, LiftedRects(LiftedItems()));
+  if (Box) KeepNoteClear(*Box, _note, LiftedRects(LiftedItems()));
   ShowNote(*this, Box, Arrow);
 }
 
@@ -537,15 +591,24 @@ void HighlightInfoTaskStage::Describe(Fields<HighlightInfoTaskStage>& fields) {
 
 void HighlightInfoTaskStage::Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) {
   TutorialStage::Setup(model, std::move(trigger));
+  _cardNote.PlacedOn = -1;
+  _note.PlacedOn = -1;
   ShowNote(*this, Box1, Arrow1);
   ShowNote(*this, Box2, Arrow2);
 }
 
 // The first note points at the task, below its arrow, and keeps off the sites' controls as the others do;
-// the second keeps off it.
+// the second keeps off it. They read from the top down: the first leaves room beneath it for the second, and
+// the second lies beneath the first.
 void HighlightInfoTaskStage::StageShown() {
-  if (Box1) KeepNoteClear(*Box1, _cardNoteHome, Arrow1 ? AtFullSize(*Arrow1) : std::vector<Rect>{});
-  if (Box1 && Box2) KeepNoteClear(*Box2, _noteHome, AtFullSize(*Box1));
+  const auto around = [](const Ref<Node>& box) {
+    const std::vector<Rect> drawn = box ? AtFullSize(*box) : std::vector<Rect>{};
+    return drawn.empty() ? std::nullopt : std::optional(Around(drawn));
+  };
+  if (Box1)
+    KeepNoteClear(*Box1, _cardNote, Arrow1 ? AtFullSize(*Arrow1) : std::vector<Rect>{}, {},
+                  {.ReadAfter = around(Box2)});
+  if (Box1 && Box2) KeepNoteClear(*Box2, _note, AtFullSize(*Box1), {}, {.ReadBefore = around(Box1)});
 }
 
 }  // namespace Zund

@@ -12,6 +12,12 @@ class Animator;
 // just above them or, for something in the upper half of the screen, just below, wherever it fits.
 namespace Zund {
 
+// Where a stage's note was put: where its template puts it, and the frame in which the stage first placed it.
+struct NotePlace {
+  std::optional<Vec2> Home;
+  int64_t PlacedOn = -1;
+};
+
 // Points a hand at the object that it lifts.
 class HighlightStageWithHand : public TutorialStageWithHighlight {
  public:
@@ -38,7 +44,7 @@ class HighlightStageWithHand : public TutorialStageWithHighlight {
   void KeepNoteClearOf(const Ref<Node>& hand);
 
  private:
-  std::optional<Vec2> _noteHome;
+  NotePlace _note;
 };
 
 // Points only at the lifted objects that carry a TutorialHighlightItemDelayed.
@@ -125,13 +131,15 @@ class HighlightAutomationStage final : public TutorialStageWithHighlight {
  public:
   static void Describe(Fields<HighlightAutomationStage>& fields);
 
+  void Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) override;
+
   Ref<Node> Box;
   Ref<Node> Arrow;
 
  private:
   void HighlightItem(Ref<Node> item, bool translatePos) override;
 
-  std::optional<Vec2> _noteHome;
+  NotePlace _note;
 };
 
 // Two notes about the task panel. A trigger completes it.
@@ -148,8 +156,8 @@ class HighlightInfoTaskStage final : public TutorialStage {
   Ref<Node> Arrow2;
 
  private:
-  std::optional<Vec2> _cardNoteHome;
-  std::optional<Vec2> _noteHome;
+  NotePlace _cardNote;
+  NotePlace _note;
 };
 
 }  // namespace Zund
