@@ -191,15 +191,18 @@ class ChestOverControls : public ExpeditionScreen {
       }
     }
     float worst = 0;
+    const auto cover = [&](const Rect& control) {
+      for (const Rect& covering : chest) {
+        const Vec2 overlap = glm::min(control.Max, covering.Max) - glm::max(control.Min, covering.Min);
+        worst = std::max(worst, std::min(overlap.x, overlap.y) / Canvas::ScaleFactor());
+      }
+    };
     for (const Ref<Node>& overlay : Dialog().ExpeditionSiteGridItemsContainer->GetNode()->Children()) {
       if (overlay->Get<ChestAdHocGridItem>()) continue;
-      ForEachControl(view, overlay, [&](const Rect& control) {
-        for (const Rect& covering : chest) {
-          const Vec2 overlap = glm::min(control.Max, covering.Max) - glm::max(control.Min, covering.Min);
-          worst = std::max(worst, std::min(overlap.x, overlap.y) / Canvas::ScaleFactor());
-        }
-      });
+      ForEachControl(view, overlay, cover);
     }
+    // The income pill takes no taps, but what lies over it hides the rate.
+    if (const Ref<Node> pill = view.Find("ExpeditionDialog/Rate")) cover(ScreenRectOf(*pill));
     return worst;
   }
 
@@ -225,6 +228,14 @@ class ChestOverControls : public ExpeditionScreen {
     return longest;
   }
 
+  // The fixture has arrived on the first island already, so the save takes a launch of its own.
+  void ArriveOnTheMidgameIsland() {
+    Play(
+        "progress progress/midgame.json\nrelaunch\nuntil visible ExpeditionDialog/Overlays\nuntil gone "
+        "LoadingScreen/Background\nwait 1");
+    ASSERT_EQ(ExpeditionsManager::Instance->CurrentExpedition, 6);
+  }
+
   static constexpr float ALLOWED_UNITS = 16;
 };
 
@@ -234,12 +245,30 @@ TEST_F(ChestOverControls, TheFloatingChestAndItsPointerKeepOffTheSitesControls) 
   for (const float height : {960.0f, 1260.0f}) {
     SCOPED_TRACE(fmt::format("540x{}", height));
     Game.Options.ScreenSize.y = height;
-    Play("include common/midgame.play\nwait 1");
+    ArriveOnTheMidgameIsland();
     Play("island chest major\nwait 0.5");
     EXPECT_LE(WorstCover(), ALLOWED_UNITS);
     Dialog().PoolChest();
     // Stepping aside takes a few frames.
     EXPECT_LE(LongestCover(), 0.25);
+  }
+}
+
+// With the island dragged so that the chest lies below the band, its pointer stands at the band's lower
+// edge, where the income pill is: it steps aside from the pill as from a control.
+TEST_F(ChestOverControls, ThePointerAtTheLowerEdgeKeepsOffTheIncomePill) {
+  for (const float height : {960.0f, 1260.0f}) {
+    SCOPED_TRACE(fmt::format("540x{}", height));
+    Game.Options.ScreenSize.y = height;
+    ArriveOnTheMidgameIsland();
+    Play("island chest major\nwait 0.5");
+    for (const float x : {200.0f, 270.0f, 340.0f}) {
+      Play(fmt::format(
+          "drag {0} 300 {0} {1} 0.5\ndrag {0} 300 {0} {1} 0.5\nuntil visible OffScreenPointer 2\nwait 1", x,
+          height - 250));
+      SCOPED_TRACE(fmt::format("dragged at x {}", x));
+      EXPECT_LE(WorstCover(), ALLOWED_UNITS);
+    }
   }
 }
 

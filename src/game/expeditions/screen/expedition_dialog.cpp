@@ -68,6 +68,7 @@ REGISTER_TYPE(ExpeditionDialog);
 void ExpeditionDialog::Describe(Fields<ExpeditionDialog>& fields) {
   fields.Required("TaskPanel", &ExpeditionDialog::TaskPanel)
       .Optional("CoinsPerSecond", &ExpeditionDialog::CoinsPerSecond)
+      .Optional("RatePill", &ExpeditionDialog::RatePill)
       .Required("ExpeditionSiteGridItemsContainer", &ExpeditionDialog::ExpeditionSiteGridItemsContainer)
       .Required("BuyMaxToggle", &ExpeditionDialog::BuyMaxToggle)
       .Required("CollectAllContainer", &ExpeditionDialog::CollectAllContainer)
@@ -298,6 +299,7 @@ std::optional<Vec2> ExpeditionDialog::ShiftClearOfControls(const Rect& rect, con
                                                            const Rect& bounds) const {
   std::vector<Rect> controls = ControlRects(*GetNode(), &self);
   std::ranges::copy(CoinSlots(), std::back_inserter(controls));
+  if (RatePill && RatePill->IsActiveInHierarchy()) controls.push_back(ScreenRectOf(*RatePill));
   return ClearShift(rect, controls, bounds, CONTROLS_GAP_UNITS * Canvas::ScaleFactor());
 }
 

@@ -108,6 +108,8 @@ class ExpeditionDialog final : public Singleton<ExpeditionDialog> {
   Ref<TaskDialog> TaskPanel;
   // May be unset.
   Ref<Label> CoinsPerSecond;
+  // The pill that shows the rate. It takes no taps, but what stands over it hides the rate. May be unset.
+  Ref<Node> RatePill;
   Ref<CanvasGroup> ExpeditionSiteGridItemsContainer;
   Ref<Node> BuyMaxToggle;
   Ref<Node> CollectAllContainer;

@@ -20,8 +20,9 @@ constexpr int EXPEDITION_WITH_ARROW = 2;
 // The free band between the bars, as the chest's pointer knows it.
 constexpr float BOTTOM_BAR_UNITS = 120;
 constexpr float TOP_BAR_UNITS = 400;
-// How fast the chest steps aside, or back, when it would be set down far from where it is shown.
-constexpr float STEP_ASIDE_UNITS_PER_SECOND = 2400;
+// How fast the chest steps aside, or back, when it would be set down far from where it is shown: within a
+// few frames, so that it is not seen over a control on its way to the other side of it.
+constexpr float STEP_ASIDE_UNITS_PER_SECOND = 7200;
 
 }  // namespace
 
