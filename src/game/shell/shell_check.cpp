@@ -1,4 +1,5 @@
 #include "engine/assets/content_check.h"
+#include "engine/assets/theme.h"
 #include "game/shell/zund_ui_object_pool.h"
 #include "sdk/core/helpers/text_asset.h"
 #include "sdk/core/loading/dependency_manager.h"
@@ -6,9 +7,13 @@
 #include "sdk/core/sprites/sprite_manager.h"
 #include "sdk/core/widgets/smart_button.h"
 
-// The content checks of loaders, pools, panel lists and the sprite map.
+// The content checks of loaders, pools, panel lists, veils and the sprite map.
 namespace Zund {
 namespace {
+
+// A popup lies over a veil that takes 60% of the light from what it covers.
+constexpr float POPUP_VEIL = 0.6f;
+constexpr float VEIL_TOLERANCE = 0.5f / 255;
 
 std::string PlaceOf(const std::string& path, const Component& component) {
   return fmt::format("{}: {}", path, component.NodeName());
@@ -90,6 +95,24 @@ void CheckPanels(const std::string& path, Node& root, Problems& problems) {
   }
 }
 
+// The panel managers' veils and the templates' colour "veil" are one darkness, the popups'.
+void CheckThemeVeil(Problems& problems) {
+  const Color veil = Theme::GetColor("veil");
+  if (std::abs(veil.A - POPUP_VEIL) > VEIL_TOLERANCE || veil.R + veil.G + veil.B > 0) {
+    problems.Add("theme.json: colors: veil",
+                 fmt::format("must be black at {:.0f}%, the popups' veil", POPUP_VEIL * 100));
+  }
+}
+
+void CheckPanelVeils(const std::string& path, Node& root, Problems& problems) {
+  for (const Ref<PanelsManager>& manager : root.GetAllInChildren<PanelsManager>(Search::All)) {
+    if (!manager->UseOverlay || std::abs(manager->OverlayAlpha - POPUP_VEIL) <= VEIL_TOLERANCE) continue;
+    problems.Add(PlaceOf(path, *manager),
+                 fmt::format("OverlayAlpha: {} is not {}, the darkness of the popups' veil",
+                             manager->OverlayAlpha, POPUP_VEIL));
+  }
+}
+
 // A button that opens a screen by its name needs a panel list to hold that name.
 void CheckSmartButtons(const std::string& path, Node& root, Problems& problems) {
   std::set<std::string> listed;
@@ -127,6 +150,8 @@ void CheckSpriteMap(Problems& problems) {
 REGISTER_CONTENT_CHECK(CheckLoaders);
 REGISTER_CONTENT_CHECK(CheckPools);
 REGISTER_CONTENT_CHECK(CheckPanels);
+REGISTER_CONTENT_CHECK(CheckThemeVeil);
+REGISTER_CONTENT_CHECK(CheckPanelVeils);
 REGISTER_CONTENT_CHECK(CheckSmartButtons);
 REGISTER_CONTENT_CHECK(CheckSpriteMap);
 
