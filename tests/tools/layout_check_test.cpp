@@ -137,6 +137,17 @@ const Case CASES[] = {
         {"name": "FirstNote", "use": "kit/Card", "size": [900, 200], "at": [0, 300]},
         {"name": "SecondNote", "use": "kit/Card", "size": [900, 200], "at": [0, -300]}]}]})",
      ""},
+    {"a name that wraps onto the picture of its card",
+     R"({"use": "kit/Card", "size": [340, 400], "children": [
+      {"name": "Name", "at": [0, 150], "size": [264, 64], "Label": {"text": "Tomas Pennant of the Far Hills +2", "style": "heading", "size": 30, "align": "Top"}},
+      {"name": "Picture", "at": [0, 24], "size": [230, 230], "Image": {"sprite": "UI/icon_gear"}}]})",
+     "run onto the picture Canvas/Card/Picture"},
+    {"a name above the picture of its card, and a count written over it",
+     R"({"use": "kit/Card", "size": [340, 400], "children": [
+      {"name": "Name", "at": [0, 150], "size": [264, 64], "Label": {"text": "Tomas Pennant", "style": "heading", "size": 30, "align": "Top"}},
+      {"name": "Picture", "at": [0, 24], "size": [230, 230], "Image": {"sprite": "UI/icon_gear"}},
+      {"name": "Count", "at": [60, -60], "size": [120, 60], "Label": {"text": "x3", "style": "number"}}]})",
+     ""},
     {"a name under its picture", R"({"size": [200, 200], "Image": {"sprite": "UI/rounded"}, "children": [
       {"at": [0, -140], "size": [500, 60], "Label": {"text": "Walking Stick", "style": "heading"}}]})",
      ""},

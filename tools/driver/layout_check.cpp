@@ -40,6 +40,8 @@ constexpr float CORNER_UNITS = 28;
 // How far a line of text on a slab button may stray from its middle: less than half the room of the smallest
 // icon.
 constexpr float OFF_CENTRE_UNITS = 20;
+// Letters that reach this far onto a picture beside them meet its outline.
+constexpr float TOUCH_UNITS = 4;
 // A card's outline, on which no letter may sit.
 constexpr float OUTLINE_UNITS = 6;
 // The developers' consoles lie over the game as they please: nothing in it opens them.
@@ -53,6 +55,9 @@ constexpr float SITE_ROOM_UNITS = 8 + SLACK_UNITS;
 // The manager whose panels are the stages of the tutorials.
 constexpr std::string_view TUTORIAL_PANELS = "TutorialPanels";
 constexpr std::string_view NOTIFICATION_DOT = "UI/dot";
+// Light that a picture gives off rather than the picture: words may lie under it.
+constexpr std::string_view GLOWS[] = {"UI/glow", "UI/rays",     "UI/sparkle",
+                                      "UI/fade", "UI/vignette", "UI/shine"};
 
 // A drawn piece of the interface, in screen pixels.
 struct Piece {
@@ -175,6 +180,7 @@ class Layout {
     FindOffCentre(faults);
     FindLettersOnEdges(faults);
     FindLettersOutOfTheirBox(faults);
+    FindLettersOnPictures(faults);
     FindDotsOverWords(faults);
     return faults;
   }
@@ -864,6 +870,47 @@ class Layout {
     }
   }
 
+  // A caption laid out above or below a picture of its card, across it, whose letters run onto that picture,
+  // such as a name that wraps down onto a runner's portrait: its letters meet the picture's outline, or hide
+  // under it. A count that hangs from an icon's corner is laid out beside it, and one written on a bar or a
+  // hint that a button stands over in its place is laid out on it.
+  void FindLettersOnPictures(std::vector<std::string>& faults) const {
+    const float touch = TOUCH_UNITS * Canvas::ScaleFactor();
+    for (const Piece& words : _pieces) {
+      if (!words.Text || words.Turned) continue;
+      const Piece* card = Beneath(words);
+      if (!card || CoversScreen(card->Drawn)) continue;
+      const Rect box = ScreenRectOf(*words.Holder);
+      const float middle = (box.Min.y + box.Max.y) / 2;
+      std::vector<const Piece*> met;
+      for (const Piece& picture : _pieces) {
+        if (&picture == card || !IsPicture(picture) || !IsWithin(picture.Holder, card->Holder) ||
+            IsWithin(picture.Holder, words.Holder) || IsWithin(words.Holder, picture.Holder))
+          continue;
+        const float across = (picture.Shown.Min.x + picture.Shown.Max.x) / 2;
+        if ((middle >= picture.Shown.Min.y && middle <= picture.Shown.Max.y) || words.Shown.Min.x > across ||
+            words.Shown.Max.x < across)
+          continue;
+        const Rect overlap = Intersection(words.Shown, picture.Shown);
+        if (overlap.Width() <= _slack || overlap.Height() <= touch) continue;
+        if (std::ranges::find(met, picture.Holder, &Piece::Holder) == met.end()) met.push_back(&picture);
+      }
+      for (const Piece* picture : met) {
+        faults.push_back(fmt::format("the letters {} run onto the picture {}",
+                                     Describe(*words.Holder, words.Shown),
+                                     Describe(*picture->Holder, picture->Shown)));
+      }
+    }
+  }
+
+  // A picture that hides what it is drawn over, where it is not clear.
+  static bool IsPicture(const Piece& piece) {
+    if (piece.Text || piece.Turned || piece.Shade || piece.Dot || piece.Alpha < OPAQUE_ALPHA) return false;
+    const Ref<Image> image = piece.Holder->Get<Image>();
+    return image && image->GetSprite() &&
+           std::ranges::find(GLOWS, std::string_view(image->GetSprite()->Key())) == std::end(GLOWS);
+  }
+
   // A notification dot that stands out of what it marks, such as a bar's button, over the words of something
   // else, such as a line of the list above the bar, hides the letters it lies on.
   void FindDotsOverWords(std::vector<std::string>& faults) const {
@@ -912,7 +959,8 @@ void ExpectTidy(Session& session, const Arguments&) {
 REGISTER_SCRIPT_COMMAND(
     "expect tidy",
     ": nothing that takes taps is drawn over another, nor anything over a popup, nor the island over a bar, "
-    "nor off the screen, a button's text off its middle, nor letters over the edge of their card",
+    "nor off the screen, a button's text off its middle, nor letters over the edge of their card or onto a "
+    "picture of it",
     ExpectTidy);
 
 }  // namespace Tools
