@@ -22,6 +22,7 @@
 #include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
 #include "sdk/idle/resources/resource_transaction.h"
 #include "tests/support/game_test.h"
+#include "tools/driver/screen_shapes.h"
 #include "tools/driver/screen_view.h"
 
 namespace Zund {
@@ -409,27 +410,55 @@ TEST_F(TaskPanelTest, TheEndCardComesOnlyWhenEarnedAndLeavesWithItsExpedition) {
   Play("expect gone Goal/Secret\nexpect visible Goal/Part2\nexpect gone Goal/Part3");
 }
 
-TEST_F(TaskPanelTest, AClaimCardSaysHowMuchOfEachKindOfCurrencyComes) {
-  MultiplySoft(1.5);
-  TaskList& tasks = ZundTaskManager::Instance->ActiveTasks;
-  tasks[0]->Reward = Currency("soft", 30);
-  tasks[1]->Reward = Several({Currency("gear_currency", 150), Currency("soft", 76), Currency("hard", 2)});
-  // A chest shows its parts as it opens.
-  tasks[2]->Reward = Several({Item("chest_common"), Currency("soft", 76)});
-  Play("tasks complete\nwait 1");
+// Each reward, of the kinds that tasks pay, on a card of its own, and what its card says comes.
+TEST_F(TaskPanelTest, AClaimCardNamesWhatComesAndHowMuchOnEveryScreen) {
+  const std::pair<Grant, const char*> rewards[] = {
+      {Currency("soft", 30), "45 Scrolls"},
+      {Several({Currency("gear_currency", 150), Currency("soft", 76), Currency("hard", 2)}),
+       "150 Cogs\n<sprite name=\"icons_soft\">x114\n<sprite name=\"icons_hard\">x2"},
+      {Several({Item("chest_common"), Currency("soft", 76)}),
+       "Common Chest\n<sprite name=\"icons_soft\">x114"},
+      {Several({Item("token_Bram_Cobble"), Currency("soft", 30)}),
+       "Bram Cobble +1\n<sprite name=\"icons_soft\">x45"},
+      {Several({Item("scouting_door_key", 2), Currency("soft", 27)}),
+       "Scouting Key x2\n<sprite name=\"icons_soft\">x40"},
+      {Several({Item("token_Hazel_Comb", 80), Item("token_Rowan_Fletch", 80), Item("token_Gunnar_Birch", 80),
+                Currency("soft", 520)}),
+       "Hazel Comb +80\n+3 more"},
+      {Several({Item("artifact_0_part"), Currency("soft", 27)}),
+       "Post Horn piece\n<sprite name=\"icons_soft\">x40"},
+      {Currency("hard", 10), "10 Gems"},
+  };
   const auto amounts = [](int card) {
     return TaskDialog::Instance->GetNode()
         ->FindDeep(fmt::format("Task{}/parent/Content/RewardAmount", card))
         ->Get<Label>();
   };
-  EXPECT_EQ(amounts(0)->GetText(), "x45");
-  EXPECT_EQ(amounts(1)->GetText(), "x150\n<sprite name=\"icons_soft\">x114\n<sprite name=\"icons_hard\">x2");
-  Play(
-      "expect visible Task0/RewardAmount\nexpect visible Task1/RewardAmount\nexpect gone "
-      "Task2/RewardAmount\nexpect tidy");
-
-  Play("tap Task0\nwait 0.1");
-  EXPECT_EQ(Balance("soft"), 45);
+  for (const Tools::ScreenShape& screen : {Tools::USUAL_SCREEN, Tools::TALL_SCREEN}) {
+    Game.Options.ScreenSize = screen.Size;
+    Game.Options.Notch = screen.Notch;
+    Game.Quit();
+    Game.Launch();
+    Play("until visible ExpeditionDialog/Site_1\nuntil gone LoadingScreen/Background");
+    MultiplySoft(1.5);
+    for (size_t first = 0; first < std::size(rewards); first += 3) {
+      TaskList& tasks = ZundTaskManager::Instance->ActiveTasks;
+      const size_t cards = std::min<size_t>(3, std::size(rewards) - first);
+      for (size_t card = 0; card < cards; ++card) tasks[card]->Reward = rewards[first + card].first;
+      TaskDialog::Instance->PopulateTasks(false);
+      Play("tasks complete\nwait 1");
+      for (size_t card = 0; card < cards; ++card) {
+        SCOPED_TRACE(fmt::format("{} on {}", rewards[first + card].second, screen.Name));
+        EXPECT_EQ(amounts(static_cast<int>(card))->GetText(), rewards[first + card].second);
+        Play(fmt::format("expect visible Task{}/RewardAmount", card));
+      }
+      Play("expect tidy");
+    }
+  }
+  const int before = Balance("soft");
+  ZundTaskManager::Instance->ActiveTasks[0]->Reward = Currency("soft", 30);
+  Play("tasks complete\nwait 1\ntap Task0\nwait 0.1");
+  EXPECT_EQ(Balance("soft"), before + 45);
 }
 
 TEST_F(TaskPanelTest, TheInformationPopupShowsTheBonusOnSoftCurrency) {

@@ -2,14 +2,17 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/backend/zund_transactions.h"
 #include "game/idle/modifiers/zund_modifiers_model.h"
 #include "game/runners/artifacts/artifacts_manager.h"
 #include "game/runners/gear/gear_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/shell/main_canvas.h"
 #include "game/shell/zund_sprite_manager.h"
+#include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/localization/localization.h"
 #include "sdk/core/pools/object_pool.h"
+#include "sdk/idle/resources/resource_transaction.h"
 
 namespace Zund {
 namespace {
@@ -40,6 +43,29 @@ std::string RewardName(const std::string& type, const std::string& key) {
   }
   // A currency's, a map's, a key's, a chest's and a quest item's name goes by its key.
   return Localization::Get(key);
+}
+
+std::string RewardCaption(const ITransaction& grant) {
+  if (const auto* currency = dynamic_cast<const CurrencyTransaction*>(&grant)) {
+    const auto* scaled = dynamic_cast<const ZundCurrencyTransaction*>(currency);
+    return Localization::Format("reward_caption_amount",
+                                FormatHelper::FormatNumber(scaled ? scaled->Granted() : currency->Amount),
+                                RewardName("Currency", currency->CurrencyKey));
+  }
+  if (const auto* resource = dynamic_cast<const ResourceTransaction*>(&grant)) {
+    return Localization::Format("reward_caption_amount", FormatHelper::FormatNumber(resource->Amount, "Idle"),
+                                RewardName("Resource", resource->ResourceKey));
+  }
+  const auto* item = dynamic_cast<const ItemTransaction*>(&grant);
+  if (!item) return {};
+  const auto model = item->ItemModel();
+  const std::string type = model ? model->Class : std::string();
+  const std::string name = RewardName(type, item->ItemName);
+  // Tokens count up a runner's bar, as the reward card counts them.
+  if (type == RunnersManager::TOKEN_CLASS)
+    return Localization::Format("reward_token_gain", name, item->Amount);
+  if (item->Amount == 1) return name;
+  return Localization::Format("reward_tokens_won", name, item->Amount);
 }
 
 std::string ArtifactSetName(const std::string& artifactItemName) {

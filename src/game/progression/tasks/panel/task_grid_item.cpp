@@ -11,6 +11,7 @@
 #include "game/progression/tasks/zund_task_manager.h"
 #include "game/shell/zund_sprite_manager.h"
 #include "sdk/core/formatters/format_helper.h"
+#include "sdk/core/localization/localization.h"
 #include "sdk/core/widgets/progress_bar.h"
 #include "sdk/idle/resources/resource_transaction.h"
 #include "sdk/services/audio/audio_manager.h"
@@ -22,8 +23,8 @@ constexpr Vec2 ABOVE_THE_SLOT{0, 225};
 constexpr float SLIDE_SECONDS = 0.3f;
 constexpr float SHRINK_SECONDS = 0.3f;
 constexpr float GLOW_TURN_SECONDS = 4;
-// How far left of the middle the reward's icon stands to leave room for its amounts.
-constexpr float ROOM_FOR_AMOUNTS = 64;
+// How far left of the middle the reward's icon stands to leave room for what it says.
+constexpr float ROOM_FOR_AMOUNTS = 116;
 
 // Hints for a new player: cards shake in the first expedition, and an arrow points at claims in two.
 constexpr int SHAKING_EXPEDITION = 1;
@@ -49,28 +50,31 @@ void AddParts(const std::shared_ptr<ITransaction>& grant, TransactionList& parts
   for (const auto& part : multiple->Transactions) AddParts(part, parts);
 }
 
-// A line for each part of a reward that pays currency or resources: "x30" for the first part, whose icon the
-// card shows, and the others each after its own small icon. Only one kind of them flies to the top bar, so
-// the card names them all.
+// What the card says of its reward: the part whose picture it shows by name and amount ("30 Scrolls",
+// "Common Chest"), then the other currencies each after its own small icon. Only one kind of currency flies
+// to the top bar, so the card names them all; but where more items come, a chest shows every part as it
+// opens, and the card counts the rest.
 std::vector<std::string> Amounts(const std::shared_ptr<ITransaction>& reward) {
   TransactionList parts;
   AddParts(reward, parts);
-  std::vector<std::string> lines;
-  for (const auto& part : parts) {
-    std::string icon;
-    std::string amount;
+  std::erase_if(parts, [](const auto& part) { return !part || RewardCaption(*part).empty(); });
+  if (parts.empty()) return {};
+  std::vector<std::string> lines{RewardCaption(*parts.front())};
+  const std::span rest = std::span(parts).subspan(1);
+  if (std::ranges::any_of(rest,
+                          [](const auto& part) { return dynamic_cast<ItemTransaction*>(part.get()); })) {
+    lines.push_back(Localization::Format("task_reward_more", rest.size()));
+    return lines;
+  }
+  for (const auto& part : rest) {
     if (const auto currency = std::dynamic_pointer_cast<CurrencyTransaction>(part)) {
       const auto scaled = std::dynamic_pointer_cast<ZundCurrencyTransaction>(currency);
-      icon = currency->CurrencyKey;
-      amount = FormatHelper::FormatNumber(scaled ? scaled->Granted() : currency->Amount);
+      lines.push_back(fmt::format("<sprite name=\"icons_{}\">x{}", currency->CurrencyKey,
+                                  FormatHelper::FormatNumber(scaled ? scaled->Granted() : currency->Amount)));
     } else if (const auto resource = std::dynamic_pointer_cast<ResourceTransaction>(part)) {
-      icon = resource->ResourceKey;
-      amount = FormatHelper::FormatNumber(resource->Amount, "Idle");
-    } else {
-      continue;
+      lines.push_back(fmt::format("<sprite name=\"icons_{}\">x{}", resource->ResourceKey,
+                                  FormatHelper::FormatNumber(resource->Amount, "Idle")));
     }
-    lines.push_back(part == parts.front() ? "x" + amount
-                                          : fmt::format("<sprite name=\"icons_{}\">x{}", icon, amount));
   }
   return lines;
 }
@@ -148,10 +152,7 @@ void TaskGridItem::ShowInProgress() {
 
 void TaskGridItem::ShowComplete() {
   SetReward(_taskModel->Reward);
-  // A reward that holds an item comes in a chest, which shows every part.
-  const std::vector<std::string> amounts = RewardsHelper::IsItemTransaction(_taskModel->Reward)
-                                               ? std::vector<std::string>{}
-                                               : Amounts(_taskModel->Reward);
+  const std::vector<std::string> amounts = Amounts(_taskModel->Reward);
   RewardAmount->SetText(Text::Join(amounts, "\n"));
   RewardAmount->SetActive(!amounts.empty());
   // The rays keep to the middle, so that they turn within the card.
