@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/expeditions/bars/idle_scene_bottom_dialog.h"
 #include "game/expeditions/bars/user_level_label.h"
@@ -284,6 +285,21 @@ TEST_F(ExpeditionScreen, AForcedChestStandsStillKeepsItsRewardAndTakesItsGlitter
   Dialog().ClearScene();
   EXPECT_FALSE(chest->IsActiveSelf());
   EXPECT_FALSE(chest->Find("ChestStay"));
+}
+
+// A major reward's tap opens the offer of an advert; a minor one is paid at once, out of the chest in which
+// every reward opens.
+TEST_F(ExpeditionScreen, AChestsPointerShowsAnAdvertOnlyWhereItsTapOffersOne) {
+  for (const auto& [kind, icon] : {std::pair{"minor", "UI/icon_chest"}, std::pair{"major", "UI/icon_adchest"},
+                                   std::pair{"minor", "UI/icon_chest"}}) {
+    SCOPED_TRACE(kind);
+    Play(fmt::format("island chest {}\nwait 0.5", kind));
+    const Ref<Node> pointer = Scenes::FindFirst<UIPointer>()->GetNode();
+    const Ref<Image> picture = pointer->Find("Icon")->Get<Image>();
+    ASSERT_TRUE(picture->GetSprite());
+    EXPECT_EQ(picture->GetSprite()->Key(), icon);
+    Dialog().PoolChest();
+  }
 }
 
 TEST_F(ExpeditionScreen, TheChestIndexFollowsTheFarthestSiteAboveLevelTen) {

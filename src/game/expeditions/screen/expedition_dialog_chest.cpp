@@ -19,6 +19,10 @@ constexpr float CHEST_YAW = 135;
 constexpr float POP_IN_SECONDS = 0.25f;
 constexpr float EFFECT_SCALE = 0.5f;
 constexpr int ESTABLISHED_ABOVE_LEVEL = 10;
+// The pointer shows the play mark of an advert only for a chest whose tap offers one. A small reward is paid
+// at once, out of the chest that every reward is shown opening from.
+constexpr char ADVERT_CHEST_ICON[] = "icon_adchest";
+constexpr char CHEST_ICON[] = "icon_chest";
 
 bool HasExpedition() {
   return ExpeditionsManager::Instance->CurrentExpedition != ExpeditionsManager::NO_EXPEDITION;
@@ -81,7 +85,7 @@ void ExpeditionDialog::AddChestAssets(bool immediately) {
   const Ref<UIPointer> pointer = canvas.UIPool->Take<UIPointer>("OffScreenPointer", canvas.GetNode());
   // Beneath the bars and every popup.
   pointer->GetNode()->SetAsFirstSibling();
-  pointer->Initialize(chest, "icon_adchest");
+  pointer->Initialize(chest, major ? ADVERT_CHEST_ICON : CHEST_ICON);
   pointer->SetTapTarget(_chestAdHocGridItem->Get<ChestAdHocGridItem>()->TapTarget());
   _chestUIPointer = pointer->GetNode();
 }
