@@ -446,6 +446,45 @@ TEST_F(TutorialStagesTest, ANoteKeepsOffTheBarsPillsAndStaysWhereItIsPut) {
   }
 }
 
+class FirstTutorialNotesTest : public GameTest {};
+
+// The two notes about the tasks, shown as the quarry reaches its level just after its coin was collected, so
+// that no coin stands above its sign: they read from the top down at either shape of screen, and the first
+// does not take the one place beneath the quarry's coin, so that the second need not lie over the quarry's
+// sign and its level-up button.
+TEST_F(FirstTutorialNotesTest, TheNotesAboutTheTasksReadDownwardAndLeaveTheQuarrysSignClear) {
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Tools::Session played({.ScreenSize = size});
+    played.Run(R"(tap until Wrist 30 SpeechBox/Continue
+wait 0.5
+tap hand
+until visible PickWren/Wren_Tallow
+wait 0.5
+tap hand
+until visible LeaveQuarry/Close
+tap LeaveQuarry/Close
+until gone SitePopupDialog
+until visible CollectHand
+wait 1
+tap FirstLevels/Collect
+island points 1000
+wait 0.2
+tap FirstLevels/LevelUp
+wait 0.3
+tap FirstLevels/LevelUp
+until visible AboutTasks/Onward
+wait 1)");
+    const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep("AboutTasks");
+    ASSERT_TRUE(stage) << size.y;
+    const Rect first = ScreenRectOf(*stage->Find("CardNote"));
+    const Rect second = ScreenRectOf(*stage->FindDeep("BarNote"));
+    EXPECT_GE(first.Min.y, second.Max.y) << size.y;
+    const Ref<Node> levelUp = MainCanvas::Instance->GetNode()->FindDeep("Site_1")->FindDeep("LevelUp");
+    ASSERT_TRUE(levelUp) << size.y;
+    for (const Rect& note : {first, second}) EXPECT_FALSE(note.Overlaps(ScreenRectOf(*levelUp))) << size.y;
+  }
+}
+
 TEST_F(TutorialStagesTest, AStageWhoseGoalIsMetAlreadyCompletesAtOnce) {
   Play("island fill 30\ntap Site_1/Building\nwait 1");
   Begin("Open", R"("HighlightPanelButtonStage": {"TutorialId": "Open"})", "tutorials/PointAtSite");

@@ -248,6 +248,8 @@ Rect Grown(const Rect& rect, float by) { return {rect.Min - by, rect.Max + by}; 
 struct NoteBounds {
   std::optional<Rect> ReadBefore;
   std::optional<Rect> ReadAfter;
+  // Only off the targets and the hands, wherever that leaves it.
+  bool PastTargetsOnly = false;
 };
 
 // The note goes back to where its template puts it and, if it would lie over a target or a hand's picture
@@ -309,6 +311,7 @@ void KeepNoteClear(Node& note, NotePlace& place, const std::vector<Rect>& target
   // Where it was placed before, if nothing that it must keep off has come up there since.
   const float placed = (before.y - home.y) * pixelsPerUnit;
   if (wasPlaced && fits(placed) && IsClear(moved(placed), kept)) shift = placed;
+  if (bounds.PastTargetsOnly) return placeAt(shift);
 
   IslandInView island = IslandAsSeen(note);
   std::vector<Rect>& sites = island.Sites;
@@ -362,6 +365,23 @@ void KeepNoteClear(Node& note, NotePlace& place, const std::vector<Rect>& target
     }
   }
   placeAt(best);
+}
+
+// How much a note covers of the sites' controls and of what the bars show, in square pixels.
+std::pair<float, float> CoverOf(Node& note) {
+  const std::vector<Rect> drawn = AtFullSize(note);
+  if (drawn.empty()) return {0, 0};
+  const Rect spot = Around(drawn);
+  const auto area = [&](const std::vector<Rect>& rects) {
+    float sum = 0;
+    for (const Rect& rect : rects) {
+      const Vec2 overlap = glm::min(spot.Max, rect.Max) - glm::max(spot.Min, rect.Min);
+      if (overlap.x > 0 && overlap.y > 0) sum += overlap.x * overlap.y;
+    }
+    return sum;
+  };
+  const IslandInView island = IslandAsSeen(note);
+  return {area(island.Sites), area(island.Shown)};
 }
 
 // With no overshoot: the widest note, grown past its size, would run into the screen's margin.
@@ -599,16 +619,33 @@ void HighlightInfoTaskStage::Setup(const TutorialStageModel& model, Ref<Tutorial
 
 // The first note points at the task, below its arrow, and keeps off the sites' controls as the others do;
 // the second keeps off it. They read from the top down: the first leaves room beneath it for the second, and
-// the second lies beneath the first.
+// the second lies beneath the first. The first is tried where it covers least by itself and just past its
+// arrow, and the pair that covers less of the sites, and then of the bars, is kept: the first may take the
+// one place that the second needed.
 void HighlightInfoTaskStage::StageShown() {
+  if (!Box1) return;
+  const std::vector<Rect> arrow = Arrow1 ? AtFullSize(*Arrow1) : std::vector<Rect>{};
+  if (!Box2) return KeepNoteClear(*Box1, _cardNote, arrow);
   const auto around = [](const Ref<Node>& box) {
-    const std::vector<Rect> drawn = box ? AtFullSize(*box) : std::vector<Rect>{};
+    const std::vector<Rect> drawn = AtFullSize(*box);
     return drawn.empty() ? std::nullopt : std::optional(Around(drawn));
   };
-  if (Box1)
-    KeepNoteClear(*Box1, _cardNote, Arrow1 ? AtFullSize(*Arrow1) : std::vector<Rect>{}, {},
-                  {.ReadAfter = around(Box2)});
-  if (Box1 && Box2) KeepNoteClear(*Box2, _note, AtFullSize(*Box1), {}, {.ReadBefore = around(Box1)});
+  struct Pair {
+    Vec2 First;
+    Vec2 Second;
+    std::pair<float, float> Cover;
+  };
+  std::optional<Pair> best;
+  for (const bool pastArrowOnly : {false, true}) {
+    KeepNoteClear(*Box1, _cardNote, arrow, {}, {.ReadAfter = around(Box2), .PastTargetsOnly = pastArrowOnly});
+    KeepNoteClear(*Box2, _note, AtFullSize(*Box1), {}, {.ReadBefore = around(Box1)});
+    const auto [firstSites, firstBars] = CoverOf(*Box1);
+    const auto [secondSites, secondBars] = CoverOf(*Box2);
+    const std::pair<float, float> cover{firstSites + secondSites, firstBars + secondBars};
+    if (!best || cover < best->Cover) best = Pair{Box1->AnchoredPosition(), Box2->AnchoredPosition(), cover};
+  }
+  Box1->SetAnchoredPosition(best->First);
+  Box2->SetAnchoredPosition(best->Second);
 }
 
 }  // namespace Zund
