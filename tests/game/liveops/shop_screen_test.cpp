@@ -276,14 +276,14 @@ TEST_F(ShopScreen, ASidewaysSwipeOnTheBundlesTurnsThemByOneAndPutsOffTheTurnByIt
   const auto carousel = Canvas().GetInChildren<CarouselShopSection>();
   const auto shelves = Canvas().FindDeep("Shelves")->Get<ScrollView>();
   const auto page = [&] { return -carousel->ItemsParent->AnchoredPosition().x / 1080; };
+  Play("drag 270 820 270 140 2\nwait 3");
+  ASSERT_EQ(page(), 0);
+  const float y = Engine::Screen::Size().y -
+                  ScreenRectOf(*Tools::ScreenView().Find("CarouselSection/Pages/OfferTile/Card")).Center().y;
   const auto swipe = [&](float from, float to, float dy = 0) {
-    const Rect card = ScreenRectOf(*Tools::ScreenView().Find("CarouselSection/Pages/OfferTile/Card"));
-    const float y = Engine::Screen::Size().y - card.Center().y;
     // Eight steps, as a quick swipe.
     Play(fmt::format("drag {} {} {} {} 0.26\nwait 1", from, y, to, y + dy));
   };
-  Play("drag 270 820 270 140 2\nwait 3");
-  ASSERT_EQ(page(), 0);
   const Vec2 atRest = shelves->NormalizedPosition();
   swipe(420, 120);
   EXPECT_EQ(page(), 1);
@@ -303,8 +303,16 @@ TEST_F(ShopScreen, ASidewaysSwipeOnTheBundlesTurnsThemByOneAndPutsOffTheTurnByIt
   EXPECT_EQ(page(), 0) << "round from the last";
   swipe(300, 260);
   EXPECT_EQ(page(), 0) << "too short";
+
+  // One that lands as the carousel turns by itself holds the turn, and turns it once more when the turn is
+  // done.
+  const float still = carousel->ItemsParent->AnchoredPosition().x;
+  RunUntil([&] { return carousel->ItemsParent->AnchoredPosition().x != still; });
+  swipe(420, 120);
+  EXPECT_EQ(page(), 2) << "during a turn";
+
   swipe(270, 270, -200);
-  EXPECT_EQ(page(), 0) << "upwards";
+  EXPECT_EQ(page(), 2) << "upwards";
   EXPECT_NE(shelves->NormalizedPosition(), atRest);
 }
 

@@ -38,6 +38,7 @@ void ScrollableAreaHandler::OnStart() {
 
 void ScrollableAreaHandler::FindAreas(int areaIndex) {
   StopAllRoutines();
+  _swipeAfterScroll = 0;
   _scrollableAreas = GetNode()->GetAllInChildren<ScrollableArea>();
   _currentState = ScrollState::systemDisable;
   if (PositionCurve.Keys.empty()) {
@@ -54,6 +55,7 @@ void ScrollableAreaHandler::FindAreas(int areaIndex) {
 void ScrollableAreaHandler::OnDisable() {
   if (_currentState != ScrollState::scrolling) return;
   StopAllRoutines();
+  _swipeAfterScroll = 0;
   Arrive();
 }
 
@@ -93,11 +95,13 @@ bool ScrollableAreaHandler::TakesDrag(Vec2 direction) const {
 
 void ScrollableAreaHandler::OnEndDrag(const PointerEvent& event) {
   const Vec2 travel = (event.Position - event.PressPosition) / Canvas::ScaleFactor();
-  if (_currentState != ScrollState::idle || std::abs(travel.x) < SwipeDistance ||
-      std::abs(travel.x) <= std::abs(travel.y)) {
-    return;
+  if (std::abs(travel.x) < SwipeDistance || std::abs(travel.x) <= std::abs(travel.y)) return;
+  const int pages = travel.x < 0 ? 1 : -1;
+  if (_currentState == ScrollState::scrolling) {
+    _swipeAfterScroll = pages;
+  } else if (_currentState == ScrollState::idle) {
+    OnSwiped.Raise(pages);
   }
-  OnSwiped.Raise(travel.x < 0 ? 1 : -1);
 }
 
 std::optional<float> ScrollableAreaHandler::DistanceToArea(int index) const {
@@ -147,6 +151,7 @@ void ScrollableAreaHandler::Arrive() {
   GetNode()->SetAnchoredX(-DistanceToArea(_currentAreaIndex).value_or(0));
   _currentState = ScrollState::idle;
   OnScrollComplete.Raise(_currentAreaIndex);
+  if (const int pages = std::exchange(_swipeAfterScroll, 0); pages != 0) OnSwiped.Raise(pages);
 }
 
 void ScrollableAreaHandler::AddPanel() {

@@ -44,8 +44,9 @@ class ScrollableAreaHandler final : public Component, public DragHandler {
   // With the page's index
   WiredEvent<int> OnScrollStart;
   WiredEvent<int> OnScrollComplete;
-  // With 1 for a swipe towards the next page, the finger going left, and -1 for one towards the previous;
-  // not during a scroll. Without a listener the handler takes no drags.
+  // With 1 for a swipe towards the next page, the finger going left, and -1 for one towards the previous. One
+  // that ends during a scroll is told once the scroll has arrived. Without a listener the handler takes no
+  // drags.
   Event<int> OnSwiped;
   // Reference canvas units that a finger has to travel sideways for a swipe.
   float SwipeDistance = 100;
@@ -63,6 +64,8 @@ class ScrollableAreaHandler final : public Component, public DragHandler {
   std::vector<Ref<ScrollableArea>> _scrollableAreas;
   int _currentAreaIndex = 0;
   int _targetAreaIndex = 0;
+  // A swipe that ended during a scroll.
+  int _swipeAfterScroll = 0;
   ScrollState _currentState = ScrollState::systemDisable;
 };
 
