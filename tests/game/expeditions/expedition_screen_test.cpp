@@ -97,6 +97,29 @@ TEST_F(ExpeditionScreen, OnEveryIslandEachSiteCanBeCentredClearOfTheBarsAndNoOve
   }
 }
 
+// Where a site's coin comes up, which the floating chest and a tutorial's note keep off: the ring of its
+// cycle with the time under it while the haul is on its way, and the coin with its amount once it is ready.
+TEST_F(ExpeditionScreen, ASitesCoinSlotHoldsItsTimeAndItsCoinsAmount) {
+  Play("island fill 1\nwait 0.2");
+  const ExpeditionSiteGridItem& site = Overlay(1);
+  const Ref<Node> sign = site.GetNode()->FindDeep("Production/Sign");
+  ASSERT_TRUE(sign);
+  const auto slot = [&] {
+    const std::optional<Rect> own = site.CoinSlot();
+    EXPECT_TRUE(own);
+    return own.value_or(Rect{});
+  };
+  const auto encloses = [](const Rect& outer, const Rect& inner) {
+    return outer.Min.x <= inner.Min.x + 0.5f && outer.Min.y <= inner.Min.y + 0.5f &&
+           outer.Max.x >= inner.Max.x - 0.5f && outer.Max.y >= inner.Max.y - 0.5f;
+  };
+  Play("tap Site_1/Collect\nwait 0.1");
+  EXPECT_TRUE(encloses(slot(), ScreenRectOf(*sign->FindDeep("Cycle/Yield"))));
+  Play("until visible Site_1/Collect 10");
+  EXPECT_TRUE(encloses(slot(), ScreenRectOf(*sign->Find("Collect"))));
+  EXPECT_TRUE(encloses(slot(), ScreenRectOf(*sign->FindDeep("Tag/Amount"))));
+}
+
 TEST_F(ExpeditionScreen, ARebuildKeepsThePlantsAndTheOnePlaceholderOfAnUnusedAnchor) {
   const std::vector<Vec3> plants = PlantPlaces();
   ASSERT_GT(plants.size(), 20);

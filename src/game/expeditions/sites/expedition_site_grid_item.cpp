@@ -238,9 +238,15 @@ double ExpeditionSiteGridItem::GetCoinsPerSecond() const {
          interval;
 }
 
+// The ring of the cycle, with the time under it, and the coin with its amount that takes the ring's place.
 std::optional<Rect> ExpeditionSiteGridItem::CoinSlot() const {
   if (!GenerationFIll || !GenerationFIll->IsActiveInHierarchy()) return std::nullopt;
-  return ScreenRectOf(*GenerationFIll->GetNode());
+  Rect slot = ScreenRectOf(*GenerationFIll->GetNode());
+  if (GeneratedResources) {
+    const Rect coin = ScreenRectOf(*GeneratedResources);
+    slot = {glm::min(slot.Min, coin.Min), glm::max(slot.Max, coin.Max)};
+  }
+  return slot;
 }
 
 void ExpeditionSiteGridItem::OnLateUpdate() {

@@ -31,7 +31,8 @@ class ExpeditionSiteGridItem final : public GeneratorGridItem {
   // Empty while it is not bound.
   std::string SiteName() const { return GeneratorName(); }
   double GetCoinsPerSecond() const;
-  // On the screen, where its coin comes up to be collected; none while it shows none.
+  // On the screen, where its coin comes up to be collected with its amount, and the time to it shows
+  // between; none while it shows none.
   std::optional<Rect> CoinSlot() const;
 
   // Its buttons
