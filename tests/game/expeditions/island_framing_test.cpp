@@ -35,6 +35,8 @@ constexpr float CLOSE_ENOUGH = 3;
 constexpr int FRAMES_TO_ARRIVE = 1200;
 // Screen pixels by which a control's rect may stray past a side of the screen, for rounding.
 constexpr float FRAMING_SLACK = 1;
+// Pixels of the reference canvas that the interface keeps from the sides of the screen.
+constexpr float SIDE_MARGIN = 32;
 
 // What the tests of the framing look at: the sites of the island shown and the controls on their overlays.
 class SiteControls {
@@ -191,6 +193,22 @@ class SiteControls {
       if (over != bars.end()) under.push_back(name + " under " + over->first);
     }
     return under;
+  }
+
+  // The parts of the site's overlay drawn nearer to a side of the screen than the margin of the interface.
+  static std::vector<std::string> PartsNearTheSides(const std::string& site) {
+    const Tools::ScreenView view;
+    const float margin = SIDE_MARGIN * Canvas::ScaleFactor() - FRAMING_SLACK;
+    std::vector<std::string> near;
+    for (const Ref<Graphic>& graphic :
+         ExpeditionDialog::Instance->GetSite(site)->GetNode()->GetAllInChildren<Graphic>()) {
+      const std::optional<Rect> part = view.DrawnRect(graphic->GetNode());
+      if (part && (part->Min.x < margin || part->Max.x > Screen::Size().x - margin)) {
+        near.push_back(
+            fmt::format("{} from {:.0f} to {:.0f}", graphic->GetNode()->Name(), part->Min.x, part->Max.x));
+      }
+    }
+    return near;
   }
 
   // All that a player looks at or taps on a site: its controls, its coin whole when there is one to collect,
@@ -680,6 +698,34 @@ TEST_P(ClearOfTheSides, OpensWithNoSiteCutByASideOfTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Campaign, ClearOfTheSides,
                          testing::Values(std::tuple(14, USUAL), std::tuple(16, USUAL), std::tuple(14, TALL)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).Name);
+                         });
+
+// Centrings on a site that keep it from the sides of the screen by the interface's margin, where a view that
+// frames as much of the others as well leaves room for it.
+class MarginFromTheSides : public IslandOpenedAfresh,
+                           public SiteControls,
+                           public testing::WithParamInterface<std::tuple<int, Shape, const char*>> {
+ protected:
+  MarginFromTheSides() {
+    const auto& [expedition, shape, site] = GetParam();
+    OpenAfresh(shape, fmt::format("island go {}\nisland fill 5", expedition));
+  }
+};
+
+TEST_P(MarginFromTheSides, CentringOnTheSiteKeepsItFromTheSides) {
+  const std::string site = std::get<2>(GetParam());
+  Controller().CenterOn(ExpeditionDialog::Instance->GetBuilding(site)->GetNode(), false,
+                        ExpeditionCameraController::BY_DISTANCE, 0);
+  Game.Step();
+  EXPECT_THAT(CoveredControlsOf(site), testing::IsEmpty());
+  EXPECT_THAT(PartsNearTheSides(site), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, MarginFromTheSides,
+                         testing::Values(std::tuple(2, USUAL, "Expedition2_4"),
+                                         std::tuple(6, USUAL, "Expedition6_5")),
                          [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).Name);
                          });

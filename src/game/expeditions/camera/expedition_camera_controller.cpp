@@ -73,7 +73,14 @@ struct OverlayShifts {
   // unlocked, which show no level-up button, count after them.
   bool IsOwnedSite = true;
 
+  // Where the whole of it keeps the margin from the sides of the screen.
+  Rect Margined;
+
   bool IsSeenAt(Vec2 shift) const { return IsWithin(shift, Seen.Min, Seen.Max); }
+  bool IsMarginedAt(Vec2 shift) const {
+    return Whole.IsClearAt(shift) &&
+           IsWithin(shift, Margined.Min - FRAMING_SLACK, Margined.Max + FRAMING_SLACK);
+  }
   // It shows between the bars, but not all of it across: a side of the screen cuts it.
   bool IsCutBySideAt(Vec2 shift) const {
     return IsSeenAt(shift) &&
@@ -87,9 +94,10 @@ struct OverlayShifts {
 // cut by a side of the screen, then the one with most level-up buttons clear, then the one that frames most
 // of them whole, then the one that leaves fewest controls of a site or the camp drawn in part under a control
 // in a corner, where a touch may reach either, then the one that leaves fewest of them showing only in part,
-// and then the one nearest to the target's middle. The view that it refines, or that has the target in
-// the middle, is among those weighed. An overlay larger than the band is given its middle. Given a reach, the
-// shift refines a view: it keeps within the reach, and is none unless it frames more than the view does.
+// then the one that keeps the target's whole overlay the margin from the sides, and then the one nearest to
+// the target's middle. The view that it refines, or that has the target in the middle, is among
+// those weighed. An overlay larger than the band is given its middle. Given a reach, the shift refines a
+// view: it keeps within the reach, and is none unless it frames more than the view does.
 Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, std::optional<float> reach) {
   Rect& range = own.Whole.Clear;
   for (const int axis : {0, 1}) {
@@ -112,6 +120,7 @@ Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, s
       for (const Rect& corner : part->Cornered)
         edges.insert(edges.end(), {corner.Min[axis], corner.Max[axis]});
     }
+    edges.insert(edges.end(), {overlay.Margined.Min[axis], overlay.Margined.Max[axis]});
     for (const float edge : edges)
       candidates[axis].push_back(std::clamp(edge, range.Min[axis], range.Max[axis]));
   };
@@ -124,10 +133,10 @@ Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, s
     candidates[axis].erase(std::ranges::unique(candidates[axis]).begin(), candidates[axis].end());
   }
   // Clear controls of owned sites, then those of the others, count up, overlays cut by a side down, clear
-  // level-up buttons and framed overlays up, and controls under a corner control and overlays that show in
-  // part down.
+  // level-up buttons and framed overlays up, controls under a corner control and overlays that show in part
+  // down, and the target kept from the sides up.
   const auto score = [&](Vec2 shift) {
-    std::array<int, 7> counts{};
+    std::array<int, 8> counts{};
     for (const OverlayShifts& other : others) {
       if (other.Controls.IsClearAt(shift)) ++counts[other.IsOwnedSite ? 0 : 1];
       if (other.IsCutBySideAt(shift)) --counts[2];
@@ -136,15 +145,16 @@ Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, s
       if (other.Controls.IsCorneredAt(shift)) --counts[5];
       if (!other.Whole.IsClearAt(shift) && other.IsSeenAt(shift)) --counts[6];
     }
+    if (own.IsMarginedAt(shift)) ++counts[7];
     return counts;
   };
   std::optional<Vec2> best;
-  std::array<int, 7> bestScore{};
+  std::array<int, 8> bestScore{};
   for (const float x : candidates[0]) {
     for (const float y : candidates[1]) {
       const Vec2 shift(x, y);
       if (!own.Whole.IsClearAt(shift)) continue;
-      const std::array<int, 7> each = score(shift);
+      const std::array<int, 8> each = score(shift);
       if (!best || each > bestScore ||
           (each == bestScore &&
            glm::distance(shift, range.Center()) < glm::distance(*best, range.Center()))) {
@@ -184,7 +194,8 @@ void ExpeditionCameraController::Describe(Fields<ExpeditionCameraController>& fi
       .Optional("ControlsRoom", &ExpeditionCameraController::ControlsRoom)
       .Optional("LevelUpRoom", &ExpeditionCameraController::LevelUpRoom)
       .Optional("CampRoom", &ExpeditionCameraController::CampRoom)
-      .Optional("LockedRoom", &ExpeditionCameraController::LockedRoom);
+      .Optional("LockedRoom", &ExpeditionCameraController::LockedRoom)
+      .Optional("SideMargin", &ExpeditionCameraController::SideMargin);
 }
 
 void ExpeditionCameraController::Init(const Limits& limits) {
@@ -431,18 +442,25 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
     for (const Rect& corner : corners) part.Cornered.push_back(overlapping(corner, point, room));
     return part;
   };
+  const Rect margined{{band.Min.x + SideMargin * scale, band.Min.y},
+                      {band.Max.x - SideMargin * scale, band.Max.y}};
   const PartShifts never{
       Rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())}, {}};
   // A site that is not owned shows no level-up button, and one that cannot be unlocked yet only its name.
   const auto shiftsAt = [&](Vec2 point, bool owned, bool tappable) {
     const Vec4 room = tappable ? SiteRoom : LockedRoom;
-    return OverlayShifts{partAt(point, room), tappable ? partAt(point, ControlsRoom) : never,
-                         owned ? partAt(point, LevelUpRoom) : never, overlapping(open, point, room), owned};
+    return OverlayShifts{partAt(point, room),
+                         tappable ? partAt(point, ControlsRoom) : never,
+                         owned ? partAt(point, LevelUpRoom) : never,
+                         overlapping(open, point, room),
+                         owned,
+                         within(margined, point, room)};
   };
   // The camp is tapped as a site is, but has no level-up button.
   const auto campAt = [&](Vec2 point) {
     const PartShifts whole = partAt(point, CampRoom);
-    return OverlayShifts{whole, whole, never, overlapping(open, point, CampRoom), false};
+    return OverlayShifts{
+        whole, whole, never, overlapping(open, point, CampRoom), false, within(margined, point, CampRoom)};
   };
 
   std::vector<OverlayShifts> others;

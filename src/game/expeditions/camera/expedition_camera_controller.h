@@ -103,6 +103,8 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   Vec4 CampRoom{0};
   // The same for a site that cannot be unlocked yet, which shows only its name.
   Vec4 LockedRoom{0};
+  // Pixels of the reference canvas that the framed site keeps from each side of the screen where it can.
+  float SideMargin = 0;
   // The camera has been panned since the last release.
   bool Dragged = false;
 
