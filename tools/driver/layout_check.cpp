@@ -18,6 +18,7 @@
 #include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/idle/widgets/balance_labels.h"
+#include "game/shell/help/tooltip_controller.h"
 #include "sdk/core/panels/panel_game_object.h"
 #include "tools/driver/script_command.h"
 
@@ -182,6 +183,7 @@ class Layout {
     FindLettersOutOfTheirBox(faults);
     FindLettersOnPictures(faults);
     FindDotsOverWords(faults);
+    FindTooltipAstray(faults);
     return faults;
   }
 
@@ -929,6 +931,28 @@ class Layout {
         faults.push_back(fmt::format("the dot {} is drawn over the words {}",
                                      Describe(*dot.Holder, dot.Shown), Describe(*words.Holder, words.Shown)));
       }
+    }
+  }
+
+  // The tooltip at a control lies inside the popup's card or the panel that holds the control, over none of
+  // the bars and tabs around it.
+  void FindTooltipAstray(std::vector<std::string>& faults) const {
+    const Ref<Zund::TooltipController> tooltip = Zund::TooltipController::Instance;
+    if (!tooltip || !tooltip->Reference() || !tooltip->Reference()->IsActiveInHierarchy()) return;
+    const Ref<Node> room = Zund::TooltipController::RoomOf(*tooltip->Reference());
+    const auto box = std::ranges::find(_pieces, tooltip->Box().Get(), &Piece::Holder);
+    if (!room || box == _pieces.end()) return;
+    const Rect within = ScreenRectOf(*room);
+    if (!Encloses(within, box->Shown, _slack))
+      faults.push_back(fmt::format("the tooltip {} runs out of {}, which holds what it points at",
+                                   Describe(*box->Holder, box->Shown), Describe(*room, within)));
+    for (const Control& control : _controls) {
+      if (control.Highest > box->Rank || IsWithin(control.Holder, room.Get())) continue;
+      const Rect overlap = Intersection(control.Shown, box->Shown);
+      if (overlap.Width() > _slack && overlap.Height() > _slack)
+        faults.push_back(fmt::format(
+            "the tooltip {} is drawn over {}, outside {}, which holds what it points at",
+            Describe(*box->Holder, box->Shown), Describe(*control.Holder, control.Shown), room->Path()));
     }
   }
 

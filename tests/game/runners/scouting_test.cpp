@@ -90,6 +90,8 @@ TEST_F(ScoutingTest, RefillingTheTabWhileADoorOpensLeavesOneWorkingFloor) {
           expect text Floors/Floor "Floor 2"
           tap Door1
           until text TooltipController/Text "You need a key. Tasks and scouting quests give them."
+          wait 0.3
+          expect tidy
           tap Bag
           until visible RunnersScoutingBagPopupDialog/Icon
           expect gone RunnersScoutingBagPopupDialog/Amount)");

@@ -1,6 +1,7 @@
 #include "engine/assets/content_check.h"
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "game/backend/zund_cloud_title_service.h"
 #include "game/backend/zund_remote_localization_service.h"
@@ -111,6 +112,35 @@ TEST_F(ShellTest, TheBackKeyTakesTheTooltipFirstAndNoTooltipOutlivesItsPanel) {
   Play("wait 0.1");
   PanelsEvents::Back(0);
   Play("wait 0.1\nexpect gone TooltipController/Tooltip\nuntil gone InfoDialog");
+}
+
+// A tooltip stands on the side of its control that the caller asks for where the card or panel that holds the
+// control has room there, and else hangs on the other side, inside it, over nothing around the card.
+TEST_F(ShellTest, ATooltipKeepsInsideTheCardOfItsControl) {
+  Arrive();
+  InfoHelper::ShowInfo("GameTip_8");
+  Play("until visible InfoDialog/Window/Close\nwait 0.5");
+  TooltipController& tooltip = *TooltipController::Instance;
+  const Ref<Node> window = MainCanvas::Instance->GetNode()->FindDeep("InfoDialog/Window");
+  ASSERT_EQ(TooltipController::RoomOf(*window->FindDeep("Close")), window);
+  struct Case {
+    const char* Control;
+    bool Above;
+  };
+  for (const auto& [control, above] : {Case{"Description", true}, Case{"Close", false}}) {
+    const Ref<Node> at = window->FindDeep(control);
+    tooltip.ShowTooltip("A few words of help, on two lines or three.", at, {0, 50}, true, 300, 5);
+    Play("wait 0.3");
+    const Rect box = ScreenRectOf(*tooltip.Box());
+    const Rect card = ScreenRectOf(*window);
+    const float middle = ScreenRectOf(*at).Center().y;
+    EXPECT_EQ(tooltip.Box()->Find("BottomTail")->IsActiveSelf(), above) << control;
+    EXPECT_TRUE(above ? box.Min.y > middle : box.Max.y < middle) << control;
+    EXPECT_TRUE(card.Min.x <= box.Min.x && card.Min.y <= box.Min.y && card.Max.x >= box.Max.x &&
+                card.Max.y >= box.Max.y)
+        << control;
+    EXPECT_EQ(tooltip.Reference(), at);
+  }
 }
 
 TEST_F(ShellTest, AnEffectReturnsToItsPoolWhileTheGameClockStandsStill) {

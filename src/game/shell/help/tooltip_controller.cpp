@@ -1,9 +1,12 @@
 #include "game/shell/help/tooltip_controller.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "game/shell/general_zund_helper.h"
+#include "sdk/core/panels/panel_game_object.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/panels/panels_manager.h"
 
@@ -17,9 +20,13 @@ constexpr float TAIL_MARGIN = 30;
 // How far inside the screen's sides the tooltip stays.
 constexpr float SCREEN_MARGIN = 32;
 
-float ShiftIntoCanvas(float x, float halfWidth, float edge) {
-  if (x - halfWidth < -edge) return -edge - (x - halfWidth);
-  return std::min(edge - (x + halfWidth), 0.0f);
+// How far inside its room the tooltip stays: the layout's smallest gap.
+constexpr float ROOM_MARGIN = 16;
+
+// Into [low, high] where it fits there, else as far from `low` as it may.
+float ShiftInto(float x, float halfWidth, float low, float high) {
+  if (x + halfWidth > high) return std::max(high - (x + halfWidth), low - (x - halfWidth));
+  return std::max(low - (x - halfWidth), 0.0f);
 }
 
 }  // namespace
@@ -64,22 +71,70 @@ void TooltipController::FadeOut() {
   _fade.OnComplete([this] { TooltipRT->SetActive(false); });
 }
 
+Ref<Node> TooltipController::RoomOf(const Node& control) {
+  for (const Node* above = &control; above; above = above->RawParent()) {
+    const Ref<PanelGameObject> panel = above->Get<PanelGameObject>();
+    if (!panel || !panel->IsEnabled()) continue;
+    for (const std::unique_ptr<Node>& child : above->RawChildren()) {
+      if (child->Name() == "Window" && child->IsActiveSelf()) return Ref<Node>(child.get());
+    }
+    return panel->GetNode();
+  }
+  return {};
+}
+
+Rect TooltipController::LocalRectOf(const Node& node) const {
+  const Rect onScreen = ScreenRectOf(node);
+  const Vec2 min = ScreenToLocal(*GetNode(), onScreen.Min).value_or(Vec2(0));
+  const Vec2 max = ScreenToLocal(*GetNode(), onScreen.Max).value_or(Vec2(0));
+  return {glm::min(min, max), glm::max(min, max)};
+}
+
 void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT,
                                     Vec2 relativePosition, bool bottomTail, float tooltipWidth,
                                     float duration) {
-  const Vec2 point = GeneralZundHelper::GetRelativeAnchoredPosition(*referencePositionRT, *GetNode());
-  ShowTooltip(text, point + relativePosition, bottomTail, tooltipWidth, duration);
+  Show(text, tooltipWidth, duration);
+  _reference = referencePositionRT;
+  Vec2 point =
+      GeneralZundHelper::GetRelativeAnchoredPosition(*referencePositionRT, *GetNode()) + relativePosition;
+  const float edge = GetNode()->Size().x / 2 - SCREEN_MARGIN;
+  const Ref<Node> room = RoomOf(*referencePositionRT);
+  if (!room) return Place(point, bottomTail, -edge, edge);
+
+  // Its box, laid out now: it stands above its point with the tail at the bottom, else hangs below.
+  Layout::RebuildNow(*TooltipRT);
+  const Rect within = LocalRectOf(*room);
+  const Rect control = LocalRectOf(*referencePositionRT);
+  const float height = TooltipRT->Size().y;
+  const auto overrun = [&](float y, bool above) {
+    const float top = above ? y + height : y;
+    const float bottom = above ? y : y - height;
+    return std::max(top - (within.Max.y - ROOM_MARGIN), 0.0f) +
+           std::max(within.Min.y + ROOM_MARGIN - bottom, 0.0f);
+  };
+  // As far beyond the control's other edge as it was beyond this one.
+  const float mirrored = control.Min.y + control.Max.y - point.y;
+  if (overrun(point.y, bottomTail) > 0 && overrun(mirrored, !bottomTail) < overrun(point.y, bottomTail)) {
+    point.y = mirrored;
+    bottomTail = !bottomTail;
+  }
+  Place(point, bottomTail, std::max(within.Min.x + ROOM_MARGIN, -edge),
+        std::min(within.Max.x - ROOM_MARGIN, edge));
 }
 
 void TooltipController::ShowTooltip(const std::string& text, Vec2 screenPosition, bool bottomTail,
                                     float tooltipWidth, float duration) {
+  Show(text, tooltipWidth, duration);
+  _reference = {};
+  // The controller's own rect covers the main canvas.
+  const float edge = GetNode()->Size().x / 2 - SCREEN_MARGIN;
+  Place(screenPosition, bottomTail, -edge, edge);
+}
+
+void TooltipController::Show(const std::string& text, float tooltipWidth, float duration) {
   _hideTime = Time::Unscaled() + duration;
   _fade.Kill();
   TooltipCanvasGroup->SetAlpha(1);
-  BotTooltipTail->SetActive(bottomTail);
-  TopTooltipTail->SetActive(!bottomTail);
-  TooltipRT->SetPivot({0.5f, bottomTail ? 0 : 1});
-
   GetNode()->SetAsLastSibling();
   TooltipRT->SetActive(true);
   HoldBackKey(true);
@@ -88,12 +143,16 @@ void TooltipController::ShowTooltip(const std::string& text, Vec2 screenPosition
   Animate(TooltipRT).Scale(1, APPEAR_ANIMATION_DURATION).Eased(Ease::InQuart).Unscaled();
   TooltipRT->SetSize({tooltipWidth, TooltipRT->Size().y});
   Text->SetText(text);
+}
 
-  // The controller's own rect covers the main canvas.
-  const float half = tooltipWidth / 2;
-  const float shift = ShiftIntoCanvas(screenPosition.x, half, GetNode()->Size().x / 2 - SCREEN_MARGIN);
+void TooltipController::Place(Vec2 point, bool bottomTail, float low, float high) {
+  BotTooltipTail->SetActive(bottomTail);
+  TopTooltipTail->SetActive(!bottomTail);
+  TooltipRT->SetPivot({0.5f, bottomTail ? 0 : 1});
+  const float half = TooltipRT->Size().x / 2;
+  const float shift = ShiftInto(point.x, half, low, high);
   const float tailReach = std::max(half - TAIL_MARGIN, 0.0f);
-  TooltipRT->SetAnchoredPosition(screenPosition + Vec2(shift, 0));
+  TooltipRT->SetAnchoredPosition(point + Vec2(shift, 0));
   (bottomTail ? BotTooltipTail : TopTooltipTail)->SetAnchoredX(-std::clamp(shift, -tailReach, tailReach));
 }
 

@@ -17,12 +17,23 @@ class TooltipController final : public Singleton<TooltipController> {
   static void Describe(Fields<TooltipController>& fields);
 
   // With `bottomTail` it stands above the point, otherwise it hangs below. `duration` is real time.
-  // At a control's pivot, moved by `relativePosition`.
+  // At a control's pivot, moved by `relativePosition`. It keeps within the room of the control (RoomOf):
+  // where it would run out of that on its side, it goes to the other side of the control, as far from it,
+  // where it fits there.
   void ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT, Vec2 relativePosition,
                    bool bottomTail, float tooltipWidth, float duration);
   // At a point in canvas units from the middle of the screen.
   void ShowTooltip(const std::string& text, Vec2 screenPosition, bool bottomTail, float tooltipWidth,
                    float duration);
+
+  // What a tooltip shown at this control stays inside: the card of the popup, or else the panel, that holds
+  // it, so that it lies over none of the bars and tabs around. None for a control on no panel, such as a
+  // bar's own.
+  static Ref<Node> RoomOf(const Node& control);
+  // The control that the tooltip showing points at; none when it was shown at a point.
+  const Ref<Node>& Reference() const { return _reference; }
+  // Its box, without the tail.
+  const Ref<Node>& Box() const { return TooltipRT; }
 
  private:
   void OnEnable() override;
@@ -31,6 +42,11 @@ class TooltipController final : public Singleton<TooltipController> {
   void FadeOut();
   void Hide();
   void HoldBackKey(bool hold);
+  // In the controller's space.
+  Rect LocalRectOf(const Node& node) const;
+  void Show(const std::string& text, float tooltipWidth, float duration);
+  // With the point's side held inside [low, high] where it fits, and its tail still pointing at the point.
+  void Place(Vec2 point, bool bottomTail, float low, float high);
 
   Ref<Node> TooltipRT;
   Ref<CanvasGroup> TooltipCanvasGroup;
@@ -38,6 +54,7 @@ class TooltipController final : public Singleton<TooltipController> {
   Ref<Node> TopTooltipTail;
   Ref<Node> BotTooltipTail;
 
+  Ref<Node> _reference;
   double _hideTime = 0;
   bool _holdsBackKey = false;
   Tween _fade;
