@@ -11,6 +11,7 @@
 #include "game/runners/scouting/runners_scouting_dialog.h"
 #include "game/runners/scouting/runners_scouting_quest_grid_item.h"
 #include "game/runners/scouting/scouting_board.h"
+#include "game/shell/help/tooltip_controller.h"
 #include "sdk/backend/economy/item_transaction.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/formatters/format_helper.h"
@@ -118,9 +119,17 @@ TEST_F(ScoutingTest, TheChestOfAnOpenedDoorIsSeenToReachTheBagWhichNamesWhatItHo
   };
   EXPECT_GT(drawn(chest), drawn(RunnersScoutingDialog::Instance->RewardBagIcon));
   EXPECT_GT(drawn(chest), drawn(tab->FindDeep("Luck/Text")));
-  Play(
-      R"(until text TooltipController/Text "Rare Chest into the bag! The bag is paid out when a door stays locked."
-          wait 2
+  Play(R"(expect gone Bag/Count
+          until text TooltipController/Text "Rare Chest into the bag!"
+          expect text Bag/Count 1
+          wait 1.4
+          expect text Floors/Floor "Floor 2"
+          expect visible TooltipController/Tooltip)");
+  // Beside the bag, where the doors of the floor that has come in leave room.
+  const Rect note = ScreenRectOf(*TooltipController::Instance->Box());
+  for (const char* door : {"Door1", "Door2", "Door3"})
+    EXPECT_FALSE(note.Overlaps(ScreenRectOf(*tab->FindDeep("Floors")->FindDeep(door)))) << door;
+  Play(R"(wait 2
           tap Bag
           until visible RunnersScoutingBagPopupDialog/Icon
           until visible RunnersScoutingBagGridItem/Content/Name

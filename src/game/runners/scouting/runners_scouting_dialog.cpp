@@ -27,6 +27,8 @@ using Floor = RunnersScoutingFloorSectionGridItem;
 constexpr float REWARD_CHEST_GLOW_ROTATION_SPEED = -45;
 // How far above the view the payout waits.
 constexpr float PAYOUT_CLEARANCE = 100;
+// How long the note of a chest put in the bag stays, in real time: while the next floor comes in.
+constexpr float BAGGED_NOTE_SECONDS = 3;
 
 ObjectPool& Pool() { return *MainCanvas::Instance->UIPool; }
 PlayerManager& Player() { return *PlayerManager::Instance; }
@@ -56,6 +58,7 @@ void RunnersScoutingDialog::Describe(Fields<RunnersScoutingDialog>& fields) {
       .Required("LuckLabel", &Tab::LuckLabel)
       .Required("ChestRewardFloorLabel", &Tab::ChestRewardFloorLabel)
       .Required("RewardBagIcon", &Tab::RewardBagIcon)
+      .Optional("BagCountLabel", &Tab::BagCountLabel)
       .Optional("ChestFlightLayer", &Tab::ChestFlightLayer)
       .Required("GameOverPanel", &Tab::GameOverPanel)
       .Required("ChestRewardPanel", &Tab::ChestRewardPanel)
@@ -83,6 +86,7 @@ void RunnersScoutingDialog::Populate() {
   }
   UpdateKeys();
   UpdateBag();
+  ShowBagCount(_bagContent.size());
   LuckLabel->SetText(
       fmt::format("{}%", TruncateToInt(RunnersManager::Instance->GetPlayerScoutingLuck() * 100)));
 }
@@ -148,6 +152,7 @@ void RunnersScoutingDialog::ShowPayout() {
 void RunnersScoutingDialog::ResetGame() {
   _currentFloor = 1;
   RunnersManager::Instance->ResetScoutingBag();
+  ShowBagCount(0);
   Player().SetFlag(ScoutingKeys::ACTIVE, false, GameModeManager::CurrentGameMode());
   Player().SetCounter(ScoutingKeys::FLOOR, 1, GameModeManager::CurrentGameMode());
 }
@@ -189,6 +194,12 @@ void RunnersScoutingDialog::KeyConsumed() {
 
 void RunnersScoutingDialog::UpdateBag() { _bagContent = RunnersManager::Instance->GetScoutingBag(); }
 
+void RunnersScoutingDialog::ShowBagCount(size_t chests) {
+  if (!BagCountLabel) return;
+  BagCountLabel->SetActive(chests > 0);
+  BagCountLabel->SetText(std::to_string(chests));
+}
+
 void RunnersScoutingDialog::OpenBag() {
   if (_bagContent.empty()) return ShowEmptyBagTooltip();
   PanelsEvents::Show<RunnersScoutingBagPopupDialog>(
@@ -203,8 +214,11 @@ void RunnersScoutingDialog::ShowNotEnoughKeysTooltip() {
 void RunnersScoutingDialog::ShowEmptyBagTooltip() { ShowHint("empty_bag_scouting_tooltip", RewardBagIcon); }
 
 void RunnersScoutingDialog::ShowChestBagged(RarityType rarity) {
-  TooltipController::Instance->ShowTooltip(Localization::Format("scouting_chest_bagged", ChestName(rarity)),
-                                           RewardBagIcon, {0, -70}, false, 300, 10);
+  ShowBagCount(_bagContent.size());
+  // Beside the bag, over the floor's name and the luck: below it stand the doors of the next floor.
+  TooltipController::Instance->ShowTooltipBeside(
+      Localization::Format("scouting_chest_bagged", ChestName(rarity)), RewardBagIcon->Parent(),
+      BAGGED_NOTE_SECONDS);
 }
 
 void RunnersScoutingDialog::UpdateGridItems() {

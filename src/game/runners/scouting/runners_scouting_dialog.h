@@ -42,7 +42,7 @@ class RunnersScoutingDialog final : public Singleton<RunnersScoutingDialog> {
   void PauseRefreshQuestListTimer() { _pauseRefreshQuestListTimer = true; }
   void UnpauseRefreshQuestListTimer() { _pauseRefreshQuestListTimer = false; }
 
-  // Tells the player what a door just put in the bag.
+  // Tells the player what a door just put in the bag, beside the bag, as its count goes up.
   void ShowChestBagged(RarityType rarity);
 
   Ref<Node> RewardBagIcon;
@@ -64,6 +64,7 @@ class RunnersScoutingDialog final : public Singleton<RunnersScoutingDialog> {
   void InstantiateFloorGI();
   void ResetGame();
   void UpdateKeys();
+  void ShowBagCount(size_t chests);
   void ShowEmptyBagTooltip();
   void UpdateGridItems();
   void UpdateRefreshQuestsListTimer();
@@ -73,6 +74,7 @@ class RunnersScoutingDialog final : public Singleton<RunnersScoutingDialog> {
   Ref<Label> RefreshListTimeLeftLabel;
   Ref<Node> FloorContainer;
   Ref<Label> KeysAmountLabel;
+  Ref<Label> BagCountLabel;
   Ref<Label> LuckLabel;
   Ref<Label> ChestRewardFloorLabel;
   Ref<Node> GameOverPanel;

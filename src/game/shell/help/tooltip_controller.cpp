@@ -22,6 +22,8 @@ constexpr float SCREEN_MARGIN = 32;
 
 // How far inside its room the tooltip stays: the layout's smallest gap.
 constexpr float ROOM_MARGIN = 16;
+// How far the tail reaches out of the tooltip's side.
+constexpr float SIDE_TAIL_REACH = 28;
 
 // Into [low, high] where it fits there, else as far from `low` as it may.
 float ShiftInto(float x, float halfWidth, float low, float high) {
@@ -38,7 +40,8 @@ void TooltipController::Describe(Fields<TooltipController>& fields) {
       .Required("TooltipCanvasGroup", &TooltipController::TooltipCanvasGroup)
       .Required("Text", &TooltipController::Text)
       .Required("TopTooltipTail", &TooltipController::TopTooltipTail)
-      .Required("BotTooltipTail", &TooltipController::BotTooltipTail);
+      .Required("BotTooltipTail", &TooltipController::BotTooltipTail)
+      .Optional("SideTooltipTail", &TooltipController::SideTooltipTail);
 }
 
 void TooltipController::OnEnable() {
@@ -122,6 +125,25 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
         std::min(within.Max.x - ROOM_MARGIN, edge));
 }
 
+void TooltipController::ShowTooltipBeside(const std::string& text, const Ref<Node>& control, float duration) {
+  const Rect at = LocalRectOf(*control);
+  const Ref<Node> room = RoomOf(*control);
+  const float edge = GetNode()->Size().x / 2 - SCREEN_MARGIN;
+  const float left = room ? std::max(LocalRectOf(*room).Min.x + ROOM_MARGIN, -edge) : -edge;
+  const float right = at.Min.x - SIDE_TAIL_REACH;
+  // The box's padding, as it is laid out.
+  Text->SetText(text);
+  Layout::RebuildNow(*TooltipRT);
+  const float padding = TooltipRT->Size().x - Text->GetNode()->Size().x;
+  Show(text, std::min(std::ceil(Text->PreferredWidth()) + padding, right - left), duration);
+  _reference = control;
+  BotTooltipTail->SetActive(false);
+  TopTooltipTail->SetActive(false);
+  if (SideTooltipTail) SideTooltipTail->SetActive(true);
+  TooltipRT->SetPivot({1, 0.5f});
+  TooltipRT->SetAnchoredPosition({right, at.Center().y});
+}
+
 void TooltipController::ShowTooltip(const std::string& text, Vec2 screenPosition, bool bottomTail,
                                     float tooltipWidth, float duration) {
   Show(text, tooltipWidth, duration);
@@ -146,6 +168,7 @@ void TooltipController::Show(const std::string& text, float tooltipWidth, float 
 }
 
 void TooltipController::Place(Vec2 point, bool bottomTail, float low, float high) {
+  if (SideTooltipTail) SideTooltipTail->SetActive(false);
   BotTooltipTail->SetActive(bottomTail);
   TopTooltipTail->SetActive(!bottomTail);
   TooltipRT->SetPivot({0.5f, bottomTail ? 0 : 1});

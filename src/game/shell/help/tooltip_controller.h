@@ -22,6 +22,9 @@ class TooltipController final : public Singleton<TooltipController> {
   // where it fits there.
   void ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT, Vec2 relativePosition,
                    bool bottomTail, float tooltipWidth, float duration);
+  // To the left of a control, level with its middle and with the tail pointing at it: on one line where the
+  // room of the control leaves space for that.
+  void ShowTooltipBeside(const std::string& text, const Ref<Node>& control, float duration);
   // At a point in canvas units from the middle of the screen.
   void ShowTooltip(const std::string& text, Vec2 screenPosition, bool bottomTail, float tooltipWidth,
                    float duration);
@@ -53,6 +56,7 @@ class TooltipController final : public Singleton<TooltipController> {
   Ref<Label> Text;
   Ref<Node> TopTooltipTail;
   Ref<Node> BotTooltipTail;
+  Ref<Node> SideTooltipTail;
 
   Ref<Node> _reference;
   double _hideTime = 0;
