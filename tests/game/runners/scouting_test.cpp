@@ -209,6 +209,15 @@ TEST_F(ScoutingTest, ACardShowsTheFirstLayerOfATokenAndTheDefaultPictureForGear)
   EXPECT_EQ(picture(1), "default");
 }
 
+TEST_F(ScoutingTest, TheSheetOfAQuestShowsTheAmountOfItsRewardAsItsCardDoes) {
+  Arrive();
+  OpenTab();
+  Play(R"(expect text RunnersScoutingQuestGridItem[0]/Amount 7
+          tap RunnersScoutingQuestGridItem[0]/Send
+          until visible RunnersScoutingQuestDialog/Reward/Icon
+          expect text RunnersScoutingQuestDialog/Reward/Amount 7)");
+}
+
 TEST_F(ScoutingTest, AQuestNeedsEverySlotFilledAndEveryTypeCovered) {
   ArriveWithPipAndBramAtTier2();
   // The offers are Pip (heroic), Bram (brave) and Wren (clever, of tier 1).

@@ -10,6 +10,7 @@
 #include "game/runners/widgets/tier_indicator.h"
 #include "game/shell/main_canvas.h"
 #include "game/shell/zund_sprite_manager.h"
+#include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/layout/layout_group.h"
 #include "sdk/core/localization/localization.h"
 #include "sdk/core/panels/panels_events.h"
@@ -53,6 +54,7 @@ void Popup::Describe(Fields<Popup>& fields) {
   fields.Required("RewardBackground", &Popup::RewardBackground)
       .Required("RewardFrame", &Popup::RewardFrame)
       .Required("RewardIcon", &Popup::RewardIcon)
+      .Optional("RewardAmountLabel", &Popup::RewardAmountLabel)
       .Required("RewardTitleLabel", &Popup::RewardTitleLabel)
       .Required("RewardDescriptionLabel", &Popup::RewardDescriptionLabel)
       .Required("Content", &Popup::Content)
@@ -78,6 +80,10 @@ void Popup::Populate(std::shared_ptr<ScoutingQuestModel> questModel,
   _questModel = std::move(questModel);
   LoadScoutingReward(rewardForDisplay, RewardBackground, RewardFrame, RewardIcon, *this,
                      [this] { EverythingLoaded(); });
+  // As the quest's card shows it.
+  if (RewardAmountLabel)
+    RewardAmountLabel->SetText(
+        FormatHelper::FormatNumber(rewardForDisplay.iAmount + rewardForDisplay.dAmount, "Idle"));
   RewardTitleLabel->SetText(Localization::Get(_questModel->TextKey("name")));
   RewardDescriptionLabel->SetText(Localization::Get(_questModel->TextKey("description")));
   Clear();

@@ -72,6 +72,7 @@ class RunnersScoutingQuestDialog final : public Component {
   Ref<Image> RewardBackground;
   Ref<Image> RewardFrame;
   Ref<Image> RewardIcon;
+  Ref<Label> RewardAmountLabel;
   Ref<Label> RewardTitleLabel;
   Ref<Label> RewardDescriptionLabel;
   Ref<Node> Content;
