@@ -46,6 +46,7 @@ void AnimationsBackground::Show(float duration, Ease easing) {
   if (!wasHiding && Background->IsActiveSelf() && Background->Alpha() >= 1) return;
 
   Background->SetActive(true);
+  Background->SetTouchable(true);
   AnimationCamera::Instance->EnableCamera();
   Background->SetColor(Color::WHITE.WithAlpha(duration > 0 ? 0 : 1));
   if (duration > 0) Animate(Background).Fade(1, duration).Eased(easing).Unscaled();
@@ -56,6 +57,8 @@ void AnimationsBackground::Hide(float duration, Ease easing) {
   Tweens::Kill(Background);
   Tweens::Kill(MovingBG);
   _hiding = true;
+  // The reward it stood behind is done: the screen beneath answers at once, not once the fade ends.
+  Background->SetTouchable(false);
   Background->SetColor(Color::WHITE.WithAlpha(duration > 0 ? 1 : 0));
   if (duration <= 0) return Background->SetActive(false);
   Animate(Background).Fade(0, duration).Eased(easing).Unscaled().OnComplete([this] {
@@ -70,6 +73,7 @@ void AnimationsBackground::Keep(float duration) {
 
 void AnimationsBackground::ForceStop() {
   Tweens::Kill(Background);
+  Background->SetTouchable(true);
   Background->SetColor(Color::WHITE);
 }
 
