@@ -64,6 +64,29 @@ TEST_F(ParticleSystemTest, ParticlesFollowTheirClockAndTheirSpace) {
   EXPECT_LT(glm::length(MiddleOfFirst(*dropped->Get<ParticleSystem>())), 0.01f);
 }
 
+// Every particle that a glittering system draws, in any frame of a few rounds, lies within its reach; and the
+// reach is not many times wider than those particles need.
+TEST_F(ParticleSystemTest, ItsParticlesStayWithinItsReach) {
+  const Ref<Node> effect =
+      Build(R"({ "ParticleSystem": { "picture": "sparkle", "rate": 40, "radius": [2, 3.6],
+      "rise": [-1.2, 0.2], "speed": [0, 0.5], "gravity": 0.4, "size": [1.2, 2.3], "lifetime": [0.8, 1.5],
+      "sizeOverLife": [[0, 0], [0.4, 1], [1, 0]], "loop": true } })");
+  const ParticleSystem& system = *effect->Get<ParticleSystem>();
+  const Bounds reach = system.Reach();
+  Bounds drawn;
+  for (int frame = 0; frame < 200; ++frame) {
+    Step();
+    std::vector<ParticleQuad> quads;
+    system.AppendQuads(Axis::RIGHT, Axis::UP, quads);
+    for (const ParticleQuad& quad : quads) {
+      for (const Vec3& corner : quad.Corners) drawn.Include(corner);
+    }
+  }
+  EXPECT_TRUE(reach.Contains(drawn.Min) && reach.Contains(drawn.Max));
+  EXPECT_LT(reach.Size().x, drawn.Size().x * 2);
+  EXPECT_LT(reach.Size().y, drawn.Size().y * 2);
+}
+
 TEST_F(ParticleSystemTest, TheSceneLeavesParticlesBelowAnOverlayToIt) {
   struct Overlay final : Component, CameraOverlay {
     void DrawOverlay(Camera&) override {}

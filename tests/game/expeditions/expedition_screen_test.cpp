@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/navigation_surface.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -13,6 +14,7 @@
 #include "game/expeditions/intro/expedition_intro_dialog.h"
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/expeditions/scene/floating_island.h"
+#include "game/liveops/ads/coffee_stand_grid_item.h"
 #include "game/liveops/chest/chest_ad_hoc_grid_item.h"
 #include "game/shell/help/tooltip_controller.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
@@ -20,6 +22,7 @@
 #include "sdk/backend/economy/transaction.h"
 #include "sdk/core/panels/panel_game_object.h"
 #include "sdk/core/panels/panels_events.h"
+#include "sdk/core/widgets/timer_label.h"
 #include "tests/game/expeditions/island_test.h"
 #include "tools/driver/screen_view.h"
 
@@ -292,6 +295,53 @@ TEST_F(ChestOverControls, ThePointerAtTheLowerEdgeKeepsOffTheIncomePill) {
           height - 250));
       SCOPED_TRACE(fmt::format("dragged at x {}", x));
       EXPECT_LE(WorstCover(), ALLOWED_UNITS);
+    }
+  }
+}
+
+// A rare chest set down just over the camp, with the coffee's bonus running: neither its picture nor any
+// sparkle of its glitter, over a second of it, lies on the camp's bubble or on the time left of the bonus.
+TEST_F(ChestOverControls, TheChestAndItsGlitterKeepOffTheCampsBubbleAndTimer) {
+  for (const float height : {960.0f, 1260.0f}) {
+    SCOPED_TRACE(fmt::format("540x{}", height));
+    Game.Options.ScreenSize.y = height;
+    ArriveOnTheMidgameIsland();
+    const Ref<Node> camp = Scenes::FindFirst<CoffeeStandGridItem>()->GetNode();
+    const Ref<Node> timer = camp->Find("Timer");
+    timer->SetActive(true);
+    timer->Get<TimerLabel>()->StartTimer(5 * 3600);
+    Play("island chest major\nwait 0.5");
+    const Camera& camera = *Dialog().ExpeditionCamera;
+    const Ref<Node> chest = Dialog().Chest()->GetNode();
+    const float scale = Canvas::ScaleFactor();
+    for (const float above : {0.0f, 60.0f, 140.0f}) {
+      SCOPED_TRACE(fmt::format("{} units above the timer", above));
+      const Vec2 mark = ScreenRectOf(*timer).Center() + Vec2(0, above * scale);
+      const float depth = camera.WorldToScreen(chest->Position()).z;
+      chest->SetPosition(camera.ScreenToWorld(Vec3(mark, depth)));
+      Play("wait 0.5");
+      const std::vector<Rect> marks{ScreenRectOf(*camp->Find("Coffee")), ScreenRectOf(*timer)};
+      float worst = 0;
+      const auto cover = [&](const Rect& covering) {
+        for (const Rect& covered : marks) {
+          const Vec2 overlap = glm::min(covered.Max, covering.Max) - glm::max(covered.Min, covering.Min);
+          worst = std::max(worst, std::min(overlap.x, overlap.y) / scale);
+        }
+      };
+      for (int sample = 0; sample < 10; ++sample) {
+        Play("wait 0.1");
+        const Tools::ScreenView view;
+        cover(*view.DrawnRect(view.Find("ChestAdHocGridItem/Chest")));
+        std::vector<ParticleQuad> quads;
+        for (const Ref<ParticleSystem>& glitter : chest->GetAllInChildren<ParticleSystem>())
+          glitter->AppendQuads(camera.GetNode()->Right(), camera.GetNode()->Up(), quads);
+        for (const ParticleQuad& quad : quads) {
+          Bounds drawn;
+          for (const Vec3& corner : quad.Corners) drawn.Include(camera.WorldToScreen(corner));
+          cover({Vec2(drawn.Min), Vec2(drawn.Max)});
+        }
+      }
+      EXPECT_LE(worst, ALLOWED_UNITS);
     }
   }
 }

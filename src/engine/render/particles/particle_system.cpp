@@ -159,6 +159,27 @@ Vec3 ParticleSystem::DrawDirection() {
   return {around * std::sqrt(1 - depth * depth), depth};
 }
 
+Bounds ParticleSystem::Reach() const {
+  const auto largest = [](Vec2 range) { return std::max(std::abs(range.x), std::abs(range.y)); };
+  const float life = largest(Lifetime);
+  float grown = 1;
+  if (SizeOverLife) {
+    constexpr int SAMPLES = 20;
+    grown = 0;
+    for (int sample = 0; sample <= SAMPLES; ++sample)
+      grown = std::max(grown, SizeOverLife->Evaluate(static_cast<float>(sample) / SAMPLES));
+  }
+  const float halfSize = largest(Size) * grown / 2;
+  const Vec3 spread = Vec3(largest(Radius) + largest(Speed) * life + halfSize) + glm::abs(Box) / 2.0f;
+  Bounds reach{-spread, spread};
+  // Rising or sinking on top of that, and falling (or, with a gravity below 0, lifting); drag only slows
+  // them.
+  const float fall = Gravity * life * life / 2;
+  reach.Min.y += std::min({0.0f, Rise.x * life, Rise.y * life}) - std::max(0.0f, fall);
+  reach.Max.y += std::max({0.0f, Rise.x * life, Rise.y * life}) + std::max(0.0f, -fall);
+  return reach;
+}
+
 void ParticleSystem::Spawn() {
   if (_particles.size() >= MOST_PARTICLES) return;
   const Vec3 direction = DrawDirection();

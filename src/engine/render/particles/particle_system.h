@@ -34,6 +34,9 @@ class ParticleSystem final : public Renderer {
   // True while it emits or has living particles.
   bool IsPlaying() const { return _emitting || !_particles.empty(); }
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
+  // The box, in its node's units about its origin, that its particles can be drawn in at their largest,
+  // wherever chance sends them: what a layout keeps clear of it.
+  Bounds Reach() const;
 
   // The particles, spread along two unit vectors of the world so that they face the viewer.
   void AppendQuads(Vec3 right, Vec3 up, std::vector<ParticleQuad>& quads) const;

@@ -300,6 +300,9 @@ std::optional<Vec2> ExpeditionDialog::ShiftClearOfControls(const Rect& rect, con
   std::vector<Rect> controls = ControlRects(*GetNode(), &self);
   std::ranges::copy(CoinSlots(), std::back_inserter(controls));
   if (RatePill && RatePill->IsActiveInHierarchy()) controls.push_back(ScreenRectOf(*RatePill));
+  // The camp's bubble and the time left of its bonus take no taps there, but what lies over them hides them.
+  if (_coffeeStand)
+    std::ranges::copy(_coffeeStand->Get<CoffeeStandGridItem>()->Marks(), std::back_inserter(controls));
   return ClearShift(rect, controls, bounds, CONTROLS_GAP_UNITS * Canvas::ScaleFactor());
 }
 

@@ -1,5 +1,6 @@
 #include "game/liveops/ads/coffee_stand_grid_item.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/liveops/ads/ad_multiplier_manager.h"
@@ -45,6 +46,14 @@ void CoffeeStandGridItem::Populate(Ref<Node> target) {
   UpdateLabel();
   MultiplierLabel->SetActive(true);
   SetAdMultiplierTimer();
+}
+
+std::vector<Rect> CoffeeStandGridItem::Marks() const {
+  std::vector<Rect> marks;
+  if (!GetNode()->IsActiveInHierarchy()) return marks;
+  marks.push_back(ScreenRectOf(*CoffeeIcon->RawParent()));
+  if (NoAdsTimer->GetNode()->IsActiveInHierarchy()) marks.push_back(ScreenRectOf(*NoAdsTimer->GetNode()));
+  return marks;
 }
 
 void CoffeeStandGridItem::Click() { ExpeditionDialog::Instance->ShowAdMultiplierPanel(); }

@@ -28,6 +28,8 @@ class CoffeeStandGridItem final : public Component {
   void UpdateLabel();
   void SetAdMultiplierTimer();
   void UpdateAdMultiplierGlow();
+  // Where its bubble, and the time left of the bonus while one runs, are shown.
+  std::vector<Rect> Marks() const;
 
  private:
   void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "game/liveops/chest/chest_ad_hoc_grid_item.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/application.h"
@@ -23,6 +24,24 @@ constexpr float TOP_BAR_UNITS = 400;
 // How fast the chest steps aside, or back, when it would be set down far from where it is shown: within a
 // few frames, so that it is not seen over a control on its way to the other side of it.
 constexpr float STEP_ASIDE_UNITS_PER_SECOND = 7200;
+// The glitter that a rare chest trails, drawn on the island rather than in the chest's picture.
+constexpr char GLITTER[] = "ChestStay";
+
+// The screen that the glitter below the node can reach, where it stands now.
+Rect GlitterRect(const Node& glitter, const Camera& camera) {
+  Bounds screen;
+  for (const Ref<ParticleSystem>& system : glitter.GetAllInChildren<ParticleSystem>()) {
+    const Bounds reach = system->Reach().Transformed(system->GetNode()->LocalToWorld());
+    for (int corner = 0; corner < 8; ++corner) screen.Include(camera.WorldToScreen(reach.Corner(corner)));
+  }
+  if (screen.IsEmpty()) return {};
+  return {Vec2(screen.Min), Vec2(screen.Max)};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (b.Width() <= 0 || b.Height() <= 0) return a;
+  return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
+}
 
 }  // namespace
 
@@ -56,9 +75,14 @@ void ChestAdHocGridItem::OnEnable() {
 void ChestAdHocGridItem::Follow() {
   if (!TargetToFollow) return;
   const ExpeditionDialog& screen = *ExpeditionDialog::Instance;
+  const Camera& camera = *screen.ExpeditionCamera;
   const Vec3 target = TargetToFollow->Position();
   screen.PlaceOver(*GetNode(), target);
-  const Rect rect = ScreenRectOf(*ChestRawImage->GetNode());
+  // The glitter is measured where it trails the chest, and then steps aside with the chest's picture.
+  const Ref<Node> glitter = TargetToFollow->Find(GLITTER);
+  if (glitter) glitter->SetLocalPosition(Vec3(0));
+  Rect rect = ScreenRectOf(*ChestRawImage->GetNode());
+  if (glitter) rect = Union(rect, GlitterRect(*glitter, camera));
   const float scale = Canvas::ScaleFactor();
   const Vec2 screenSize = Screen::Size();
   // Where the chest truly is, or else whole in the band: it may come in from under a bar or past the edge,
@@ -69,6 +93,10 @@ void ChestAdHocGridItem::Follow() {
   const Vec2 clear = screen.ShiftClearOfControls(rect, *GetNode(), band).value_or(Vec2(0));
   _shift = MoveTowards(_shift, clear, STEP_ASIDE_UNITS_PER_SECOND * scale * Time::UnscaledDelta());
   screen.PlaceOver(*GetNode(), target, _shift);
+  if (glitter) {
+    const Vec3 at = camera.WorldToScreen(glitter->Position());
+    glitter->SetPosition(camera.ScreenToWorld(at + Vec3(_shift, 0)));
+  }
 }
 
 void ChestAdHocGridItem::OpenChest() {
