@@ -466,17 +466,26 @@ TEST_F(TaskPanelTest, TheInformationPopupShowsTheBonusOnSoftCurrency) {
   Play("tap Task0\nuntil text TaskInfoDialog/Reward/Amount x30 +15");
 }
 
-TEST_F(TaskPanelTest, TheInformationPopupNamesAnItemRewardAndCountsIt) {
-  const std::pair<Grant, const char*> rewards[] = {{Item("chest_rare"), "Rare Chest x1"},
-                                                   {Item("scouting_door_key", 2), "Scouting Key x2"},
-                                                   {Item("token_Wren_Tallow", 5), "Wren Tallow x5"},
-                                                   {Item("artifact_0_part"), "Post Horn piece x1"}};
+// It names each thing that the claim pays, a runner's tokens as tokens and a chest by its own name, one line
+// for each.
+TEST_F(TaskPanelTest, TheInformationPopupNamesEveryRewardAndCountsIt) {
+  MultiplySoft(1.1);
+  const std::pair<Grant, const char*> rewards[] = {
+      {Item("chest_rare"), "Rare Chest x1"},
+      {Item("scouting_door_key", 2), "Scouting Key x2"},
+      {Item("token_Wren_Tallow", 5), "Wren Tallow tokens x5"},
+      {Item("artifact_0_part"), "Post Horn piece x1"},
+      {Several({Item("token_Wren_Tallow", 120), Item("token_Pip_Barley", 120), Currency("soft", 520)}),
+       "Wren Tallow tokens x120\n Pip Barley tokens x120\nx520 +52"},
+      {Several({Item("chest_rare"), Currency("hard", 5)}), "Rare Chest x1\nx5"}};
   for (const auto& [reward, text] : rewards) {
+    SCOPED_TRACE(text);
     ZundTaskManager::Instance->ActiveTasks[0]->Reward = reward;
-    Play(fmt::format(
-        "tap Task0\nuntil text TaskInfoDialog/Reward/Amount {}\ntap TaskInfoDialog/Ok\nuntil gone "
-        "TaskInfoDialog",
-        text));
+    Play("tap Task0\nuntil visible TaskInfoDialog/Ok\nwait 0.5");
+    const Ref<Label> amount = Tools::ScreenView().Find("TaskInfoDialog/Reward/Amount")->Get<Label>();
+    EXPECT_EQ(Text::Trim(amount->PlainText()), text);
+    // Every line is shown whole, in the well, and the popup holds it.
+    Play("expect tidy\ntap TaskInfoDialog/Ok\nuntil gone TaskInfoDialog");
   }
 }
 

@@ -11,12 +11,16 @@
 #include "game/shell/zund_sprite_manager.h"
 #include "sdk/backend/items/items_manager.h"
 #include "sdk/core/formatters/format_helper.h"
+#include "sdk/core/localization/localization.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/widgets/progress_bar.h"
 #include "sdk/idle/resources/resource_transaction.h"
 
 namespace Zund {
 namespace {
+
+// The height that each reward after the first adds to the popup, in units.
+constexpr float REWARD_LINE_UNITS = 72;
 
 std::string IconTimes(std::string_view icon, std::string_view amount) {
   return fmt::format("<size=120%><sprite name=\"icons_{}\"></size>x{}", icon, amount);
@@ -35,7 +39,9 @@ std::string CurrencyText(const CurrencyTransaction& grant) {
 std::string ItemText(const ItemTransaction& grant) {
   const auto item = ItemsManager::Instance->GetItem(grant.ItemName);
   const std::string type = item ? item->Class : std::string();
-  const std::string name = RewardName(type, grant.ItemName);
+  std::string name = RewardName(type, grant.ItemName);
+  // A runner's tokens are named as tokens, and not as the runner who comes with the first of them.
+  if (type == RunnersManager::TOKEN_CLASS) name = Localization::Format("reward_runner_tokens", name);
   std::string icon;
   if (type == RunnersManager::TOKEN_CLASS) icon = "token";
   if (type == "Chest" || type == "Key") icon = grant.ItemName;
@@ -49,8 +55,17 @@ std::string RewardText(const ITransaction* reward) {
   if (const auto* resource = dynamic_cast<const ResourceTransaction*>(reward)) {
     return IconTimes(resource->ResourceKey, FormatHelper::FormatNumber(resource->Amount, "Idle"));
   }
+  return "";
+}
+
+// One line for each thing that the claim pays.
+std::vector<std::string> RewardLines(const ITransaction* reward) {
   const auto* multiple = dynamic_cast<const MultipleTransaction*>(reward);
-  return multiple && !multiple->Transactions.empty() ? RewardText(multiple->Transactions.front().get()) : "";
+  if (!multiple) return {RewardText(reward)};
+  std::vector<std::string> lines;
+  for (const auto& grant : multiple->Transactions)
+    std::ranges::copy(RewardLines(grant.get()), std::back_inserter(lines));
+  return lines;
 }
 
 }  // namespace
@@ -62,6 +77,7 @@ void TaskInfoDialog::Describe(Fields<TaskInfoDialog>& fields) {
       .Required("RewardAmount", &TaskInfoDialog::RewardAmount)
       .Required("TaskProgress", &TaskInfoDialog::TaskProgress)
       .Required("Icon", &TaskInfoDialog::Icon)
+      .Required("Window", &TaskInfoDialog::Window)
       .Action("Close", &TaskInfoDialog::Close);
 }
 
@@ -74,7 +90,17 @@ void TaskInfoDialog::PopulateTask(const TaskModel& task) {
 }
 
 void TaskInfoDialog::SetReward(const std::shared_ptr<ITransaction>& transaction) {
-  RewardAmount->SetText(RewardText(transaction.get()));
+  const std::vector<std::string> lines = RewardLines(transaction.get());
+  RewardAmount->SetText(Text::Join(lines, "\n"));
+  // The well, and the popup with it, grow by a line for each further reward.
+  if (!_wellHeight) {
+    _wellHeight = RewardAmount->GetNode()->RawParent()->Size().y;
+    _windowHeight = Window->Size().y;
+  }
+  const float grown = REWARD_LINE_UNITS * static_cast<float>(std::max<size_t>(lines.size(), 1) - 1);
+  Node& well = *RewardAmount->GetNode()->RawParent();
+  well.SetSize({well.Size().x, *_wellHeight + grown});
+  Window->SetSize({Window->Size().x, _windowHeight + grown});
 }
 
 void TaskInfoDialog::Close() { PanelsEvents::Back(PanelManagerId::MAIN); }

@@ -33,6 +33,11 @@ class TaskInfoDialog final : public Singleton<TaskInfoDialog> {
   Ref<Label> RewardAmount;
   Ref<ProgressBar> TaskProgress;
   Ref<Image> Icon;
+  Ref<Node> Window;
+
+  // As laid out, for one reward.
+  std::optional<float> _wellHeight;
+  float _windowHeight = 0;
 };
 
 }  // namespace Zund
