@@ -9,6 +9,7 @@
 #include "game/progression/tasks/panel/task_dialog.h"
 #include "game/progression/tasks/task_model.h"
 #include "game/progression/tasks/zund_task_manager.h"
+#include "game/runners/roster/runners_manager.h"
 #include "game/shell/zund_sprite_manager.h"
 #include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/localization/localization.h"
@@ -50,22 +51,31 @@ void AddParts(const std::shared_ptr<ITransaction>& grant, TransactionList& parts
   for (const auto& part : multiple->Transactions) AddParts(part, parts);
 }
 
+// A runner's tokens are named as her tokens, as in the task's popup, and not as the runner herself.
+std::string CardCaption(const ITransaction& part) {
+  const auto* item = dynamic_cast<const ItemTransaction*>(&part);
+  const auto model = item ? item->ItemModel() : nullptr;
+  if (!model || model->Class != RunnersManager::TOKEN_CLASS) return RewardCaption(part);
+  const std::string tokens =
+      Localization::Format("reward_runner_tokens", RewardName(model->Class, item->ItemName));
+  return Localization::Format("reward_tokens_won", tokens, item->Amount);
+}
+
 // What the card says of its reward: the part whose picture it shows by name and amount ("30 Scrolls",
 // "Common Chest"), then the other currencies each after its own small icon. Only one kind of currency flies
-// to the top bar, so the card names them all; but where more items come, a chest shows every part as it
-// opens, and the card counts the rest.
+// to the top bar, so the card names them all; but where more items come, the card has no room to name them
+// and counts them all, and the chest shows every part as it opens.
 std::vector<std::string> Amounts(const std::shared_ptr<ITransaction>& reward) {
   TransactionList parts;
   AddParts(reward, parts);
   std::erase_if(parts, [](const auto& part) { return !part || RewardCaption(*part).empty(); });
   if (parts.empty()) return {};
-  std::vector<std::string> lines{RewardCaption(*parts.front())};
   const std::span rest = std::span(parts).subspan(1);
   if (std::ranges::any_of(rest,
                           [](const auto& part) { return dynamic_cast<ItemTransaction*>(part.get()); })) {
-    lines.push_back(Localization::Format("task_reward_more", rest.size()));
-    return lines;
+    return {Localization::Format("task_reward_count", parts.size())};
   }
+  std::vector<std::string> lines{CardCaption(*parts.front())};
   for (const auto& part : rest) {
     if (const auto currency = std::dynamic_pointer_cast<CurrencyTransaction>(part)) {
       const auto scaled = std::dynamic_pointer_cast<ZundCurrencyTransaction>(currency);
