@@ -415,7 +415,7 @@ TEST_F(TaskPanelTest, AClaimCardNamesWhatComesAndHowMuchOnEveryScreen) {
   const std::pair<Grant, const char*> rewards[] = {
       {Currency("soft", 30), "45 Scrolls"},
       {Several({Currency("gear_currency", 150), Currency("soft", 76), Currency("hard", 2)}),
-       "150 Cogs\n<sprite name=\"icons_soft\">x114\n<sprite name=\"icons_hard\">x2"},
+       "150 Cogs\n<sprite name=\"icons_soft\">x114 <sprite name=\"icons_hard\">x2"},
       {Several({Item("chest_common"), Currency("soft", 76)}),
        "Common Chest\n<sprite name=\"icons_soft\">x114"},
       {Several({Item("token_Bram_Cobble"), Currency("soft", 30)}),

@@ -75,17 +75,21 @@ std::vector<std::string> Amounts(const std::shared_ptr<ITransaction>& reward) {
                           [](const auto& part) { return dynamic_cast<ItemTransaction*>(part.get()); })) {
     return {Localization::Format("task_reward_count", parts.size())};
   }
-  std::vector<std::string> lines{CardCaption(*parts.front())};
+  // The other currencies share one line under the name, each after its own small icon.
+  std::vector<std::string> others;
   for (const auto& part : rest) {
     if (const auto currency = std::dynamic_pointer_cast<CurrencyTransaction>(part)) {
       const auto scaled = std::dynamic_pointer_cast<ZundCurrencyTransaction>(currency);
-      lines.push_back(fmt::format("<sprite name=\"icons_{}\">x{}", currency->CurrencyKey,
-                                  FormatHelper::FormatNumber(scaled ? scaled->Granted() : currency->Amount)));
+      others.push_back(
+          fmt::format("<sprite name=\"icons_{}\">x{}", currency->CurrencyKey,
+                      FormatHelper::FormatNumber(scaled ? scaled->Granted() : currency->Amount)));
     } else if (const auto resource = std::dynamic_pointer_cast<ResourceTransaction>(part)) {
-      lines.push_back(fmt::format("<sprite name=\"icons_{}\">x{}", resource->ResourceKey,
-                                  FormatHelper::FormatNumber(resource->Amount, "Idle")));
+      others.push_back(fmt::format("<sprite name=\"icons_{}\">x{}", resource->ResourceKey,
+                                   FormatHelper::FormatNumber(resource->Amount, "Idle")));
     }
   }
+  std::vector<std::string> lines{CardCaption(*parts.front())};
+  if (!others.empty()) lines.push_back(Text::Join(others, " "));
   return lines;
 }
 
