@@ -218,6 +218,22 @@ TEST_F(ScoutingTest, TheSheetOfAQuestShowsTheAmountOfItsRewardAsItsCardDoes) {
           expect text RunnersScoutingQuestDialog/Reward/Amount 7)");
 }
 
+TEST_F(ScoutingTest, ACardAndTheSheetOfAQuestNameWhatItPays) {
+  Arrive();
+  ScoutingBoard board;
+  board.RefreshQuestList();
+  board.Quests()[1]->Reward = std::make_shared<ZundItemTransaction>(ScoutingKeys::DOOR_KEY_ITEM, 2);
+  board.Quests()[2]->Reward = std::make_shared<CurrencyTransaction>("gear_currency", 40);
+  board.SaveAssignedQuests();
+  OpenTab();
+  Play(R"(expect text RunnersScoutingQuestGridItem[0]/Pays Pays 7 Gems
+          expect text RunnersScoutingQuestGridItem[1]/Pays Pays Scouting Key x2
+          expect text RunnersScoutingQuestGridItem[2]/Pays Pays 40 Cogs
+          tap RunnersScoutingQuestGridItem[1]/Send
+          until visible RunnersScoutingQuestDialog/Reward/Icon
+          expect text RunnersScoutingQuestDialog/Pays Pays Scouting Key x2)");
+}
+
 TEST_F(ScoutingTest, AQuestNeedsEverySlotFilledAndEveryTypeCovered) {
   ArriveWithPipAndBramAtTier2();
   // The offers are Pip (heroic), Bram (brave) and Wren (clever, of tier 1).

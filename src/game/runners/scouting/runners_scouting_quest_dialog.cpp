@@ -57,6 +57,7 @@ void Popup::Describe(Fields<Popup>& fields) {
       .Optional("RewardAmountLabel", &Popup::RewardAmountLabel)
       .Required("RewardTitleLabel", &Popup::RewardTitleLabel)
       .Required("RewardDescriptionLabel", &Popup::RewardDescriptionLabel)
+      .Required("RewardCaptionLabel", &Popup::RewardCaptionLabel)
       .Required("Content", &Popup::Content)
       .Required("RequiredTypesContent", &Popup::RequiredTypesContent)
       .Required("RequiredRunnersContent", &Popup::RequiredRunnersContent)
@@ -86,6 +87,7 @@ void Popup::Populate(std::shared_ptr<ScoutingQuestModel> questModel,
         FormatHelper::FormatNumber(rewardForDisplay.iAmount + rewardForDisplay.dAmount, "Idle"));
   RewardTitleLabel->SetText(Localization::Get(_questModel->TextKey("name")));
   RewardDescriptionLabel->SetText(Localization::Get(_questModel->TextKey("description")));
+  RewardCaptionLabel->SetText(ScoutingRewardCaption(_questModel->Reward));
   Clear();
   for (const int type : _questModel->RequiredTypes) {
     _typesGI.push_back(Pool().Take<RunnersScoutingQuestTypeGridItem>("RunnersScoutingQuestTypeGridItem",

@@ -75,6 +75,7 @@ class RunnersScoutingQuestDialog final : public Component {
   Ref<Label> RewardAmountLabel;
   Ref<Label> RewardTitleLabel;
   Ref<Label> RewardDescriptionLabel;
+  Ref<Label> RewardCaptionLabel;
   Ref<Node> Content;
   Ref<LayoutGroup> RequiredTypesContent;
   Ref<LayoutGroup> RequiredRunnersContent;

@@ -3,6 +3,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/backend/zund_transactions.h"
+#include "game/progression/rewards/reward_pictures.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/scouting/runners_scouting_dialog.h"
 #include "game/runners/scouting/runners_scouting_quest_dialog.h"
@@ -26,11 +28,29 @@ TransactionItemForDisplay FirstEntry(const std::shared_ptr<ITransaction>& reward
              : entries.front();
 }
 
+void AddParts(const std::shared_ptr<ITransaction>& grant, std::vector<std::shared_ptr<ITransaction>>& parts) {
+  const auto multiple = std::dynamic_pointer_cast<MultipleTransaction>(grant);
+  if (!multiple) return parts.push_back(grant);
+  for (const auto& part : multiple->Transactions) AddParts(part, parts);
+}
+
 std::string FirstLayer(const std::string& layers) { return layers.substr(0, layers.find(',')); }
 
 }  // namespace
 
 REGISTER_TYPE(RunnersScoutingQuestGridItem);
+
+std::string ScoutingRewardCaption(const std::shared_ptr<ITransaction>& reward) {
+  std::vector<std::shared_ptr<ITransaction>> parts;
+  AddParts(reward, parts);
+  std::vector<std::string> captions;
+  for (const auto& part : parts) {
+    if (!part) continue;
+    if (std::string caption = RewardCaption(*part); !caption.empty()) captions.push_back(std::move(caption));
+  }
+  if (captions.empty()) return {};
+  return Localization::Format("quest_pays", Text::Join(captions, ", "));
+}
 
 void LoadScoutingReward(const TransactionItemForDisplay& reward, const Ref<Image>& background,
                         const Ref<Image>& frame, const Ref<Image>& icon, Owner& caller,
@@ -47,6 +67,7 @@ void Card::Describe(Fields<Card>& fields) {
       .Required("Frame", &Card::Frame)
       .Required("Background", &Card::Background)
       .Required("AmountLabel", &Card::AmountLabel)
+      .Required("CaptionLabel", &Card::CaptionLabel)
       .Required("DurationLabel", &Card::DurationLabel)
       .Required("Stars", &Card::Stars)
       .Required("TimeLeftBar", &Card::TimeLeftBar)
@@ -62,6 +83,7 @@ void Card::Populate(std::shared_ptr<ScoutingQuestModel> quest) {
   _reward = FirstEntry(_questModel->Reward);
   NameLabel->SetText(Localization::Get(_questModel->TextKey("name")));
   AmountLabel->SetText(FormatHelper::FormatNumber(_reward.iAmount + _reward.dAmount, "Idle"));
+  CaptionLabel->SetText(ScoutingRewardCaption(_questModel->Reward));
   for (int i = 0; i < Count(Stars); ++i) Stars[i]->SetActive(i < _questModel->Difficulty);
   DurationLabel->SetText(fmt::format("{}:  <color=#4D0F00><size=55>{}</size></color>",
                                      Localization::Get("quest_duration"),

@@ -18,6 +18,9 @@ namespace Zund {
 void LoadScoutingReward(const TransactionItemForDisplay& reward, const Ref<Image>& background,
                         const Ref<Image>& frame, const Ref<Image>& icon, Owner& caller, const Action& loaded);
 
+// What a quest pays, by the name and amount of the reward cards: "Pays Scouting Key x2", "Pays 40 Cogs".
+std::string ScoutingRewardCaption(const std::shared_ptr<ITransaction>& reward);
+
 // A quest on the scouting board: on offer, running, or ready to be claimed.
 class RunnersScoutingQuestGridItem final : public Component {
  public:
@@ -37,6 +40,7 @@ class RunnersScoutingQuestGridItem final : public Component {
   Ref<Image> Frame;
   Ref<Image> Background;
   Ref<Label> AmountLabel;
+  Ref<Label> CaptionLabel;
   Ref<Label> DurationLabel;
   std::vector<Ref<Node>> Stars;
   Ref<ProgressBar> TimeLeftBar;
