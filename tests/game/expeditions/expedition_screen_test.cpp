@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/expeditions/bars/idle_scene_bottom_dialog.h"
@@ -205,8 +206,9 @@ TEST_F(ExpeditionScreen, AChestThatDriftsOffFadesBeforeItGoes) {
   RunUntil([] { return !Dialog().Chest(); }, 2);
 }
 
-// The rects of the controls of the island's overlays and of the sites' coins, and the worst overlap of one
-// with the floating chest or its pointer, in units: what the chest covers can no longer be tapped.
+// The rects of what the sites' overlays draw (cards, plates, names and buttons, enabled or not, and the
+// coins) and of the island's other controls, and the worst overlap of one with the floating chest or its
+// pointer, in units: what the chest covers can no longer be read or tapped.
 class ChestOverControls : public ExpeditionScreen {
  protected:
   static float WorstCover() {
@@ -227,6 +229,7 @@ class ChestOverControls : public ExpeditionScreen {
     for (const Ref<Node>& overlay : Dialog().ExpeditionSiteGridItemsContainer->GetNode()->Children()) {
       if (overlay->Get<ChestAdHocGridItem>()) continue;
       ForEachControl(view, overlay, cover);
+      if (overlay->Get<ExpeditionSiteGridItem>()) ForEachDrawing(view, overlay, cover);
     }
     // The income pill takes no taps, but what lies over it hides the rate.
     if (const Ref<Node> pill = view.Find("ExpeditionDialog/Rate")) cover(ScreenRectOf(*pill));
@@ -239,6 +242,15 @@ class ChestOverControls : public ExpeditionScreen {
     // A site's coin takes taps when it is ready to be collected.
     if (EventSystem::ClickTarget(node) == node || node->Name() == "Cycle") visit(ScreenRectOf(*node));
     for (const Ref<Node>& child : node->Children()) ForEachControl(view, child, visit);
+  }
+
+  // Each graphic that shows something, a locked site's padlock and name or a disabled button as well.
+  static void ForEachDrawing(const Tools::ScreenView& view, const Ref<Node>& node,
+                             const std::function<void(const Rect&)>& visit) {
+    if (!view.IsVisible(node)) return;
+    const std::optional<Rect> drawn = view.DrawnRect(node);
+    if (drawn && node->Get<Graphic>() && node->Get<Graphic>()->Alpha() > 0) visit(*drawn);
+    for (const Ref<Node>& child : node->Children()) ForEachDrawing(view, child, visit);
   }
 
   // The longest time for which the chest, as it drifts across, covers a control by more than the layout
@@ -256,34 +268,53 @@ class ChestOverControls : public ExpeditionScreen {
   }
 
   // The fixture has arrived on the first island already, so the save takes a launch of its own.
-  void ArriveOnTheMidgameIsland() {
-    Play(
-        "progress progress/midgame.json\nrelaunch\nuntil visible ExpeditionDialog/Overlays\nuntil gone "
-        "LoadingScreen/Background\nwait 1");
-    ASSERT_EQ(ExpeditionsManager::Instance->CurrentExpedition, 6);
+  void ArriveOnTheMidgameIsland() { ArriveFrom("midgame", 6); }
+  void ArriveFrom(const std::string& save, int island) {
+    Play(fmt::format(
+        "progress progress/{}.json\nrelaunch\nuntil visible ExpeditionDialog/Overlays\nuntil gone "
+        "LoadingScreen/Background\nwait 1",
+        save));
+    ASSERT_EQ(ExpeditionsManager::Instance->CurrentExpedition, island);
   }
 
   static constexpr float ALLOWED_UNITS = 16;
 };
 
-// The chest that drifts across the mid-game island, and its pointer, step aside from the sites' cards, coins
-// and runners, at both ends of the screens' range; the tutorial's chest is set down clear of them.
-TEST_F(ChestOverControls, TheFloatingChestAndItsPointerKeepOffTheSitesControls) {
-  for (const float height : {960.0f, 1260.0f}) {
-    SCOPED_TRACE(fmt::format("540x{}", height));
-    Game.Options.ScreenSize.y = height;
-    ArriveOnTheMidgameIsland();
-    Play("island chest major\nwait 0.5");
-    EXPECT_LE(WorstCover(), ALLOWED_UNITS);
-    Dialog().PoolChest();
-    // Stepping aside takes a few frames.
-    EXPECT_LE(LongestCover(), 0.25);
+// The chest that drifts across the mid-game and the late island, and its pointer, step aside from the sites'
+// cards, plates, coins and runners, at both ends of the screens' range; the tutorial's chest is set down
+// clear of them, and a chest that comes to rest on a site's plate or a locked site's name moves off it.
+TEST_F(ChestOverControls, TheFloatingChestAndItsPointerKeepOffTheSitesOverlays) {
+  for (const auto& [save, island] : {std::pair{"midgame", 6}, std::pair{"late", 15}}) {
+    for (const float height : {960.0f, 1260.0f}) {
+      SCOPED_TRACE(fmt::format("{} at 540x{}", save, height));
+      Game.Options.ScreenSize.y = height;
+      ArriveFrom(save, island);
+      Play("island chest major\nwait 0.5");
+      EXPECT_LE(WorstCover(), ALLOWED_UNITS);
+      const Camera& camera = *Dialog().ExpeditionCamera;
+      const Ref<Node> chest = Dialog().Chest()->GetNode();
+      const Tools::ScreenView view;
+      std::vector<Ref<Node>> pieces = view.FindAll("Locked");
+      std::ranges::copy(view.FindAll("Plate"), std::back_inserter(pieces));
+      ASSERT_FALSE(pieces.empty());
+      for (const Ref<Node>& piece : pieces) {
+        SCOPED_TRACE("Set down on " + piece->Path());
+        const float depth = camera.WorldToScreen(chest->Position()).z;
+        chest->SetPosition(camera.ScreenToWorld(Vec3(ScreenRectOf(*piece).Center(), depth)));
+        Play("wait 0.5");
+        EXPECT_LE(WorstCover(), ALLOWED_UNITS);
+      }
+      Dialog().PoolChest();
+      // Stepping aside takes a few frames.
+      EXPECT_LE(LongestCover(), 0.25);
+    }
   }
 }
 
 // With the island dragged so that the chest lies below the band, its pointer stands at the band's lower
-// edge, where the income pill is: it steps aside from the pill as from a control.
-TEST_F(ChestOverControls, ThePointerAtTheLowerEdgeKeepsOffTheIncomePill) {
+// edge, where the income pill is; with the chest under the upper bar, it stands at the upper edge among the
+// sites' plates and names. It steps aside from them as from a control.
+TEST_F(ChestOverControls, ThePointerAtTheEdgesKeepsOffTheIncomePillAndThePlates) {
   for (const float height : {960.0f, 1260.0f}) {
     SCOPED_TRACE(fmt::format("540x{}", height));
     Game.Options.ScreenSize.y = height;
@@ -295,6 +326,24 @@ TEST_F(ChestOverControls, ThePointerAtTheLowerEdgeKeepsOffTheIncomePill) {
           height - 250));
       SCOPED_TRACE(fmt::format("dragged at x {}", x));
       EXPECT_LE(WorstCover(), ALLOWED_UNITS);
+    }
+    // The island is dragged up, bringing the lower sites' plates to the upper edge.
+    for (const Vec2 drag : {Vec2(0, 0), Vec2(0, 300)}) {
+      ArriveOnTheMidgameIsland();
+      Play("island chest major\nwait 0.5");
+      if (drag != Vec2(0)) {
+        Play(fmt::format("drag 270 {0} {1} {2} 0.5\nwait 0.5", height - 250, 270 + drag.x,
+                         height - 250 - drag.y));
+      }
+      const Camera& camera = *Dialog().ExpeditionCamera;
+      const Ref<Node> chest = Dialog().Chest()->GetNode();
+      for (float x = 60; x <= 480; x += 60) {
+        SCOPED_TRACE(fmt::format("dragged by {} {}, the chest above the screen at x {}", drag.x, drag.y, x));
+        const float depth = camera.WorldToScreen(chest->Position()).z;
+        chest->SetPosition(camera.ScreenToWorld(Vec3(x, height + 100, depth)));
+        Play("until visible OffScreenPointer 2\nwait 0.5");
+        EXPECT_LE(WorstCover(), ALLOWED_UNITS);
+      }
     }
   }
 }

@@ -295,15 +295,32 @@ std::vector<Rect> ExpeditionDialog::CoinSlots() const {
   return slots;
 }
 
-std::optional<Vec2> ExpeditionDialog::ShiftClearOfControls(const Rect& rect, const Node& self,
-                                                           const Rect& bounds) const {
-  std::vector<Rect> controls = ControlRects(*GetNode(), &self);
+ExpeditionDialog::Obstacles ExpeditionDialog::ObstaclesFor(const Node& self) const {
+  Obstacles obstacles;
+  std::vector<Rect>& controls = obstacles.Controls;
+  controls = ControlRects(*GetNode(), &self);
   std::ranges::copy(CoinSlots(), std::back_inserter(controls));
   if (RatePill && RatePill->IsActiveInHierarchy()) controls.push_back(ScreenRectOf(*RatePill));
   // The camp's bubble and the time left of its bonus take no taps there, but what lies over them hides them.
   if (_coffeeStand)
     std::ranges::copy(_coffeeStand->Get<CoffeeStandGridItem>()->Marks(), std::back_inserter(controls));
-  return ClearShift(rect, controls, bounds, CONTROLS_GAP_UNITS * Canvas::ScaleFactor());
+  // So does what else a site's overlay draws, such as a locked site's name or a disabled level-up button.
+  obstacles.Drawn = controls;
+  for (const Ref<ExpeditionSiteGridItem>& site : _sites) {
+    if (site) std::ranges::copy(DrawnPieces(*site->GetNode()), std::back_inserter(obstacles.Drawn));
+  }
+  return obstacles;
+}
+
+float ExpeditionDialog::ObstaclesGap() { return CONTROLS_GAP_UNITS * Canvas::ScaleFactor(); }
+
+std::optional<Vec2> ExpeditionDialog::ShiftClearOfControls(const Rect& rect, const Node& self,
+                                                           const Rect& bounds) const {
+  const Obstacles obstacles = ObstaclesFor(self);
+  for (const std::vector<Rect>* kept : {&obstacles.Drawn, &obstacles.Controls}) {
+    if (const std::optional<Vec2> shift = ClearShift(rect, *kept, bounds, ObstaclesGap())) return shift;
+  }
+  return std::nullopt;
 }
 
 void ExpeditionDialog::NextAmount(bool) {

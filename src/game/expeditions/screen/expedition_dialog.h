@@ -99,10 +99,20 @@ class ExpeditionDialog final : public Singleton<ExpeditionDialog> {
   // For overlays: puts `overlay` over a point of the island, within its parent, moved on the screen by
   // `screenShift` pixels.
   void PlaceOver(Node& overlay, Vec3 worldPoint, Vec2 screenShift = Vec2(0)) const;
-  // For what moves over the island by itself, such as the floating chest and its pointer: how far, in pixels,
-  // the control that stands on the screen at `rect` is to move so as to cover no other control of this
-  // screen, with its middle kept within `bounds`. None when no such place is found. What lies within
-  // `self` does not count.
+  // For what moves over the island by itself, such as the floating chest and its pointer, the screen rects
+  // that it keeps clear of: the controls of this screen, the sites' coins, the income's pill and the camp's
+  // marks, and besides those everything that a site's overlay draws, whether it takes taps or not. What lies
+  // within `self` does not count.
+  struct Obstacles {
+    std::vector<Rect> Controls;
+    std::vector<Rect> Drawn;  // The controls too.
+  };
+  Obstacles ObstaclesFor(const Node& self) const;
+  // In pixels, the least room kept between the two.
+  static float ObstaclesGap();
+  // How far, in pixels, what stands on the screen at `rect` is to move so as to cover none of the obstacles,
+  // with its middle kept within `bounds`; where no such place is found, clear of the controls alone. None
+  // when neither is found.
   std::optional<Vec2> ShiftClearOfControls(const Rect& rect, const Node& self, const Rect& bounds) const;
 
   Ref<TaskDialog> TaskPanel;

@@ -6,6 +6,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/clear_place.h"
 #include "engine/ui/image.h"
 #include "game/expeditions/chest/floating_chest_camera.h"
 #include "game/expeditions/rules/expeditions_manager.h"
@@ -41,6 +42,24 @@ Rect GlitterRect(const Node& glitter, const Camera& camera) {
 Rect Union(const Rect& a, const Rect& b) {
   if (b.Width() <= 0 || b.Height() <= 0) return a;
   return {glm::min(a.Min, b.Min), glm::max(a.Max, b.Max)};
+}
+
+// The picture and its glitter keep off the controls and all that the sites' overlays draw. Where there is no
+// room for that, the picture alone keeps off all of it, with the glitter off the controls where it can be; in
+// the last resort they keep off the controls alone, the glitter too where it can.
+Vec2 ClearPlace(const ExpeditionDialog::Obstacles& obstacles, const Rect& whole, const Rect& picture,
+                const Rect& band) {
+  // The band is that of the whole's middle.
+  const std::vector<ClearOf> tries[] = {{{whole, obstacles.Drawn}},
+                                        {{whole, obstacles.Controls}, {picture, obstacles.Drawn}},
+                                        {{whole, {}}, {picture, obstacles.Drawn}},
+                                        {{whole, obstacles.Controls}},
+                                        {{whole, {}}, {picture, obstacles.Controls}}};
+  for (const std::vector<ClearOf>& keeps : tries) {
+    if (const std::optional<Vec2> shift = ClearShift(keeps, band, ExpeditionDialog::ObstaclesGap()))
+      return *shift;
+  }
+  return Vec2(0);
 }
 
 }  // namespace
@@ -81,8 +100,8 @@ void ChestAdHocGridItem::Follow() {
   // The glitter is measured where it trails the chest, and then steps aside with the chest's picture.
   const Ref<Node> glitter = TargetToFollow->Find(GLITTER);
   if (glitter) glitter->SetLocalPosition(Vec3(0));
-  Rect rect = ScreenRectOf(*ChestRawImage->GetNode());
-  if (glitter) rect = Union(rect, GlitterRect(*glitter, camera));
+  const Rect picture = ScreenRectOf(*ChestRawImage->GetNode());
+  const Rect rect = glitter ? Union(picture, GlitterRect(*glitter, camera)) : picture;
   const float scale = Canvas::ScaleFactor();
   const Vec2 screenSize = Screen::Size();
   // Where the chest truly is, or else whole in the band: it may come in from under a bar or past the edge,
@@ -90,7 +109,7 @@ void ChestAdHocGridItem::Follow() {
   const Vec2 half = rect.Size() / 2.0f;
   const Rect band{glm::min(Vec2(0, BOTTOM_BAR_UNITS * scale) + half, rect.Center()),
                   glm::max(screenSize - Vec2(0, TOP_BAR_UNITS * scale) - half, rect.Center())};
-  const Vec2 clear = screen.ShiftClearOfControls(rect, *GetNode(), band).value_or(Vec2(0));
+  const Vec2 clear = ClearPlace(screen.ObstaclesFor(*GetNode()), rect, picture, band);
   _shift = MoveTowards(_shift, clear, STEP_ASIDE_UNITS_PER_SECOND * scale * Time::UnscaledDelta());
   screen.PlaceOver(*GetNode(), target, _shift);
   if (glitter) {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float BOTTOM_BAR_HEIGHT = 120;
 constexpr float TOP_BAR_HEIGHT = 400;
+// How far its tip may reach over the bar beyond the edge at which it stands.
+constexpr float TIP_OVER_BAR_UNITS = 32;
 // The heading of the island's camera, which is up on the screen.
 constexpr float TIP_UPRIGHT_DEGREES = -45;
 // How fast it steps aside, or back, when it would be set down far from where it is shown.
@@ -99,8 +101,15 @@ Vec2 UIPointer::ClearShift(const Rect& edge, Vec2 placed, Vec2 point) const {
   for (const int across : {0, 1}) {
     if (point[across] >= edge.Min[across] && point[across] <= edge.Max[across]) continue;
     Rect along{rect.Center() + (edge.Min - placed) * scale, rect.Center() + (edge.Max - placed) * scale};
-    along.Min[across] = along.Max[across] = rect.Center()[across];
-    const std::optional<Vec2> shift = ExpeditionDialog::Instance->ShiftClearOfControls(rect, *self, along);
+    // Its tip, turned past the edge, may touch the bar beyond it, such as the task cards over the island.
+    Rect kept = rect;
+    if (point[across] > edge.Max[across]) {
+      kept.Max[across] -= TIP_OVER_BAR_UNITS * scale;
+    } else {
+      kept.Min[across] += TIP_OVER_BAR_UNITS * scale;
+    }
+    along.Min[across] = along.Max[across] = kept.Center()[across];
+    const std::optional<Vec2> shift = ExpeditionDialog::Instance->ShiftClearOfControls(kept, *self, along);
     if (shift && (!nearest || glm::length(*shift) < glm::length(*nearest))) nearest = shift;
   }
   return nearest.value_or(Vec2(0)) / scale;
