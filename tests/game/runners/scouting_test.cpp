@@ -104,8 +104,10 @@ TEST_F(ScoutingTest, TheChestOfAnOpenedDoorIsSeenToReachTheBagWhichNamesWhatItHo
   Arrive();
   Give(ScoutingKeys::DOOR_KEY_ITEM, 2);
   OpenTab();
-  Play(R"(tap Luck
-          until text TooltipController/Text "The chance that a door opens. On Floor 1, every door opens."
+  // The luck that the pill shows on Floor 1 counts from Floor 2 on, as its tip says.
+  Play(R"(expect text Luck/Text 33%
+          tap Luck
+          until text TooltipController/Text "The chance that a door opens above Floor 1. On Floor 1, every door opens."
           wait 0.5
           tap Door1
           wait 1.6)");
