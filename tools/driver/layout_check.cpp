@@ -18,6 +18,7 @@
 #include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/idle/widgets/balance_labels.h"
+#include "game/progression/tutorials/stages/highlight_stages.h"
 #include "game/shell/help/tooltip_controller.h"
 #include "sdk/core/panels/panel_game_object.h"
 #include "tools/driver/script_command.h"
@@ -192,6 +193,7 @@ class Layout {
   std::vector<std::string> NoteFaults() const {
     std::vector<std::string> faults;
     FindCoveredTargets(faults);
+    FindHandsOverWords(faults);
     return faults;
   }
 
@@ -774,6 +776,109 @@ class Layout {
                                        Describe(*line->Holder, line->Shown)));
         }
       }
+    }
+  }
+
+  // A tutorial's hand over the letters of what lies beneath it, such as the caption or price of the control
+  // that it points at, a neighbouring control or the income's pill, where the hand, turned any way, could
+  // touch its target's edge, or point where it does, clear of every word and within the screen. Words that
+  // another picture hides count for nothing.
+  void FindHandsOverWords(std::vector<std::string>& faults) const {
+    struct Drawn {
+      const Node* Stage;
+      Rect Shown;
+      size_t Lowest;
+    };
+    std::map<const Node*, Drawn> hands;
+    for (const Piece& piece : _pieces) {
+      const Node* stage = StageOf(*piece.Holder);
+      if (!stage) continue;
+      for (const Node* above = piece.Holder; above && above != stage; above = above->RawParent()) {
+        if (above->Name() != "Wrist" || !above->RawParent()) continue;
+        auto [found, added] = hands.try_emplace(above->RawParent(), Drawn{stage, piece.Shown, piece.Rank});
+        if (!added) found->second.Shown = Union(found->second.Shown, piece.Shown);
+      }
+    }
+    for (const auto& [fingertip, hand] : hands) {
+      // A hand that the stage sweeps from one slot to another is seen in passing.
+      if (hand.Stage->Get<Zund::SwitchRunnerStage>()) continue;
+      const Vec2 tip = LocalToScreen(*fingertip);
+      std::vector<const Piece*> words;
+      for (const Piece& piece : _pieces) {
+        if (!piece.Text || piece.Rank > hand.Lowest) continue;
+        const bool hidden = std::any_of(_pieces.begin() + static_cast<ptrdiff_t>(piece.Rank) + 1,
+                                        _pieces.end(), [&](const Piece& above) {
+                                          return above.Solid && !IsWithin(above.Holder, fingertip) &&
+                                                 Encloses(*above.Solid, piece.Shown, 0);
+                                        });
+        if (!hidden) words.push_back(&piece);
+      }
+      // The note's words are the note's rule's, but the hand keeps off them wherever else it may go.
+      auto coversWords = [&](const Rect& rect, const Piece** first) {
+        for (const Piece* word : words) {
+          if (first && NoteOf(*word->Holder, *hand.Stage)) continue;
+          const Rect overlap = Intersection(rect, word->Shown);
+          if (overlap.Width() <= _slack || overlap.Height() <= _slack) continue;
+          if (first) *first = word;
+          return true;
+        }
+        return false;
+      };
+      const Rect cover{hand.Shown.Min + _slack, hand.Shown.Max - _slack};
+      const Piece* covered = nullptr;
+      if (!coversWords(cover, &covered)) continue;
+      // Where else the fingertip may land: near the edges of what the stage lifts, or else of the smallest
+      // control beneath where it points, or where it points now.
+      std::optional<Rect> target;
+      for (const Piece& piece : _pieces) {
+        const Node* item = LiftedItemOf(*piece.Holder, *hand.Stage);
+        if (item && ScreenRectOf(*item).Contains(tip)) target = ScreenRectOf(*item);
+      }
+      const bool lifted = target.has_value();
+      for (const Piece& piece : _pieces) {
+        if (lifted) break;
+        const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(piece.Holder));
+        if (!control || !control->Get<Button>() || IsWithin(control.Get(), fingertip)) continue;
+        const Rect rect = ScreenRectOf(*control);
+        if (rect.Contains(tip) &&
+            (!target || rect.Width() * rect.Height() < target->Width() * target->Height()))
+          target = rect;
+      }
+      if (!target) target = Rect{tip, tip};
+      const Ref<Node> reached = EventSystem::ClickTarget(EventSystem::TopHit(tip));
+      const Vec2 near = cover.Min - tip;
+      const Vec2 far = cover.Max - tip;
+      std::optional<std::string> clear;
+      float nearest = std::numeric_limits<float>::max();
+      for (const float x : {0.2f, 0.5f, 0.8f}) {
+        for (const float y : {0.2f, 0.5f, 0.8f}) {
+          const Vec2 point = target->Min + Vec2(x * target->Width(), y * target->Height());
+          // A tap there must still reach what a tap where it points reaches.
+          if (EventSystem::ClickTarget(EventSystem::TopHit(point)) != reached) continue;
+          for (const float sx : {1.f, -1.f}) {
+            for (const float sy : {1.f, -1.f}) {
+              const Vec2 a = point + Vec2(near.x * sx, near.y * sy);
+              const Vec2 b = point + Vec2(far.x * sx, far.y * sy);
+              const Rect moved{Vec2(std::min(a.x, b.x), std::min(a.y, b.y)),
+                               Vec2(std::max(a.x, b.x), std::max(a.y, b.y))};
+              if (moved.Min.x < _screen.Min.x || moved.Min.y < _screen.Min.y || moved.Max.x > _screen.Max.x ||
+                  moved.Max.y > _screen.Max.y || coversWords(moved, nullptr))
+                continue;
+              const Vec2 shift = (point - tip) / Canvas::ScaleFactor();
+              const float distance =
+                  std::abs(shift.x) + std::abs(shift.y) + (sx < 0 ? 400 : 0) + (sy < 0 ? 400 : 0);
+              if (distance >= nearest) continue;
+              nearest = distance;
+              clear = fmt::format("{:.0f},{:.0f} units away{}{}", shift.x, shift.y,
+                                  sx < 0 ? ", turned across" : "", sy < 0 ? ", turned upside down" : "");
+            }
+          }
+        }
+      }
+      if (!clear) continue;
+      faults.push_back(fmt::format("{} lies over the words {}, though it could point clear of every word, {}",
+                                   Describe(*fingertip, hand.Shown),
+                                   Describe(*covered->Holder, covered->Shown), *clear));
     }
   }
 
