@@ -75,9 +75,11 @@ void Session::Away(double seconds) {
   Step();
 }
 
-void Session::Step() {
+void Session::Step() { Step(FRAME_SECONDS); }
+
+void Session::Step(double seconds) {
   if (!_application) Launch();
-  _application->Step(FRAME_SECONDS);
+  _application->Step(seconds);
 }
 
 void Session::Wait(double seconds) {

@@ -59,6 +59,8 @@ class Session {
 
   // Time
   void Step();
+  // A frame of that length, as a slow device draws it.
+  void Step(double seconds);
   void Wait(double seconds);
   // False when the condition still fails after `seconds`.
   bool WaitUntil(const std::function<bool()>& condition, double seconds);

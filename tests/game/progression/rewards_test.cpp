@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -162,6 +163,69 @@ TEST_F(RewardsTest, AChestClosesOnceHoweverFastItIsTapped) {
     panel->SkipAll(false);
     Play("wait 1\nexpect gone RewardGridItem\nexpect gone RewardBackdrop");
     EXPECT_EQ(Count(Ended), round);
+  }
+}
+
+// The back key does what a tap would at that moment, and however it is pressed, once at each hint, twice in a
+// row or on every frame, each card of a chest is on the screen with its name and amount before the chest
+// closes, once, and what it holds is paid.
+TEST_F(RewardsTest, TheBackKeyShowsEveryCardOfAChestOnce) {
+  const Names all{"Scrolls x30", "Gems x2", "Wren Tallow Runner tokens x3", "Scouting Key x2"};
+  constexpr double SMOOTH = 1.0 / 30;
+  constexpr double SLOW = 0.7;
+  const struct {
+    const char* Name;
+    double Frame;
+    // Whether to press the key in this frame, given the frames since the chest came and since a hint showed.
+    std::function<bool(int frame, int sinceHint)> Press;
+  } cases[] = {
+      {"at each hint", SMOOTH, [](int, int sinceHint) { return sinceHint == 0; }},
+      {"twice at each hint", SMOOTH, [](int, int sinceHint) { return sinceHint == 0 || sinceHint == 1; }},
+      {"on every frame", SMOOTH, [](int, int) { return true; }},
+      {"on every other frame", SMOOTH, [](int frame, int) { return frame % 2 == 0; }},
+      {"as the chest falls, then at each hint", SMOOTH,
+       [](int frame, int sinceHint) { return frame == 3 || sinceHint == 0; }},
+      {"as the chest opens, then at each hint", SMOOTH,
+       [](int frame, int sinceHint) { return frame == 30 || sinceHint == 0; }},
+      {"at each hint, on a slow device", SLOW, [](int, int sinceHint) { return sinceHint == 0; }},
+      {"on every frame, on a slow device", SLOW, [](int, int) { return true; }},
+      {"on every other frame, on a slow device", SLOW, [](int frame, int) { return frame % 2 == 0; }},
+  };
+  // A chest skipped while its first card grows leaves that card in the pool at part of its size.
+  RewardsHelper::ShowChestReward(Give({Currency("soft", 5), Currency("hard", 5)}), {}, true);
+  Play(
+      "until visible ChestAnimation/TapHint\ntap ChestAnimation/Tap\nuntil visible RewardGridItem\ntap "
+      "ChestAnimation/Skip");
+  Play("until visible ChestAnimation/TapHint\ntap ChestAnimation/Tap\nuntil gone ChestAnimation");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const int soft = Balance("soft");
+    const int hard = Balance("hard");
+    RewardsHelper::ShowChestReward(Give({Currency("soft", 30), Currency("hard", 2),
+                                         Item("token_Wren_Tallow", 3), Item("scouting_door_key", 2)}),
+                                   Note(c.Name), true);
+    Names seen;
+    int sinceHint = -1;
+    for (int frame = 0; RewardsHelper::RewardActive() && frame * c.Frame < 30; ++frame) {
+      // What this frame drew.
+      const Tools::ScreenView view;
+      const auto titles = view.FindAll("RewardGridItem/Title");
+      auto amounts = view.FindAll("RewardGridItem/Amount");
+      if (amounts.empty()) amounts = view.FindAll("RewardGridItem/Subtitle");
+      if (titles.size() == 1 && amounts.size() == 1) {
+        const std::string card =
+            titles[0]->Get<Label>()->GetText() + " " + amounts[0]->Get<Label>()->GetText();
+        if (seen.empty() || seen.back() != card) seen.push_back(card);
+      }
+      sinceHint = view.FindAll("ChestAnimation/TapHint").empty() ? -1 : sinceHint + 1;
+      if (c.Press(frame, sinceHint)) Input::FeedBack();
+      Game.Step(c.Frame);
+    }
+    EXPECT_FALSE(RewardsHelper::RewardActive());
+    EXPECT_EQ(seen, all);
+    EXPECT_EQ(Balance("soft"), soft + 30);
+    EXPECT_EQ(Balance("hard"), hard + 2);
+    Play("wait 1\nexpect gone ChestAnimation\nexpect gone RewardBackdrop");
   }
 }
 
