@@ -8,6 +8,7 @@
 #include "game/shell/main_canvas.h"
 #include "tools/driver/layout_check.h"
 #include "tools/driver/session.h"
+#include "tools/trials/played_folder.h"
 
 namespace Tools {
 namespace {
@@ -213,17 +214,9 @@ expect visible Site_3/RankUp)");
 // island has room for it clear of the sites and the bars.
 TEST(LayoutCheckTest, FindsATutorialsNoteOverTheBarsWhereItHasRoom) {
   Session played({});
-  played.Run(R"(tap until Wrist 30 SpeechBox/Continue
-wait 0.5
-tap hand
-until visible PickWren/Wren_Tallow
-wait 0.5
-tap hand
-until visible LeaveQuarry/Close
-tap LeaveQuarry/Close
-until gone SitePopupDialog
-until visible CollectHand
-wait 0.5)");
+  played.Run(R"(include common/first_collect.play
+wait 0.5)",
+             JourneyFolder() / "(test)");
   const auto barFaults = [] {
     std::vector<std::string> faults = LayoutFaults();
     std::erase_if(faults, [](const std::string& fault) {

@@ -20,6 +20,7 @@
 #include "sdk/progression/tutorials/tutorials_events.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
 #include "tests/support/game_test.h"
+#include "tools/trials/played_folder.h"
 
 namespace Zund {
 namespace {
@@ -455,16 +456,7 @@ class FirstTutorialNotesTest : public GameTest {};
 TEST_F(FirstTutorialNotesTest, TheNotesAboutTheTasksReadDownwardAndLeaveTheQuarrysSignClear) {
   for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
     Tools::Session played({.ScreenSize = size});
-    played.Run(R"(tap until Wrist 30 SpeechBox/Continue
-wait 0.5
-tap hand
-until visible PickWren/Wren_Tallow
-wait 0.5
-tap hand
-until visible LeaveQuarry/Close
-tap LeaveQuarry/Close
-until gone SitePopupDialog
-until visible CollectHand
+    played.Run(R"(include common/first_collect.play
 wait 1
 tap FirstLevels/Collect
 island points 1000
@@ -473,7 +465,8 @@ tap FirstLevels/LevelUp
 wait 0.3
 tap FirstLevels/LevelUp
 until visible AboutTasks/Onward
-wait 1)");
+wait 1)",
+               Tools::JourneyFolder() / "(test)");
     const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep("AboutTasks");
     ASSERT_TRUE(stage) << size.y;
     const Rect first = ScreenRectOf(*stage->Find("CardNote"));
