@@ -254,6 +254,35 @@ TEST_F(ScoutingTest, AQuestNeedsEverySlotFilledAndEveryTypeCovered) {
           expect gone Offers/FamilyRunnerGridItem[1])");
 }
 
+TEST_F(ScoutingTest, ASheetThatCannotBeSentSaysWhatIsMissing) {
+  // Every runner is of tier 1, and the quest has a slot of tier 2.
+  Arrive();
+  OpenTab();
+  Play(R"(tap RunnersScoutingQuestGridItem[0]/Send
+          until visible Offers/FamilyRunnerGridItem[0]
+          expect text RunnersScoutingQuestDialog/Choose None of your free runners has enough stars.
+          wait 1
+          back
+          until gone RunnersScoutingQuestDialog)");
+  Give("token_Pip_Barley", 10);
+  Give("token_Bram_Cobble", 10);
+  ASSERT_TRUE(RunnersManager::Instance->TierUp("Pip_Barley") &&
+              RunnersManager::Instance->TierUp("Bram_Cobble"));
+  // Pip (heroic) and Wren (clever) fill both slots and leave the brave runner out.
+  Play(R"(tap RunnersScoutingQuestGridItem[0]/Send
+          until visible Offers/FamilyRunnerGridItem[2]
+          expect text RunnersScoutingQuestDialog/Choose Choose your runners
+          tap Offers/FamilyRunnerGridItem[0]
+          expect text RunnersScoutingQuestDialog/Choose Choose your runners
+          tap Offers/FamilyRunnerGridItem[2]
+          expect text RunnersScoutingQuestDialog/Choose The quest needs a Brave runner too.
+          expect tidy
+          tap Slots/FamilyRunnerGridItem[0]
+          tap Offers/FamilyRunnerGridItem[1]
+          expect enabled RunnersScoutingQuestDialog/Send
+          expect text RunnersScoutingQuestDialog/Choose Choose your runners)");
+}
+
 TEST_F(ScoutingTest, OnlyAChosenRunnerIsTickedAndOneThatFitsNoOpenSlotIsFaded) {
   ArriveWithPipAndBramAtTier2();
   // Pip and Bram, of tier 2, fill both slots, after which Wren, of tier 1, fits none.

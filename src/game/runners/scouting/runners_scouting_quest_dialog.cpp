@@ -63,6 +63,7 @@ void Popup::Describe(Fields<Popup>& fields) {
       .Required("RequiredRunnersContent", &Popup::RequiredRunnersContent)
       .Required("RunnersPoolContent", &Popup::RunnersPoolContent)
       .Required("NoRunners", &Popup::NoRunners)
+      .Required("ChooseLabel", &Popup::ChooseLabel)
       .Required("AssignButton", &Popup::AssignButton)
       .Action("Assign", &Popup::Assign)
       .Action("Close", &Popup::Close);
@@ -169,6 +170,32 @@ void Popup::Refresh() {
   const bool allTypesComplied = UpdateTypeIndicators();
   UpdateTicks();
   AssignButton->SetInteractable(allTypesComplied && _requiredRunnersGI.empty());
+  ChooseLabel->SetText(WhatIsMissing());
+}
+
+// The heading over the offered runners says what keeps the quest from being sent, where no choice among the
+// runners still offered can mend it.
+std::string Popup::WhatIsMissing() const {
+  const auto unchosen = [this](const Cell& offer) {
+    return FindRunner(_selectedRunnersGI, offer.Runner->RunnerName) == _selectedRunnersGI.end();
+  };
+  for (const Slot& open : _requiredRunnersGI) {
+    const bool fillable = std::ranges::any_of(
+        _runnersPool, [&](const Cell& offer) { return unchosen(offer) && offer.Tier >= open.Tier; });
+    if (!fillable) return Localization::Get("scouting_missing_stars");
+  }
+  for (const auto& needed : _typesGI) {
+    const auto hasType = [&](const Cell& cell) { return cell.Runner->Type == needed->Type; };
+    if (std::ranges::any_of(_selectedRunnersGI, hasType)) continue;
+    const bool offered =
+        !_requiredRunnersGI.empty() && std::ranges::any_of(_runnersPool, [&](const Cell& offer) {
+          return unchosen(offer) && hasType(offer) && offer.Tier >= _requiredRunnersGI.back().Tier;
+        });
+    if (!offered)
+      return Localization::Format("scouting_missing_type",
+                                  Localization::Get("type_" + EnumName(needed->Type)));
+  }
+  return Localization::Get("scouting_choose");
 }
 
 void Popup::OrderRequiredRunnersGI() {

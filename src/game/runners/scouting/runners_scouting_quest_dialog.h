@@ -64,6 +64,7 @@ class RunnersScoutingQuestDialog final : public Component {
   void Refresh();
   void OrderRequiredRunnersGI();
   bool UpdateTypeIndicators();
+  std::string WhatIsMissing() const;
   void UpdateTicks();
   void Assign();
   void Close();
@@ -81,6 +82,7 @@ class RunnersScoutingQuestDialog final : public Component {
   Ref<LayoutGroup> RequiredRunnersContent;
   Ref<LayoutGroup> RunnersPoolContent;
   Ref<Node> NoRunners;
+  Ref<Label> ChooseLabel;
   Ref<Button> AssignButton;
 
   std::shared_ptr<ScoutingQuestModel> _questModel;
