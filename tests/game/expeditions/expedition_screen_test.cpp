@@ -313,7 +313,8 @@ TEST_F(ChestOverControls, TheFloatingChestAndItsPointerKeepOffTheSitesOverlays) 
 
 // With the island dragged so that the chest lies below the band, its pointer stands at the band's lower
 // edge, where the income pill is; with the chest under the upper bar, it stands at the upper edge among the
-// sites' plates and names. It steps aside from them as from a control.
+// sites' plates and names. It steps aside from them as from a control, and where the island is dragged up so
+// far that they crowd the whole edge, it stands further in, below them.
 TEST_F(ChestOverControls, ThePointerAtTheEdgesKeepsOffTheIncomePillAndThePlates) {
   for (const float height : {960.0f, 1260.0f}) {
     SCOPED_TRACE(fmt::format("540x{}", height));
@@ -327,8 +328,8 @@ TEST_F(ChestOverControls, ThePointerAtTheEdgesKeepsOffTheIncomePillAndThePlates)
       SCOPED_TRACE(fmt::format("dragged at x {}", x));
       EXPECT_LE(WorstCover(), ALLOWED_UNITS);
     }
-    // The island is dragged up, bringing the lower sites' plates to the upper edge.
-    for (const Vec2 drag : {Vec2(0, 0), Vec2(0, 300)}) {
+    // The island is dragged up, bringing the lower sites' plates to the upper edge, at last all along it.
+    for (const Vec2 drag : {Vec2(0, 0), Vec2(0, 300), Vec2(0, 400)}) {
       ArriveOnTheMidgameIsland();
       Play("island chest major\nwait 0.5");
       if (drag != Vec2(0)) {

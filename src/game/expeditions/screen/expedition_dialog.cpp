@@ -314,15 +314,6 @@ ExpeditionDialog::Obstacles ExpeditionDialog::ObstaclesFor(const Node& self) con
 
 float ExpeditionDialog::ObstaclesGap() { return CONTROLS_GAP_UNITS * Canvas::ScaleFactor(); }
 
-std::optional<Vec2> ExpeditionDialog::ShiftClearOfControls(const Rect& rect, const Node& self,
-                                                           const Rect& bounds) const {
-  const Obstacles obstacles = ObstaclesFor(self);
-  for (const std::vector<Rect>* kept : {&obstacles.Drawn, &obstacles.Controls}) {
-    if (const std::optional<Vec2> shift = ClearShift(rect, *kept, bounds, ObstaclesGap())) return shift;
-  }
-  return std::nullopt;
-}
-
 void ExpeditionDialog::NextAmount(bool) {
   ChangeUpgradeAmount((CurrentPurchaseAmountIndex + 1) % Count(PURCHASE_AMOUNTS));
 }

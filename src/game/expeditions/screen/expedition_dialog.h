@@ -110,10 +110,6 @@ class ExpeditionDialog final : public Singleton<ExpeditionDialog> {
   Obstacles ObstaclesFor(const Node& self) const;
   // In pixels, the least room kept between the two.
   static float ObstaclesGap();
-  // How far, in pixels, what stands on the screen at `rect` is to move so as to cover none of the obstacles,
-  // with its middle kept within `bounds`; where no such place is found, clear of the controls alone. None
-  // when neither is found.
-  std::optional<Vec2> ShiftClearOfControls(const Rect& rect, const Node& self, const Rect& bounds) const;
 
   Ref<TaskDialog> TaskPanel;
   // May be unset.

@@ -4,6 +4,7 @@
 #include "engine/scene/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/clear_place.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "game/expeditions/chest/floating_chest.h"
@@ -96,23 +97,35 @@ Vec2 UIPointer::ClearShift(const Rect& edge, Vec2 placed, Vec2 point) const {
   const float scale = Canvas::ScaleFactor();
   const Rect rect = ScreenRect();
   const Ref<Node> self = _tapTarget ? _tapTarget : GetNode();
-  // It slides along the edge at which it stands, either edge in a corner.
-  std::optional<Vec2> nearest;
-  for (const int across : {0, 1}) {
-    if (point[across] >= edge.Min[across] && point[across] <= edge.Max[across]) continue;
-    Rect along{rect.Center() + (edge.Min - placed) * scale, rect.Center() + (edge.Max - placed) * scale};
-    // Its tip, turned past the edge, may touch the bar beyond it, such as the task cards over the island.
-    Rect kept = rect;
-    if (point[across] > edge.Max[across]) {
-      kept.Max[across] -= TIP_OVER_BAR_UNITS * scale;
-    } else {
-      kept.Min[across] += TIP_OVER_BAR_UNITS * scale;
+  const ExpeditionDialog& screen = *ExpeditionDialog::Instance;
+  const ExpeditionDialog::Obstacles obstacles = screen.ObstaclesFor(*self);
+  // It slides along the edge at which it stands, either edge in a corner. Where no place along it is clear,
+  // as where the sites' names crowd the upper edge, it stands further in, off them. All that the overlays
+  // draw is kept clear where there is room for that, and else their controls.
+  for (const std::vector<Rect>* kept : {&obstacles.Drawn, &obstacles.Controls}) {
+    for (const bool inward : {false, true}) {
+      std::optional<Vec2> nearest;
+      for (const int across : {0, 1}) {
+        if (point[across] >= edge.Min[across] && point[across] <= edge.Max[across]) continue;
+        // At the edge its tip, turned past it, may touch the bar beyond it, such as the task cards over the
+        // island.
+        Rect subject = rect;
+        if (!inward && point[across] > edge.Max[across]) {
+          subject.Max[across] -= TIP_OVER_BAR_UNITS * scale;
+        } else if (!inward) {
+          subject.Min[across] += TIP_OVER_BAR_UNITS * scale;
+        }
+        const Vec2 middle = subject.Center();
+        Rect bounds{middle + (edge.Min - placed) * scale, middle + (edge.Max - placed) * scale};
+        if (!inward) bounds.Min[across] = bounds.Max[across] = middle[across];
+        const std::optional<Vec2> shift =
+            Engine::ClearShift(subject, *kept, bounds, ExpeditionDialog::ObstaclesGap());
+        if (shift && (!nearest || glm::length(*shift) < glm::length(*nearest))) nearest = shift;
+      }
+      if (nearest) return *nearest / scale;
     }
-    along.Min[across] = along.Max[across] = kept.Center()[across];
-    const std::optional<Vec2> shift = ExpeditionDialog::Instance->ShiftClearOfControls(kept, *self, along);
-    if (shift && (!nearest || glm::length(*shift) < glm::length(*nearest))) nearest = shift;
   }
-  return nearest.value_or(Vec2(0)) / scale;
+  return Vec2(0);
 }
 
 void UIPointer::TurnTip(const Camera& camera) {
