@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "sdk/idle/resources/resource_manager.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/screen_view.h"
@@ -21,6 +22,20 @@ class TapsAfterAPopup : public GameTest {
   }
 
   static double Points() { return ResourceManager::Instance->GetResourceAmount(ResourceManager::POINTS); }
+
+  // Touches down and up on the point, one frame apart, `seconds` after now, and tells whether the card of
+  // the popup was then drawn over the point.
+  bool TapAfter(double seconds, Vec2 point, const std::string& card) {
+    Game.Wait(seconds);
+    const Tools::ScreenView view;
+    const std::vector<Ref<Node>> cards = view.FindAll(card);
+    const bool underTheCard = !cards.empty() && view.DrawnRect(cards[0])->Contains(point);
+    Input::FeedTouchDown(0, point);
+    Game.Step();
+    Input::FeedTouchUp(0, point);
+    Game.Step();
+    return underTheCard;
+  }
 };
 
 TEST_F(TapsAfterAPopup, CollectAllAnswersTheFirstTapAfterATaskChestIsSkipped) {
@@ -37,6 +52,53 @@ TEST_F(TapsAfterAPopup, CollectAllAnswersTheFirstTapAfterATaskChestIsSkipped) {
     TapOnceGone("ChestAnimation/Cards", collectAll);
     EXPECT_GT(Points(), before);
     Play("wait 2");
+  }
+}
+
+// A popup takes a moment to fade out once closed. A tap in that moment is meant for what the player sees
+// beneath it, whether under the popup's veil or under its card, and whether the popup was closed by the back
+// key or by its close button.
+TEST_F(TapsAfterAPopup, ReachWhatLiesBeneathAPopupThatIsFadingOut) {
+  Play(
+      "progress progress/midgame.json\nrelaunch\nuntil visible ExpeditionDialog/Overlays\nuntil gone "
+      "LoadingScreen/Background\nwait 1");
+  struct Case {
+    const char* Close;
+    const char* Target;
+    bool UnderTheCard;
+  };
+  for (const Case& test :
+       {Case{"back", "CollectAll", false}, Case{"tap TaskInfoDialog/Close", "CollectAll", false},
+        Case{"back", "Site_1/Collect", true}, Case{"tap TaskInfoDialog/Close", "Site_1/Collect", true}}) {
+    SCOPED_TRACE(fmt::format("{}, then {}", test.Close, test.Target));
+    Play(
+        fmt::format("until visible Site_1/Collect\nuntil visible {}\ntap Task2/Content\nuntil tappable "
+                    "TaskInfoDialog/Close\nwait 0.5",
+                    test.Target));
+    const Vec2 target = Tools::ScreenView().CentreOf(Tools::ScreenView().Find(test.Target));
+    const double before = Points();
+    Play(test.Close);
+    EXPECT_EQ(TapAfter(0.05, target, "TaskInfoDialog/Window"), test.UnderTheCard);
+    Game.Step();
+    EXPECT_GT(Points(), before);
+    Play("until gone TaskInfoDialog");
+  }
+}
+
+// What the tap reaches may close a panel of the same manager as the popup, which is still closing: the race's
+// set-up under its "Good to know" leaves for the island once the popup is gone, and is not left standing with
+// no race behind it.
+TEST_F(TapsAfterAPopup, CloseTheScreenUnderAPopupThatIsFadingOut) {
+  Play("include common/arrive.play");
+  for (const char* close : {"back", "tap InfoDialog/Close"}) {
+    SCOPED_TRACE(close);
+    Play(
+        "race setup Meadow 3 30\nuntil tappable RunSetupDialog/Info\ntap RunSetupDialog/Info\nuntil tappable "
+        "InfoDialog/Close\nwait 0.5");
+    const Vec2 back = Tools::ScreenView().CentreOf(Tools::ScreenView().Find("RunSetupDialog/Back"));
+    Play(close);
+    TapAfter(0.05, back, "InfoDialog/Window");
+    Play("until gone RunSetupDialog 3\nuntil tappable ExpeditionDialog/Site_1/Building");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "sdk/core/errors/error_report_manager.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/panels/panels_manager.h"
@@ -103,6 +104,40 @@ TEST_F(PanelsTest, APanelShownDuringAHideEndsUpInFront) {
     Open(name, KeepActive);
     EXPECT_EQ(InView(), "A~" + name);
   }
+}
+
+// While a panel closes, it and its veil let touches through to what they uncover, and a Back that a control
+// uncovered so asks for closes the next panel once this one is gone. One asked for in the same frame is the
+// same close twice.
+TEST_F(PanelsTest, APanelOnItsWayOutLeavesTheNextTapToWhatItUncovers) {
+  const auto blocks = [&](const char* name) {
+    return Root->Find(name)->Get<CanvasGroup>()->BlocksTouches() &&
+           Root->Find("OVERLAY")->Get<Image>()->IsTouchable();
+  };
+  for (const auto& [frames, left] : {std::pair{0, "A~B"}, std::pair{6, "A"}}) {
+    SCOPED_TRACE(frames);
+    Open("A", ClearStack);
+    Open("B", KeepActive);
+    Open("C", KeepActive);
+    PanelsEvents::Back(0);
+    Step(frames);
+    PanelsEvents::Back(0);
+    Settle();
+    EXPECT_EQ(InView(), left);
+  }
+  Open("B", ClearStack);
+  EXPECT_TRUE(blocks("B"));
+  PanelsEvents::Back(0);
+  Step();
+  EXPECT_FALSE(Root->Find("B")->Get<CanvasGroup>()->BlocksTouches());
+  EXPECT_FALSE(Root->Find("OVERLAY")->Get<Image>()->IsTouchable());
+  Settle();
+  EXPECT_TRUE(Root->Find("B")->Get<CanvasGroup>()->BlocksTouches());
+  Open("C", ClearStack);
+  EXPECT_TRUE(blocks("C"));
+  PanelsEvents::ShowPanel("B", ClearStack);
+  Step();
+  EXPECT_TRUE(blocks("C")) << "A panel that gives way to another is no way to what lies beneath";
 }
 
 TEST_F(PanelsTest, ThePlayerCannotCloseAnythingWhileAPanelComesIn) {

@@ -21,6 +21,7 @@ void Overlay::Setup(float alpha, bool withAnimation) {
 
 void Overlay::OverlayIn(float animTime, bool independentTimeScale) {
   _fade.Kill();
+  _image->SetTouchable(true);
   if (_withAnimation) return OverlayInWithAnimation(animTime, independentTimeScale);
   OverlayInWithoutAnimation();
 }
@@ -30,6 +31,8 @@ void Overlay::OverlayOut(float animTime, bool independentTimeScale) {
   if (_withAnimation) return OverlayOutWithAnimation(animTime, independentTimeScale);
   OverlayOutWithoutAnimation();
 }
+
+void Overlay::LetTouchesThrough() { _image->SetTouchable(false); }
 
 void Overlay::OverlayInWithAnimation(float animTime, bool independentTimeScale) {
   SetActive(true);

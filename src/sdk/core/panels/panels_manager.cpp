@@ -39,6 +39,10 @@ void SetTakesTaps(const PanelModel& panel, bool takes) {
   if (panel.PanelGO) panel.PanelGO->GetNode()->GetOrAdd<CanvasGroup>()->SetInteractable(takes);
 }
 
+void SetBlocksTouches(const PanelModel& panel, bool blocks) {
+  if (panel.PanelGO) panel.PanelGO->GetNode()->GetOrAdd<CanvasGroup>()->SetBlocksTouches(blocks);
+}
+
 bool IsMissing(const PanelModel& panel) {
   if (panel.PanelGO) return false;
   LogHelper::LogError("PanelsManager :: PanelGameObject is missing in panel: " + panel.Config.PanelName);
@@ -143,6 +147,7 @@ void PanelsManager::OnDisable() {
   // A panel caught on its way in or out would otherwise stay in view, with no Back to close it.
   for (const Panel& panel : _panels) {
     SetTakesTaps(*panel, true);
+    SetBlocksTouches(*panel, true);
     if (panel->PanelGO && !Contains(_panelStack, panel)) panel->PanelGO->SetActive(false);
   }
   if (_overlay && _panelStack.empty()) _overlay->OverlayOut(0, true);
@@ -333,16 +338,27 @@ Routine PanelsManager::TreatPrevious(PanelBehavior behavior, Panel nextPanel) {
 }
 
 void PanelsManager::Back(int pm) {
-  if (pm == ID && _hidesRunning == 0 && !_panelStack.empty()) Start(BackCoroutine());
+  if (pm != ID || _panelStack.empty()) return;
+  if (_hidesRunning == 0) {
+    Start(BackCoroutine());
+  } else if (_backsRunning > 0 && _backStartFrame != Time::Frame()) {
+    Start(BackOnceClosed());
+  }
+}
+
+Routine PanelsManager::BackOnceClosed() {
+  co_await Until([this] { return _hidesRunning == 0 && _backsRunning == 0; });
+  Back(ID);
 }
 
 Routine PanelsManager::BackCoroutine() {
   Running back(this, _backsRunning);
+  _backStartFrame = Time::Frame();
   const Panel closing = _panelStack.back();
   _panelStack.pop_back();
   const Panel beneath = GetActivePanel();
 
-  co_await Hide(closing, beneath);
+  co_await Hide(closing, beneath, true);
   if (beneath) {
     co_await Show(beneath);
     co_return;
@@ -375,7 +391,7 @@ Routine PanelsManager::Show(Panel panel) {
   PanelsEvents::PanelShown(*panel, ID);
 }
 
-Routine PanelsManager::Hide(Panel panel, Panel nextPanel) {
+Routine PanelsManager::Hide(Panel panel, Panel nextPanel, bool uncovers) {
   if (IsMissing(*panel)) {
     co_await NextFrame();
     co_return;
@@ -383,9 +399,10 @@ Routine PanelsManager::Hide(Panel panel, Panel nextPanel) {
   const Running hide(this, _hidesRunning);
   const Ref<PanelGameObject> view = panel->PanelGO;
   SetTakesTaps(*panel, false);
+  SetBlocksTouches(*panel, !uncovers);
   PanelsEvents::PanelStartHiding(*panel, ID);
   const float seconds = view->StartHiding();
-  if (panel->Config.UseOverlay && !(nextPanel && nextPanel->Config.UseOverlay)) OverlayOut(*view);
+  if (panel->Config.UseOverlay && !(nextPanel && nextPanel->Config.UseOverlay)) OverlayOut(*view, uncovers);
   Track(*panel, "Hide");
 
   if (panel->Config.WaitForPanelAnimations) co_await RealSeconds(seconds);
@@ -394,6 +411,7 @@ Routine PanelsManager::Hide(Panel panel, Panel nextPanel) {
     view->SetActive(false);
   }
   SetTakesTaps(*panel, true);
+  SetBlocksTouches(*panel, true);
   PanelsEvents::PanelHidden(*panel, ID);
 }
 
@@ -413,13 +431,16 @@ void PanelsManager::OverlayIn(const PanelGameObject& panel) {
   _overlay->GetNode()->SetAsLastSibling();
 }
 
-void PanelsManager::OverlayOut(const PanelGameObject& panel) {
+void PanelsManager::OverlayOut(const PanelGameObject& panel, bool uncovers) {
   if (!GetOverlay()) return;
   const auto usesOverlay = [](const Panel& stacked) {
     return stacked->PanelGO && stacked->Config.UseOverlay;
   };
-  if (std::ranges::count_if(_panelStack, usesOverlay) < 2)
-    return _overlay->OverlayOut(panel.OutDuration, true);
+  if (std::ranges::count_if(_panelStack, usesOverlay) < 2) {
+    _overlay->OverlayOut(panel.OutDuration, true);
+    if (uncovers) _overlay->LetTouchesThrough();
+    return;
+  }
   _overlay->GetNode()->SetSiblingIndex(_overlay->GetNode()->SiblingIndex() - 1);
 }
 

@@ -20,7 +20,10 @@ class Overlay;
 // BackKeyTaker added with AddBackKeyScreen, and answers the key itself.
 //
 // Show requests are served one after another, and wait for a Back that is under way. A panel joins the stack
-// once it is fully shown; until then, and while it hides, its controls ignore the player.
+// once it is fully shown; until then, and while it hides, its controls ignore the player. A panel that Back
+// closes, and its veil, let touches through while they fade out, to what they uncover; a Back asked for
+// meanwhile, by a control uncovered so, closes the next panel once this one is gone. One asked for in the
+// frame in which the closing began is the same tap or call twice, and is dropped.
 class PanelsManager final : public Component {
  public:
   static void Describe(Fields<PanelsManager>& fields);
@@ -98,13 +101,15 @@ class PanelsManager final : public Component {
   RoutineOf<Panel> InstantiatePanel(std::string panelName);
   Routine TreatPrevious(PanelBehavior behavior, Panel nextPanel);
   Routine BackCoroutine();
+  Routine BackOnceClosed();
   Routine Show(Panel panel);
-  Routine Hide(Panel panel, Panel nextPanel);
+  // `uncovers`: what lies beneath is what the player touches next, so the panel lets touches through.
+  Routine Hide(Panel panel, Panel nextPanel, bool uncovers = false);
   const PanelConfigModel* FindConfig(const std::string& panelName) const;
 
   Ref<Overlay> GetOverlay();
   void OverlayIn(const PanelGameObject& panel);
-  void OverlayOut(const PanelGameObject& panel);
+  void OverlayOut(const PanelGameObject& panel, bool uncovers);
 
   std::vector<Panel> _panels;
   // Bottom first.
@@ -116,6 +121,7 @@ class PanelsManager final : public Component {
   bool _isServing = false;
   int _hidesRunning = 0;
   int _backsRunning = 0;
+  int64_t _backStartFrame = -1;
   Ref<Overlay> _overlay;
 };
 
