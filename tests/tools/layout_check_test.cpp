@@ -170,6 +170,66 @@ TEST(LayoutCheckTest, FindsWhatIsDrawnOverAnotherOffTheScreenOffTheMiddleOfItsBu
   }
 }
 
+// A tutorial's stage that lifts a button `width` units wide and 300 high, with a caption across its middle
+// and `children`, and points at it with a hand whose fingertip lies on the button's middle, over `words`.
+std::string HandOverButton(int width, const char* caption, const std::string& children,
+                           const std::string& words) {
+  return fmt::format(R"({{"name": "Words", "anchor": "fill", "children": [{}]}},
+      {{"name": "TutorialPanels", "anchor": "fill", "children": [
+        {{"name": "Stage", "anchor": "fill", "PanelGameObject": {{}}, "children": [
+          {{"name": "Veil", "anchor": "fill", "children": [
+            {{"name": "Target", "size": [{}, 300], "Image": {{"sprite": "UI/rounded"}}, "Button": {{}}, "children": [
+              {{"name": "Caption", "size": [{}, 100], "Label": {{"text": "{}", "style": "heading", "size": 60}}}}{}]}}]}},
+          {{"name": "Hands", "anchor": "fill", "children": [
+            {{"name": "Hand", "children": [{{"name": "Wrist", "children": [
+              {{"name": "Raised", "at": [110, -130], "size": [220, 260],
+                "Image": {{"sprite": "UI/hand", "touchable": false}}}}]}}]}}]}}]}}]}})",
+                     words, width, width - 100, caption, children.empty() ? "" : ", " + children);
+}
+
+// Lines of words 340 units above and below the middle of a button as wide as the screen but for 190 units: a
+// hand of its full size that points at it within the screen reaches them or the button's caption, wherever
+// its fingertip lies on the button, and one a little smaller does not.
+constexpr const char* LINES_AROUND =
+    R"({"at": [0, 340], "size": [1000, 60], "Label": {"text": "Words that run right across the screen above"}},
+      {"at": [0, -340], "size": [1000, 60], "Label": {"text": "Words that run right across the screen below"}})";
+
+// A hand over what reads as a word, such as a button's icon, where it could point at the button from
+// another side, within its rim, or drawn smaller, clear of every word; and one that already is.
+TEST(LayoutCheckTest, FindsATutorialsHandOverWordsOrIconsThatItCouldLeaveClear) {
+  const struct {
+    const char* Name;
+    std::string Children;
+    const char* Fault;
+  } cases[] = {
+      {"a hand over the icon of its button",
+       HandOverButton(
+           300, "",
+           R"({"name": "Icon", "at": [90, -90], "size": [80, 80], "Image": {"sprite": "UI/icon_plus"}})", ""),
+       "Target/Icon"},
+      {"a hand that leaves the words around its button clear only drawn smaller",
+       HandOverButton(890, "Go on to the next step now", "", LINES_AROUND), "% of its size"},
+      {"a hand clear of every word", HandOverButton(300, "", "", ""), ""},
+  };
+  for (const auto& each : cases) {
+    TemporaryFolder folder;
+    folder.Write("scenes/Startup.json",
+                 fmt::format(R"({{"children": [{{"name": "Canvas", "Canvas": {{}}, "children": [{}]}}]}})",
+                             each.Children));
+    Session played({.ContentOverrides = folder.Path()});
+    played.Run("wait 0.1");
+    if (*each.Fault == '\0') {
+      EXPECT_THAT(TutorialNoteFaults(), testing::IsEmpty()) << each.Name;
+    } else {
+      EXPECT_THAT(TutorialNoteFaults(),
+                  testing::Contains(testing::AllOf(testing::HasSubstr("Stage/Hands/Hand"),
+                                                   testing::HasSubstr("could point clear of every word"),
+                                                   testing::HasSubstr(each.Fault))))
+          << each.Name;
+    }
+  }
+}
+
 std::vector<std::string> IslandFaults() {
   std::vector<std::string> faults = LayoutFaults();
   std::erase_if(faults,

@@ -57,6 +57,10 @@ constexpr float SITE_ROOM_UNITS = 8 + SLACK_UNITS;
 // The manager whose panels are the stages of the tutorials.
 constexpr std::string_view TUTORIAL_PANELS = "TutorialPanels";
 constexpr std::string_view NOTIFICATION_DOT = "UI/dot";
+// The pictures that say something, as a word does: a vacant place's plus, a rank's chevrons, a price's coin.
+constexpr std::string_view ICONS = "UI/icon_";
+// A hand that finds no clear place at its size may be drawn smaller, down to this share of it.
+constexpr float HAND_SCALES[] = {1, 0.8f, 0.65f, 0.5f};
 // Light that a picture gives off rather than the picture: words may lie under it.
 constexpr std::string_view GLOWS[] = {"UI/glow", "UI/rays",     "UI/sparkle",
                                       "UI/fade", "UI/vignette", "UI/shine"};
@@ -77,6 +81,7 @@ struct Piece {
   bool Shade = false;   // A translucent plain colour, which dims what lies under it.
   bool Text = false;
   bool Dot = false;     // A notification dot, which says that something waits.
+  bool Icon = false;    // A picture that says something, as a word does.
   bool Island = false;  // Follows the island, as a site's overlay and what it pops up do.
 };
 
@@ -246,6 +251,7 @@ class Layout {
       piece.Shade = image && !image->GetSprite() && item.Alpha < OPAQUE_ALPHA;
       piece.Text = dynamic_cast<const Label*>(item.Shown) != nullptr;
       piece.Dot = image && image->GetSprite() && image->GetSprite()->Key() == NOTIFICATION_DOT;
+      piece.Icon = image && image->GetSprite() && image->GetSprite()->Key().starts_with(ICONS);
       piece.Shown = *shown;
       piece.Masked = *masked;
       piece.Drawn = *drawn;
@@ -779,10 +785,20 @@ class Layout {
     }
   }
 
+  // A picture that a player reads as a word: an icon on a site's overlay or on a button, such as a vacant
+  // place's plus, a rank's chevrons or the coin of a price.
+  static bool CarriesMeaning(const Piece& piece) {
+    if (!piece.Icon) return false;
+    if (piece.Island) return true;
+    const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(piece.Holder));
+    return control && control->Get<Button>();
+  }
+
   // A tutorial's hand over the letters of what lies beneath it, such as the caption or price of the control
-  // that it points at, a neighbouring control or the income's pill, where the hand, turned any way, could
-  // touch its target's edge, or point where it does, clear of every word and within the screen. Words that
-  // another picture hides count for nothing.
+  // that it points at, a neighbouring control or the income's pill, or over a picture that reads as a word,
+  // where the hand, turned any way and drawn as large as it can be, could touch its target within its rim,
+  // or point where it does, clear of every word and within the screen. Words that another picture hides
+  // count for nothing.
   void FindHandsOverWords(std::vector<std::string>& faults) const {
     struct Drawn {
       const Node* Stage;
@@ -805,7 +821,7 @@ class Layout {
       const Vec2 tip = LocalToScreen(*fingertip);
       std::vector<const Piece*> words;
       for (const Piece& piece : _pieces) {
-        if (!piece.Text || piece.Rank > hand.Lowest) continue;
+        if (!(piece.Text || CarriesMeaning(piece)) || piece.Rank > hand.Lowest) continue;
         const bool hidden = std::any_of(_pieces.begin() + static_cast<ptrdiff_t>(piece.Rank) + 1,
                                         _pieces.end(), [&](const Piece& above) {
                                           return above.Solid && !IsWithin(above.Holder, fingertip) &&
@@ -848,29 +864,37 @@ class Layout {
       const Ref<Node> reached = EventSystem::ClickTarget(EventSystem::TopHit(tip));
       const Vec2 near = cover.Min - tip;
       const Vec2 far = cover.Max - tip;
+      // Across the target and along its rim, just inside it, where a tap still reaches it.
+      const Vec2 inset = glm::min(Vec2(_slack), target->Size() / 2.0f);
+      const Rect within{target->Min + inset, target->Max - inset};
       std::optional<std::string> clear;
       float nearest = std::numeric_limits<float>::max();
-      for (const float x : {0.2f, 0.5f, 0.8f}) {
-        for (const float y : {0.2f, 0.5f, 0.8f}) {
-          const Vec2 point = target->Min + Vec2(x * target->Width(), y * target->Height());
-          // A tap there must still reach what a tap where it points reaches.
-          if (EventSystem::ClickTarget(EventSystem::TopHit(point)) != reached) continue;
-          for (const float sx : {1.f, -1.f}) {
-            for (const float sy : {1.f, -1.f}) {
-              const Vec2 a = point + Vec2(near.x * sx, near.y * sy);
-              const Vec2 b = point + Vec2(far.x * sx, far.y * sy);
-              const Rect moved{Vec2(std::min(a.x, b.x), std::min(a.y, b.y)),
-                               Vec2(std::max(a.x, b.x), std::max(a.y, b.y))};
-              if (moved.Min.x < _screen.Min.x || moved.Min.y < _screen.Min.y || moved.Max.x > _screen.Max.x ||
-                  moved.Max.y > _screen.Max.y || coversWords(moved, nullptr))
-                continue;
-              const Vec2 shift = (point - tip) / Canvas::ScaleFactor();
-              const float distance =
-                  std::abs(shift.x) + std::abs(shift.y) + (sx < 0 ? 400 : 0) + (sy < 0 ? 400 : 0);
-              if (distance >= nearest) continue;
-              nearest = distance;
-              clear = fmt::format("{:.0f},{:.0f} units away{}{}", shift.x, shift.y,
-                                  sx < 0 ? ", turned across" : "", sy < 0 ? ", turned upside down" : "");
+      for (const float size : HAND_SCALES) {
+        // A hand drawn smaller only where none as large points clear.
+        if (clear) break;
+        for (const float x : {0.f, 0.2f, 0.5f, 0.8f, 1.f}) {
+          for (const float y : {0.f, 0.2f, 0.5f, 0.8f, 1.f}) {
+            const Vec2 point = within.Min + Vec2(x * within.Width(), y * within.Height());
+            // A tap there must still reach what a tap where it points reaches.
+            if (EventSystem::ClickTarget(EventSystem::TopHit(point)) != reached) continue;
+            for (const float sx : {1.f, -1.f}) {
+              for (const float sy : {1.f, -1.f}) {
+                const Vec2 a = point + Vec2(near.x * sx, near.y * sy) * size;
+                const Vec2 b = point + Vec2(far.x * sx, far.y * sy) * size;
+                const Rect moved{Vec2(std::min(a.x, b.x), std::min(a.y, b.y)),
+                                 Vec2(std::max(a.x, b.x), std::max(a.y, b.y))};
+                if (moved.Min.x < _screen.Min.x || moved.Min.y < _screen.Min.y ||
+                    moved.Max.x > _screen.Max.x || moved.Max.y > _screen.Max.y || coversWords(moved, nullptr))
+                  continue;
+                const Vec2 shift = (point - tip) / Canvas::ScaleFactor();
+                const float distance =
+                    std::abs(shift.x) + std::abs(shift.y) + (sx < 0 ? 400 : 0) + (sy < 0 ? 400 : 0);
+                if (distance >= nearest) continue;
+                nearest = distance;
+                clear = fmt::format("{:.0f},{:.0f} units away{}{}{}", shift.x, shift.y,
+                                    sx < 0 ? ", turned across" : "", sy < 0 ? ", turned upside down" : "",
+                                    size < 1 ? fmt::format(", at {:.0f}% of its size", size * 100) : "");
+              }
             }
           }
         }
