@@ -188,6 +188,7 @@ TEST_F(RunnerScreens, AnEmptySlotOffersNoGearThatAnotherRunnerWears) {
 }
 
 TEST_F(RunnerScreens, AnEmptySlotOffersNoMoveAndTheMoveDialogsItemIgnoresTaps) {
+  // The arrows step through the slots, so the slot's name stands between them, under the runner's.
   Play(R"(tap RunnerGridItem[0]
           tap GearTab
           tap Gear/RightHand
@@ -197,8 +198,9 @@ TEST_F(RunnerScreens, AnEmptySlotOffersNoMoveAndTheMoveDialogsItemIgnoresTaps) {
           tap 270 400
           expect gone ReassignGearDialog/Unselect
           tap ReassignGearDialog/Cancel
+          expect text AssignGearDialog/Ribbon/Title Wren Tallow
           tap AssignGearDialog/Next
-          expect text AssignGearDialog/Ribbon/Title Boots
+          expect text AssignGearDialog/Heading/Slot Boots
           expect gone AssignGearDialog/Move
           expect disabled AssignGearDialog/Equip)");
 }
