@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/navigation_surface.h"
 #include "engine/render/particles/particle_system.h"
@@ -191,6 +192,35 @@ TEST_F(ExpeditionScreen, LockedThingsLookLockedOrSayHowTheyOpen) {
           until visible ArtifactSetGridItem
           tap ArtifactGridItem[0]/Missing
           until text TooltipController/Text "Yet to be found. The expeditions turn up artifacts piece by piece.")");
+}
+
+// A site that cannot be unlocked yet answers a tap on its padlock or its building with the site to unlock
+// first. Neither takes the touch from the island, which a drag from there still moves.
+TEST_F(ExpeditionScreen, ALockedSiteSaysWhichSiteOpensIt) {
+  const Ref<Node> locked = Overlay(3).LockedLabelContainer;
+  for (const Ref<Node>& tapped : {locked, locked->Find("Building")}) {
+    SCOPED_TRACE(tapped->Name());
+    Play("until gone TooltipController/Text 6");
+    const Vec2 point = ScreenRectOf(*tapped).Center();
+    Input::FeedTouchDown(0, point);
+    Game.Step();
+    Input::FeedTouchUp(0, point);
+    Play(R"(until text TooltipController/Text "The Oak Lookout opens once the Apple Orchard is unlocked."
+            expect tidy)");
+    EXPECT_EQ(TooltipController::Instance->Reference(), locked);
+
+    Play("until gone TooltipController/Text 6");
+    const Vec3 camera = Dialog().ExpeditionCamera->GetNode()->Position();
+    Input::FeedTouchDown(0, point);
+    for (int step = 1; step <= 10; ++step) {
+      Game.Step();
+      Input::FeedTouchMove(0, point + Vec2(0, 8.0f * step));
+    }
+    Game.Step();
+    Input::FeedTouchUp(0, point + Vec2(0, 80));
+    Play("wait 0.5\nexpect gone TooltipController/Text");
+    EXPECT_NE(Dialog().ExpeditionCamera->GetNode()->Position(), camera);
+  }
 }
 
 // A chest that drifts off shrinks away, and its pointer fades, over its last second, taking taps to the end.

@@ -18,6 +18,7 @@
 #include "game/runners/roster/runners_manager.h"
 #include "game/runs/race/run_controller.h"
 #include "game/shell/all_panels_manager.h"
+#include "game/shell/help/tooltip_controller.h"
 #include "game/shell/main_canvas.h"
 #include "game/shell/zund_sprite_manager.h"
 #include "sdk/backend/player/player_manager.h"
@@ -44,6 +45,11 @@ constexpr float RUNNER_SCALE = 1.2f;
 constexpr float RUNNER_YAW = 120;
 constexpr int RUNNER_LAYER = 9;
 constexpr float MUSIC_FADE_SECONDS = 3;
+constexpr float TOOLTIP_WIDTH = 520;
+constexpr char CLICK_SOUND[] = "button_click_ui";
+constexpr float TOOLTIP_SECONDS = 4;
+// Below the padlock's pill, so that it covers none of the building that it tells of.
+constexpr Vec2 TOOLTIP_OFFSET{0, -50};
 
 GeneratorManager& Generators() { return *GeneratorManager::Instance; }
 
@@ -92,6 +98,7 @@ void ExpeditionSiteGridItem::Describe(Fields<ExpeditionSiteGridItem>& fields) {
       .Required("UnlockContainer", &Self::UnlockContainer)
       .Required("UnlockButtonsContainer", &Self::UnlockButtonsContainer)
       .Required("LockedLabelContainer", &Self::LockedLabelContainer)
+      .Optional("LockedBuilding", &Self::LockedBuilding)
       .Required("UnlockBuyingButton", &Self::UnlockBuyingButton)
       .Required("UnlockCostLabel", &Self::UnlockCostLabel)
       .Required("UnlockBuyingButtonLabel", &Self::UnlockBuyingButtonLabel)
@@ -104,7 +111,8 @@ void ExpeditionSiteGridItem::Describe(Fields<ExpeditionSiteGridItem>& fields) {
       .Optional("NotificationDots", &Self::NotificationDots)
       .Action("UnlockBuying", &Self::UnlockBuying)
       .Action("UnlockRunning", &Self::UnlockRunning)
-      .Action("OpenSitePopup", &Self::OpenSitePopup);
+      .Action("OpenSitePopup", &Self::OpenSitePopup)
+      .Action("ShowWhatOpensIt", &Self::ShowWhatOpensIt);
 }
 
 void ExpeditionSiteGridItem::OnEnable() {
@@ -122,6 +130,8 @@ void ExpeditionSiteGridItem::OnEnable() {
                      &ExpeditionSiteGridItem::PurchaseQuantityChanged);
   ListenWhileEnabled(ResourceManager::OnResourceBalanceChanged, &ExpeditionSiteGridItem::Refresh);
   ListenWhileEnabled(RunnersManager::OnLevelUp, &ExpeditionSiteGridItem::CheckAutomation);
+  ListenWhileEnabled(ExpeditionCameraController::OnExpeditionSceneClicked,
+                     &ExpeditionSiteGridItem::SceneTapped);
 
   // Anything may have changed behind another screen.
   Refresh();
@@ -377,6 +387,28 @@ void ExpeditionSiteGridItem::UnlockRunning() {
 void ExpeditionSiteGridItem::OpenSitePopup() {
   if (!HasLiveState() || ExpeditionCameraController::Instance->Dragged) return;
   ExpeditionDialog::Instance->OpenSitePopup(_generatorModel);
+}
+
+void ExpeditionSiteGridItem::SceneTapped(Vec2 screenPoint) {
+  if (!LockedLabelContainer->IsActiveInHierarchy()) return;
+  for (const Ref<Node>& area : {LockedLabelContainer, LockedBuilding}) {
+    const std::optional<Vec2> point = area ? ScreenToLocal(*area, screenPoint) : std::nullopt;
+    if (point && area->LocalRect().Contains(*point)) {
+      AudioManager::Play(CLICK_SOUND);
+      return ShowWhatOpensIt();
+    }
+  }
+}
+
+void ExpeditionSiteGridItem::ShowWhatOpensIt() {
+  if (!HasLiveState() || ExpeditionCameraController::Instance->Dragged) return;
+  const std::optional<Zund::SiteName> name = Zund::SiteName::Parse(SiteName());
+  if (!name || ExpeditionSitesManager::Instance->IsSiteUnlockable(SiteName())) return;
+  const ExpeditionsManager& expeditions = *ExpeditionsManager::Instance;
+  TooltipController::Instance->ShowTooltip(
+      Localization::Format("site_locked_tooltip", expeditions.GetSiteLocalized(name->Previous()),
+                           expeditions.GetSiteLocalized(SiteName())),
+      LockedLabelContainer, TOOLTIP_OFFSET, false, TOOLTIP_WIDTH, TOOLTIP_SECONDS);
 }
 
 }  // namespace Zund

@@ -41,6 +41,9 @@ class ExpeditionSiteGridItem final : public GeneratorGridItem {
   void UnlockBuying();
   void UnlockRunning();
   void OpenSitePopup();
+  // A site that cannot be unlocked yet: a tooltip at its padlock names the site to unlock before it. The
+  // padlock and the building take no touches, which move the island, but answer a tap on it with this.
+  void ShowWhatOpensIt();
 
   // Painting
   void Refresh() override;
@@ -88,6 +91,8 @@ class ExpeditionSiteGridItem final : public GeneratorGridItem {
   // The site that is not owned
   Ref<Node> UnlockContainer;
   Ref<Node> UnlockButtonsContainer;
+  // Where a tap on the island reaches a locked site's building.
+  Ref<Node> LockedBuilding;
   Ref<Node> LockedLabelContainer;
   Ref<Button> UnlockBuyingButton;
   Ref<Label> UnlockCostLabel;
@@ -114,6 +119,7 @@ class ExpeditionSiteGridItem final : public GeneratorGridItem {
   void ReturnRunner3D();
   void CheckAutomation(const std::string& runnerName);
   void ShowUnlockGroup(int level);
+  void SceneTapped(Vec2 screenPoint);
   void ShowMaxLevel();
   void UpdateCost(int amountOwned);
   void UpdateGenerated();
