@@ -78,6 +78,31 @@ void ScrollView::SetPositionOn(int axis, float position) {
   _velocity[axis] = 0;
 }
 
+void ScrollView::Reveal(const Node& node) {
+  Layout::Flush();
+  const Node& viewport = *_content->Parent();
+  const Rect view = ScreenRectOf(viewport);
+  const Rect shown = ScreenRectOf(node);
+  const Rect travel = Travel();
+  Vec2 anchored = _content->AnchoredPosition();
+  for (int axis : {0, 1}) {
+    if (!Scrolls(axis) || viewport.Size()[axis] <= 0) continue;
+    const float pixelsPerUnit = view.Size()[axis] / viewport.Size()[axis];
+    // Up is the first edge on y and left on x: the edge that a reader meets first stays in view.
+    float shift = 0;
+    if (axis == 1) {
+      if (shown.Min.y < view.Min.y) shift = view.Min.y - shown.Min.y;
+      shift = std::min(shift, view.Max.y - shown.Max.y);
+    } else {
+      if (shown.Max.x > view.Max.x) shift = view.Max.x - shown.Max.x;
+      shift = std::max(shift, view.Min.x - shown.Min.x);
+    }
+    anchored[axis] = std::clamp(anchored[axis] + shift / pixelsPerUnit, travel.Min[axis], travel.Max[axis]);
+  }
+  _content->SetAnchoredPosition(anchored);
+  StopMovement();
+}
+
 void ScrollView::OnDragPossible(const PointerEvent&) { StopMovement(); }
 
 bool ScrollView::TakesDrag(Vec2 direction) const {

@@ -30,6 +30,9 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   float VerticalPosition() const { return NormalizedPosition().y; }
   void SetVerticalPosition(float position) { SetPositionOn(1, position); }
   void StopMovement() { _velocity = Vec2(0); }
+  // Scrolls the least that brings a node below the content into view, its top and left first where it is
+  // larger than the view.
+  void Reveal(const Node& node);
 
   void OnDragPossible(const PointerEvent& event) override;
   bool TakesDrag(Vec2 direction) const override;

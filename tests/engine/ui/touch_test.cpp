@@ -185,6 +185,25 @@ TEST_F(TouchTest, AListPulledPastItsStartSpringsBack) {
   EXPECT_FLOAT_EQ(list->GetContent()->AnchoredPosition().y, 1800);
 }
 
+TEST_F(TouchTest, AListRevealsARowByTheLeastScrollAndATallOneFromItsTop) {
+  const Ref<ScrollView> list = ShowList();
+  const Ref<Node> content = list->GetContent();
+  for (const auto& [name, top, height] :
+       {std::tuple{"Near", 100, 200}, {"Far", 2000, 200}, {"Tall", 1000, 900}}) {
+    const Ref<Node> row = Node::Create(name, content);
+    row->SetAnchors(Vec2(0, 1), Vec2(1, 1));
+    row->SetPivot(Vec2(0.5f, 1));
+    row->SetSizeDelta(Vec2(0, static_cast<float>(height)));
+    row->SetAnchoredPosition(Vec2(0, static_cast<float>(-top)));
+  }
+  // How far down the list is scrolled after each.
+  for (const auto& [name, scrolled] : {std::pair{"Near", 0}, {"Far", 1600}, {"Near", 100}, {"Tall", 1000}}) {
+    SCOPED_TRACE(name);
+    list->Reveal(*content->Find(name));
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, static_cast<float>(scrolled));
+  }
+}
+
 TEST_F(TouchTest, NestedListsShareDragsByDirection) {
   const Ref<ScrollView> outer = ShowList();
   const Ref<ScrollView> inner =

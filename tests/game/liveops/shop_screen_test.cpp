@@ -58,6 +58,28 @@ class ShopScreen : public GameTest {
   }
 };
 
+// The badge over the island opens the shop with the offer that it pictures in view, wherever the shop was
+// left scrolled; the bottom bar's button leaves the shop where it was.
+TEST_F(ShopScreen, TheOfferBadgeOpensTheShopAtTheOfferItPictures) {
+  const auto shelves = [] { return Canvas().FindDeep("Shelves"); };
+  const auto starterInView = [&] {
+    const Rect view = ScreenRectOf(*shelves());
+    const Rect tile = ScreenRectOf(*TileOf("starter_pack")->GetNode());
+    return view.Contains(tile.Min) && view.Contains(tile.Max);
+  };
+  ASSERT_TRUE(starterInView());
+  for (const char* opener : {"BottomBar/Shop", "OfferBadge/BadgeTile"}) {
+    SCOPED_TRACE(opener);
+    shelves()->Get<ScrollView>()->SetVerticalPosition(0);
+    Play(
+        fmt::format("tap BottomBar/Expedition\nuntil tappable OfferBadge/BadgeTile\ntap {}\nuntil visible "
+                    "ShopDialog/Shelves\nwait 0.5",
+                    opener));
+    EXPECT_EQ(starterInView(), std::string_view(opener) == "OfferBadge/BadgeTile");
+  }
+  Play("until tappable StarterTile/Buy 0.1\nexpect tidy");
+}
+
 TEST_F(ShopScreen, YesBuysTheTappedItemOnceThoughItsTileWasRebound) {
   const Ref<ShopGridItem> tile = TileOf("cogs_1");
   AskToBuy(tile);

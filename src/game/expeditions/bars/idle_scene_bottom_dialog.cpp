@@ -5,6 +5,7 @@
 #include "game/expeditions/map/map_manager.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/expeditions/screen/expedition_dialog.h"
+#include "game/liveops/shop/zund_shop_dialog.h"
 #include "game/runners/artifacts/artifacts_dialog.h"
 #include "game/runs/ladder/challenge_ladder_dialog.h"
 #include "game/shell/main_canvas.h"
@@ -114,11 +115,16 @@ void IdleSceneBottomDialog::ShowChallengeLadder() {
                                             [](ChallengeLadderDialog& ladder) { ladder.Populate(); });
 }
 
-void IdleSceneBottomDialog::ShowShop() {
+void IdleSceneBottomDialog::ShowShop() { ShowShopAt(""); }
+
+void IdleSceneBottomDialog::ShowShopAt(const std::string& itemName) {
   if (!IsEnabled) return;
   Announce("ShopDialog");
-  PanelsEvents::Show<ShopPlacement>("ShopDialog", PanelBehavior::ClearStack,
-                                    [](ShopPlacement& shop) { shop.Populate(MainCanvas::Instance->UIPool); });
+  PanelsEvents::Show<ShopPlacement>("ShopDialog", PanelBehavior::ClearStack, [itemName](ShopPlacement& shop) {
+    shop.Populate(MainCanvas::Instance->UIPool);
+    if (auto* screen = dynamic_cast<ZundShopDialog*>(&shop); screen && !itemName.empty())
+      screen->Reveal(itemName);
+  });
 }
 
 }  // namespace Zund

@@ -32,6 +32,8 @@ class IdleSceneBottomDialog final : public Singleton<IdleSceneBottomDialog> {
   void ShowArtifacts();
   void ShowChallengeLadder();
   void ShowShop();
+  // With the first offer of that catalogue item in view, where the shop lists one.
+  void ShowShopAt(const std::string& itemName);
 
   // Highlights the button of that DialogName.
   void Select(const std::string& dialogName);

@@ -4,10 +4,22 @@
 #include "sdk/liveops/shop/shop_placement.h"
 #include "sdk/liveops/shop/shop_section.h"
 
+namespace Engine {
+class ScrollView;
+}
+
 // The game's placements and sections.
 namespace Zund {
 
-class ZundShopDialog final : public ShopDialog {};
+class ZundShopDialog final : public ShopDialog {
+ public:
+  static void Describe(Fields<ZundShopDialog>& fields);
+
+  // Scrolls the shelves to the first tile that sells this catalogue item; nothing where none does.
+  void Reveal(const std::string& itemName);
+
+  Ref<ScrollView> Shelves;
+};
 
 class ZundMultipleShopSection : public MultipleShopSection {
  public:
