@@ -4,12 +4,14 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "game/expeditions/camera/camera_center.h"
 #include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/expeditions/sites/expedition_site_building.h"
 #include "game/expeditions/sites/expedition_site_grid_item.h"
 #include "game/progression/tasks/task_types.h"
+#include "game/progression/tutorials/stages/action_stages.h"
 #include "game/shell/main_canvas.h"
 #include "platform/storage/preferences.h"
 #include "sdk/idle/generators/generator_manager.h"
@@ -171,8 +173,8 @@ class SiteControls {
   }
 
   // The parts of the site's overlay that are drawn off the screen or under what the bars draw, also where
-  // that takes no touches, as the rate's pill does.
-  static std::vector<std::string> PartsUnderTheBars(const std::string& site) {
+  // that takes no touches, as the rate's pill does; with `exceptCoin`, but those of its coin.
+  static std::vector<std::string> PartsUnderTheBars(const std::string& site, bool exceptCoin = false) {
     const Tools::ScreenView view;
     const std::vector<std::pair<std::string, Rect>> bars = DrawnByTheBars();
     const Rect screen{Vec2(-FRAMING_SLACK), Screen::Size() + FRAMING_SLACK};
@@ -180,7 +182,7 @@ class SiteControls {
     for (const Ref<Graphic>& graphic :
          ExpeditionDialog::Instance->GetSite(site)->GetNode()->GetAllInChildren<Graphic>()) {
       const std::optional<Rect> part = view.DrawnRect(graphic->GetNode());
-      if (!part) continue;
+      if (!part || (exceptCoin && graphic->GetNode()->IsInside(Control(site, "Production")))) continue;
       const std::string name = graphic->GetNode()->Name();
       if (glm::any(glm::lessThan(part->Min, screen.Min)) ||
           glm::any(glm::greaterThan(part->Max, screen.Max))) {
@@ -388,19 +390,41 @@ TEST_P(FirstTutorialEnd, LeavesEverySiteOfTheIslandClearOfTheBars) {
   for (const std::string& site : Sites()) EXPECT_THAT(CoveredPartsOf(site), testing::IsEmpty()) << site;
 }
 
+// The site that a stage of a tutorial centres on, where the view leaves room beside it for the note of the
+// stage after it.
+std::optional<std::string> SiteWithRoomForANote(const std::string& stage) {
+  const Ref<Node> panel = MainCanvas::Instance->GetNode()->FindDeep("TutorialPanels/" + stage);
+  const Ref<CenterCameraStage> centring = panel ? panel->Get<CenterCameraStage>() : nullptr;
+  if (!centring || centring->NoteRoom == Vec2(0)) return std::nullopt;
+  for (const Ref<CameraCenterSiteFollower>& follower :
+       MainCanvas::Instance->GetNode()->GetAllInChildren<CameraCenterSiteFollower>(Search::All)) {
+    if (follower->Stage == stage) return follower->Site;
+  }
+  return std::nullopt;
+}
+
 // Each view that the first tutorial centres on shows all of every site that it shows clear of the bars. A
-// step may hold back the touches, so it is what is drawn that counts.
+// step may hold back the touches, so it is what is drawn that counts. A view that leaves room for a note,
+// where the sites do not all fit beside it, may leave the coins of those it does not centre on in part under
+// a bar, but nothing else.
 TEST_P(FirstTutorialEnd, CentresOnViewsThatShowEverySiteClearOfTheBars) {
   Game.Launch();
   const auto arrived = std::make_shared<bool>(false);
+  const auto leavingRoom = std::make_shared<std::optional<std::string>>();
   const auto views = std::make_shared<std::vector<std::vector<std::string>>>();
+  LaunchOwner().Listen(CameraCenter::OnCenterCamera,
+                       [leavingRoom](const std::string&, const std::string& stage) {
+                         *leavingRoom = SiteWithRoomForANote(stage);
+                       });
   LaunchOwner().Listen(ExpeditionCameraController::OnCamaraCentered, [arrived] { *arrived = true; });
-  LaunchOwner().Listen(Application::Current().On(FramePhase::Layout), [arrived, views] {
+  LaunchOwner().Listen(Application::Current().On(FramePhase::Layout), [arrived, leavingRoom, views] {
     if (!std::exchange(*arrived, false) || !ExpeditionDialog::Instance) return;
+    const std::optional<std::string> centred = std::exchange(*leavingRoom, std::nullopt);
     std::vector<std::string> faults;
     for (const std::string& site : Sites()) {
       if (!ExpeditionDialog::Instance->GetSite(site)->GetNode()->IsActiveInHierarchy()) continue;
-      for (const std::string& part : PartsUnderTheBars(site)) faults.push_back(site + ": " + part);
+      for (const std::string& part : PartsUnderTheBars(site, centred && site != *centred))
+        faults.push_back(site + ": " + part);
     }
     views->push_back(faults);
   });

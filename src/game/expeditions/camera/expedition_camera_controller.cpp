@@ -423,8 +423,12 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
   CameraNode().SetPosition(from);
   const float scale = Canvas::ScaleFactor();
   const Rect safe = Screen::SafeArea();
-  const Rect band{{safe.Min.x, safe.Min.y + CoveredEdges.y * scale},
-                  {safe.Max.x, safe.Max.y - CoveredEdges.x * scale}};
+  // The room left to a note, where the target's overlay fits between the bars beside it.
+  const bool roomFits =
+      safe.Height() - (CoveredEdges.x + CoveredEdges.y + _roomLeft.x + _roomLeft.y) * scale >=
+      (SiteRoom.y + SiteRoom.w) * scale;
+  const Vec2 covered = CoveredEdges + (roomFits ? _roomLeft : Vec2(0));
+  const Rect band{{safe.Min.x, safe.Min.y + covered.y * scale}, {safe.Max.x, safe.Max.y - covered.x * scale}};
   const std::vector<Rect> corners = CoveredCorners();
   const Rect open{{safe.Min.x, safe.Min.y + BarEdges.y * scale},
                   {safe.Max.x, safe.Max.y - BarEdges.x * scale}};
@@ -531,6 +535,12 @@ void ExpeditionCameraController::MoveTo(Vec3 destination, bool animate, float du
 void ExpeditionCameraController::CenterOnUninterrupted(const Ref<Node>& target) {
   _centeringIsAwaited = true;
   CenterOn(target, true, BY_DISTANCE, 0);
+}
+
+void ExpeditionCameraController::LeavingRoom(Vec2 room, const std::function<void()>& framing) {
+  const Vec2 before = std::exchange(_roomLeft, room);
+  framing();
+  _roomLeft = before;
 }
 
 void ExpeditionCameraController::StopCentering() {

@@ -48,6 +48,9 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   void CenterOn(const Ref<Node>& target, bool animate, float duration, float zoomLevel);
   // For those who wait for OnCamaraCentered: pans are ignored until it has arrived.
   void CenterOnUninterrupted(const Ref<Node>& target);
+  // The views that are worked out meanwhile also leave so many pixels of the reference canvas, at the top
+  // and at the bottom of the room between the bars, clear of the sites, where the target fits in the rest.
+  void LeavingRoom(Vec2 room, const std::function<void()>& framing);
   // Goes to the first site while the player is new to the island, and else to the saved position, brought
   // within the limits; with none that can be used, or when forced, to the site that the player's first task
   // is about.
@@ -159,6 +162,7 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
 
   Tween _centering;
   bool _centeringIsAwaited = false;
+  Vec2 _roomLeft{0};
 };
 
 }  // namespace Zund

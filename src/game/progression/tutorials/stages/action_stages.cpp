@@ -2,6 +2,7 @@
 
 #include "game/expeditions/bars/idle_scene_bottom_dialog.h"
 #include "game/expeditions/camera/camera_center.h"
+#include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/scene/expedition_scene.h"
 #include "game/progression/dialogs/dialog_segment.h"
 #include "game/progression/dialogs/scene_dialog_manager.h"
@@ -45,7 +46,15 @@ void CenterCameraStage::OnEnable() {
   });
 }
 
-void CenterCameraStage::StageShown() { CameraCenter::OnCenterCamera.Raise(TutorialId, StageName()); }
+void CenterCameraStage::Describe(Fields<CenterCameraStage>& fields) {
+  fields.Base<TutorialStage>().Optional("NoteRoom", &CenterCameraStage::NoteRoom);
+}
+
+void CenterCameraStage::StageShown() {
+  const Ref<ExpeditionCameraController> camera = ExpeditionCameraController::Instance;
+  if (!camera) return CameraCenter::OnCenterCamera.Raise(TutorialId, StageName());
+  camera->LeavingRoom(NoteRoom, [&] { CameraCenter::OnCenterCamera.Raise(TutorialId, StageName()); });
+}
 
 void DelayStage::Describe(Fields<DelayStage>& fields) {
   fields.Base<TutorialStage>().Required("DelaySeconds", &DelayStage::DelaySeconds);

@@ -9,7 +9,13 @@ namespace Zund {
 // Has the CameraCenter that names this stage centre the camera.
 class CenterCameraStage final : public TutorialStage {
  public:
+  static void Describe(Fields<CenterCameraStage>& fields);
+
   void StageShown() override;
+
+  // Pixels of the reference canvas at the top and at the bottom of the room between the bars that the view
+  // leaves to the note of the stage that follows, clear of the sites, where they fit in the rest.
+  Vec2 NoteRoom{0};
 
  private:
   void OnEnable() override;
