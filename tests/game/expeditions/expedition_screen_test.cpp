@@ -426,6 +426,43 @@ TEST_F(ChestOverControls, TheChestAndItsGlitterKeepOffTheCampsBubbleAndTimer) {
   }
 }
 
+// A chest set down half under the upper bar, or just above it, where the island is dragged up so that the
+// sites' names crowd the edge, covers none of them, nor does its pointer: the chest steps aside in view or,
+// with no room there, on out of view under the bar. The pointer shows exactly while the place at which the
+// chest is shown lies beyond the band, so that a chest in view has none beside it.
+TEST_F(ChestOverControls, AChestHalfUnderTheUpperBarStepsClearAndIsPointedAtOnlyOutOfView) {
+  for (const float height : {960.0f, 1260.0f}) {
+    for (const float drag : {0.0f, 300.0f, 400.0f}) {
+      Game.Options.ScreenSize.y = height;
+      ArriveOnTheMidgameIsland();
+      Play("island chest major\nwait 0.5");
+      if (drag > 0)
+        Play(fmt::format("drag 270 {0} 270 {1} 0.5\nwait 0.5", height - 250, height - 250 - drag));
+      const float scale = Canvas::ScaleFactor();
+      const Rect band{{0, 120 * scale}, {540, height - 400 * scale}};
+      const Camera& camera = *Dialog().ExpeditionCamera;
+      const Ref<Node> chest = Dialog().Chest()->GetNode();
+      const Ref<Node> shown = Scenes::FindFirst<ChestAdHocGridItem>()->GetNode();
+      const Ref<CanvasGroup> pointer = Scenes::FindFirst<UIPointer>()->Get<CanvasGroup>();
+      for (const float below : {-80.0f, 30.0f, 90.0f}) {
+        for (float x = 60; x <= 480; x += 60) {
+          SCOPED_TRACE(
+              fmt::format("540x{}, dragged up by {}, the chest {} units below the band's edge at x {}",
+                          height, drag, below, x));
+          const float depth = camera.WorldToScreen(chest->Position()).z;
+          chest->SetPosition(camera.ScreenToWorld(Vec3(x, band.Max.y - below * scale, depth)));
+          Play("wait 0.5");
+          EXPECT_LE(WorstCover(), ALLOWED_UNITS);
+          const Vec2 place = ScreenRectOf(*shown).Center();
+          const bool inView =
+              place.x > band.Min.x && place.x < band.Max.x && place.y > band.Min.y && place.y < band.Max.y;
+          EXPECT_EQ(pointer->Alpha() > 0, !inView);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(ExpeditionScreen, AForcedChestStandsStillKeepsItsRewardAndTakesItsGlitterAlong) {
   Play("island chest major\nwait 0.1");
   const Ref<Node> chest = Dialog().Chest()->GetNode();

@@ -87,6 +87,8 @@ void ExpeditionDialog::AddChestAssets(bool immediately) {
   pointer->GetNode()->SetAsFirstSibling();
   pointer->Initialize(chest, major ? ADVERT_CHEST_ICON : CHEST_ICON);
   pointer->SetTapTarget(_chestAdHocGridItem->Get<ChestAdHocGridItem>()->TapTarget());
+  // The chest is shown where it steps aside to.
+  pointer->SetShownAt(_chestAdHocGridItem);
   _chestUIPointer = pointer->GetNode();
 }
 

@@ -46,20 +46,50 @@ Rect Union(const Rect& a, const Rect& b) {
 
 // The picture and its glitter keep off the controls and all that the sites' overlays draw. Where there is no
 // room for that, the picture alone keeps off all of it, with the glitter off the controls where it can be; in
-// the last resort they keep off the controls alone, the glitter too where it can.
-Vec2 ClearPlace(const ExpeditionDialog::Obstacles& obstacles, const Rect& whole, const Rect& picture,
-                const Rect& band) {
-  // The band is that of the whole's middle.
+// the last resort they keep off the controls alone, the glitter too where it can. Each is looked for in the
+// bands of the whole's middle in turn.
+std::optional<Vec2> ClearPlace(const ExpeditionDialog::Obstacles& obstacles, const Rect& whole,
+                               const Rect& picture, std::span<const Rect> bands) {
   const std::vector<ClearOf> tries[] = {{{whole, obstacles.Drawn}},
                                         {{whole, obstacles.Controls}, {picture, obstacles.Drawn}},
                                         {{whole, {}}, {picture, obstacles.Drawn}},
                                         {{whole, obstacles.Controls}},
                                         {{whole, {}}, {picture, obstacles.Controls}}};
   for (const std::vector<ClearOf>& keeps : tries) {
-    if (const std::optional<Vec2> shift = ClearShift(keeps, band, ExpeditionDialog::ObstaclesGap()))
-      return *shift;
+    for (const Rect& band : bands) {
+      if (const std::optional<Vec2> shift = ClearShift(keeps, band, ExpeditionDialog::ObstaclesGap()))
+        return shift;
+    }
   }
-  return Vec2(0);
+  return std::nullopt;
+}
+
+// What of the obstacles lies on the screen: what is past its edge, the chest cannot cover.
+ExpeditionDialog::Obstacles Within(ExpeditionDialog::Obstacles obstacles, const Rect& screen) {
+  for (std::vector<Rect>* rects : {&obstacles.Controls, &obstacles.Drawn}) {
+    std::vector<Rect> kept;
+    for (const Rect& rect : *rects) {
+      const Rect seen{glm::max(rect.Min, screen.Min), glm::min(rect.Max, screen.Max)};
+      if (seen.Width() > 0 && seen.Height() > 0) kept.push_back(seen);
+    }
+    *rects = std::move(kept);
+  }
+  return obstacles;
+}
+
+// Where the middle of `whole`, whose chest's point is `point`, may be shown so that the point lies beyond the
+// `side` (-1 or 1) of the free band along the axis `across`: as far as the whole's size past it.
+Rect Beyond(Rect band, const Rect& free, const Rect& whole, Vec2 point, int across, int side) {
+  const float hair = 0.5f;
+  const float offset = whole.Center()[across] - point[across];
+  if (side > 0) {
+    band.Min[across] = free.Max[across] + offset + hair;
+    band.Max[across] = std::max(band.Min[across] + whole.Size()[across], whole.Center()[across]);
+  } else {
+    band.Max[across] = free.Min[across] + offset - hair;
+    band.Min[across] = std::min(band.Max[across] - whole.Size()[across], whole.Center()[across]);
+  }
+  return band;
 }
 
 }  // namespace
@@ -104,13 +134,39 @@ void ChestAdHocGridItem::Follow() {
   const Rect rect = glitter ? Union(picture, GlitterRect(*glitter, camera)) : picture;
   const float scale = Canvas::ScaleFactor();
   const Vec2 screenSize = Screen::Size();
-  // Where the chest truly is, or else whole in the band: it may come in from under a bar or past the edge,
-  // not be pushed there.
+  // In view, where the chest truly is or else whole in the band: it may come in from under a bar or past the
+  // edge, and is not pushed back there while there is room in view.
+  const Rect free{{0, BOTTOM_BAR_UNITS * scale}, {screenSize.x, screenSize.y - TOP_BAR_UNITS * scale}};
   const Vec2 half = rect.Size() / 2.0f;
-  const Rect band{glm::min(Vec2(0, BOTTOM_BAR_UNITS * scale) + half, rect.Center()),
-                  glm::max(screenSize - Vec2(0, TOP_BAR_UNITS * scale) - half, rect.Center())};
-  const Vec2 clear = ClearPlace(screen.ObstaclesFor(*GetNode()), rect, picture, band);
-  _shift = MoveTowards(_shift, clear, STEP_ASIDE_UNITS_PER_SECOND * scale * Time::UnscaledDelta());
+  const Rect band{glm::min(free.Min + half, rect.Center()), glm::max(free.Max - half, rect.Center())};
+  // A chest whose point has left the band is shown by its pointer, and stays out of view as it steps aside
+  // where that is clear. One that lies partly under a bar or past a side, with no room in view, goes on out
+  // of view there.
+  const Vec2 point = Vec2(camera.WorldToScreen(target));
+  Rect out = band;
+  bool isOut = false;
+  for (const int across : {0, 1}) {
+    for (const int side : {-1, 1}) {
+      if (side > 0 ? point[across] < free.Max[across] : point[across] > free.Min[across]) continue;
+      out = Beyond(out, free, rect, point, across, side);
+      isOut = true;
+    }
+  }
+  const ExpeditionDialog::Obstacles obstacles =
+      Within(screen.ObstaclesFor(*GetNode()), {Vec2(0), screenSize});
+  const std::vector<Rect> bands = isOut ? std::vector{out, band} : std::vector{band};
+  std::optional<Vec2> clear = ClearPlace(obstacles, rect, picture, bands);
+  for (const int across : {0, 1}) {
+    for (const int side : {-1, 1}) {
+      const bool crosses =
+          side > 0 ? picture.Max[across] > free.Max[across] : picture.Min[across] < free.Min[across];
+      if (clear || !crosses) continue;
+      const Rect beyond = Beyond(band, free, rect, point, across, side);
+      clear = ClearPlace(obstacles, rect, picture, std::span(&beyond, 1));
+    }
+  }
+  _shift = MoveTowards(_shift, clear.value_or(Vec2(0)),
+                       STEP_ASIDE_UNITS_PER_SECOND * scale * Time::UnscaledDelta());
   screen.PlaceOver(*GetNode(), target, _shift);
   if (glitter) {
     const Vec3 at = camera.WorldToScreen(glitter->Position());

@@ -43,6 +43,7 @@ void UIPointer::Initialize(Ref<Node> target, const std::string& iconName) {
   ZundSpriteManager::Load(Icon, "UI", iconName);
   _target = std::move(target);
   _tapTarget = nullptr;
+  _shownAt = nullptr;
   _shift = Vec2(0);
 }
 
@@ -76,13 +77,14 @@ void UIPointer::Follow() {
 
   const Camera& camera = *MainCanvas::Instance->UICamera;
   const Vec2 size = MainCanvas::Instance->GetNode()->Size();
-  const Vec2 point = Vec2(camera.WorldToViewport(_target->Position())) * size;
+  const Vec3 shown = ShownPosition(camera);
+  const Vec2 point = Vec2(camera.WorldToViewport(shown)) * size;
   const Rect band{{0, BOTTOM_BAR_HEIGHT}, {size.x, size.y - TOP_BAR_HEIGHT}};
   if (point.x > band.Min.x && point.x < band.Max.x && point.y > band.Min.y && point.y < band.Max.y) return;
 
   const Ref<FloatingChest> chest = _target->Get<FloatingChest>();
   Show(chest ? chest->Presence() : 1);
-  TurnTip(camera);
+  TurnTip(camera, shown);
   const float half = GetNode()->Size().x / 2;
   const Rect edge{band.Min + half, band.Max - half};
   const Vec2 placed = glm::min(glm::max(point, edge.Min), edge.Max);
@@ -128,8 +130,14 @@ Vec2 UIPointer::ClearShift(const Rect& edge, Vec2 placed, Vec2 point) const {
   return Vec2(0);
 }
 
-void UIPointer::TurnTip(const Camera& camera) {
-  const Vec3 target = _target->Position();
+Vec3 UIPointer::ShownPosition(const Camera& camera) const {
+  const Vec3 own = _target->Position();
+  if (!_shownAt || !_shownAt->IsActiveInHierarchy()) return own;
+  const Vec2 shown = ScreenRectOf(*_shownAt).Center();
+  return camera.ScreenToWorld(Vec3(shown, camera.WorldToScreen(own).z));
+}
+
+void UIPointer::TurnTip(const Camera& camera, Vec3 target) {
   const Ray view{camera.GetNode()->Position(), camera.GetNode()->Forward()};
   const float distance = view.Direction.y == 0 ? -1 : (target.y - view.Origin.y) / view.Direction.y;
   const Vec3 way = target - (distance > 0 ? view.At(distance) : Vec3(0));

@@ -22,12 +22,17 @@ class UIPointer final : public Component, public ClickHandler {
   void Initialize(Ref<Node> target, const std::string& iconName);
   // The node whose click handlers a tap on the pointer reaches; none by default.
   void SetTapTarget(Ref<Node> target) { _tapTarget = std::move(target); }
+  // The node of the interface that shows the target where it stands aside from its own place; the pointer
+  // then shows while that place is out of the band, and points at it. None by default.
+  void SetShownAt(Ref<Node> node) { _shownAt = std::move(node); }
   void OnPointerClick(const PointerEvent& event) override;
 
  private:
   void OnEnable() override;
   void Follow();
-  void TurnTip(const Camera& camera);
+  // Where the target is seen, in the world.
+  Vec3 ShownPosition(const Camera& camera) const;
+  void TurnTip(const Camera& camera, Vec3 target);
   // Where it is drawn and takes taps, in pixels.
   Rect ScreenRect() const;
   // In canvas units, from where it is `placed` on the `edge` of the band, for the target's `point`.
@@ -39,6 +44,7 @@ class UIPointer final : public Component, public ClickHandler {
 
   Ref<Node> _target;
   Ref<Node> _tapTarget;
+  Ref<Node> _shownAt;
   Vec2 _shift{0};  // In canvas units.
 };
 
