@@ -1063,14 +1063,21 @@ class Layout {
     }
   }
 
-  // The tooltip at a control lies inside the popup's card or the panel that holds the control, over none of
-  // the bars and tabs around it.
+  // The tooltip at a control leaves the control in view, and lies inside the popup's card or the panel that
+  // holds the control, over none of the bars and tabs around it.
   void FindTooltipAstray(std::vector<std::string>& faults) const {
     const Ref<Zund::TooltipController> tooltip = Zund::TooltipController::Instance;
     if (!tooltip || !tooltip->Reference() || !tooltip->Reference()->IsActiveInHierarchy()) return;
     const Ref<Node> room = Zund::TooltipController::RoomOf(*tooltip->Reference());
     const auto box = std::ranges::find(_pieces, tooltip->Box().Get(), &Piece::Holder);
-    if (!room || box == _pieces.end()) return;
+    if (box == _pieces.end()) return;
+    const Rect pointedAt = Intersection(ScreenRectOf(*tooltip->Reference()), _screen);
+    const Rect hidden = Intersection(pointedAt, box->Shown);
+    if (hidden.Width() > _slack && hidden.Height() > _slack)
+      faults.push_back(fmt::format("the tooltip {} lies over {}, which it points at",
+                                   Describe(*box->Holder, box->Shown),
+                                   Describe(*tooltip->Reference(), pointedAt)));
+    if (!room) return;
     const Rect within = ScreenRectOf(*room);
     if (!Encloses(within, box->Shown, _slack))
       faults.push_back(fmt::format("the tooltip {} runs out of {}, which holds what it points at",

@@ -13,7 +13,8 @@ namespace Tools {
 // - something cut off by an edge of the screen;
 // - a line of text alone on a slab button that is not centred across it;
 // - a label laid out on a card whose letters run into the card's sides or onto its outline;
-// - the tooltip out of the popup's card or the panel that holds what it points at, as over a bar or a tab;
+// - the tooltip over what it points at, or out of the popup's card or the panel that holds that, as over a
+// bar or a tab;
 // - a tutorial's note over what its stage lifts, or over the point that its hand points at.
 // Nothing counts that is wholly off the screen, hidden by a mask, faded out, or clear.
 std::vector<std::string> LayoutFaults();

@@ -25,6 +25,7 @@
 #include "game/runs/ladder/challenge_ladder_grid_item.h"
 #include "game/runs/ladder/scenario_tabs.h"
 #include "game/runs/setup/run_setup_dialog.h"
+#include "game/shell/help/tooltip_controller.h"
 #include "game/shell/main_canvas.h"
 #include "game/shell/poolable_particle_system.h"
 #include "sdk/backend/player/player_manager.h"
@@ -160,6 +161,28 @@ TEST_F(RunScreens, AShutPlaceSaysWhatShutsIt) {
         "tap Slots/LockedRunnerSlotGridItem[{}]\nuntil text TooltipController {}\ntap RunSetupDialog/Back\n"
         "until gone RunSetupDialog",
         c.slot, c.tooltip));
+  }
+}
+
+TEST_F(RunScreens, AModifiersTipStandsClearOfItsChipOnShortAndTallScreens) {
+  const auto power = std::make_shared<RunTypePowerBonusModifierModel>();
+  power->RunnerType = RunnerType::CLEVER;
+  power->Multiplier = 1.5f;
+  Course->Modifier1 = power;
+  for (const float height : {960.f, 1260.f}) {
+    SCOPED_TRACE(height);
+    if (height != Game.Options.ScreenSize.y) {
+      Game.Options.ScreenSize.y = height;
+      Play("relaunch\nuntil scene Idle\nuntil gone LoadingScreen/Background");
+      RunUntil([] { return MainCanvas::Instance->RunEnabled(); });
+      Race().Visualization = View = Node::Create("ScriptedRunView")->Add<ScriptedRunView>();
+    }
+    OpenSetup();
+    Play(
+        "tap RunSetupDialog/Modifier1\nuntil text TooltipController Power of clever runners: x1.5\nwait 0.5\n"
+        "expect tidy");
+    const Rect chip = ScreenRectOf(*RunSetupDialog::Instance->GetNode()->FindDeep("Modifier1"));
+    EXPECT_FALSE(ScreenRectOf(*TooltipController::Instance->Box()).Overlaps(chip));
   }
 }
 

@@ -31,6 +31,9 @@ float ShiftInto(float x, float halfWidth, float low, float high) {
   return std::max(low - (x - halfWidth), 0.0f);
 }
 
+// How far a tail, centred on its place, reaches out of the box's upper or lower side.
+float TailReach(const Node& tail) { return tail.Size().y / 2 + std::abs(tail.AnchoredPosition().y); }
+
 }  // namespace
 
 REGISTER_TYPE(TooltipController);
@@ -115,9 +118,21 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
     return std::max(top - (within.Max.y - ROOM_MARGIN), 0.0f) +
            std::max(within.Min.y + ROOM_MARGIN - bottom, 0.0f);
   };
+  // Clear of the control, with the tail's tip at its edge, on its own side where that fits the room, else on
+  // the other; where neither fits, at its point or as far beyond the other edge, whichever runs out less.
+  const float ownClear = bottomTail ? std::max(point.y, control.Max.y + TailReach(*BotTooltipTail))
+                                    : std::min(point.y, control.Min.y - TailReach(*TopTooltipTail));
+  const float otherClear =
+      bottomTail ? control.Min.y - TailReach(*TopTooltipTail) : control.Max.y + TailReach(*BotTooltipTail);
   // As far beyond the control's other edge as it was beyond this one.
   const float mirrored = control.Min.y + control.Max.y - point.y;
-  if (overrun(point.y, bottomTail) > 0 && overrun(mirrored, !bottomTail) < overrun(point.y, bottomTail)) {
+  if (overrun(ownClear, bottomTail) == 0) {
+    point.y = ownClear;
+  } else if (overrun(otherClear, !bottomTail) == 0) {
+    point.y = otherClear;
+    bottomTail = !bottomTail;
+  } else if (overrun(point.y, bottomTail) > 0 &&
+             overrun(mirrored, !bottomTail) < overrun(point.y, bottomTail)) {
     point.y = mirrored;
     bottomTail = !bottomTail;
   }

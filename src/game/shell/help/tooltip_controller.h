@@ -17,9 +17,9 @@ class TooltipController final : public Singleton<TooltipController> {
   static void Describe(Fields<TooltipController>& fields);
 
   // With `bottomTail` it stands above the point, otherwise it hangs below. `duration` is real time.
-  // At a control's pivot, moved by `relativePosition`. It keeps within the room of the control (RoomOf):
-  // where it would run out of that on its side, it goes to the other side of the control, as far from it,
-  // where it fits there.
+  // At a control's pivot, moved by `relativePosition`, and clear of the control, the tail's tip at its edge
+  // where the point lies on it. It keeps within the room of the control (RoomOf): where it would run out of
+  // that on its side, it goes to the other side of the control, where it fits there.
   void ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT, Vec2 relativePosition,
                    bool bottomTail, float tooltipWidth, float duration);
   // To the left of a control, level with its middle and with the tail pointing at it: on one line where the
