@@ -275,7 +275,7 @@ TEST_F(ScoutingTest, ASheetThatCannotBeSentSaysWhatIsMissing) {
           tap Offers/FamilyRunnerGridItem[0]
           expect text RunnersScoutingQuestDialog/Choose Choose your runners
           tap Offers/FamilyRunnerGridItem[2]
-          expect text RunnersScoutingQuestDialog/Choose The quest needs a Brave runner too.
+          expect text RunnersScoutingQuestDialog/Choose Take a runner out to make room for a Brave one.
           expect tidy
           tap Slots/FamilyRunnerGridItem[0]
           tap Offers/FamilyRunnerGridItem[1]

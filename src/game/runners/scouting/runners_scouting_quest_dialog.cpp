@@ -187,13 +187,13 @@ std::string Popup::WhatIsMissing() const {
   for (const auto& needed : _typesGI) {
     const auto hasType = [&](const Cell& cell) { return cell.Runner->Type == needed->Type; };
     if (std::ranges::any_of(_selectedRunnersGI, hasType)) continue;
-    const bool offered =
-        !_requiredRunnersGI.empty() && std::ranges::any_of(_runnersPool, [&](const Cell& offer) {
-          return unchosen(offer) && hasType(offer) && offer.Tier >= _requiredRunnersGI.back().Tier;
-        });
-    if (!offered)
-      return Localization::Format("scouting_missing_type",
-                                  Localization::Get("type_" + EnumName(needed->Type)));
+    const std::string type = Localization::Get("type_" + EnumName(needed->Type));
+    // Every slot is taken, by runners none of whom has the type.
+    if (_requiredRunnersGI.empty()) return Localization::Format("scouting_swap_for_type", type);
+    const bool offered = std::ranges::any_of(_runnersPool, [&](const Cell& offer) {
+      return unchosen(offer) && hasType(offer) && offer.Tier >= _requiredRunnersGI.back().Tier;
+    });
+    if (!offered) return Localization::Format("scouting_missing_type", type);
   }
   return Localization::Get("scouting_choose");
 }
