@@ -145,6 +145,20 @@ class SiteControls {
     return cut;
   }
 
+  // The site whose card, or whose level-up button, shows the name.
+  static std::string Named(const std::string& name) {
+    for (const std::string& site : Sites()) {
+      const Ref<Node> overlay = ExpeditionDialog::Instance->GetSite(site)->GetNode();
+      for (const char* part : {"Offer", "LevelUp"}) {
+        const Ref<Node> card = overlay->FindDeep(part);
+        if (!card) continue;
+        for (const Ref<Engine::Label>& label : card->GetAllInChildren<Engine::Label>())
+          if (label->PlainText() == name) return site;
+      }
+    }
+    throw Tools::ScriptError("No site shows " + name);
+  }
+
   static std::vector<std::string> CoveredControlsOf(const std::string& site) {
     std::vector<std::string> covered;
     for (const char* name : SITE_CONTROLS) {
@@ -211,6 +225,22 @@ class SiteControls {
       }
     }
     return near;
+  }
+
+  // The parts of the site's overlay under the bars, and whether a side of the screen cuts it.
+  static std::vector<std::string> FaultsOf(const std::string& site) {
+    std::vector<std::string> faults = PartsUnderTheBars(site);
+    if (Contains(OverlaysCutBySides(), site)) faults.emplace_back("cut by a side");
+    return faults;
+  }
+
+  // Those of every site.
+  static std::vector<std::string> FaultsOfAll() {
+    std::vector<std::string> faults;
+    for (const std::string& site : Sites()) {
+      for (const std::string& fault : FaultsOf(site)) faults.push_back(site + ": " + fault);
+    }
+    return faults;
   }
 
   // All that a player looks at or taps on a site: its controls, its coin whole when there is one to collect,
@@ -550,6 +580,31 @@ INSTANTIATE_TEST_SUITE_P(Campaign, OpeningView,
                                          Opening{"SecondIsland_9x21", SECOND_ISLAND, TALL, 0, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The mid-game save's first view, on the Clover Apiary: the Wool Weavery, which can be unlocked, takes only
+// the room of its card, which then shows clear of the task strip, as does the Trout Fishery's coin above it,
+// and neither is drawn under a bar or cut by a side of the screen.
+class MidgameOpening : public GameTest, public SiteControls, public testing::WithParamInterface<Shape> {
+ protected:
+  MidgameOpening() {
+    Game.Options.ScreenSize = GetParam().Size;
+    Game.Options.Notch = GetParam().Notch;
+    Play(MIDGAME);
+  }
+};
+
+TEST_P(MidgameOpening, ShowsTheCardOfTheSiteForTheTakingClearOfTheTasks) {
+  EXPECT_THAT(CoveredControlsOf(Named("Clover Apiary")), testing::IsEmpty());
+  const std::string weavery = Named("Wool Weavery");
+  EXPECT_TRUE(IsClear(Control(weavery, "Pay")) && IsClear(Control(weavery, "Run")));
+  EXPECT_THAT(FaultsOf(weavery), testing::IsEmpty()) << "Wool Weavery";
+  const std::string fishery = Named("Trout Fishery");
+  EXPECT_THAT(CoveredPartsOf(fishery), testing::IsEmpty()) << "Trout Fishery";
+  EXPECT_THAT(FaultsOf(fishery), testing::IsEmpty()) << "Trout Fishery";
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, MidgameOpening, testing::Values(USUAL, TALL),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // Islands whose first view, with every site owned and staffed, has room for the camp beside the sites that
 // it frames.
 class CampInView : public IslandFraming {};
@@ -627,17 +682,6 @@ class ReturnFromARace : public GameTest, public SiteControls, public testing::Wi
     Play(MIDGAME);
   }
 
-  // The site whose card shows the name.
-  static std::string Named(const std::string& name) {
-    for (const std::string& site : Sites()) {
-      const Ref<Node> card = ExpeditionDialog::Instance->GetSite(site)->GetNode()->FindDeep("Offer");
-      if (!card) continue;
-      for (const Ref<Engine::Label>& label : card->GetAllInChildren<Engine::Label>())
-        if (label->PlainText() == name) return site;
-    }
-    throw Tools::ScriptError("No card shows " + name);
-  }
-
   // As a finger would, from the site in the middle of the screen at the zoom.
   void MoveTheIsland(const std::string& site) {
     const Ref<Node> building = ExpeditionDialog::Instance->GetBuilding(site)->GetNode();
@@ -655,22 +699,6 @@ class ReturnFromARace : public GameTest, public SiteControls, public testing::Wi
       Game.Step();
     }
     Play("wait 1");
-  }
-
-  // The parts of the site's overlay under the bars, and whether a side of the screen cuts it.
-  static std::vector<std::string> FaultsOf(const std::string& site) {
-    std::vector<std::string> faults = PartsUnderTheBars(site);
-    if (Contains(OverlaysCutBySides(), site)) faults.emplace_back("cut by a side");
-    return faults;
-  }
-
-  // Those of every site.
-  static std::vector<std::string> FaultsOfAll() {
-    std::vector<std::string> faults;
-    for (const std::string& site : Sites()) {
-      for (const std::string& fault : FaultsOf(site)) faults.push_back(site + ": " + fault);
-    }
-    return faults;
   }
 };
 

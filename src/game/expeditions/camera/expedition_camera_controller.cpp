@@ -28,10 +28,10 @@ constexpr float FARTHEST_PLACE = 10;
 constexpr int RETURNS_TO_RANGE = 40;
 // Screen pixels by which a framing may miss an overlay's room between the bars and still count it in.
 constexpr float FRAMING_SLACK = 0.5f;
-// The first reckoning of a view, and one more from where it put the camera, which may only refine it: sites
-// nearer to the camera or farther from it than the target move on the screen by a little more or less than
-// it does, an error that grows with the shift.
-constexpr int FRAMING_RECKONINGS = 2;
+// The first reckoning of a view, and two more, each from where the one before put the camera, which bring it
+// within the limits of the camera and may only refine it: sites nearer to the camera or farther from it than
+// the target move on the screen by a little more or less than it does, an error that grows with the shift.
+constexpr int FRAMING_RECKONINGS = 3;
 // Pixels of the reference canvas by which a refinement may move the view along each axis.
 constexpr float REFINING_REACH = 48;
 
@@ -96,13 +96,24 @@ struct OverlayShifts {
 // in a corner, where a touch may reach either, then the one that leaves fewest of them showing only in part,
 // then the one that keeps the target's whole overlay the margin from the sides, and then the one nearest to
 // the target's middle. The view that it refines, or that has the target in the middle, is among
-// those weighed. An overlay larger than the band is given its middle. Given a reach, the shift refines a
-// view: it keeps within the reach, and is none unless it frames more than the view does.
-Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, std::optional<float> reach) {
+// those weighed. An overlay larger than the band is given its middle. Only the shifts that the camera can
+// reach within its limits are weighed; where none of them keeps the target clear, the nearest to those that
+// do is taken. Given a reach, the shift refines a view: it keeps within the reach, and is none unless it
+// frames more than the view does.
+Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, const Rect& reachable,
+                  std::optional<float> reach) {
   Rect& range = own.Whole.Clear;
   for (const int axis : {0, 1}) {
     if (range.Min[axis] > range.Max[axis]) {
       range.Min[axis] = range.Max[axis] = (range.Min[axis] + range.Max[axis]) / 2;
+    }
+    if (range.Max[axis] < reachable.Min[axis]) {
+      range.Min[axis] = range.Max[axis] = reachable.Min[axis];
+    } else if (range.Min[axis] > reachable.Max[axis]) {
+      range.Min[axis] = range.Max[axis] = reachable.Max[axis];
+    } else {
+      range.Min[axis] = std::max(range.Min[axis], reachable.Min[axis]);
+      range.Max[axis] = std::min(range.Max[axis], reachable.Max[axis]);
     }
   }
   const bool wasClear = own.Whole.IsClearAt(Vec2(0));
@@ -194,6 +205,7 @@ void ExpeditionCameraController::Describe(Fields<ExpeditionCameraController>& fi
       .Optional("ControlsRoom", &ExpeditionCameraController::ControlsRoom)
       .Optional("LevelUpRoom", &ExpeditionCameraController::LevelUpRoom)
       .Optional("CampRoom", &ExpeditionCameraController::CampRoom)
+      .Optional("UnlockRoom", &ExpeditionCameraController::UnlockRoom)
       .Optional("LockedRoom", &ExpeditionCameraController::LockedRoom)
       .Optional("SideMargin", &ExpeditionCameraController::SideMargin);
 }
@@ -315,9 +327,7 @@ void ExpeditionCameraController::Drag(Vec2 delta) {
     _isClick = false;
   }
   const float height = DistanceFromPlane();
-  const Vec2 range =
-      Lerp(_cameraLimits.MaxMovementDelta, _cameraLimits.MinMovementDelta,
-           InverseLerp(_cameraLimits.MinDistanceFromPlane, _cameraLimits.MaxDistanceFromPlane, height));
+  const Vec2 range = RangeAt(height);
   const Vec3 origin = CameraNode().PointToLocal(_cameraLimits.Origin);
 
   Vec2 move = delta * (SwipeSensibility * height * PAN_PER_HEIGHT);
@@ -327,6 +337,11 @@ void ExpeditionCameraController::Drag(Vec2 delta) {
     move[axis] = allowed;
   }
   CameraNode().SetPosition(CameraNode().Position() + _cameraRightXZ * move.x + _cameraForwardXZ * move.y);
+}
+
+Vec2 ExpeditionCameraController::RangeAt(float height) const {
+  return Lerp(_cameraLimits.MaxMovementDelta, _cameraLimits.MinMovementDelta,
+              InverseLerp(_cameraLimits.MinDistanceFromPlane, _cameraLimits.MaxDistanceFromPlane, height));
 }
 
 // The point of that height on the line of sight through `position`.
@@ -372,7 +387,8 @@ void ExpeditionCameraController::Frame(const Ref<Node>& target, bool animate, fl
 // Overlays keep their size at any zoom, so the view is worked out on the screen, in shifts of what the camera
 // shows when the target is in the middle. Sites nearer to the camera or farther from it than the target move
 // on the screen by a little more or less than it does, so the view is worked out again from where the first
-// reckoning put it, where the shift is small and so is that error.
+// reckoning put it, where the shift is small and so is that error. The view is one that the camera can hold
+// within its limits, so that the player's first drag does not pull it elsewhere.
 Vec3 ExpeditionCameraController::FramedPosition(const Ref<Node>& target, float zoomLevel) {
   if (target->Position().y > GetPositionForZoomLevel(zoomLevel).y) return CameraNode().Position();
   const Vec3 centred = CentredPosition(target, zoomLevel);
@@ -383,6 +399,7 @@ Vec3 ExpeditionCameraController::FramedPosition(const Ref<Node>& target, float z
     if (!moved) break;
     framed = *moved;
   }
+  framed = WithinLimits(framed);
   CameraNode().SetPosition(before);
   return framed;
 }
@@ -397,14 +414,67 @@ struct ExpeditionCameraController::Overlays {
 std::optional<Vec3> ExpeditionCameraController::ReframedPosition(const Ref<Node>& target, Vec3 from,
                                                                  bool isFirst) {
   const Overlays seen = OverlaysSeenFrom(target, from);
-  const Vec2 shift = FramingShift(
-      seen.Own, seen.Others, isFirst ? std::nullopt : std::optional(REFINING_REACH * Canvas::ScaleFactor()));
+  // The first reckoning, whose error grows with the shift, weighs every shift; the next keep within the
+  // limits, and one from a view beyond them searches all that they allow.
+  const Rect reachable =
+      isFirst ? Rect{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())}
+              : ReachableShifts(target, from, seen.SeenAt);
+  const bool refine = !isFirst && reachable.Contains(Vec2(0));
+  const Vec2 shift =
+      FramingShift(seen.Own, seen.Others, reachable,
+                   refine ? std::optional(REFINING_REACH * Canvas::ScaleFactor()) : std::nullopt);
 
   // The camera moves over the ground so that the target is seen where the shift puts it.
   const Ray ray = TargetCamera->ScreenRay(seen.SeenAt + shift);
   if (ray.Direction.y >= 0) return std::nullopt;
   const Vec3 met = ray.At((target->Position().y - ray.Origin.y) / ray.Direction.y);
   return from + target->Position() - met;
+}
+
+// The camera's moves along the ground, to the right and forward, that keep it within its limits, as where the
+// returns to the range in Drag come to rest.
+Rect ExpeditionCameraController::ReachableMoves(Vec3 from) {
+  const Vec2 range = RangeAt(from.y);
+  const auto originSeenFrom = [&](Vec3 at) {
+    CameraNode().SetPosition(at);
+    return Vec2(CameraNode().PointToLocal(_cameraLimits.Origin));
+  };
+  const Vec2 origin = originSeenFrom(from);
+  // How far the origin moves in the view for each unit that the camera moves to the right and forward.
+  const Vec2 per(origin.x - originSeenFrom(from + _cameraRightXZ).x,
+                 origin.y - originSeenFrom(from + _cameraForwardXZ).y);
+  Rect moves;
+  for (const int axis : {0, 1}) {
+    const float low = (origin[axis] - range[axis]) / per[axis];
+    const float high = (origin[axis] + range[axis]) / per[axis];
+    moves.Min[axis] = std::min(low, high);
+    moves.Max[axis] = std::max(low, high);
+  }
+  CameraNode().SetPosition(from);
+  return moves;
+}
+
+Vec3 ExpeditionCameraController::WithinLimits(Vec3 position) {
+  const Rect moves = ReachableMoves(position);
+  const Vec2 move = glm::clamp(Vec2(0), moves.Min, moves.Max);
+  return position + _cameraRightXZ * move.x + _cameraForwardXZ * move.y;
+}
+
+// Where the target is seen from the camera at the farthest moves within its limits, as shifts from where it
+// is seen from `from`. A move forward also shifts it a little across, so the rect is a close estimate.
+Rect ExpeditionCameraController::ReachableShifts(const Ref<Node>& target, Vec3 from, Vec2 seenAt) {
+  const Rect moves = ReachableMoves(from);
+  const auto shiftFrom = [&](Vec3 at) {
+    CameraNode().SetPosition(at);
+    return Vec2(TargetCamera->WorldToScreen(target->Position())) - seenAt;
+  };
+  const Vec2 right = shiftFrom(from + _cameraRightXZ * moves.Max.x);
+  const Vec2 left = shiftFrom(from + _cameraRightXZ * moves.Min.x);
+  const Vec2 forward = shiftFrom(from + _cameraForwardXZ * moves.Max.y);
+  const Vec2 back = shiftFrom(from + _cameraForwardXZ * moves.Min.y);
+  CameraNode().SetPosition(from);
+  return Rect{{std::min(left.x, right.x), std::min(forward.y, back.y)},
+              {std::max(left.x, right.x), std::max(forward.y, back.y)}};
 }
 
 bool ExpeditionCameraController::ShowsAllClear(const Ref<Node>& target) {
@@ -450,11 +520,12 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
                       {band.Max.x - SideMargin * scale, band.Max.y}};
   const PartShifts never{
       Rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())}, {}};
-  // A site that is not owned shows no level-up button, and one that cannot be unlocked yet only its name.
+  // A site that is not owned shows only its card, with no level-up button, and one that cannot be unlocked
+  // yet only its name.
   const auto shiftsAt = [&](Vec2 point, bool owned, bool tappable) {
-    const Vec4 room = tappable ? SiteRoom : LockedRoom;
+    const Vec4 room = owned ? SiteRoom : (tappable ? UnlockRoom : LockedRoom);
     return OverlayShifts{partAt(point, room),
-                         tappable ? partAt(point, ControlsRoom) : never,
+                         owned ? partAt(point, ControlsRoom) : (tappable ? partAt(point, room) : never),
                          owned ? partAt(point, LevelUpRoom) : never,
                          overlapping(open, point, room),
                          owned,
@@ -467,20 +538,32 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
         whole, whole, never, overlapping(open, point, CampRoom), false, within(margined, point, CampRoom)};
   };
 
+  const Vec2 seenAt = Vec2(TargetCamera->WorldToScreen(target->Position()));
+  // The target is taken for a site that the player owns unless it is the site of another overlay.
+  bool targetOwned = true;
+  bool targetTappable = true;
   std::vector<OverlayShifts> others;
   if (ExpeditionScene::Instance) {
+    // The target may be the anchor or what stands on it.
+    const auto isTarget = [&](const Ref<Node>& anchor) {
+      return anchor && (anchor == target || target->IsInside(anchor));
+    };
     // What lies behind the camera cannot be brought into view by a shift.
     const auto pointOf = [&](const Ref<Node>& anchor) -> std::optional<Vec2> {
-      // The target may be the anchor or what stands on it.
-      if (!anchor || anchor == target || target->IsInside(anchor)) return std::nullopt;
+      if (!anchor || isTarget(anchor)) return std::nullopt;
       const Vec3 seen = TargetCamera->WorldToScreen(anchor->Position());
       return seen.z > 0 ? std::optional(Vec2(seen)) : std::nullopt;
     };
+    const ExpeditionSitesManager& rules = *ExpeditionSitesManager::Instance;
     for (const auto& site : ExpeditionsManager::Instance->GetExpeditionSiteModels()) {
-      if (const auto point = pointOf(ExpeditionScene::Instance->Anchor(site->Position))) {
-        const ExpeditionSitesManager& rules = *ExpeditionSitesManager::Instance;
-        const bool owned = rules.IsSiteUnlocked(site->Generator);
-        others.push_back(shiftsAt(*point, owned, owned || rules.IsSiteUnlockable(site->Generator)));
+      const Ref<Node> anchor = ExpeditionScene::Instance->Anchor(site->Position);
+      const bool owned = rules.IsSiteUnlocked(site->Generator);
+      const bool tappable = owned || rules.IsSiteUnlockable(site->Generator);
+      if (isTarget(anchor)) {
+        targetOwned = owned;
+        targetTappable = tappable;
+      } else if (const auto point = pointOf(anchor)) {
+        others.push_back(shiftsAt(*point, owned, tappable));
       }
     }
     const auto expedition = ExpeditionsManager::Instance->GetCurrentExpedition();
@@ -490,8 +573,7 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
       }
     }
   }
-  const Vec2 seenAt = Vec2(TargetCamera->WorldToScreen(target->Position()));
-  return Overlays{seenAt, shiftsAt(seenAt, true, true), std::move(others)};
+  return Overlays{seenAt, shiftsAt(seenAt, targetOwned, targetTappable), std::move(others)};
 }
 
 // Each control covers the rect around all that it draws, which is none while it is hidden.

@@ -104,6 +104,8 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   Vec4 LevelUpRoom{0};
   // The same around the camp's building for what a player taps there: the building and its bubble.
   Vec4 CampRoom{0};
+  // The same for a site that can be unlocked, which shows only its card, with the buttons to buy or race it.
+  Vec4 UnlockRoom{0};
   // The same for a site that cannot be unlocked yet, which shows only its name.
   Vec4 LockedRoom{0};
   // Pixels of the reference canvas that the framed site keeps from each side of the screen where it can.
@@ -138,6 +140,16 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   // The framing of the target, worked out from the view of a camera at `from`. Unless it is the first
   // reckoning, the camera stays there unless a view near it frames more.
   std::optional<Vec3> ReframedPosition(const Ref<Node>& target, Vec3 from, bool isFirst);
+  // How far the origin may stray from the middle of the view at that height.
+  Vec2 RangeAt(float height) const;
+  // The camera's moves from `from` along the ground, to the right and forward, that keep it within its
+  // limits.
+  Rect ReachableMoves(Vec3 from);
+  // The nearest place at the same height within the limits.
+  Vec3 WithinLimits(Vec3 position);
+  // The shifts of the target on the screen, from where it is seen from `from`, that moves within the limits
+  // bring about.
+  Rect ReachableShifts(const Ref<Node>& target, Vec3 from, Vec2 seenAt);
   void MoveTo(Vec3 destination, bool animate, float duration);
   void StopCentering();
   void Centered();
