@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <regex>
+
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/idle/resources/resource_manager.h"
 #include "tests/support/game_test.h"
@@ -13,9 +15,12 @@ using Tools::MonkeyStart;
 
 class MonkeyTest : public GameTest {
  protected:
+  // The store names each paid purchase by a random transaction, which a replay cannot repeat; the rest of
+  // what it grants must be the same.
   static std::string PlayerAsJson() {
     PlayerManager::Instance->RunSaveMethod();
-    return ToJson(PlayerManager::Instance->GetPlayerModel());
+    static const std::regex TRANSACTION(R"((GrantedTransaction_\w+":")[0-9a-f]+)");
+    return std::regex_replace(ToJson(PlayerManager::Instance->GetPlayerModel()), TRANSACTION, "$1paid");
   }
 
   // Kept after the test, for whoever looks into a failure; named by process, as two checkouts may test at
