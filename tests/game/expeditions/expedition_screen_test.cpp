@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "game/expeditions/bars/idle_scene_bottom_dialog.h"
 #include "game/expeditions/bars/user_level_label.h"
+#include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/chest/floating_chest.h"
 #include "game/expeditions/chest/floating_chest_camera.h"
 #include "game/expeditions/intro/end_expedition_dialog.h"
@@ -197,6 +198,10 @@ TEST_F(ExpeditionScreen, LockedThingsLookLockedOrSayHowTheyOpen) {
 // A site that cannot be unlocked yet answers a tap on its padlock or its building with the site to unlock
 // first. Neither takes the touch from the island, which a drag from there still moves.
 TEST_F(ExpeditionScreen, ALockedSiteSaysWhichSiteOpensIt) {
+  // In the middle of the screen, where the island's first view may leave its building under the tasks.
+  ExpeditionCameraController& camera = *ExpeditionCameraController::Instance;
+  camera.TargetCamera->GetNode()->SetPosition(camera.CentredPosition(Building(3).GetNode(), 0));
+  Game.Step();
   const Ref<Node> locked = Overlay(3).LockedLabelContainer;
   for (const Ref<Node>& tapped : {locked, locked->Find("Building")}) {
     SCOPED_TRACE(tapped->Name());
