@@ -450,11 +450,12 @@ TEST_F(TaskPanelTest, OneClaimAtATimeAndOneWithNothingToShowStillEnds) {
   LaunchOwner().Listen(TaskGridItem::OnTaskCollectedAndRewarded, [&] { ++rewarded; });
   ZundTaskManager::Instance->ActiveTasks[0]->Reward = nullptr;
   Play(
-      "tasks complete\ntap Task0\ntap Task1\nwait 1\nexpect text TaskPanel/Collected 1/10\nexpect visible "
-      "Task0/Description");
+      "tasks complete\ntap Task0\nexpect disabled Task1/Content\nwait 1\nexpect text TaskPanel/Collected "
+      "1/10\n"
+      "expect visible Task0/Description");
   EXPECT_FALSE(TaskDialog::Instance->ClaimInProgress);
   EXPECT_EQ(rewarded, 1);
-  Play("tap Task1\nwait 0.6\ntap Task2\nwait 3\nexpect text TaskPanel/Collected 2/10");
+  Play("tap Task1\nwait 0.6\nexpect disabled Task2/Content\nwait 3\nexpect text TaskPanel/Collected 2/10");
   EXPECT_EQ(rewarded, 2);
 }
 

@@ -183,8 +183,14 @@ void TaskDialog::EndExpedition() {
                                           [](EndExpeditionDialog& dialog) { dialog.Populate(); });
 }
 
+void TaskDialog::ClaimStarted() {
+  ClaimInProgress = true;
+  for (const Ref<TaskGridItem>& card : Tasks) card->ShowClaimable();
+}
+
 void TaskDialog::ClaimEnded() {
   ClaimInProgress = false;
+  for (const Ref<TaskGridItem>& card : Tasks) card->ShowClaimable();
   if (Progression().TasksNeededCompleted() && !_rewardSet) AnimateReward();
 }
 

@@ -40,6 +40,8 @@ class TaskDialog final : public Singleton<TaskDialog> {
   void ShowTaskInfo(std::shared_ptr<TaskModel> task);
   // Opens the end-of-expedition popup, if enough tasks are collected.
   void EndExpedition();
+  // A claim begins or ends; meanwhile the cards of the other complete tasks show that they wait.
+  void ClaimStarted();
   void ClaimEnded();
 
   // The reward's icon

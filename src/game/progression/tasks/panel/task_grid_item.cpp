@@ -1,5 +1,6 @@
 #include "game/progression/tasks/panel/task_grid_item.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/backend/zund_transactions.h"
@@ -153,9 +154,16 @@ void TaskGridItem::PopulateTask(std::shared_ptr<TaskModel> task, bool animate) {
   ZundSpriteManager::Load(Card, "UI", complete ? "tasks_paper_gold" : "tasks_paper");
   complete ? ShowComplete() : ShowInProgress();
 
+  ShowClaimable();
   const bool wasHidden = !Content->IsActiveSelf();
   Content->SetActive(true);
   if (wasHidden && animate) OnRewardAnimationEnded();
+}
+
+void TaskGridItem::ShowClaimable() {
+  const bool waits = _taskModel && _taskModel->IsComplete() && TaskDialog::Instance->ClaimInProgress;
+  if (const Ref<Button> button = Content->Get<Button>()) button->SetInteractable(!waits);
+  if (const Ref<Image> slab = Claim->Get<Image>()) slab->SetGrey(waits);
 }
 
 void TaskGridItem::ShowInProgress() {
@@ -242,7 +250,8 @@ void TaskGridItem::EndExpedition() { TaskDialog::Instance->EndExpedition(); }
 void TaskGridItem::Collect() {
   if (!_taskModel || RewardsHelper::RewardActive()) return;
   Arrow->SetActive(false);
-  if (_shrink || std::exchange(TaskDialog::Instance->ClaimInProgress, true)) return;
+  if (_shrink || TaskDialog::Instance->ClaimInProgress) return;
+  TaskDialog::Instance->ClaimStarted();
 
   StopMotion();
   _shrink = Animate(Content).Scale(0, SHRINK_SECONDS).Eased(Ease::InBack).OnComplete([this] { Shrunk(); });

@@ -46,6 +46,8 @@ class TaskGridItem final : public Component {
   void EndExpedition();
   // Ends a claim, and slides the slot's new task in.
   void OnRewardAnimationEnded();
+  // A complete task's card takes no tap while a claim is under way, and its Claim looks disabled then.
+  void ShowClaimable();
 
   int Index = 0;
   // The paper with all that is on it.
