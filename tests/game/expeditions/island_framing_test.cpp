@@ -636,20 +636,26 @@ INSTANTIATE_TEST_SUITE_P(Campaign, EverySiteInView,
 // first view, and the centring on the Charcoal Kiln once it is owned, as after the race that unlocks it,
 // leave no overlay cut by a side of the screen, and the camp clear of the bars and the controls in the
 // corners.
-class LateIsland : public GameTest, public SiteControls {
+class LateIsland : public GameTest, public SiteControls, public testing::WithParamInterface<Shape> {
  protected:
   LateIsland() {
-    Game.Options.ScreenSize = TALL.Size;
-    Game.Options.Notch = TALL.Notch;
+    Game.Options.ScreenSize = GetParam().Size;
+    Game.Options.Notch = GetParam().Notch;
     Play("progress progress/late.json\ninclude common/arrive.play\nwait 1");
+  }
+
+  // As the player has bought the Mitten Weavery and won the Charcoal Kiln's race, which makes the Frost Forge
+  // the next for the taking.
+  static void OwnTheFirstTwo() {
+    for (const std::string& site : {Sites().at(0), Sites().at(1)})
+      GeneratorManager::Instance->UnlockGenerator(site, true);
   }
 };
 
-TEST_F(LateIsland, FramesTheOpeningViewAndTheUnlockedSiteClearOfTheSides) {
+TEST_P(LateIsland, FramesTheOpeningViewAndTheUnlockedSiteClearOfTheSides) {
   EXPECT_THAT(OverlaysCutBySides(), testing::IsEmpty()) << "first view";
   const std::string kiln = Sites().at(1);
-  for (const std::string& site : {Sites().at(0), kiln})
-    GeneratorManager::Instance->UnlockGenerator(site, true);
+  OwnTheFirstTwo();
   Game.Step();
   Controller().CenterOn(ExpeditionDialog::Instance->GetBuilding(kiln)->GetNode(), false,
                         ExpeditionCameraController::BY_DISTANCE, 0);
@@ -658,6 +664,29 @@ TEST_F(LateIsland, FramesTheOpeningViewAndTheUnlockedSiteClearOfTheSides) {
   EXPECT_THAT(OverlaysCutBySides(), testing::IsEmpty()) << "centred on " << kiln;
   EXPECT_THAT(CoveredPartsOfTheCamp(), testing::IsEmpty()) << "centred on " << kiln;
 }
+
+// The return from a lost race on the Frost Forge frames its card, and leaves no part of the owned sites, the
+// Mitten Weavery and the Charcoal Kiln below it, under the bars: each is either clear of them or out of view.
+TEST_P(LateIsland, FramesTheRacedSiteWithTheOwnedOnesClearOnTheReturn) {
+  OwnTheFirstTwo();
+  Play("relaunch\nuntil visible ExpeditionDialog/Overlays\nuntil gone LoadingScreen/Background\nwait 1");
+  const std::string forge = Named("Frost Forge");
+  Play(fmt::format(
+      "tap {}/Run\nuntil visible RunSetupDialog\n"
+      "tap Pool/RunRunnerGridItem[0]\ntap Pool/RunRunnerGridItem[1]\ntap Pool/RunRunnerGridItem[2]\n"
+      "tap RunSetupDialog/RunButton\nuntil visible GameOverDialog/Retry 120\nwait 1\n"
+      "back\nuntil gone RunDialog\nwait 1",
+      ExpeditionDialog::Instance->GetSite(forge)->GetNode()->Name()));
+  EXPECT_THAT(FaultsOf(forge), testing::IsEmpty()) << "Frost Forge";
+  for (const std::string& site : {Sites().at(0), Sites().at(1)}) {
+    std::vector<std::string> under = PartsUnderTheBars(site);
+    std::erase_if(under, [](const std::string& part) { return part.ends_with(" off the screen"); });
+    EXPECT_THAT(under, testing::IsEmpty()) << site;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, LateIsland, testing::Values(USUAL, TALL),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // The return from a lost race on the mid-game save's Wool Weavery, to which the player has moved the island
 // before the race: a view that leaves all of every overlay that shows clear of the bars and the sides comes
