@@ -478,26 +478,31 @@ wait 1)",
   }
 }
 
-// Wren's training automates the quarry, and the note that says so is put, with its Got it, clear of every
-// site's controls and of where their coins come up, at either shape of screen: on the shorter, the view that
-// the step before takes leaves it room beneath the quarry.
-TEST_F(FirstTutorialNotesTest, TheNoteAboutTheAutomationLeavesEverySitesControlsClear) {
-  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
-    Tools::Session played({.ScreenSize = size});
-    played.Run("include common/first_automation.play", Tools::JourneyFolder() / "(test)");
-    const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep("AboutAutomation");
-    ASSERT_TRUE(stage) << size.y;
-    const Rect note = ScreenRectOf(*stage->Find("Note"));
-    const Rect onward = ScreenRectOf(*stage->FindDeep("Onward"));
-    const Ref<Node> overlays = ExpeditionDialog::Instance->ExpeditionSiteGridItemsContainer->GetNode();
-    std::vector<Rect> keptOff = ExpeditionDialog::Instance->CoinSlots();
-    for (const Ref<Button>& button : overlays->GetAllInChildren<Button>()) {
-      if (button->IsActiveAndEnabled()) keptOff.push_back(ScreenRectOf(*button->GetNode()));
-    }
-    ASSERT_GE(keptOff.size(), 9u) << size.y;
-    for (const Rect& each : keptOff) {
-      EXPECT_FALSE(note.Overlaps(each)) << size.y << " " << each.Min.x << "," << each.Min.y;
-      EXPECT_FALSE(onward.Overlaps(each)) << size.y << " " << each.Min.x << "," << each.Min.y;
+// The note that points at the runners' tab, once Bram has come, and the one that says that Wren's training
+// has automated the quarry are put, with a Got it where there is one, clear of every site's controls and of
+// where their coins come up, at either shape of screen: on the shorter, the view that the step before takes
+// leaves them room beneath the quarry.
+TEST_F(FirstTutorialNotesTest, TheNotesAboutTheRunnersAndTheAutomationLeaveEverySitesControlsClear) {
+  for (const auto& [script, name] :
+       {std::pair{"first_runners", "OpenRunners"}, std::pair{"first_automation", "AboutAutomation"}}) {
+    for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+      Tools::Session played({.ScreenSize = size});
+      played.Run(fmt::format("include common/{}.play", script), Tools::JourneyFolder() / "(test)");
+      const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep(name);
+      ASSERT_TRUE(stage) << name << " " << size.y;
+      std::vector<Rect> note{ScreenRectOf(*stage->Find("Note"))};
+      if (const Ref<Node> onward = stage->FindDeep("Onward")) note.push_back(ScreenRectOf(*onward));
+      const Ref<Node> overlays = ExpeditionDialog::Instance->ExpeditionSiteGridItemsContainer->GetNode();
+      std::vector<Rect> keptOff = ExpeditionDialog::Instance->CoinSlots();
+      for (const Ref<Button>& button : overlays->GetAllInChildren<Button>()) {
+        if (button->IsActiveAndEnabled()) keptOff.push_back(ScreenRectOf(*button->GetNode()));
+      }
+      ASSERT_GE(keptOff.size(), 9u) << name << " " << size.y;
+      for (const Rect& each : keptOff) {
+        for (const Rect& part : note)
+          EXPECT_FALSE(part.Overlaps(each))
+              << name << " " << size.y << " " << each.Min.x << "," << each.Min.y;
+      }
     }
   }
 }
