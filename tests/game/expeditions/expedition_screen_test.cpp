@@ -497,6 +497,31 @@ TEST_F(ExpeditionScreen, AChestsPointerShowsAnAdvertOnlyWhereItsTapOffersOne) {
   }
 }
 
+// A finger on the pointer of a chest out of view holds the pointer where it stands while the chest moves on,
+// so that the tap lifting there opens the chest, as a tap on the chest does.
+TEST_F(ExpeditionScreen, APressOnTheChestsPointerHoldsItStillAndItsTapOpensTheChest) {
+  Play("island chest major\nwait 0.5");
+  const Camera& camera = *Dialog().ExpeditionCamera;
+  const Ref<Node> chest = Dialog().Chest()->GetNode();
+  const Vec2 size = Screen::Size();
+  const auto setAbove = [&](float x) {
+    const float depth = camera.WorldToScreen(chest->Position()).z;
+    chest->SetPosition(camera.ScreenToWorld(Vec3(x, size.y + 100, depth)));
+  };
+  setAbove(size.x * 0.3f);
+  Play("until visible OffScreenPointer 2\nwait 0.5");
+  const Ref<Node> icon = Scenes::FindFirst<UIPointer>()->GetNode()->Find("Icon");
+  const Vec2 pressed = ScreenRectOf(*icon).Center();
+  Input::FeedTouchDown(1, pressed);
+  Play("wait 0.05");
+  setAbove(size.x * 0.7f);
+  Play("wait 0.2");
+  EXPECT_LT(glm::distance(ScreenRectOf(*icon).Center(), pressed), 0.5f);
+  Input::FeedTouchUp(1, pressed);
+  Play("until visible AdHocDialog 2");
+  EXPECT_FALSE(Dialog().Chest());
+}
+
 TEST_F(ExpeditionScreen, TheChestIndexFollowsTheFarthestSiteAboveLevelTen) {
   RaiseTo(2, 11);
   RaiseTo(3, 10);

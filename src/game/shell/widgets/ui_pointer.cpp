@@ -45,6 +45,7 @@ void UIPointer::Initialize(Ref<Node> target, const std::string& iconName) {
   _tapTarget = nullptr;
   _shownAt = nullptr;
   _shift = Vec2(0);
+  _held = false;
 }
 
 void UIPointer::Show(float alpha) {
@@ -56,6 +57,12 @@ void UIPointer::Show(float alpha) {
 void UIPointer::OnPointerClick(const PointerEvent& event) {
   if (_tapTarget && Get<CanvasGroup>()->BlocksTouches()) EventSystem::SendClick(_tapTarget, event);
 }
+
+void UIPointer::OnPointerDown(const PointerEvent&) { _held = Get<CanvasGroup>()->BlocksTouches(); }
+
+void UIPointer::OnPointerUp(const PointerEvent&) { _held = false; }
+
+void UIPointer::OnDisable() { _held = false; }
 
 void UIPointer::OnEnable() {
   // Once the camera and every overlay of the island have been placed for the frame.
@@ -72,6 +79,7 @@ Rect UIPointer::ScreenRect() const {
 }
 
 void UIPointer::Follow() {
+  if (_held && _target && IsExpeditionInView()) return;
   Show(0);
   if (!_target || !IsExpeditionInView()) return;
 

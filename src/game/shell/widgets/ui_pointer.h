@@ -13,8 +13,9 @@ namespace Zund {
 // Stands at the edge of the expedition screen's free band and points at a 3D target that has left it. Its
 // node is anchored at the canvas's lower left corner. While it is shown it stands for the target: a tap on it
 // goes to what a tap on the target would reach. A floating chest's pointer fades as the chest shrinks away.
-// Along the band's edge it steps aside from the island's controls, where it can.
-class UIPointer final : public Component, public ClickHandler {
+// Along the band's edge it steps aside from the island's controls, where it can. Under a finger it holds
+// still, so that the tap lands on it.
+class UIPointer final : public Component, public ClickHandler, public PressHandler {
  public:
   static void Describe(Fields<UIPointer>& fields);
 
@@ -26,9 +27,12 @@ class UIPointer final : public Component, public ClickHandler {
   // then shows while that place is out of the band, and points at it. None by default.
   void SetShownAt(Ref<Node> node) { _shownAt = std::move(node); }
   void OnPointerClick(const PointerEvent& event) override;
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
   void Follow();
   // Where the target is seen, in the world.
   Vec3 ShownPosition(const Camera& camera) const;
@@ -46,6 +50,7 @@ class UIPointer final : public Component, public ClickHandler {
   Ref<Node> _tapTarget;
   Ref<Node> _shownAt;
   Vec2 _shift{0};  // In canvas units.
+  bool _held = false;
 };
 
 }  // namespace Zund
