@@ -605,6 +605,29 @@ TEST_P(MidgameOpening, ShowsTheCardOfTheSiteForTheTakingClearOfTheTasks) {
 INSTANTIATE_TEST_SUITE_P(Campaign, MidgameOpening, testing::Values(USUAL, TALL),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The return from a lost race on the Wool Weavery, run from the first view: at 9:21 that view shows the
+// Weavery's card clear, and only the Pottery Kiln's name cut by a side of the screen, so the framing of the
+// Weavery, which would leave the camp under the offer's badge, frames no more than it and the view stays,
+// with the camp and the owned sites clear.
+class MidgameRaceReturn : public MidgameOpening {};
+
+TEST_P(MidgameRaceReturn, KeepsTheViewWhereTheFramingFramesNoMore) {
+  const Vec3 left = Controller().TargetCamera->GetNode()->Position();
+  Play(
+      "tap Site_4/Run\nuntil visible RunSetupDialog\n"
+      "tap Pool/RunRunnerGridItem[0]\ntap Pool/RunRunnerGridItem[1]\ntap Pool/RunRunnerGridItem[2]\n"
+      "tap RunSetupDialog/RunButton\nuntil visible GameOverDialog/Retry 120\nwait 1\n"
+      "back\nuntil gone RunDialog\nwait 1");
+  EXPECT_LT(glm::distance(Controller().TargetCamera->GetNode()->Position(), left), 0.01f);
+  EXPECT_THAT(CoveredPartsOfTheCamp(), testing::IsEmpty());
+  for (const char* site : {"Clover Apiary", "Trout Fishery"})
+    EXPECT_THAT(CoveredControlsOf(Named(site)), testing::IsEmpty()) << site;
+  EXPECT_THAT(FaultsOf(Named("Wool Weavery")), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, MidgameRaceReturn, testing::Values(TALL),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // Islands whose first view, with every site owned and staffed, has room for the camp beside the sites that
 // it frames.
 class CampInView : public IslandFraming {};

@@ -88,6 +88,23 @@ struct OverlayShifts {
   }
 };
 
+// How much a shift frames, in the order in which it counts: clear controls of owned sites, then those of the
+// others, count up, overlays cut by a side down, clear level-up buttons and framed overlays up, controls
+// under a corner control and overlays that show in part down, and the target kept from the sides up.
+FramingScore ScoreOf(const OverlayShifts& own, const std::vector<OverlayShifts>& others, Vec2 shift) {
+  FramingScore counts{};
+  for (const OverlayShifts& other : others) {
+    if (other.Controls.IsClearAt(shift)) ++counts[other.IsOwnedSite ? 0 : 1];
+    if (other.IsCutBySideAt(shift)) --counts[2];
+    if (other.LevelUp.IsClearAt(shift)) ++counts[3];
+    if (other.Whole.IsClearAt(shift)) ++counts[4];
+    if (other.Controls.IsCorneredAt(shift)) --counts[5];
+    if (!other.Whole.IsClearAt(shift) && other.IsSeenAt(shift)) --counts[6];
+  }
+  if (own.IsMarginedAt(shift)) ++counts[7];
+  return counts;
+}
+
 // Of the shifts that keep the whole target clear, the one that leaves the controls of most of the other
 // sites that the player owns clear wins, as that is what a player taps most; among equals, the one that
 // leaves most of the camp and the sites that can be unlocked clear, then the one that leaves fewest of them
@@ -143,29 +160,14 @@ Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, c
     std::ranges::sort(candidates[axis]);
     candidates[axis].erase(std::ranges::unique(candidates[axis]).begin(), candidates[axis].end());
   }
-  // Clear controls of owned sites, then those of the others, count up, overlays cut by a side down, clear
-  // level-up buttons and framed overlays up, controls under a corner control and overlays that show in part
-  // down, and the target kept from the sides up.
-  const auto score = [&](Vec2 shift) {
-    std::array<int, 8> counts{};
-    for (const OverlayShifts& other : others) {
-      if (other.Controls.IsClearAt(shift)) ++counts[other.IsOwnedSite ? 0 : 1];
-      if (other.IsCutBySideAt(shift)) --counts[2];
-      if (other.LevelUp.IsClearAt(shift)) ++counts[3];
-      if (other.Whole.IsClearAt(shift)) ++counts[4];
-      if (other.Controls.IsCorneredAt(shift)) --counts[5];
-      if (!other.Whole.IsClearAt(shift) && other.IsSeenAt(shift)) --counts[6];
-    }
-    if (own.IsMarginedAt(shift)) ++counts[7];
-    return counts;
-  };
+  const auto score = [&](Vec2 shift) { return ScoreOf(own, others, shift); };
   std::optional<Vec2> best;
-  std::array<int, 8> bestScore{};
+  FramingScore bestScore{};
   for (const float x : candidates[0]) {
     for (const float y : candidates[1]) {
       const Vec2 shift(x, y);
       if (!own.Whole.IsClearAt(shift)) continue;
-      const std::array<int, 8> each = score(shift);
+      const FramingScore each = score(shift);
       if (!best || each > bestScore ||
           (each == bestScore &&
            glm::distance(shift, range.Center()) < glm::distance(*best, range.Center()))) {
@@ -477,6 +479,15 @@ Rect ExpeditionCameraController::ReachableShifts(const Ref<Node>& target, Vec3 f
               {std::max(left.x, right.x), std::max(forward.y, back.y)}};
 }
 
+std::pair<bool, FramingScore> ExpeditionCameraController::ScoreFrom(const Ref<Node>& target, Vec3 from) {
+  const Vec3 before = CameraNode().Position();
+  CameraNode().SetPosition(from);
+  const bool inFront = TargetCamera->WorldToScreen(target->Position()).z > 0;
+  const Overlays seen = OverlaysSeenFrom(target, from);
+  CameraNode().SetPosition(before);
+  return {inFront && seen.Own.Whole.IsClearAt(Vec2(0)), ScoreOf(seen.Own, seen.Others, Vec2(0))};
+}
+
 bool ExpeditionCameraController::ShowsAllClear(const Ref<Node>& target) {
   const Vec3 from = CameraNode().Position();
   const bool inFront = TargetCamera->WorldToScreen(target->Position()).z > 0;
@@ -641,7 +652,11 @@ void ExpeditionCameraController::SetCenter(bool forceCenter) { PlaceAtStart(forc
 // A view that the player chose stays unless it hides something of the site just raced, or of another in view;
 // one that the game chose frames as it is.
 void ExpeditionCameraController::SetCenterAfterRun(const Ref<Node>& target) {
-  if (PlaceAtStart(false) && target && !ShowsAllClear(target)) Frame(target, false, BY_DISTANCE);
+  if (!PlaceAtStart(false) || !target || ShowsAllClear(target)) return;
+  // Where the framing would frame no more than the player's view, with the target clear in both, the
+  // player's view stays.
+  const Vec3 kept = CameraNode().Position();
+  if (ScoreFrom(target, kept) < ScoreFrom(target, FramedPosition(target))) Frame(target, false, BY_DISTANCE);
 }
 
 bool ExpeditionCameraController::PlaceAtStart(bool forceCenter) {

@@ -10,6 +10,9 @@ class Camera;
 
 namespace Zund {
 
+// How much a view frames of the overlays around the one that it is about, in the order in which it counts.
+using FramingScore = std::array<int, 8>;
+
 // Moves the camera that looks down on the island, which never turns: one finger pans, two zoom. Its node is
 // the touch surface. It does nothing until a scene has given it limits.
 //
@@ -57,7 +60,8 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   void SetCenter(bool forceCenter);
   // The same on the return from a run on the target site: the view comes back as the player left it, unless
   // something of the target, or of a site or the camp that shows between the bars, then lies under a bar or a
-  // control in a corner or is cut by a side of the screen; the target is then framed as by Frame.
+  // control in a corner or is cut by a side of the screen, and Frame would frame more, with the target clear;
+  // the target is then framed as by Frame.
   void SetCenterAfterRun(const Ref<Node>& target);
   // A view at the highest zoom in which the target and as many other sites as fit lie clear of the bars.
   void Frame(const Ref<Node>& target, bool animate, float duration);
@@ -140,6 +144,9 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   // The framing of the target, worked out from the view of a camera at `from`. Unless it is the first
   // reckoning, the camera stays there unless a view near it frames more.
   std::optional<Vec3> ReframedPosition(const Ref<Node>& target, Vec3 from, bool isFirst);
+  // Whether the target is clear, and how much the view frames of the others, as seen from the camera at
+  // `from`.
+  std::pair<bool, FramingScore> ScoreFrom(const Ref<Node>& target, Vec3 from);
   // How far the origin may stray from the middle of the view at that height.
   Vec2 RangeAt(float height) const;
   // The camera's moves from `from` along the ground, to the right and forward, that keep it within its
