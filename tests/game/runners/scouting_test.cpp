@@ -193,6 +193,37 @@ TEST_F(ScoutingTest, StartedQuestsSurviveRefreshesAndExpeditionsAndPayOnceWhenDu
   EXPECT_EQ(Hard(), before + 7);
 }
 
+// A quest that names the runners sent on it was started, even when its start cannot be read: it runs
+// again from the load, with its runners busy, and pays when due, rather than go with the next refresh.
+TEST_F(ScoutingTest, ASentQuestWhoseStartCannotBeReadRunsAgainAndIsReported) {
+  Arrive();
+  const std::pair<const char*, bool> starts[] = {{R"("StartedAt": 1772452000)", false},
+                                                 {R"("StartTime": "an hour ago")", true}};
+  for (const auto& [start, damaged] : starts) {
+    SCOPED_TRACE(start);
+    PlayerManager::Instance->SetPlayerData(
+        "assigned_scouting_quests",
+        fmt::format(
+            R"([{{"Id": "1_cave", "Expedition": 1, "Duration": 3600, "RequiredStars": [1], {}, "AssignedRunners": ["Wren_Tallow"], "Reward": {{"$type": "CurrencyTransaction", "CurrencyKey": "hard", "Amount": 7}}}}])",
+            start),
+        MAIN);
+    ScoutingBoard board;
+    board.LoadAssignedQuests();
+    if (damaged) ExpectError("cannot be read in full");
+    ExpectError("1_cave\" was sent with Wren_Tallow, but its start cannot be read");
+    board.RefreshQuestList();
+    ASSERT_EQ(board.Quests().size(), 4u);
+    EXPECT_THAT(board.BusyRunners(), testing::ElementsAre("Wren_Tallow"));
+    EXPECT_FALSE(board.CompleteQuest("1_cave"));
+    Game.Away(3600);
+    ScoutingBoard reloaded;
+    reloaded.LoadAssignedQuests();
+    const int before = Hard();
+    EXPECT_TRUE(reloaded.CompleteQuest("1_cave"));
+    EXPECT_EQ(Hard(), before + 7);
+  }
+}
+
 TEST_F(ScoutingTest, ACardShowsTheFirstLayerOfATokenAndTheDefaultPictureForGear) {
   Arrive();
   ScoutingBoard board;

@@ -6,6 +6,7 @@
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/json_helper.h"
+#include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/helpers/time_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
 
@@ -39,6 +40,18 @@ bool IsRunning(const ScoutingQuestModel& quest) {
 bool ScoutingBoard::LoadAssignedQuests() {
   const auto stored = StoredData::Read<ScoutingQuestList>(BOARD_KEY);
   _assignedQuests = stored ? *stored : ScoutingQuestList();
+  // Runners are named only once a quest is started. One whose start was lost would otherwise count as an
+  // offer and go with the next refresh, taking its reward with it: it runs again from now instead.
+  bool restarted = false;
+  for (const auto& quest : _assignedQuests) {
+    if (!quest || quest->IsStarted() || quest->AssignedRunners.empty()) continue;
+    LogHelper::LogError(fmt::format(
+        R"(The scouting quest "{}" was sent with {}, but its start cannot be read: it runs again from now)",
+        quest->Id, Text::Join(quest->AssignedRunners, ", ")));
+    quest->StartTime = TimeHelper::GetTimeInServer();
+    restarted = true;
+  }
+  if (restarted) SaveAssignedQuests();
   const size_t dropped = std::erase_if(_assignedQuests, [](const auto& quest) {
     return !quest ||
            (quest->Expedition != ExpeditionsManager::Instance->CurrentExpedition && !quest->IsStarted());
