@@ -279,6 +279,38 @@ TEST_F(ShopScreen, APressThatArrivesWithTheReleaseOfAFlickBuysTheBundleUnderIt) 
   }
 }
 
+// A click, as a mouse gives it, on the price of the bundle that the carousel is turning away from by itself
+// buys that bundle, at any moment of the turn, and not the one that the dots already name.
+TEST_F(ShopScreen, AClickDuringATurnByItselfBuysTheBundleThatIsLeaving) {
+  const Ref<Node> pages = Canvas().GetInChildren<CarouselShopSection>()->ScrollableArea->GetNode();
+  Play("drag 270 820 270 300 0.3\nwait 2\ndrag 270 300 270 500 0.3\nwait 2");
+  const auto titleOf = [](const Ref<Node>& price) {
+    return price->Parent()->Find("Title")->Get<Label>()->GetText();
+  };
+  int clicked = 0;
+  for (int frames = 1; frames <= 11; ++frames) {
+    SCOPED_TRACE(fmt::format("{} frames into a turn", frames));
+    const Tools::ScreenView before;
+    const std::vector<Ref<Node>> shown = before.FindAll("OfferTile/Buy");
+    const auto atRest = std::ranges::find_if(
+        shown, [&](const Ref<Node>& price) { return EventSystem::TopHit(before.CentreOf(price)) == price; });
+    ASSERT_NE(atRest, shown.end());
+    const std::string leaving = titleOf(*atRest);
+    const Vec2 point = before.CentreOf(*atRest);
+    const float still = pages->AnchoredPosition().x;
+    RunUntil([&] { return pages->AnchoredPosition().x != still; });
+    for (int frame = 1; frame < frames; ++frame) Game.Step();
+    const Ref<Node> under = EventSystem::TopHit(point);
+    if (!under || under->Name() != "Buy" || titleOf(under) != leaving) continue;
+    ++clicked;
+    Input::FeedTouchDown(1, point);
+    Input::FeedTouchUp(1, point);
+    Play("until visible PurchaseSheet\nexpect text PurchaseSheet/Product " + leaving +
+         "\nback\nuntil gone PurchaseSheet\nwait 1");
+  }
+  EXPECT_GT(clicked, 0) << "no click fell on the leaving price";
+}
+
 TEST_F(ShopScreen, TheCarouselGoesRoundBothWaysAndKeepsItsPageThroughARefresh) {
   const auto carousel = Canvas().GetInChildren<CarouselShopSection>();
   const auto page = [&] { return -carousel->ItemsParent->AnchoredPosition().x / 1080; };
