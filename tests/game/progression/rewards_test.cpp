@@ -90,11 +90,33 @@ TEST_F(RewardsTest, AFlightOfHardCurrencyLeavesNoLabelBehind) {
   Play("until gone UiParticle[0]\nexpect text TopBar/Hard 3\nexpect text TopBar/Soft 100");
 
   RewardFlight::HoldCurrencyLabels();
-  RewardsHelper::ShowTopUiReward(Give({Item("scouting_door_key")}), nullptr, Note("key"));
-  ExpectError("Reward type not supported!");
-  EXPECT_EQ(Ended, Names{"key"});
+  RewardsHelper::ShowTopUiReward(TransactionResultModel{}, nullptr, Note("nothing"));
+  EXPECT_EQ(Ended, Names{"nothing"});
   Give({Currency("soft", 1)});
   Play("expect text TopBar/Soft 101");
+}
+
+// A task pays cogs beside its scrolls, and a purchase may hold a key beside its gems: the top bar has no
+// counter for either, so all of it comes in a chest, a card for each, and the counters follow again.
+TEST_F(RewardsTest, WhatTheTopBarCannotCountComesInAChestWithTheRest) {
+  const struct {
+    TransactionList Grants;
+    Names Titles;
+    const char* Counter;
+  } cases[] = {{{Currency("soft", 40), Currency("gear_currency", 25)}, {"Scrolls", "Cogs"}, "Soft 40"},
+               {{Currency("hard", 5), Item("scouting_door_key", 2)}, {"Gems", "Scouting Key"}, "Hard 5"}};
+  for (const auto& [grants, titles, counter] : cases) {
+    Ended.clear();
+    RewardFlight::HoldCurrencyLabels();
+    RewardsHelper::ShowTopUiReward(Give(grants), nullptr, Note("shown"));
+    Play("until visible ChestAnimation/TapHint\ntap ChestAnimation/Tap");
+    for (const std::string& title : titles) {
+      Play("until text RewardGridItem/Title " + title);
+      TapWhenAsked("ChestAnimation");
+    }
+    Play(fmt::format("until gone ChestAnimation\nexpect text TopBar/{}", counter));
+    EXPECT_EQ(Ended, Names{"shown"});
+  }
 }
 
 TEST_F(RewardsTest, AnArtifactComesFirstAndNewRunnersLastInTheirOrder) {

@@ -141,6 +141,13 @@ void Fly(const Result& result, RewardFlight flight) {
   });
 }
 
+// Only the top bar's currencies can fly to it; a flight would leave anything else unseen.
+bool FitsTopBar(const Result& result) {
+  return result.Items.empty() && std::ranges::all_of(result.Currencies, [](const auto& entry) {
+           return entry.first == "hard" || entry.first == "soft";
+         });
+}
+
 std::optional<RewardFlight> FlightToTopBar(const Result& result, const Ref<Node>& origin) {
   if (const int* hard = result.Currencies.Find("hard")) return RewardFlight{"hard", *hard, origin};
   if (const int* soft = result.Currencies.Find("soft")) return RewardFlight{"soft", *soft, origin};
@@ -179,6 +186,11 @@ void RewardsHelper::ShowNewRunnerReward(const Result& result, Action callback, b
 }
 
 void RewardsHelper::ShowTopUiReward(const Result& result, Ref<Node> origin, Action callback) {
+  // Cogs or an item beside the scrolls come in a chest, with a card for each part of the grant.
+  if (!FitsTopBar(result)) {
+    RewardFlight::ReleaseCurrencyLabels();
+    return ShowChestReward(result, std::move(callback), true);
+  }
   // The counters wait for the goods, also while another presentation runs first.
   const RewardFlight::TopBarAmounts withheld =
       State().Stage ? RewardFlight::WithholdFromTopBar(result) : RewardFlight::TopBarAmounts{};

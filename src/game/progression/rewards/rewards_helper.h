@@ -52,7 +52,8 @@ class RewardsHelper {
   // As particles that burst from an interface node
 
   // "hard", "soft" or "points" fly to the top bar. A caller may stop the currency labels' automatic update
-  // before the grant; this starts it again.
+  // before the grant; this starts it again. A grant that also holds another currency or an item comes in a
+  // chest instead, so that every part of it is shown.
   static void ShowTopUiReward(const TransactionResultModel& result, Ref<Node> origin, Action callback);
   // Tokens fly to the bottom bar, or come in a chest when they bring a new runner.
   static void ShowBottomUiReward(const TransactionResultModel& result, Ref<Node> origin, Action callback);
