@@ -12,7 +12,9 @@
 #include "game/liveops/shop/player_shop_item_model.h"
 #include "game/liveops/shop/zund_shop_grid_item.h"
 #include "game/liveops/shop/zund_shop_manager.h"
+#include "game/runners/list/runner_grid_item.h"
 #include "game/runners/roster/runner_model.h"
+#include "game/runners/roster/runners_manager.h"
 #include "game/shell/main_canvas.h"
 #include "sdk/backend/economy/costs.h"
 #include "sdk/backend/player/player_manager.h"
@@ -129,6 +131,43 @@ TEST_F(ShopScreen, TheQuestionNamesWhatOnePurchaseGives) {
 }
 
 // A chest's colour alone does not tell which it is.
+// A runner's first token brings her in and counts toward her first tier, on her card in the chest as in the
+// Runners tab; a token of a runner in the team flies to the bottom bar, and the Runners tab counts it in.
+TEST_F(ShopScreen, ABoughtTokenIsCountedOnItsCardAsInTheRunnersTab) {
+  PlayerManager::Instance->SetPlayerData(
+      "shop_tokens", std::string(R"(["token_Fenn_Sprocket", "token_Hazel_Comb", "token_Wren_Tallow"])"),
+      MAIN);
+  Play(
+      "relaunch\nuntil visible ExpeditionDialog/Site_1\ntap BottomBar/Shop\nuntil enabled FreeChestTile/Buy");
+  const auto counted = [](const std::string& runner) {
+    return fmt::format("{}/{}", PlayerManager::Instance->GetItemBalance("token_" + runner, MAIN),
+                       RunnersManager::Instance->GetTierUpCost(runner)->Amount);
+  };
+  const auto inRunnersTab = [](const std::string& runner) {
+    const auto card = FirstWhere(Canvas().GetAllInChildren<RunnerGridItem>(),
+                                 [&](const auto& item) { return item->RunnerName() == runner; });
+    return card ? card->GetNode()->FindDeep("Tokens")->GetAllInChildren<Label>().front()->GetText() : "";
+  };
+
+  AskToBuy(TileOf("token_Fenn_Sprocket"));
+  Play(R"(tap ConfirmationPurchaseDialog/Yes
+          until visible ChestAnimation/TapHint
+          tap ChestAnimation/Tap
+          until text RewardGridItem/Title Fenn Sprocket
+          until visible ChestAnimation/TapHint)");
+  const std::string card = Tools::ScreenView().Find("RewardGridItem/Tokens/Text")->Get<Label>()->GetText();
+  EXPECT_EQ(card, counted("Fenn_Sprocket"));
+  Play("reward pass\ntap BottomBar/Runners\nwait 1");
+  EXPECT_EQ(inRunnersTab("Fenn_Sprocket"), card);
+
+  Play("tap BottomBar/Shop\nuntil enabled FreeChestTile/Buy");
+  AskToBuy(TileOf("token_Hazel_Comb"));
+  Play(
+      "tap ConfirmationPurchaseDialog/Yes\nuntil visible UiParticle\nuntil gone UiParticle\ntap "
+      "BottomBar/Runners\nwait 1");
+  EXPECT_EQ(inRunnersTab("Hazel_Comb"), counted("Hazel_Comb"));
+}
+
 TEST_F(ShopScreen, TheStarterPackNamesItsChestAsTheChestsRowDoes) {
   const Ref<Node> title = TileOf("chest_epic")->GetNode()->FindDeep("Title");
   ASSERT_TRUE(title);
