@@ -466,6 +466,23 @@ TEST_F(ShopScreen, AStoreThatFailsSaysSoButACancellationDoesNot) {
   Play("until text Tooltip That did not go through. Try again later.");
 }
 
+// The satchel holds 200 gems, 800 scrolls and a rare chest, whose 200 scrolls, 30 cogs, tokens and gear come
+// with it: each currency has its card, the scrolls of both on one.
+TEST_F(ShopScreen, ABundleShowsACardForEachOfItsCurrencies) {
+  TileOf("offer_scout")->Purchase();
+  Play(R"(until visible PurchaseSheet
+          tap PurchaseSheet/Accept
+          until visible ChestAnimation/TapHint
+          tap ChestAnimation/Skip
+          until visible RewardGridItem[2]/Content)");
+  const std::vector<std::pair<std::string, std::string>> cards = {
+      {"Gems", "x200"}, {"Scrolls", "x1.00 k"}, {"Cogs", "x30"}};
+  for (int i = 0; i < Count(cards); ++i) {
+    Play(fmt::format("expect text RewardGridItem[{0}]/Name {1}\nexpect text RewardGridItem[{0}]/Amount {2}",
+                     i, cards[i].first, cards[i].second));
+  }
+}
+
 TEST_F(ShopScreen, ABundleDeliveredAtTheNextLaunchIsSoldOut) {
   TileOf("offer_scout")->Purchase();
   AcceptPayment();
