@@ -154,12 +154,17 @@ const Case CASES[] = {
      ""},
 };
 
+// The first scene, of a canvas that holds `children`.
+void WriteCanvasScene(TemporaryFolder& folder, const std::string& children) {
+  folder.Write(
+      "scenes/Startup.json",
+      fmt::format(R"({{"children": [{{"name": "Canvas", "Canvas": {{}}, "children": [{}]}}]}})", children));
+}
+
 TEST(LayoutCheckTest, FindsWhatIsDrawnOverAnotherOffTheScreenOffTheMiddleOfItsButtonOrOverTheEdgeOfItsCard) {
   for (const Case& each : CASES) {
     TemporaryFolder folder;
-    folder.Write("scenes/Startup.json",
-                 fmt::format(R"({{"children": [{{"name": "Canvas", "Canvas": {{}}, "children": [{}]}}]}})",
-                             each.Children));
+    WriteCanvasScene(folder, each.Children);
     Session played({.ContentOverrides = folder.Path()});
     const auto check = [&] { played.Run("wait 0.1\nexpect tidy"); };
     if (*each.Fault == '\0') {
@@ -213,9 +218,7 @@ TEST(LayoutCheckTest, FindsATutorialsHandOverWordsOrIconsThatItCouldLeaveClear) 
   };
   for (const auto& each : cases) {
     TemporaryFolder folder;
-    folder.Write("scenes/Startup.json",
-                 fmt::format(R"({{"children": [{{"name": "Canvas", "Canvas": {{}}, "children": [{}]}}]}})",
-                             each.Children));
+    WriteCanvasScene(folder, each.Children);
     Session played({.ContentOverrides = folder.Path()});
     played.Run("wait 0.1");
     if (*each.Fault == '\0') {
