@@ -113,6 +113,45 @@ TEST_F(ShopScreen, TheScrollsBoughtCountInWhenTheyLandAndTheGemsPaidGoAtOnce) {
                                        soft.NumberFormatterName));
 }
 
+// The free chest's scrolls and gems are paid when it is taken, and the top bar counts each in as the chest
+// shows its card: the scrolls card by card, the gems when skip-all lays the rest out.
+TEST_F(ShopScreen, TheFreeChestsGoodsCountInAsTheChestShowsThem) {
+  Play(R"(remember TopBar/Soft/Text
+          remember TopBar/Hard/Text
+          tap FreeChestTile/Buy
+          wait 0.25
+          expect unchanged TopBar/Soft/Text
+          expect unchanged TopBar/Hard/Text
+          until visible ChestAnimation/TapHint
+          wait 1
+          expect unchanged TopBar/Soft/Text
+          expect unchanged TopBar/Hard/Text
+          tap ChestAnimation/Tap
+          until text RewardGridItem/Title Scrolls
+          wait 0.6
+          expect changed TopBar/Soft/Text
+          expect unchanged TopBar/Hard/Text
+          tap ChestAnimation/Skip
+          until visible ChestAnimation/TapHint
+          wait 0.6
+          expect unchanged TopBar/Soft/Text
+          expect changed TopBar/Hard/Text
+          back
+          until gone ChestAnimation
+          wait 0.6
+          expect unchanged TopBar/Soft/Text
+          expect unchanged TopBar/Hard/Text)");
+  const IdleSceneTopDialog& bar = *IdleSceneTopDialog::Instance;
+  const std::pair<const char*, const BalanceLabel*> labels[] = {{"soft", bar.SoftLabel.Get()},
+                                                                {"hard", bar.HardLabel.Get()}};
+  for (const auto& [key, label] : labels) {
+    EXPECT_EQ(label->Get<Label>()->GetText(),
+              FormatHelper::FormatNumber(PlayerManager::Instance->GetCurrencyBalance(key, MAIN),
+                                         label->NumberFormatterName))
+        << key;
+  }
+}
+
 TEST_F(ShopScreen, TheQuestionNamesWhatOnePurchaseGives) {
   // A token's tile is titled with its runner's name, but what it sells is one of her tokens.
   const Ref<ShopGridItem> token = FirstWhere(Canvas().GetAllInChildren<ShopGridItem>(), [](auto tile) {

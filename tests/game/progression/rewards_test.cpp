@@ -3,7 +3,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/backend/zund_transactions.h"
+#include "game/expeditions/bars/idle_scene_top_dialog.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/idle/widgets/balance_labels.h"
 #include "game/progression/dialogs/scene_dialog_manager.h"
 #include "game/progression/rewards/chest_animation.h"
 #include "game/progression/rewards/no_resources_dialog.h"
@@ -18,9 +20,11 @@
 #include "game/shell/main_canvas.h"
 #include "sdk/backend/economy/costs.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/idle/modifiers/gameplay_modifier_model.h"
 #include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
+#include "sdk/idle/resources/resource_manager.h"
 #include "sdk/idle/resources/resource_transaction.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/screen_shapes.h"
@@ -61,6 +65,19 @@ class RewardsTest : public GameTest {
   }
   int Balance(const std::string& key) { return PlayerManager::Instance->GetCurrencyBalance(key, "MainGame"); }
   Image& Backdrop() { return *AnimationsBackground::Instance->Background; }
+
+  // What the top bar shows of "points", "soft" or "hard", and the real balance as the bar writes it.
+  static BalanceLabel& TopBar(const std::string& key) {
+    IdleSceneTopDialog& bar = *IdleSceneTopDialog::Instance;
+    if (key == "points") return *bar.PointsLabel;
+    return key == "soft" ? static_cast<BalanceLabel&>(*bar.SoftLabel) : *bar.HardLabel;
+  }
+  static std::string Shown(const std::string& key) { return TopBar(key).Get<Label>()->GetText(); }
+  static std::string Real(const std::string& key) {
+    const double balance = key == "points" ? ResourceManager::Instance->GetResourceAmount(key)
+                                           : PlayerManager::Instance->GetCurrencyBalance(key, "MainGame");
+    return FormatHelper::FormatNumber(balance, TopBar(key).NumberFormatterName);
+  }
 
   using Names = std::vector<std::string>;
   Names Ended;
@@ -249,6 +266,76 @@ TEST_F(RewardsTest, TheBackKeyShowsEveryCardOfAChestOnce) {
     EXPECT_EQ(Balance("hard"), hard + 2);
     Play("wait 1\nexpect gone ChestAnimation\nexpect gone RewardBackdrop");
   }
+}
+
+// A chest's goods are granted before it opens, but the top bar counts each in only once the chest shows its
+// card: each chest of a queue in its turn, whether it is closed by taps, the back key or skip-all, and also
+// while the bar is hidden. Until then the counters stand at what they showed.
+TEST_F(RewardsTest, TheTopBarCountsInTheGoodsOfEachQueuedChestAsTheirCardsAreShown) {
+  Give({Currency("soft", 100), Currency("hard", 10)});
+  Play("wait 0.1");
+  const auto shown = [] { return Names{Shown("soft"), Shown("hard"), Shown("points")}; };
+  ASSERT_EQ(shown(), (Names{"100", "10", "0"}));
+
+  RewardsHelper::ShowChestReward(Give({Currency("soft", 30), Currency("hard", 2)}), Note("first"), true);
+  RewardsHelper::ShowChestReward(
+      Give({Currency("soft", 20), std::make_shared<ResourceTransaction>("points", 500)}), Note("second"),
+      true);
+  EXPECT_EQ(shown(), (Names{"100", "10", "0"}));
+
+  // The first, opened and closed by the back key at each hint.
+  Play("wait 0.25");
+  EXPECT_EQ(shown(), (Names{"100", "10", "0"})) << "as the chest falls";
+  Play("until visible ChestAnimation/TapHint\nwait 1");
+  EXPECT_EQ(shown(), (Names{"100", "10", "0"})) << "while the chest waits to be opened";
+  Play("back\nuntil text RewardGridItem/Title Scrolls\nwait 0.6");
+  EXPECT_EQ(shown(), (Names{"130", "10", "0"})) << "at its first card";
+  Play("until visible ChestAnimation/TapHint\nback\nuntil text RewardGridItem/Title Gems\nwait 0.6");
+  EXPECT_EQ(shown(), (Names{"130", "12", "0"})) << "at its last card";
+  Play("until visible ChestAnimation/TapHint\nback");
+  RunUntil([&] { return !Ended.empty(); });
+  Play("wait 0.6");
+  EXPECT_EQ(shown(), (Names{"130", "12", "0"})) << "while the second chest falls";
+
+  // The second, laid out by skip-all while the bar is hidden.
+  const Ref<Node> bar = IdleSceneTopDialog::Instance->GetNode();
+  bar->SetActive(false);
+  Play("until visible ChestAnimation/Skip\nwait 0.5");
+  EXPECT_EQ(shown(), (Names{"130", "12", "0"})) << "while the second chest waits to be opened";
+  Play("tap ChestAnimation/Skip\nuntil visible RewardGridItem[1]\nuntil visible ChestAnimation/TapHint");
+  Play("tap ChestAnimation/Tap\nuntil gone ChestAnimation");
+  EXPECT_EQ(Ended, (Names{"first", "second"}));
+  bar->SetActive(true);
+  Play("wait 0.6");
+  EXPECT_EQ(shown(), (Names{"150", "12", "500"}));
+  for (const char* key : {"soft", "hard", "points"}) EXPECT_EQ(Shown(key), Real(key)) << key;
+}
+
+// The floating chest of the mid-game island pays its Sunmarks at the tap that opens it, and the counter
+// moves once their card is shown.
+TEST_F(RewardsTest, AFloatingChestsSunmarksReachTheCounterWithTheirCard) {
+  Play(R"(progress progress/midgame.json
+          relaunch
+          until visible ExpeditionDialog/Overlays
+          until gone LoadingScreen/Background
+          island chest minor
+          wait 1.5
+          remember TopBar/Points/Text
+          tap ChestAdHocGridItem/Chest
+          wait 0.25
+          expect unchanged TopBar/Points/Text
+          until visible ChestAnimation/TapHint
+          wait 1
+          expect unchanged TopBar/Points/Text
+          tap ChestAnimation/Tap
+          wait 1
+          expect unchanged TopBar/Points/Text
+          until text RewardGridItem/Title Sunmarks
+          wait 0.6
+          expect changed TopBar/Points/Text)");
+  EXPECT_EQ(Shown("points"), Real("points"));
+  Play("until visible ChestAnimation/TapHint\ntap ChestAnimation/Tap\nuntil gone ChestAnimation\nwait 0.6");
+  EXPECT_EQ(Shown("points"), Real("points"));
 }
 
 TEST_F(RewardsTest, CardsShowTheBonusTheTokensAndTheParts) {

@@ -322,7 +322,7 @@ TEST_F(RunScreens, NextWaitsForTheStarsAndThenPresentsTheMilestone) {
 }
 
 // The chest of a star reward is paid with the win, but its scrolls are counted in only when it is shown.
-TEST_F(RunScreens, TheStarsCountUpToWhatTheRacePaidAndTheMilestonesScrollsComeWithItsChest) {
+TEST_F(RunScreens, TheStarsCountUpToWhatTheRacePaidAndTheMilestonesScrollsComeWithTheirCard) {
   SetChallenges(2);
   ExpeditionsManager::Instance->ChallengeGlobalRewards[0]->Stars = 3;
   ExpeditionsManager::Instance->ChallengeGlobalRewards[0]->Reward =
@@ -334,9 +334,13 @@ TEST_F(RunScreens, TheStarsCountUpToWhatTheRacePaidAndTheMilestonesScrollsComeWi
   Play(fmt::format("until enabled GameOverDialog/Next\nwait 1\nexpect text TopBar/Soft {}", before + 321));
   CurrencyTransaction("soft", 5).ApplyTransaction("Test", false);
   Play(fmt::format("expect text TopBar/Soft {}", before + 326));
-  Play(
-      fmt::format("tap GameOverDialog/Next\nuntil visible ChestAnimation\nwait 1\nexpect text TopBar/Soft {}",
-                  before + 386));
+  // The milestone's scrolls, shown over its chest, count in with their card.
+  Play(fmt::format(
+      "tap GameOverDialog/Next\nuntil visible ChestAnimation/TapHint\nwait 1\nexpect text TopBar/Soft {}",
+      before + 326));
+  Play(fmt::format(
+      "tap ChestAnimation/Tap\nuntil text RewardGridItem/Title Scrolls\nwait 0.6\nexpect text TopBar/Soft {}",
+      before + 386));
 }
 
 TEST_F(RunScreens, TheLadderOpensOneChallengeBeyondTheLastStar) {

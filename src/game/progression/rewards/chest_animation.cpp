@@ -86,8 +86,10 @@ void ChestAnimation::Describe(Fields<ChestAnimation>& fields) {
       .Action("SkipAll", &ChestAnimation::SkipAll);
 }
 
-void ChestAnimation::Play(const TransactionResultModel& result, Action callback, bool fadeOutBackground,
-                          bool skipAllImmediatelly) {
+void ChestAnimation::Play(const TransactionResultModel& result, RewardFlight::TopBarAmounts withheld,
+                          Action callback, bool fadeOutBackground, bool skipAllImmediatelly) {
+  ReleaseAll();
+  _withheld = std::move(withheld);
   _callback = std::move(callback);
   _fadeOutBackground = fadeOutBackground;
   ListItems(result);
@@ -112,6 +114,20 @@ void ChestAnimation::ListItems(const TransactionResultModel& result) {
     _allItems.push_back({ResourceManager::POINTS, "Resource", *points});
   }
 }
+
+void ChestAnimation::OnDisable() { ReleaseAll(); }
+
+void ChestAnimation::Release(const ChestAnimationItem& item) {
+  const std::string key = item.Class == "Currency"                                           ? item.Name
+                          : item.Class == "Resource" && item.Name == ResourceManager::POINTS ? "points"
+                                                                                             : "";
+  const auto withheld = _withheld.find(key);
+  if (withheld == _withheld.end()) return;
+  RewardFlight::ReleaseToTopBar({*withheld});
+  _withheld.erase(withheld);
+}
+
+void ChestAnimation::ReleaseAll() { RewardFlight::ReleaseToTopBar(std::exchange(_withheld, {})); }
 
 void ChestAnimation::AwaitTap(TapHandler handler, bool hint) {
   _onTap = handler;
@@ -203,6 +219,7 @@ Routine ChestAnimation::ShowCard(bool instant) {
   const ChestAnimationParameters& timing = AnimationParameters;
   if (!CardsRemain()) co_return co_await Leave();
   ReturnCard();
+  Release(_allItems[_cardsDealt]);
   _selectedCard = Deal(_allItems[_cardsDealt++], GetNode(), true);
   ShowParts(*_selectedCard, instant ? 0 : 1, false);
   Tweens::Kill(GlowParticle);
@@ -293,6 +310,7 @@ void ChestAnimation::SkipAll(bool maximizedItems) {
     _allRewardGridItems.push_back(Deal(item, SkipLayout, maximizedItems));
     ShowParts(*_allRewardGridItems.back(), 0, false);
   }
+  ReleaseAll();
   AwaitTap(&ChestAnimation::EndSkip, true);
 }
 
@@ -325,6 +343,7 @@ void ChestAnimation::FadeOutBackground() const {
 
 void ChestAnimation::Close() {
   const Action callback = std::exchange(_callback, nullptr);
+  ReleaseAll();
   AwaitTap(nullptr);
   ReturnCard();
   HideChestAndGlow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/progression/rewards/reward_flight.h"
 
 namespace Engine {
 class Animator;
@@ -48,9 +49,11 @@ class ChestAnimation final : public Component {
 
   static void Describe(Fields<ChestAnimation>& fields);
 
-  // `callback` runs once, after the panel has closed. `skipAllImmediatelly` leaves the chest out.
-  void Play(const TransactionResultModel& result, Action callback, bool fadeOutBackground,
-            bool skipAllImmediatelly);
+  // `callback` runs once, after the panel has closed. `skipAllImmediatelly` leaves the chest out. What is
+  // `withheld` from the top bar is released to it as the card of each good is shown, and the rest as the
+  // panel closes.
+  void Play(const TransactionResultModel& result, RewardFlight::TopBarAmounts withheld, Action callback,
+            bool fadeOutBackground, bool skipAllImmediatelly);
   void SkipAll(bool maximizedItems);
 
  private:
@@ -71,7 +74,10 @@ class ChestAnimation final : public Component {
   void InstantNextItem();
   void EndSkip();
 
+  void OnDisable() override;
   void ListItems(const TransactionResultModel& result);
+  void Release(const ChestAnimationItem& item);
+  void ReleaseAll();
   void PlaceChest();
   Routine Intro();
   Routine Summary();
@@ -110,6 +116,7 @@ class ChestAnimation final : public Component {
   Ref<RewardGridItem> _selectedCard;
   std::vector<Ref<RewardGridItem>> _allRewardGridItems;
   bool _fadeOutBackground = false;
+  RewardFlight::TopBarAmounts _withheld;
 };
 
 }  // namespace Zund

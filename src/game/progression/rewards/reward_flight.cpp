@@ -131,9 +131,9 @@ RewardFlight::TopBarAmounts RewardFlight::WithholdFromTopBar(const TransactionRe
   }
   if (const double* points = result.Resources.Find(ResourceManager::POINTS); points && *points > 0)
     amounts["points"] = *points;
-  for (const auto& [key, amount] : amounts) {
-    if (const Ref<BalanceLabel> label = LabelOf(key)) label->Withhold(amount);
-  }
+  // Only what a label holds back is released later, so that another's goods are not counted in early.
+  std::erase_if(amounts, [](const auto& entry) { return !LabelOf(entry.first); });
+  for (const auto& [key, amount] : amounts) LabelOf(key)->Withhold(amount);
   return amounts;
 }
 

@@ -17,7 +17,7 @@ struct RewardFlight {
   // What a grant adds to the balances of the top bar's labels, by "hard", "soft" and "points".
   using TopBarAmounts = std::map<std::string, double>;
   // For goods that are granted now and shown arriving later: the top bar's labels show their balances less
-  // the grant's goods until these are released.
+  // the grant's goods until these are released. Gives what was withheld, which is nothing without a top bar.
   static TopBarAmounts WithholdFromTopBar(const TransactionResultModel& result);
   static void ReleaseToTopBar(const TopBarAmounts& amounts);
 

@@ -28,6 +28,8 @@ constexpr float BACKDROP_FADE_SECONDS = 0.25f;
 struct Presentation {
   Action Begin;
   Action Callback;
+  // Goods of the grant that the top bar's counters leave out until the presentation has shown them.
+  RewardFlight::TopBarAmounts Withheld;
 };
 
 struct Presentations {
@@ -44,14 +46,27 @@ Presentations& State() {
   return state;
 }
 
-void Present(Action callback, Action begin) {
+// A chest's goods are withheld from the counters from the moment it is asked for, also while others go first.
+void Present(Action callback, Action begin, const Result* withhold = nullptr) {
   if (!State().Stage) return Call(callback);
-  State().Queue.push_back({begin, std::move(callback)});
+  State().Queue.push_back(
+      {begin, std::move(callback),
+       withhold ? RewardFlight::WithholdFromTopBar(*withhold) : RewardFlight::TopBarAmounts{}});
   if (State().Queue.size() == 1) begin();
 }
 
+// What the presentation under way still withholds, for the panel that shows it.
+RewardFlight::TopBarAmounts TakeWithheld() {
+  if (State().Queue.empty()) return {};
+  return std::exchange(State().Queue.front().Withheld, {});
+}
+
+// What it has not shown by the end is counted in then.
+void ReleaseShown() { RewardFlight::ReleaseToTopBar(TakeWithheld()); }
+
 void DialogEnded() {
   if (State().Queue.empty()) return;
+  ReleaseShown();
   Log::Catching([callback = State().Queue.front().Callback] { Call(callback); });
 
   Presentations& state = State();
@@ -69,6 +84,7 @@ bool HasDialog(const Result& result) { return result.CustomResult.contains(Dialo
 
 void CheckDialog(const Result& result) {
   AnimationCamera::Instance->DisableCamera();
+  ReleaseShown();
   if (!HasDialog(result)) return DialogEnded();
 
   const Value* entry = std::get_if<Value>(&result.CustomResult.at(DialogTransaction::RESULT_KEY));
@@ -110,7 +126,7 @@ void ShowChestRewardInternal(const Result& result, bool skipAllImmediatelly, boo
   PanelsEvents::Show<ChestAnimation>(
       ChestAnimation::PANEL, PanelBehavior::KeepActive,
       [=](ChestAnimation& panel) {
-        panel.Play(result, closed, fadeOutBackground && !runnersFollow, skipAllImmediatelly);
+        panel.Play(result, TakeWithheld(), closed, fadeOutBackground && !runnersFollow, skipAllImmediatelly);
       },
       PanelManagerId::REWARDS);
 }
@@ -160,12 +176,15 @@ std::optional<RewardFlight> FlightToTopBar(const Result& result, const Ref<Node>
 
 void RewardsHelper::ShowChestReward(Result& result, Action callback, bool fadeOutBackground) {
   const std::string artifact = RemoveArtifact(result);
-  Present(std::move(callback), [=] {
-    AnimationCamera::Instance->EnableCamera();
-    if (!artifact.empty()) return CraftArtifact(artifact, result, fadeOutBackground);
-    if (!HasValue(result)) return CheckDialog(result);
-    ShowChestRewardInternal(result, false, fadeOutBackground);
-  });
+  Present(
+      std::move(callback),
+      [=] {
+        AnimationCamera::Instance->EnableCamera();
+        if (!artifact.empty()) return CraftArtifact(artifact, result, fadeOutBackground);
+        if (!HasValue(result)) return CheckDialog(result);
+        ShowChestRewardInternal(result, false, fadeOutBackground);
+      },
+      &result);
 }
 
 void RewardsHelper::ShowChestReward(const Result& result, Action callback, bool fadeOutBackground) {
@@ -174,7 +193,7 @@ void RewardsHelper::ShowChestReward(const Result& result, Action callback, bool 
 }
 
 void RewardsHelper::ShowSummaryReward(const Result& result, Action callback) {
-  Present(std::move(callback), [=] { ShowChestRewardInternal(result, true, true); });
+  Present(std::move(callback), [=] { ShowChestRewardInternal(result, true, true); }, &result);
 }
 
 void RewardsHelper::ShowNewRunnerReward(const Result& result, Action callback, bool fadeOutBackground) {

@@ -31,7 +31,9 @@ enum class TransactionToListMode { ITEMS_AS_CHESTS = 0, ITEMS_FULL_LIST = 1 };
 //
 // A callback, which may be empty, runs exactly once: after the last animation and after the story dialog that
 // the result carries. Guard it. With nothing to show, or in a scene without the main canvas, that is before
-// the call returns. A presentation that is asked for during another waits for its turn.
+// the call returns. A presentation that is asked for during another waits for its turn. The top bar's
+// counters leave out the currencies and points of a chest or a summary from the call until their cards are
+// shown, and then count them in.
 class RewardsHelper {
  public:
   using TransactionItemForDisplay = Zund::TransactionItemForDisplay;

@@ -160,6 +160,8 @@ void RunnersScoutingDialog::ResetGame() {
 void RunnersScoutingDialog::ShowChestReward() {
   const std::optional<TransactionResultModel> payout = std::exchange(_chestRewardToShow, std::nullopt);
   if (!payout) return ShowEndOfGame();
+  // The presentation withholds the goods from here until it has shown them.
+  ReleaseWithheld();
   RewardsHelper::ShowSummaryReward(*payout, Guard(&RunnersScoutingDialog::ShowEndOfGame));
 }
 

@@ -229,7 +229,7 @@ void GameOverDialog::WithholdChestCurrencies() const {
 void GameOverDialog::ReleaseChestCurrencies() const {
   if (!_globalReward) return;
   for (const auto& [currency, amount] : _globalReward->Currencies) {
-    if (const Ref<ZundCurrencyLabel> label = TopBarLabelOf(currency)) label->Release();
+    if (const Ref<ZundCurrencyLabel> label = TopBarLabelOf(currency)) label->Release(amount);
   }
 }
 
