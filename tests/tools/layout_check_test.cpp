@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/shell/main_canvas.h"
 #include "tools/driver/layout_check.h"
@@ -297,6 +298,38 @@ wait 0.5)",
   EXPECT_THAT(barFaults(),
               testing::Contains(testing::AllOf(testing::HasSubstr("FirstLevels/Note"),
                                                testing::HasSubstr("ExpeditionDialog/Rate (185,810"))));
+}
+
+// The note about the parcel that comes with the lookout's task, once the island is dragged down under it so
+// far that the sites' controls leave it no room in this view: the view that its step takes, with room
+// beneath the quarry, leaves it room, so a note over a site's control is a fault in this view too.
+TEST(LayoutCheckTest, FindsATutorialsNoteOverASitesControlWhereAnotherViewLeavesItRoom) {
+  Session played({});
+  played.Run("include common/first_lookout.play", JourneyFolder() / "(test)");
+  const auto siteFaults = [] {
+    std::vector<std::string> faults = LayoutFaults();
+    std::erase_if(faults, [](const std::string& fault) {
+      return fault.find("a site's control that its stage does not point at") == std::string::npos;
+    });
+    return faults;
+  };
+  EXPECT_THAT(siteFaults(), testing::IsEmpty());
+  const Ref<Node> levelUp =
+      Zund::ExpeditionDialog::Instance->GetNode()->FindDeep("Site_1")->FindDeep("LevelUp");
+  const Ref<Node> note = Zund::MainCanvas::Instance->GetNode()->FindDeep("ClaimLookout/Note");
+  ASSERT_TRUE(levelUp && note);
+  // Dragged in steps, as a finger would, until the quarry's card reaches out below the note, as in the view
+  // that the return from the race takes.
+  const auto below = [&] { return ScreenRectOf(*levelUp).Min.y - ScreenRectOf(*note).Min.y; };
+  for (int step = 0; step < 100 && below() > 0; ++step) {
+    Zund::ExpeditionCameraController::Instance->Drag({0, 10});
+    played.Run("wait 0.02");
+  }
+  played.Run("wait 0.5");
+  ASSERT_LE(below(), 0);
+  EXPECT_THAT(siteFaults(), testing::Contains(testing::AllOf(
+                                testing::HasSubstr("ClaimLookout/Note"), testing::HasSubstr("Site_1"),
+                                testing::HasSubstr("in another view of the island"))));
 }
 
 }  // namespace

@@ -133,6 +133,20 @@ bool FollowsTheWorld(const Node& node) {
   return false;
 }
 
+// The overlay of one site, such as its card, coin and runner, that a piece of the island is part of.
+const Node* SiteOverlayOf(const Node& node) {
+  for (const Node* above = &node; above; above = above->RawParent()) {
+    const Node* parent = above->RawParent();
+    const Node* grandparent = parent ? parent->RawParent() : nullptr;
+    const Ref<Zund::ExpeditionDialog> dialog =
+        grandparent ? grandparent->Get<Zund::ExpeditionDialog>() : nullptr;
+    if (dialog && dialog->ExpeditionSiteGridItemsContainer &&
+        dialog->ExpeditionSiteGridItemsContainer->GetNode().Get() == parent)
+      return above;
+  }
+  return nullptr;
+}
+
 // As the driver's tree shows it: from the top left of the screen.
 std::string Describe(const Node& node, const Rect& rect) {
   return fmt::format("{} ({:.0f},{:.0f} {:.0f}x{:.0f})", node.Path(), rect.Min.x,
@@ -608,18 +622,96 @@ class Layout {
     }
     if (island && island->IsActiveInHierarchy() && overIsland)
       FindBarsCovered(faults, note, shown, lowest, stage, hands, others, sites);
-    if (covered.empty() || !HasClearPlace(shown, stage, hands, sites, others)) return;
+    if (covered.empty()) return;
+    const auto isCoin = [&](const Node* control) { return island && control == island->GetNode().Get(); };
+    const bool roomInView = HasClearPlace(shown, stage, hands, sites, others);
+    if (!roomInView && (std::ranges::all_of(covered, [&](const auto& each) { return isCoin(each.first); }) ||
+                        !HasRoomInAnotherView(shown, stage, hands, lowest, others)))
+      return;
     std::set<const Node*> named;
     for (const auto& [control, rect] : covered) {
+      if (!roomInView && isCoin(control)) continue;
       if (named.insert(control).second)
-        faults.push_back(
-            fmt::format("the note {} covers {}, a site's control that its stage does not point at, though it "
-                        "has room elsewhere",
-                        Describe(note, shown),
-                        island && control == island->GetNode().Get()
-                            ? fmt::format("where a site's coin comes up at {}", Describe(*control, rect))
-                            : Describe(*control, rect)));
+        faults.push_back(fmt::format(
+            "the note {} covers {}, a site's control that its stage does not point at, though it has room {}",
+            Describe(note, shown),
+            isCoin(control) ? fmt::format("where a site's coin comes up at {}", Describe(*control, rect))
+                            : Describe(*control, rect),
+            roomInView ? "elsewhere" : "between the bars in another view of the island"));
     }
+  }
+
+  // Where the view leaves the note no room clear of the sites' controls, another view that the step could
+  // take might, as a tutorial's centring may leave room between the bars for the note: the island, moved up
+  // or down as a whole, keeps between the bars every control of the sites that this view shows there, clear
+  // of the stage's own and of its other notes, and leaves the note a clear place. What the stage lifts and
+  // points at stays where it is, so a stage that lifts a piece from among a site's overlay, which would move
+  // with the island, is left to the view that it has.
+  bool HasRoomInAnotherView(const Rect& note, const Node& stage, const std::map<const Node*, Hand>& hands,
+                            size_t lowest, const OtherNotes& others) const {
+    const Ref<Zund::ExpeditionCameraController> camera = Zund::ExpeditionCameraController::Instance;
+    const Ref<Zund::ExpeditionDialog> island = Zund::ExpeditionDialog::Instance;
+    if (!camera || !island) return false;
+    const float unit = Canvas::ScaleFactor();
+    const Rect safe = Screen::SafeArea();
+    const float low = safe.Min.y + camera->BarEdges.y * unit;
+    const float high = safe.Max.y - camera->BarEdges.x * unit;
+    std::vector<Rect> controls;
+    std::map<const Node*, Rect> overlays;
+    for (const Piece& piece : _pieces) {
+      if (!piece.Island || piece.Rank > lowest) continue;
+      const Rect rect = ScreenRectOf(*piece.Holder);
+      if (const Node* overlay = SiteOverlayOf(*piece.Holder)) {
+        const auto [at, added] = overlays.try_emplace(overlay, rect);
+        if (!added) at->second = Union(at->second, rect);
+      }
+      const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(piece.Holder));
+      if (control && control->Get<Button>()) controls.push_back(rect);
+    }
+    std::vector<Rect> own;
+    for (const Piece& piece : _pieces) {
+      if (!LiftedItemOf(*piece.Holder, stage)) continue;
+      const Rect rect = ScreenRectOf(*piece.Holder);
+      const float room = SITE_ROOM_UNITS * unit;
+      for (const auto& [overlay, bounds] : overlays) {
+        if (rect.Overlaps({bounds.Min - room, bounds.Max + room})) return false;
+      }
+      own.push_back(rect);
+    }
+    for (const auto& [fingertip, hand] : hands) {
+      if (hand.Stage == &stage) own.push_back(hand.Shown);
+    }
+    std::vector<Rect> kept;  // What the other view must keep between the bars.
+    for (const Rect& rect : controls) {
+      if (rect.Min.y >= low && rect.Max.y <= high) kept.push_back(rect);
+    }
+    if (kept.empty()) return false;
+    float down = -std::numeric_limits<float>::max();
+    float up = std::numeric_limits<float>::max();
+    for (const Rect& rect : kept) {
+      down = std::max(down, low - rect.Min.y);
+      up = std::min(up, high - rect.Max.y);
+    }
+    const std::vector<Rect> slots = island->CoinSlots();
+    std::vector<Rect> apart = others.Rects;
+    std::ranges::copy(own, std::back_inserter(apart));
+    const float room = TARGET_ROOM_UNITS * unit;
+    for (float shift = down; shift <= up; shift += _slack) {
+      const auto moved = [&](const Rect& rect) {
+        return Rect{rect.Min + Vec2(0, shift), rect.Max + Vec2(0, shift)};
+      };
+      const bool clear = std::ranges::none_of(kept, [&](const Rect& rect) {
+        return std::ranges::any_of(apart, [&](const Rect& other) {
+          return moved(rect).Overlaps({other.Min - room, other.Max + room});
+        });
+      });
+      if (!clear) continue;
+      std::vector<Rect> sites;
+      for (const Rect& rect : controls) sites.push_back(moved(rect));
+      for (const Rect& rect : slots) sites.push_back(moved(rect));
+      if (HasClearPlace(note, stage, hands, sites, others)) return true;
+    }
+    return false;
   }
 
   // What the bars and the island's screen draw beneath the note, but their backdrops that span the screen:

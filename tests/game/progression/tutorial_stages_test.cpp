@@ -478,13 +478,14 @@ wait 1)",
   }
 }
 
-// The note that points at the runners' tab, once Bram has come, and the one that says that Wren's training
-// has automated the quarry are put, with a Got it where there is one, clear of every site's controls and of
-// where their coins come up, at either shape of screen: on the shorter, the view that the step before takes
-// leaves them room beneath the quarry.
+// The note about the parcel that comes with the lookout's task, the one that points at the runners' tab, once
+// Bram has come, and the one that says that Wren's training has automated the quarry are put, with a Got it
+// where there is one, clear of every site's controls and of where their coins come up, at either shape of
+// screen: on the shorter, the view that the step before takes leaves them room beneath the quarry.
 TEST_F(FirstTutorialNotesTest, TheNotesAboutTheRunnersAndTheAutomationLeaveEverySitesControlsClear) {
   for (const auto& [script, name] :
-       {std::pair{"first_runners", "OpenRunners"}, std::pair{"first_automation", "AboutAutomation"}}) {
+       {std::pair{"first_lookout", "ClaimLookout"}, std::pair{"first_runners", "OpenRunners"},
+        std::pair{"first_automation", "AboutAutomation"}}) {
     for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
       Tools::Session played({.ScreenSize = size});
       played.Run(fmt::format("include common/{}.play", script), Tools::JourneyFolder() / "(test)");
