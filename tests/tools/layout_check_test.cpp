@@ -179,7 +179,7 @@ TEST(LayoutCheckTest, FindsWhatIsDrawnOverAnotherOffTheScreenOffTheMiddleOfItsBu
 // A tutorial's stage that lifts a button `width` units wide and 300 high, with a caption across its middle
 // and `children`, and points at it with a hand whose fingertip lies on the button's middle, over `words`.
 std::string HandOverButton(int width, const char* caption, const std::string& children,
-                           const std::string& words) {
+                           const std::string& words, const std::string& hand = "") {
   return fmt::format(R"({{"name": "Words", "anchor": "fill", "children": [{}]}},
       {{"name": "TutorialPanels", "anchor": "fill", "children": [
         {{"name": "Stage", "anchor": "fill", "PanelGameObject": {{}}, "children": [
@@ -187,11 +187,16 @@ std::string HandOverButton(int width, const char* caption, const std::string& ch
             {{"name": "Target", "size": [{}, 300], "Image": {{"sprite": "UI/rounded"}}, "Button": {{}}, "children": [
               {{"name": "Caption", "size": [{}, 100], "Label": {{"text": "{}", "style": "heading", "size": 60}}}}{}]}}]}},
           {{"name": "Hands", "anchor": "fill", "children": [
-            {{"name": "Hand", "children": [{{"name": "Wrist", "children": [
+            {{"name": "Hand"{}, "children": [{{"name": "Wrist", "children": [
               {{"name": "Raised", "at": [110, -130], "size": [220, 260],
                 "Image": {{"sprite": "UI/hand", "touchable": false}}}}]}}]}}]}}]}}]}})",
-                     words, width, width - 100, caption, children.empty() ? "" : ", " + children);
+                     words, width, width - 100, caption, children.empty() ? "" : ", " + children,
+                     hand.empty() ? "" : ", " + hand);
 }
+
+// A clip that lifts the hand's wrist from down and to the right back to where it presses, and holds it there.
+constexpr const char* LIFTING_HAND = R"({ "start": "tap", "states": { "tap": { "length": 0.1, "tracks": {
+    "Wrist:offset": [[0, [300, -300]], [0.1, [0, 0]]] } } } })";
 
 // Lines of words 340 units above and below the middle of a button as wide as the screen but for 190 units: a
 // hand of its full size that points at it within the screen reaches them or the button's caption, wherever
@@ -216,12 +221,33 @@ TEST(LayoutCheckTest, FindsATutorialsHandOverWordsOrIconsThatItCouldLeaveClear) 
       {"a hand that leaves the words around its button clear only drawn smaller",
        HandOverButton(890, "Go on to the next step now", "", LINES_AROUND), "% of its size"},
       {"a hand clear of every word", HandOverButton(300, "", "", ""), ""},
+      // Pictures that say something though no button holds them, as a portrait, the coin of a rate's pill or
+      // a bar's fill beside the button.
+      {"a hand over a portrait beside its button",
+       HandOverButton(300, "", "", R"({"name": "Portrait", "at": [220, -220], "size": [120, 120],
+         "Image": {"sprite": "Runners/Wren_Tallow_icon"}})"),
+       "Words/Portrait"},
+      {"a hand over a coin beside its button",
+       HandOverButton(300, "", "", R"({"name": "Coin", "at": [200, -240], "size": [60, 60],
+         "Image": {"sprite": "UI/icon_points"}})"),
+       "Words/Coin"},
+      {"a hand over a bar beside its button",
+       HandOverButton(300, "", "", R"({"name": "Bar", "at": [200, -200], "size": [200, 30],
+         "Image": {"sprite": "UI/bar_red"}})"),
+       "Words/Bar"},
+      // Seen pressing, the hand leaves the icon clear; on its way up it lies over it.
+      {"a hand that lies over an icon as it lifts for its tap",
+       HandOverButton(300, "", "", R"({"name": "Cross", "at": [450, -450], "size": [80, 80],
+         "Image": {"sprite": "UI/icon_close"}})",
+                      R"("Animator": {"animation": "test/lift"})"),
+       "Words/Cross"},
   };
   for (const auto& each : cases) {
     TemporaryFolder folder;
     WriteCanvasScene(folder, each.Children);
+    folder.Write("animations/test/lift.json", LIFTING_HAND);
     Session played({.ContentOverrides = folder.Path()});
-    played.Run("wait 0.1");
+    played.Run("wait 0.3");
     if (*each.Fault == '\0') {
       EXPECT_THAT(TutorialNoteFaults(), testing::IsEmpty()) << each.Name;
     } else {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/particles/particle_quad.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/screen.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
 #include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/idle/widgets/balance_labels.h"
@@ -57,10 +60,17 @@ constexpr float SITE_ROOM_UNITS = 8 + SLACK_UNITS;
 // The manager whose panels are the stages of the tutorials.
 constexpr std::string_view TUTORIAL_PANELS = "TutorialPanels";
 constexpr std::string_view NOTIFICATION_DOT = "UI/dot";
-// The pictures that say something, as a word does: a vacant place's plus, a rank's chevrons, a price's coin.
-constexpr std::string_view ICONS = "UI/icon_";
+// The pictures that say something, as a word does: a vacant place's plus, a rank's chevrons, a price's coin,
+// a tab's picture, a bar's fill, a notification's dot, a portrait and its type's badge, a skill, a piece of
+// gear. Cards, slabs, frames and backdrops say nothing by themselves.
+constexpr std::string_view TELLING[] = {
+    "UI/icon_",       "UI/nav_",    "UI/bar_",      "UI/star_",      "UI/dot", "icons/",
+    "Runners/",       "Types/",     "Specialties/", "Skills/",       "Gear/",  "Artifacts/",
+    "ArtifactParts/", "Buildings/", "QuestItems/",  "RunModifiers/", "Shop/"};
 // A hand that finds no clear place at its size may be drawn smaller, down to this share of it.
 constexpr float HAND_SCALES[] = {1, 0.8f, 0.65f, 0.5f};
+// The grid by which a hand's picture counts what it fills: some ten units of its full size a cell.
+constexpr glm::ivec2 HAND_GRID{22, 26};
 // Light that a picture gives off rather than the picture: words may lie under it.
 constexpr std::string_view GLOWS[] = {"UI/glow", "UI/rays",     "UI/sparkle",
                                       "UI/fade", "UI/vignette", "UI/shine"};
@@ -265,7 +275,9 @@ class Layout {
       piece.Shade = image && !image->GetSprite() && item.Alpha < OPAQUE_ALPHA;
       piece.Text = dynamic_cast<const Label*>(item.Shown) != nullptr;
       piece.Dot = image && image->GetSprite() && image->GetSprite()->Key() == NOTIFICATION_DOT;
-      piece.Icon = image && image->GetSprite() && image->GetSprite()->Key().starts_with(ICONS);
+      piece.Icon = image && image->GetSprite() && std::ranges::any_of(TELLING, [&](std::string_view kind) {
+                     return image->GetSprite()->Key().starts_with(kind);
+                   });
       piece.Shown = *shown;
       piece.Masked = *masked;
       piece.Drawn = *drawn;
@@ -877,24 +889,76 @@ class Layout {
     }
   }
 
-  // A picture that a player reads as a word: an icon on a site's overlay or on a button, such as a vacant
-  // place's plus, a rank's chevrons or the coin of a price.
-  static bool CarriesMeaning(const Piece& piece) {
-    if (!piece.Icon) return false;
-    if (piece.Island) return true;
-    const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(piece.Holder));
-    return control && control->Get<Button>();
+  // What a picture of the hand fills, row by row of a coarse grid, as the screen shows it: its finger, its
+  // palm and its cuff, without the empty corners of its rect.
+  static std::vector<Rect> FilledParts(const Node& holder) {
+    const Ref<Image> image = holder.Get<Image>();
+    const std::shared_ptr<Sprite> sprite = image ? image->GetSprite() : nullptr;
+    if (!sprite) return {ScreenRectOf(holder)};
+    static std::map<std::string, std::vector<Rect>, std::less<>> rows;  // In fractions of the picture.
+    auto [found, added] = rows.try_emplace(sprite->Key());
+    if (added) {
+      const Bitmap grid = sprite->Rasterise(HAND_GRID.x, HAND_GRID.y);
+      for (int y = 0; y < grid.Height; ++y) {
+        int first = grid.Width;
+        int last = -1;
+        for (int x = 0; x < grid.Width; ++x) {
+          if (grid.At(x, y).A < 128) continue;
+          first = std::min(first, x);
+          last = x;
+        }
+        if (last < 0) continue;
+        const Vec2 size(grid.Width, grid.Height);
+        found->second.push_back(
+            Rect{Vec2(first, grid.Height - y - 1) / size, Vec2(last + 1, grid.Height - y) / size});
+      }
+    }
+    const Rect local = holder.LocalRect();
+    std::vector<Rect> parts;
+    for (const Rect& row : found->second) {
+      std::optional<Rect> part;
+      for (const Vec2 corner : {row.Min, row.Max, Vec2(row.Min.x, row.Max.y), Vec2(row.Max.x, row.Min.y)}) {
+        const Vec2 point = LocalToScreen(holder, local.Min + corner * local.Size());
+        part = part ? Union(*part, Rect{point, point}) : Rect{point, point};
+      }
+      parts.push_back(*part);
+    }
+    return parts;
+  }
+
+  // A hand's picture over the whole of its tap: its wrist, which the hand's clip moves, at each of the clip's
+  // keys as well as where it is seen now.
+  static std::vector<Rect> Swept(const Node& fingertip, const Node& wrist, std::vector<Rect> parts) {
+    const Ref<Animator> animator = fingertip.Get<Animator>();
+    const Animation* clips = animator ? animator->Clips() : nullptr;
+    if (!clips || !clips->States.contains(animator->CurrentState())) return parts;
+    const Animation::State& state = clips->States.at(animator->CurrentState());
+    const float time = animator->NormalizedTime() * state.Length;
+    for (const Animation::Track& track : state.Tracks) {
+      const Animation::Channel& channel = clips->Channels[track.ChannelIndex];
+      if (channel.What != Animation::Channel::Kind::Offset || channel.NodePath != wrist.Name()) continue;
+      const Vec2 now(track.At(time, state.Loop ? state.Length : 0).Numbers);
+      const std::vector<Rect> seen = parts;
+      for (const Animation::Key& key : track.Keys) {
+        const Vec2 shift =
+            LocalToScreen(fingertip, Vec2(key.Content.Numbers) - now) - LocalToScreen(fingertip);
+        for (size_t i = 0; i < parts.size(); ++i)
+          parts[i] = Union(parts[i], Rect{seen[i].Min + shift, seen[i].Max + shift});
+      }
+    }
+    return parts;
   }
 
   // A tutorial's hand over the letters of what lies beneath it, such as the caption or price of the control
   // that it points at, a neighbouring control or the income's pill, or over a picture that reads as a word,
-  // where the hand, turned any way and drawn as large as it can be, could touch its target within its rim,
-  // or point where it does, clear of every word and within the screen. Words that another picture hides
-  // count for nothing.
+  // at any moment of its tap, where the hand, turned any way and drawn as large as it can be, could touch its
+  // target within its rim, or point where it does, clear of every word and within the screen. The hand counts
+  // by what its picture fills, and words that another picture hides count for nothing.
   void FindHandsOverWords(std::vector<std::string>& faults) const {
     struct Drawn {
       const Node* Stage;
       Rect Shown;
+      std::vector<Rect> Parts;  // What its pictures fill.
       size_t Lowest;
     };
     std::map<const Node*, Drawn> hands;
@@ -903,8 +967,12 @@ class Layout {
       if (!stage) continue;
       for (const Node* above = piece.Holder; above && above != stage; above = above->RawParent()) {
         if (above->Name() != "Wrist" || !above->RawParent()) continue;
-        auto [found, added] = hands.try_emplace(above->RawParent(), Drawn{stage, piece.Shown, piece.Rank});
-        if (!added) found->second.Shown = Union(found->second.Shown, piece.Shown);
+        const std::vector<Rect> parts = Swept(*above->RawParent(), *above, FilledParts(*piece.Holder));
+        if (parts.empty()) continue;
+        auto [found, added] =
+            hands.try_emplace(above->RawParent(), Drawn{stage, parts.front(), {}, piece.Rank});
+        for (const Rect& part : parts) found->second.Shown = Union(found->second.Shown, part);
+        found->second.Parts.insert(found->second.Parts.end(), parts.begin(), parts.end());
       }
     }
     for (const auto& [fingertip, hand] : hands) {
@@ -913,7 +981,7 @@ class Layout {
       const Vec2 tip = LocalToScreen(*fingertip);
       std::vector<const Piece*> words;
       for (const Piece& piece : _pieces) {
-        if (!(piece.Text || CarriesMeaning(piece)) || piece.Rank > hand.Lowest) continue;
+        if (!(piece.Text || piece.Icon) || piece.Rank > hand.Lowest) continue;
         const bool hidden = std::any_of(_pieces.begin() + static_cast<ptrdiff_t>(piece.Rank) + 1,
                                         _pieces.end(), [&](const Piece& above) {
                                           return above.Solid && !IsWithin(above.Holder, fingertip) &&
@@ -922,19 +990,22 @@ class Layout {
         if (!hidden) words.push_back(&piece);
       }
       // The note's words are the note's rule's, but the hand keeps off them wherever else it may go.
-      auto coversWords = [&](const Rect& rect, const Piece** first) {
+      auto coversWords = [&](const std::vector<Rect>& parts, const Piece** first) {
         for (const Piece* word : words) {
           if (first && NoteOf(*word->Holder, *hand.Stage)) continue;
-          const Rect overlap = Intersection(rect, word->Shown);
-          if (overlap.Width() <= _slack || overlap.Height() <= _slack) continue;
+          std::optional<Rect> overlap;
+          for (const Rect& part : parts) {
+            const Rect each = Intersection(part, word->Shown);
+            if (each.Width() > 0 && each.Height() > 0) overlap = overlap ? Union(*overlap, each) : each;
+          }
+          if (!overlap || overlap->Width() <= _slack || overlap->Height() <= _slack) continue;
           if (first) *first = word;
           return true;
         }
         return false;
       };
-      const Rect cover{hand.Shown.Min + _slack, hand.Shown.Max - _slack};
       const Piece* covered = nullptr;
-      if (!coversWords(cover, &covered)) continue;
+      if (!coversWords(hand.Parts, &covered)) continue;
       // Where else the fingertip may land: near the edges of what the stage lifts, or else of the smallest
       // control beneath where it points, or where it points now.
       std::optional<Rect> target;
@@ -954,8 +1025,6 @@ class Layout {
       }
       if (!target) target = Rect{tip, tip};
       const Ref<Node> reached = EventSystem::ClickTarget(EventSystem::TopHit(tip));
-      const Vec2 near = cover.Min - tip;
-      const Vec2 far = cover.Max - tip;
       // Across the target and along its rim, just inside it, where a tap still reaches it.
       const Vec2 inset = glm::min(Vec2(_slack), target->Size() / 2.0f);
       const Rect within{target->Min + inset, target->Max - inset};
@@ -971,13 +1040,15 @@ class Layout {
             if (EventSystem::ClickTarget(EventSystem::TopHit(point)) != reached) continue;
             for (const float sx : {1.f, -1.f}) {
               for (const float sy : {1.f, -1.f}) {
-                const Vec2 a = point + Vec2(near.x * sx, near.y * sy) * size;
-                const Vec2 b = point + Vec2(far.x * sx, far.y * sy) * size;
-                const Rect moved{Vec2(std::min(a.x, b.x), std::min(a.y, b.y)),
-                                 Vec2(std::max(a.x, b.x), std::max(a.y, b.y))};
-                if (moved.Min.x < _screen.Min.x || moved.Min.y < _screen.Min.y ||
-                    moved.Max.x > _screen.Max.x || moved.Max.y > _screen.Max.y || coversWords(moved, nullptr))
-                  continue;
+                std::vector<Rect> moved;
+                for (const Rect& part : hand.Parts) {
+                  const Vec2 a = point + (part.Min - tip) * Vec2(sx, sy) * size;
+                  const Vec2 b = point + (part.Max - tip) * Vec2(sx, sy) * size;
+                  moved.push_back({glm::min(a, b), glm::max(a, b)});
+                }
+                const bool within =
+                    std::ranges::all_of(moved, [&](const Rect& part) { return Encloses(_screen, part, 0); });
+                if (!within || coversWords(moved, nullptr)) continue;
                 const Vec2 shift = (point - tip) / Canvas::ScaleFactor();
                 const float distance =
                     std::abs(shift.x) + std::abs(shift.y) + (sx < 0 ? 400 : 0) + (sy < 0 ? 400 : 0);

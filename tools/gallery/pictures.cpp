@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen_picture.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "game/shell/main_canvas.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr std::string_view PICTURED = "pictured ";
 constexpr const char* LAYOUT_FAULTS = "layout faults";
 constexpr double SETTLING_SECONDS = 0.8;
+// A tutorial's hand that has been in view this long has been seen, though the player then uses the back key.
+constexpr double HAND_SETTLING_SECONDS = 0.5;
 constexpr double GROWING_SECONDS = 1;
 constexpr float CANVAS_WIDTH = 1080;
 constexpr float SMALLEST_TYPE = 27.5f;
@@ -164,11 +167,22 @@ std::vector<std::string> LayoutFaults(const Session& session) {
 
 void PictureTutorialStages(Session& session, bool save) {
   if (!session.IsLaunched()) session.Launch();
-  auto watch = [&session, save, seen = std::set<std::string>()]() mutable {
-    if (!Input::PointerPressed() || !Zund::MainCanvas::Instance) return;
+  // A stage is looked at as the player taps, or once its hand has been in view a moment, for one that the
+  // back key ends in place of a tap on what the hand points at.
+  auto watch = [&session, save, seen = std::set<std::string>(),
+                handSince = std::map<std::string, double>()]() mutable {
+    if (!Zund::MainCanvas::Instance) return;
+    const bool tapped = Input::PointerPressed();
     for (const Ref<Node>& stage :
          Zund::MainCanvas::Instance->GetNode()->FindDeep("TutorialPanels")->Children()) {
       if (!stage->IsActiveSelf() || !Template::Exists("stages/" + stage->Name())) continue;
+      const Ref<Node> wrist = stage->FindDeep("Wrist");
+      const bool pointing = wrist && wrist->IsActiveInHierarchy();
+      if (!pointing) handSince.erase(stage->Name());
+      const double since =
+          pointing ? handSince.try_emplace(stage->Name(), Time::Unscaled()).first->second : 0;
+      const bool settled = pointing && Time::Unscaled() - since >= HAND_SETTLING_SECONDS;
+      if (!tapped && (!settled || seen.contains(stage->Name()))) continue;
       // A hint that comes later in a stage, such as a hand, must find its target clear of the note too.
       for (const std::string& fault : TutorialNoteFaults()) NoteFault(session, stage->Name(), fault);
       if (!seen.insert(stage->Name()).second) continue;

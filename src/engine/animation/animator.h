@@ -48,6 +48,8 @@ class Animator final : public Component {
   const std::string& CurrentState() const { return _stateName; }
   // Passes 1 only in a loop.
   float NormalizedTime() const;
+  // The clips that it plays; none before it is bound.
+  const Animation* Clips() const { return _animation.get(); }
 
   // For the content check: throws DataError for a track or an event that finds nothing in this tree.
   void Verify();
