@@ -21,6 +21,7 @@
 #include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/idle/widgets/balance_labels.h"
+#include "game/progression/tutorials/highlight_markers.h"
 #include "game/progression/tutorials/stages/highlight_stages.h"
 #include "game/shell/help/tooltip_controller.h"
 #include "sdk/core/panels/panel_game_object.h"
@@ -141,20 +142,6 @@ bool FollowsTheWorld(const Node& node) {
       return true;
   }
   return false;
-}
-
-// The overlay of one site, such as its card, coin and runner, that a piece of the island is part of.
-const Node* SiteOverlayOf(const Node& node) {
-  for (const Node* above = &node; above; above = above->RawParent()) {
-    const Node* parent = above->RawParent();
-    const Node* grandparent = parent ? parent->RawParent() : nullptr;
-    const Ref<Zund::ExpeditionDialog> dialog =
-        grandparent ? grandparent->Get<Zund::ExpeditionDialog>() : nullptr;
-    if (dialog && dialog->ExpeditionSiteGridItemsContainer &&
-        dialog->ExpeditionSiteGridItemsContainer->GetNode().Get() == parent)
-      return above;
-  }
-  return nullptr;
 }
 
 // As the driver's tree shows it: from the top left of the screen.
@@ -657,8 +644,8 @@ class Layout {
   // take might, as a tutorial's centring may leave room between the bars for the note: the island, moved up
   // or down as a whole, keeps between the bars every control of the sites that this view shows there, clear
   // of the stage's own and of its other notes, and leaves the note a clear place. What the stage lifts and
-  // points at stays where it is, so a stage that lifts a piece from among a site's overlay, which would move
-  // with the island, is left to the view that it has.
+  // points at stays where it is, so a stage that lifts a piece of a site's overlay, which would move with the
+  // island, is left to the view that it has.
   bool HasRoomInAnotherView(const Rect& note, const Node& stage, const std::map<const Node*, Hand>& hands,
                             size_t lowest, const OtherNotes& others) const {
     const Ref<Zund::ExpeditionCameraController> camera = Zund::ExpeditionCameraController::Instance;
@@ -668,27 +655,20 @@ class Layout {
     const Rect safe = Screen::SafeArea();
     const float low = safe.Min.y + camera->BarEdges.y * unit;
     const float high = safe.Max.y - camera->BarEdges.x * unit;
+    // A piece of a site's overlay is lifted by a marker on the site.
+    for (const Ref<Zund::TutorialHighlightSite>& marker :
+         Scenes::FindAll<Zund::TutorialHighlightSite>(Search::All)) {
+      if (marker->StageName == stage.Name()) return false;
+    }
     std::vector<Rect> controls;
-    std::map<const Node*, Rect> overlays;
     for (const Piece& piece : _pieces) {
       if (!piece.Island || piece.Rank > lowest) continue;
-      const Rect rect = ScreenRectOf(*piece.Holder);
-      if (const Node* overlay = SiteOverlayOf(*piece.Holder)) {
-        const auto [at, added] = overlays.try_emplace(overlay, rect);
-        if (!added) at->second = Union(at->second, rect);
-      }
       const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(piece.Holder));
-      if (control && control->Get<Button>()) controls.push_back(rect);
+      if (control && control->Get<Button>()) controls.push_back(ScreenRectOf(*piece.Holder));
     }
     std::vector<Rect> own;
     for (const Piece& piece : _pieces) {
-      if (!LiftedItemOf(*piece.Holder, stage)) continue;
-      const Rect rect = ScreenRectOf(*piece.Holder);
-      const float room = SITE_ROOM_UNITS * unit;
-      for (const auto& [overlay, bounds] : overlays) {
-        if (rect.Overlaps({bounds.Min - room, bounds.Max + room})) return false;
-      }
-      own.push_back(rect);
+      if (LiftedItemOf(*piece.Holder, stage)) own.push_back(ScreenRectOf(*piece.Holder));
     }
     for (const auto& [fingertip, hand] : hands) {
       if (hand.Stage == &stage) own.push_back(hand.Shown);
