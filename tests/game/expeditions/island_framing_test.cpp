@@ -606,10 +606,13 @@ TEST_P(MidgameOpening, ShowsTheCardOfTheSiteForTheTakingClearOfTheTasks) {
 INSTANTIATE_TEST_SUITE_P(Campaign, MidgameOpening, testing::Values(USUAL, TALL),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// The return from a lost race on the Wool Weavery, run from the first view: at 9:21 that view shows the
-// Weavery's card clear, and only the Pottery Kiln's name cut by a side of the screen, so the framing of the
-// Weavery, which would leave the camp under the offer's badge, frames no more than it and the view stays,
-// with the camp and the owned sites clear.
+// The return from a lost race on the Wool Weavery, run from the first view: that view shows the Weavery's
+// card clear, and only the Pottery Kiln's name cut by a side of the screen, so the framing of the Weavery
+// frames no more than it and the view stays, with the owned sites clear of the bars and the controls in the
+// corners, their coins too, and at 9:21 the camp. At 9:16 the Weavery's card and the Clover Apiary, its coin
+// above it and its plate below, fit between the task strip and the bottom bar only as far apart as the
+// spacing of the island's sites allows them to be, where the framing of the Weavery left the Apiary under the
+// bottom bar.
 class MidgameRaceReturn : public MidgameOpening {};
 
 TEST_P(MidgameRaceReturn, KeepsTheViewWhereTheFramingFramesNoMore) {
@@ -620,13 +623,13 @@ TEST_P(MidgameRaceReturn, KeepsTheViewWhereTheFramingFramesNoMore) {
       "tap RunSetupDialog/RunButton\nuntil visible GameOverDialog/Retry 120\nwait 1\n"
       "back\nuntil gone RunDialog\nwait 1");
   EXPECT_LT(glm::distance(Controller().TargetCamera->GetNode()->Position(), left), 0.01f);
-  EXPECT_THAT(CoveredPartsOfTheCamp(), testing::IsEmpty());
+  if (std::string(GetParam().Name) == TALL.Name) EXPECT_THAT(CoveredPartsOfTheCamp(), testing::IsEmpty());
   for (const char* site : {"Clover Apiary", "Trout Fishery"})
-    EXPECT_THAT(CoveredControlsOf(Named(site)), testing::IsEmpty()) << site;
+    EXPECT_THAT(CoveredPartsOf(Named(site)), testing::IsEmpty()) << site;
   EXPECT_THAT(FaultsOf(Named("Wool Weavery")), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, MidgameRaceReturn, testing::Values(TALL),
+INSTANTIATE_TEST_SUITE_P(Campaign, MidgameRaceReturn, testing::Values(USUAL, TALL),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // Islands whose first view, with every site owned and staffed, has room for the camp beside the sites that
