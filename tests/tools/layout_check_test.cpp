@@ -176,6 +176,51 @@ TEST(LayoutCheckTest, FindsWhatIsDrawnOverAnotherOffTheScreenOffTheMiddleOfItsBu
   }
 }
 
+// A control that takes taps on less than a finger's size one way, as a switch drawn small with nothing clear
+// around it to take them, or one cut by the screen's edge; and one drawn small in clear room that takes them.
+TEST(LayoutCheckTest, FindsWhatTakesTapsOnLessThanAFingersSize) {
+  const Case cases[] = {
+      {"a switch drawn small on its own",
+       R"({"name": "Switch", "size": [120, 104], "Image": {"sprite": "UI/button_blue"}, "Button": {}})",
+       "Canvas/Switch (240,454 60x52) takes taps on 120x104 units"},
+      {"a switch drawn small in clear room that takes its taps",
+       R"({"size": [120, 104], "Image": {"sprite": "UI/button_blue"}, "Button": {},
+        "children": [{"size": [200, 112], "Image": {"color": "clear"}}]})",
+       ""},
+      {"a button drawn small that takes taps around it", R"({"use": "kit/InfoButton"})", ""},
+      {"a button half past the screen's edge",
+       R"({"use": "kit/BlueButton", "anchor": "right", "size": [200, 130], "at": [100, 0]})",
+       "takes taps on 100x130 units"},
+  };
+  for (const Case& each : cases) {
+    TemporaryFolder folder;
+    WriteCanvasScene(folder, each.Children);
+    Session played({.ContentOverrides = folder.Path()});
+    const auto check = [&] { played.Run("wait 0.1\nexpect reachable"); };
+    if (*each.Fault == '\0') {
+      EXPECT_NO_THROW(check()) << each.Name;
+    } else {
+      EXPECT_THAT(check, testing::ThrowsMessage<ScriptError>(testing::HasSubstr(each.Fault))) << each.Name;
+    }
+  }
+}
+
+// The island's controls, the Max and x1 switch at either end of its track among them, take taps on a finger's
+// size at both screen shapes.
+TEST(LayoutCheckTest, TheIslandsControlsTakeTapsOnAFingersSize) {
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Session played({.ScreenSize = size});
+    played.Run(R"(include common/midgame.play
+wait 1
+expect reachable
+tap BuyMax/Toggle
+wait 0.5
+expect text BuyMax/Toggle/Amount x1
+expect reachable)",
+               JourneyFolder() / "(test)");
+  }
+}
+
 // A tutorial's stage that lifts a button `width` units wide and 300 high, with a caption across its middle
 // and `children`, and points at it with a hand whose fingertip lies on the button's middle, over `words`.
 std::string HandOverButton(int width, const char* caption, const std::string& children,

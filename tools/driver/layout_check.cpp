@@ -39,6 +39,9 @@ constexpr float VEIL_ALPHA = 0.3f;
 constexpr float OPAQUE_ALPHA = 0.95f;
 // In units of the reference canvas: edges that touch, shadows and rounding count for nothing.
 constexpr float SLACK_UNITS = 8;
+// Whatever can be tapped takes the taps of at least this much of the screen each way, however small it is
+// drawn; a unit is given for rounding.
+constexpr float SMALLEST_CONTROL_UNITS = 110 - 1;
 // Less than the smallest gap of the layout: a badge on a tab may reach over the next.
 constexpr float OVERLAP_UNITS = 16;
 constexpr float TURNED = 0.01f;
@@ -204,6 +207,12 @@ class Layout {
     return faults;
   }
 
+  std::vector<std::string> SmallControlFaults() const {
+    std::vector<std::string> faults;
+    FindSmallControls(faults);
+    return faults;
+  }
+
   // A tutorial's note over what its stage lifts for the player to tap, or over where its hand points, and a
   // hand's picture over the note's words.
   std::vector<std::string> NoteFaults() const {
@@ -221,6 +230,7 @@ class Layout {
     const Node& canvas = *root.GetNode();
     const CanvasContents contents(root);
     for (const CanvasContents::Item& item : contents.Items()) {
+      if (item.Touchable) GatherReach(contents, item, root);
       if (item.Particles && !item.Shown && item.Alpha >= FAINTEST_SEEN && FollowsTheWorld(*item.Holder))
         GatherSparks(contents, item, root);
       if (!item.Shown || item.Alpha < FAINTEST_SEEN) continue;
@@ -270,6 +280,23 @@ class Layout {
       piece.Drawn = *drawn;
       _pieces.push_back(piece);
     }
+  }
+
+  // What of the screen an item that takes touches takes them on, for the control that they reach.
+  void GatherReach(const CanvasContents& contents, const CanvasContents::Item& item, const Canvas& root) {
+    const Ref<Node> target = EventSystem::ClickTarget(Ref<Node>(item.Holder));
+    if (!target) return;
+    const Rect local = item.Holder->LocalRect();
+    std::vector<UiVertex> polygon;
+    for (const Vec2 corner :
+         {local.Min, Vec2(local.Max.x, local.Min.y), local.Max, Vec2(local.Min.x, local.Max.y)})
+      polygon.push_back({Flatten(item.ToCanvas, corner)});
+    ClipPolygon(polygon, contents.EdgesOf(item));
+    std::optional<Rect> shown;
+    Include(shown, *root.GetNode(), polygon);
+    if (!shown) return;
+    const auto [place, added] = _reaches.try_emplace(target.Get(), *shown);
+    if (!added) place->second = Union(place->second, *shown);
   }
 
   // Each particle of the island, such as a coin that a site throws up, as a piece drawn after those before
@@ -493,6 +520,23 @@ class Layout {
       if (named.insert(piece.Holder).second)
         faults.push_back(fmt::format("{} runs off the {} edge of the screen", Describe(*piece.Holder, drawn),
                                      Text::Join(edges, " and ")));
+    }
+  }
+
+  // A control that takes the taps of less of the screen than a finger covers, one way or the other, such as a
+  // switch drawn small with no clear room around it to take them. All that takes its taps counts, drawn or
+  // clear, as the screen's edges leave it, and as a list's mask would not cut it.
+  void FindSmallControls(std::vector<std::string>& faults) const {
+    const float smallest = SMALLEST_CONTROL_UNITS * Canvas::ScaleFactor();
+    for (const Control& control : _controls) {
+      const auto reach = _reaches.find(control.Holder);
+      if (reach == _reaches.end()) continue;
+      const Vec2 size = reach->second.Size();
+      if (size.x >= smallest && size.y >= smallest) continue;
+      faults.push_back(
+          fmt::format("{} takes taps on {:.0f}x{:.0f} units, less than a finger's {:.0f} each way",
+                      Describe(*control.Holder, reach->second), size.x / Canvas::ScaleFactor(),
+                      size.y / Canvas::ScaleFactor(), SMALLEST_CONTROL_UNITS + 1));
     }
   }
 
@@ -1240,6 +1284,7 @@ class Layout {
   std::vector<Piece> _pieces;
   std::vector<Piece> _sparks;  // Of the island only, and apart: nothing else here looks at particles.
   std::vector<Control> _controls;
+  std::map<const Node*, Rect> _reaches;  // What of the screen takes each control's taps.
   std::map<const Node*, size_t> _treeRanks;
 };
 
@@ -1249,6 +1294,8 @@ std::vector<std::string> LayoutFaults() { return Layout().Faults(); }
 
 std::vector<std::string> TutorialNoteFaults() { return Layout().NoteFaults(); }
 
+std::vector<std::string> SmallControlFaults() { return Layout().SmallControlFaults(); }
+
 namespace {
 
 void ExpectTidy(Session& session, const Arguments&) {
@@ -1257,7 +1304,17 @@ void ExpectTidy(Session& session, const Arguments&) {
   if (!faults.empty()) throw ScriptError(Text::Join(faults, "\n"));
 }
 
+void ExpectReachable(Session& session, const Arguments&) {
+  if (!session.IsLaunched()) session.Step();
+  const std::vector<std::string> faults = SmallControlFaults();
+  if (!faults.empty()) throw ScriptError(Text::Join(faults, "\n"));
+}
+
 }  // namespace
+
+REGISTER_SCRIPT_COMMAND(
+    "expect reachable",
+    ": everything in view that takes taps takes them on at least a finger's size each way", ExpectReachable);
 
 REGISTER_SCRIPT_COMMAND(
     "expect tidy",

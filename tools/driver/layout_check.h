@@ -20,5 +20,8 @@ namespace Tools {
 std::vector<std::string> LayoutFaults();
 // Only the last kind, which may be looked for at any moment of a stage.
 std::vector<std::string> TutorialNoteFaults();
+// Each control in view, but those that follow the island, that takes taps on less than 110 units of the
+// reference canvas one way or the other: all that takes its taps counts, drawn or clear, within the screen.
+std::vector<std::string> SmallControlFaults();
 
 }  // namespace Tools
