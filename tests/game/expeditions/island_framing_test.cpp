@@ -434,10 +434,26 @@ std::optional<std::string> SiteWithRoomForANote(const std::string& stage) {
   return std::nullopt;
 }
 
-// Each view that the first tutorial centres on shows all of every site that it shows clear of the bars. A
-// step may hold back the touches, so it is what is drawn that counts. A view that leaves room for a note,
-// where the sites do not all fit beside it, may leave the coins of those it does not centre on in part under
-// a bar, but nothing else.
+// Whether the overlays of the sites, side by side as they are drawn now, are narrower than the screen less
+// the interface's margin on either side, with the slack of the framing to spare.
+bool FitWithinTheSideMargins(const std::vector<std::string>& sites) {
+  const Tools::ScreenView view;
+  std::optional<Rect> all;
+  for (const std::string& site : sites) {
+    for (const Ref<Graphic>& graphic :
+         ExpeditionDialog::Instance->GetSite(site)->GetNode()->GetAllInChildren<Graphic>()) {
+      const std::optional<Rect> part = view.DrawnRect(graphic->GetNode());
+      if (part) all = all ? Rect{glm::min(all->Min, part->Min), glm::max(all->Max, part->Max)} : *part;
+    }
+  }
+  return all && all->Width() <= Screen::Size().x - 2 * (SIDE_MARGIN * Canvas::ScaleFactor() + FRAMING_SLACK);
+}
+
+// Each view that the first tutorial centres on shows all of every site that it shows clear of the bars, and,
+// where their overlays side by side fit within the interface's margins, keeps them all from the sides by that
+// margin. A step may hold back the touches, so it is what is drawn that counts. A view that leaves room for a
+// note, where the sites do not all fit beside it, may leave the coins of those it does not centre on in part
+// under a bar, but nothing else.
 TEST_P(FirstTutorialEnd, CentresOnViewsThatShowEverySiteClearOfTheBars) {
   Game.Launch();
   const auto arrived = std::make_shared<bool>(false);
@@ -452,10 +468,18 @@ TEST_P(FirstTutorialEnd, CentresOnViewsThatShowEverySiteClearOfTheBars) {
     if (!std::exchange(*arrived, false) || !ExpeditionDialog::Instance) return;
     const std::optional<std::string> centred = std::exchange(*leavingRoom, std::nullopt);
     std::vector<std::string> faults;
+    std::vector<std::string> shown;
     for (const std::string& site : Sites()) {
       if (!ExpeditionDialog::Instance->GetSite(site)->GetNode()->IsActiveInHierarchy()) continue;
+      shown.push_back(site);
       for (const std::string& part : PartsUnderTheBars(site, centred && site != *centred))
         faults.push_back(site + ": " + part);
+    }
+    if (FitWithinTheSideMargins(shown)) {
+      for (const std::string& site : shown) {
+        for (const std::string& part : PartsNearTheSides(site))
+          faults.push_back(site + ": " + part + " near a side");
+      }
     }
     views->push_back(faults);
   });

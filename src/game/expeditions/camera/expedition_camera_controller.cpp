@@ -83,6 +83,11 @@ struct OverlayShifts {
     return Whole.IsClearAt(shift) &&
            IsWithin(shift, Margined.Min - FRAMING_SLACK, Margined.Max + FRAMING_SLACK);
   }
+  // It shows between the bars, and all of it across keeps the margin from the sides of the screen.
+  bool IsKeptFromTheSidesAt(Vec2 shift) const {
+    return IsSeenAt(shift) && shift.x >= Margined.Min.x - FRAMING_SLACK &&
+           shift.x <= Margined.Max.x + FRAMING_SLACK;
+  }
   // It shows between the bars, but not all of it across: a side of the screen cuts it.
   bool IsCutBySideAt(Vec2 shift) const {
     return IsSeenAt(shift) &&
@@ -92,7 +97,8 @@ struct OverlayShifts {
 
 // How much a shift frames, in the order in which it counts: clear controls of owned sites, then those of the
 // others, count up, overlays cut by a side down, clear level-up buttons and framed overlays up, controls
-// under a corner control and overlays that show in part down, and the target kept from the sides up.
+// under a corner control and overlays that show in part down, the target kept from the sides up, and then the
+// other sites that the player owns kept from the sides up.
 FramingScore ScoreOf(const OverlayShifts& own, const std::vector<OverlayShifts>& others, Vec2 shift) {
   FramingScore counts{};
   for (const OverlayShifts& other : others) {
@@ -104,6 +110,9 @@ FramingScore ScoreOf(const OverlayShifts& own, const std::vector<OverlayShifts>&
     if (!other.Whole.IsClearAt(shift) && other.IsSeenAt(shift)) --counts[6];
   }
   if (own.IsMarginedAt(shift)) ++counts[7];
+  for (const OverlayShifts& other : others) {
+    if (other.IsOwnedSite && other.IsKeptFromTheSidesAt(shift)) ++counts[8];
+  }
   return counts;
 }
 
@@ -113,8 +122,9 @@ FramingScore ScoreOf(const OverlayShifts& own, const std::vector<OverlayShifts>&
 // cut by a side of the screen, then the one with most level-up buttons clear, then the one that frames most
 // of them whole, then the one that leaves fewest controls of a site or the camp drawn in part under a control
 // in a corner, where a touch may reach either, then the one that leaves fewest of them showing only in part,
-// then the one that keeps the target's whole overlay the margin from the sides, and then the one nearest to
-// the target's middle. The view that it refines, or that has the target in the middle, is among
+// then the one that keeps the target's whole overlay the margin from the sides, then the one that keeps most
+// of the other owned sites that show all across from the sides by the margin, and then the one nearest to the
+// target's middle. The view that it refines, or that has the target in the middle, is among
 // those weighed. An overlay larger than the band is given its middle. Only the shifts that the camera can
 // reach within its limits are weighed; where none of them keeps the target clear, the nearest to those that
 // do is taken. Given a reach, the shift refines a view: it keeps within the reach, and is none unless it
