@@ -367,6 +367,7 @@ constexpr std::array BYSTANDERS = {
     Bystander{2, "9x16", "Expedition2_2", "Expedition2_4"},
     Bystander{2, "9x21", "Expedition2_1", "Expedition2_3"},
     Bystander{8, "9x21", "Expedition8_1", "Expedition8_4"},
+    Bystander{8, "9x21", "Expedition8_3", "Expedition8_4"},
 };
 
 // As the tutorial, a purchase or the return from a race centre the camera on a site.

@@ -28,12 +28,12 @@ constexpr float FARTHEST_PLACE = 10;
 constexpr int RETURNS_TO_RANGE = 40;
 // Screen pixels by which a framing may miss an overlay's room between the bars and still count it in.
 constexpr float FRAMING_SLACK = 0.5f;
-// The first reckoning of a view, and three more, each from where the one before put the camera, which bring
+// The first reckoning of a view, and four more, each from where the one before put the camera, which bring
 // it within the limits of the camera and may only refine it: sites nearer to the camera or farther from it
 // than the target move on the screen by a little more or less than it does, an error that grows with the
 // shift, so a refinement that brings a site to the edge of the room between the bars may leave it a pixel or
-// two short, which the next one makes up.
-constexpr int FRAMING_RECKONINGS = 4;
+// two short, which the next ones make up.
+constexpr int FRAMING_RECKONINGS = 5;
 // Pixels of the reference canvas by which a refinement may move the view along each axis.
 constexpr float REFINING_REACH = 48;
 
