@@ -6,11 +6,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/progression/dialogs/dialog_segment.h"
 #include "game/progression/tutorials/highlight_markers.h"
 #include "game/progression/tutorials/tutorials_pool.h"
+#include "game/runners/list/runner_grid_item.h"
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/main_canvas.h"
 #include "sdk/backend/player/player_manager.h"
@@ -504,6 +506,29 @@ TEST_F(FirstTutorialNotesTest, TheNotesAboutTheRunnersAndTheAutomationLeaveEvery
           EXPECT_FALSE(part.Overlaps(each))
               << name << " " << size.y << " " << each.Min.x << "," << each.Min.y;
       }
+    }
+  }
+}
+
+// On the runners' tab, where the island's notes are gone, the step that points at Wren says what tapping her
+// is for, in a note clear of the runners' cards and of the hand, at either shape of screen.
+TEST_F(FirstTutorialNotesTest, TheStepOnTheRunnersTabSaysWhyToTapWren) {
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Tools::Session played({.ScreenSize = size});
+    played.Run("include common/first_runners.play\ntap hand\nuntil visible OpenWren/Wrist\nwait 0.5",
+               Tools::JourneyFolder() / "(test)");
+    const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep("OpenWren");
+    ASSERT_TRUE(stage) << size.y;
+    const Ref<Node> note = stage->Find("Note");
+    ASSERT_TRUE(note && note->IsActiveInHierarchy()) << size.y;
+    EXPECT_THAT(note->FindDeep("Text")->Get<Label>()->GetText(), testing::HasSubstr("Wren")) << size.y;
+    const Rect noteRect = ScreenRectOf(*note);
+    EXPECT_FALSE(noteRect.Overlaps(ScreenRectOf(*stage->FindDeep("Pressed")))) << size.y;
+    const auto cards = MainCanvas::Instance->GetNode()->GetAllInChildren<RunnerGridItem>();
+    ASSERT_FALSE(cards.empty()) << size.y;
+    for (const auto& card : cards) {
+      if (card->IsActiveAndEnabled())
+        EXPECT_FALSE(noteRect.Overlaps(ScreenRectOf(*card->GetNode()))) << size.y;
     }
   }
 }
