@@ -668,12 +668,11 @@ class Layout {
     if (covered.empty()) return;
     const auto isCoin = [&](const Node* control) { return island && control == island->GetNode().Get(); };
     const bool roomInView = HasClearPlace(shown, stage, hands, sites, others);
-    if (!roomInView && (std::ranges::all_of(covered, [&](const auto& each) { return isCoin(each.first); }) ||
-                        !HasRoomInAnotherView(shown, stage, hands, lowest, others)))
-      return;
+    // Where a coin comes up counts as a control in another view too: a coin that comes up under the note is
+    // hidden as a level-up button is.
+    if (!roomInView && !HasRoomInAnotherView(shown, stage, hands, lowest, others)) return;
     std::set<const Node*> named;
     for (const auto& [control, rect] : covered) {
-      if (!roomInView && isCoin(control)) continue;
       if (named.insert(control).second)
         faults.push_back(fmt::format(
             "the note {} covers {}, a site's control that its stage does not point at, though it has room {}",
