@@ -249,7 +249,8 @@ class ChestOverControls : public ExpeditionScreen {
   static float WorstCover() {
     const Tools::ScreenView view;
     std::vector<Rect> chest;
-    for (const char* name : {"ChestAdHocGridItem/Chest", "OffScreenPointer"}) {
+    for (const char* name :
+         {"ChestAdHocGridItem/Chest", "ChestAdHocGridItem/Arrow/Bob", "OffScreenPointer"}) {
       for (const Ref<Node>& node : view.FindAll(name)) {
         if (const std::optional<Rect> drawn = view.DrawnRect(node)) chest.push_back(*drawn);
       }
@@ -342,6 +343,37 @@ TEST_F(ChestOverControls, TheFloatingChestAndItsPointerKeepOffTheSitesOverlays) 
       Dialog().PoolChest();
       // Stepping aside takes a few frames.
       EXPECT_LE(LongestCover(), 0.25);
+    }
+  }
+}
+
+// On the second island a yellow arrow bobs above the chest in view, and it keeps off the sites' overlays with
+// the chest, wherever the chest comes to rest.
+TEST_F(ChestOverControls, TheArrowOverTheSecondIslandsChestKeepsOffTheSitesOverlays) {
+  for (const float height : {960.0f, 1260.0f}) {
+    SCOPED_TRACE(fmt::format("at 540x{}", height));
+    Game.Options.ScreenSize.y = height;
+    Play("relaunch\nuntil visible ExpeditionDialog/Overlays\nuntil gone LoadingScreen/Background");
+    Play("island go 2\nisland fill 10\nisland chest major\nwait 0.5");
+    ASSERT_TRUE(Tools::ScreenView().IsVisible(Tools::ScreenView().Find("ChestAdHocGridItem/Arrow/Bob")));
+    EXPECT_LE(WorstCover(), ALLOWED_UNITS);
+    const Camera& camera = *Dialog().ExpeditionCamera;
+    const Ref<Node> chest = Dialog().Chest()->GetNode();
+    const Tools::ScreenView view;
+    std::vector<Ref<Node>> pieces = view.FindAll("Plate");
+    std::ranges::copy(view.FindAll("Locked"), std::back_inserter(pieces));
+    ASSERT_FALSE(pieces.empty());
+    for (const Ref<Node>& piece : pieces) {
+      // The arrow stands above the chest, so a chest just below the piece puts its arrow there.
+      SCOPED_TRACE("Set down below " + piece->Path());
+      const float depth = camera.WorldToScreen(chest->Position()).z;
+      const Vec2 below = ScreenRectOf(*piece).Center() - Vec2(0, 150 * Canvas::ScaleFactor());
+      chest->SetPosition(camera.ScreenToWorld(Vec3(below, depth)));
+      // A whole bob of the arrow.
+      for (int step = 0; step < 4; ++step) {
+        Play("wait 0.2");
+        EXPECT_LE(WorstCover(), ALLOWED_UNITS);
+      }
     }
   }
 }

@@ -130,9 +130,11 @@ void ChestAdHocGridItem::Follow() {
   // The glitter is measured where it trails the chest, and then steps aside with the chest's picture.
   const Ref<Node> glitter = TargetToFollow->Find(GLITTER);
   if (glitter) glitter->SetLocalPosition(Vec3(0));
-  const Rect picture = ScreenRectOf(*ChestRawImage->GetNode());
-  const Rect rect = glitter ? Union(picture, GlitterRect(*glitter, camera)) : picture;
   const float scale = Canvas::ScaleFactor();
+  // The arrow that marks the chest, over the whole of its bob, goes with its picture.
+  Rect picture = ScreenRectOf(*ChestRawImage->GetNode());
+  if (Arrow->IsActiveSelf()) picture = Union(picture, ScreenRectOf(*Arrow));
+  const Rect rect = glitter ? Union(picture, GlitterRect(*glitter, camera)) : picture;
   const Vec2 screenSize = Screen::Size();
   // In view, where the chest truly is or else whole in the band: it may come in from under a bar or past the
   // edge, and is not pushed back there while there is room in view.
