@@ -588,9 +588,11 @@ class Layout {
   // Whether the note could be moved up or down to a place, within the screen's margin and in its order
   // among the other notes, where it lies over nothing of its stage's, lifted, the hand's or another note, nor
   // over a control of a site, nor over the island's bars, each with room to spare beyond what the note's
-  // placement leaves.
+  // placement leaves. What the stage lifts and points at may be taken as moved up or down by `ownShift`, as a
+  // piece of a site's overlay moves with the island.
   bool HasClearPlace(const Rect& note, const Node& stage, const std::map<const Node*, Hand>& hands,
-                     const std::vector<Rect>& sites, const OtherNotes& others, bool overIsland = true) const {
+                     const std::vector<Rect>& sites, const OtherNotes& others, bool overIsland = true,
+                     float ownShift = 0) const {
     const float unit = Canvas::ScaleFactor();
     std::optional<Rect> own;
     for (const Piece& piece : _pieces) {
@@ -608,6 +610,7 @@ class Layout {
       const Vec2 point = LocalToScreen(*fingertip);
       own = Union(own ? Union(*own, hand.Shown) : hand.Shown, Rect{point, point});
     }
+    if (own) own = Rect{own->Min + Vec2(0, ownShift), own->Max + Vec2(0, ownShift)};
     // What the island's bars and corner controls cover, which a note keeps off too.
     std::vector<Rect> keepOff;
     if (overIsland && Zund::ExpeditionCameraController::Instance)
@@ -687,8 +690,8 @@ class Layout {
   // take might, as a tutorial's centring may leave room between the bars for the note: the island, moved up
   // or down as a whole, keeps between the bars every control of the sites that this view shows there, clear
   // of the stage's own and of its other notes, and leaves the note a clear place. What the stage lifts and
-  // points at stays where it is, so a stage that lifts a piece of a site's overlay, which would move with the
-  // island, is left to the view that it has.
+  // points at stays where it is or, where it is a piece of a site's overlay, such as a site's vacant place,
+  // moves with the island, and so does the hand that points at it; it too stays between the bars.
   bool HasRoomInAnotherView(const Rect& note, const Node& stage, const std::map<const Node*, Hand>& hands,
                             size_t lowest, const OtherNotes& others) const {
     const Ref<Zund::ExpeditionCameraController> camera = Zund::ExpeditionCameraController::Instance;
@@ -699,10 +702,9 @@ class Layout {
     const float low = safe.Min.y + camera->BarEdges.y * unit;
     const float high = safe.Max.y - camera->BarEdges.x * unit;
     // A piece of a site's overlay is lifted by a marker on the site.
-    for (const Ref<Zund::TutorialHighlightSite>& marker :
-         Scenes::FindAll<Zund::TutorialHighlightSite>(Search::All)) {
-      if (marker->StageName == stage.Name()) return false;
-    }
+    const bool liftsFromASite = std::ranges::any_of(
+        Scenes::FindAll<Zund::TutorialHighlightSite>(Search::All),
+        [&](const Ref<Zund::TutorialHighlightSite>& marker) { return marker->StageName == stage.Name(); });
     std::vector<Rect> controls;
     for (const Piece& piece : _pieces) {
       if (!piece.Island || piece.Rank > lowest) continue;
@@ -723,13 +725,15 @@ class Layout {
     if (kept.empty()) return false;
     float down = -std::numeric_limits<float>::max();
     float up = std::numeric_limits<float>::max();
-    for (const Rect& rect : kept) {
+    std::vector<Rect> bounded = kept;
+    if (liftsFromASite) std::ranges::copy(own, std::back_inserter(bounded));
+    for (const Rect& rect : bounded) {
       down = std::max(down, low - rect.Min.y);
       up = std::min(up, high - rect.Max.y);
     }
     const std::vector<Rect> slots = island->CoinSlots();
     std::vector<Rect> apart = others.Rects;
-    std::ranges::copy(own, std::back_inserter(apart));
+    if (!liftsFromASite) std::ranges::copy(own, std::back_inserter(apart));
     const float room = TARGET_ROOM_UNITS * unit;
     for (float shift = down; shift <= up; shift += _slack) {
       const auto moved = [&](const Rect& rect) {
@@ -744,7 +748,7 @@ class Layout {
       std::vector<Rect> sites;
       for (const Rect& rect : controls) sites.push_back(moved(rect));
       for (const Rect& rect : slots) sites.push_back(moved(rect));
-      if (HasClearPlace(note, stage, hands, sites, others)) return true;
+      if (HasClearPlace(note, stage, hands, sites, others, true, liftsFromASite ? shift : 0)) return true;
     }
     return false;
   }
