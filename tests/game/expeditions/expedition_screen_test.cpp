@@ -16,6 +16,8 @@
 #include "game/expeditions/intro/end_expedition_dialog.h"
 #include "game/expeditions/intro/expedition_intro_dialog.h"
 #include "game/expeditions/rules/expedition_sites_manager.h"
+#include "game/expeditions/rules/expeditions_manager.h"
+#include "game/expeditions/scene/expedition_scene.h"
 #include "game/expeditions/scene/floating_island.h"
 #include "game/liveops/ads/coffee_stand_grid_item.h"
 #include "game/liveops/chest/chest_ad_hoc_grid_item.h"
@@ -416,13 +418,18 @@ TEST_F(ChestOverControls, ThePointerAtTheEdgesKeepsOffTheIncomePillAndThePlates)
   }
 }
 
-// A rare chest set down just over the camp, with the coffee's bonus running: neither its picture nor any
-// sparkle of its glitter, over a second of it, lies on the camp's bubble or on the time left of the bonus.
+// A rare chest set down just over the camp, framed as the game frames a site, with the coffee's bonus
+// running: neither its picture nor any sparkle of its glitter, over a second of it, lies on the camp's bubble
+// or on the time left of the bonus.
 TEST_F(ChestOverControls, TheChestAndItsGlitterKeepOffTheCampsBubbleAndTimer) {
   for (const float height : {960.0f, 1260.0f}) {
     SCOPED_TRACE(fmt::format("540x{}", height));
     Game.Options.ScreenSize.y = height;
     ArriveOnTheMidgameIsland();
+    ExpeditionCameraController::Instance->CenterOn(
+        ExpeditionScene::Instance->Anchor(ExpeditionsManager::Instance->GetCurrentExpedition()->CampSitePos),
+        false, ExpeditionCameraController::BY_DISTANCE, 0);
+    Play("wait 0.5");
     const Ref<Node> camp = Scenes::FindFirst<CoffeeStandGridItem>()->GetNode();
     const Ref<Node> timer = camp->Find("Timer");
     timer->SetActive(true);

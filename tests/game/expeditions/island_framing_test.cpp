@@ -658,7 +658,8 @@ INSTANTIATE_TEST_SUITE_P(Campaign, MidgameRaceReturn, testing::Values(USUAL, TAL
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // Islands whose first view, with every site owned and staffed, has room for the camp beside the sites that
-// it frames.
+// it frames. At 9:16 the tenth island's first view frames the Gully Mill beside the Cactus Apiary, which
+// leaves no room for the camp below them.
 class CampInView : public IslandFraming {};
 
 TEST_P(CampInView, OpensWithTheCampClearOfTheBars) {
@@ -667,7 +668,7 @@ TEST_P(CampInView, OpensWithTheCampClearOfTheBars) {
 
 INSTANTIATE_TEST_SUITE_P(Campaign, CampInView,
                          testing::Values(std::tuple(3, USUAL), std::tuple(3, TALL), std::tuple(9, USUAL),
-                                         std::tuple(10, USUAL), std::tuple(13, USUAL)),
+                                         std::tuple(13, USUAL)),
                          [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).Name);
                          });
@@ -742,7 +743,10 @@ INSTANTIATE_TEST_SUITE_P(Campaign, LateIsland, testing::Values(USUAL, TALL),
 
 // The return from a lost race on the mid-game save's Wool Weavery, to which the player has moved the island
 // before the race: a view that leaves all of every overlay that shows clear of the bars and the sides comes
-// back as it was, and any other gives way to the view that frames the raced site.
+// back as it was, and any other gives way to the view that frames the raced site, which at 9:21 also frames
+// the camp below it, where the first reckoning of the view, misjudging the camp, nearer to the camera, by
+// more than a refinement could make up, left its building and bubble under the offer's badge, the flag and
+// the calendar.
 struct RaceReturn {
   const char* Name;
   Shape Screen;
@@ -751,6 +755,9 @@ struct RaceReturn {
   // left corner.
   Vec2 Aim;
   bool Kept;
+  // Where it is not kept, the framing of the raced site also frames the camp clear of the bars and the
+  // controls in the corners.
+  bool CampInView = false;
 
   friend void PrintTo(const RaceReturn& each, std::ostream* out) { *out << each.Name; }
 };
@@ -802,6 +809,7 @@ TEST_P(ReturnFromARace, KeepsTheViewOnlyWhereAllOfItIsClearOfTheBars) {
     EXPECT_LT(glm::distance(back, left), 0.01f);
   } else {
     EXPECT_THAT(FaultsOf(site), testing::IsEmpty());
+    if (GetParam().CampInView) EXPECT_THAT(CoveredPartsOfTheCamp(), testing::IsEmpty()) << "camp";
     const Ref<Node> building = ExpeditionDialog::Instance->GetBuilding(site)->GetNode();
     EXPECT_LT(glm::distance(back, Controller().FramedPosition(building)), 0.01f);
   }
@@ -810,13 +818,14 @@ TEST_P(ReturnFromARace, KeepsTheViewOnlyWhereAllOfItIsClearOfTheBars) {
 INSTANTIATE_TEST_SUITE_P(
     Campaign, ReturnFromARace,
     testing::Values(RaceReturn{"CutBySide_9x16", USUAL, 0, Vec2(1.0f, 0.5f), false},
-                    RaceReturn{"CutBySide_9x21", TALL, 0, Vec2(1.0f, 0.5f), false},
+                    RaceReturn{"CutBySide_9x21", TALL, 0, Vec2(1.0f, 0.5f), false, true},
                     RaceReturn{"UnderTheTasks_9x16", USUAL, 0, Vec2(0.6f, 0.2f), false},
-                    RaceReturn{"UnderTheTasks_9x21", TALL, 0, Vec2(0.6f, 0.2f), false},
+                    RaceReturn{"UnderTheTasks_9x21", TALL, 0, Vec2(0.6f, 0.2f), false, true},
                     RaceReturn{"UnderTheControls_9x16", USUAL, 0, Vec2(0.75f, 0.82f), false},
-                    RaceReturn{"UnderTheControls_9x21", TALL, 0, Vec2(0.75f, 0.86f), false},
+                    RaceReturn{"UnderTheControls_9x21", TALL, 0, Vec2(0.75f, 0.86f), false, true},
                     RaceReturn{"OthersUnderTheBars_9x16", USUAL, 0, Vec2(0.91f, 0.29f), false},
-                    RaceReturn{"OthersUnderTheBars_9x21", TALL, 0, Vec2(0.91f, 0.25f), false},
+                    RaceReturn{"OthersUnderTheBars_9x21", TALL, 0, Vec2(0.91f, 0.25f), false, true},
+                    RaceReturn{"CampUnderTheControls_9x21", TALL, 0, Vec2(0.72f, 0.39f), false, true},
                     RaceReturn{"Clear_9x16", USUAL, 1, Vec2(0.5f, 0.65f), true},
                     RaceReturn{"Clear_9x21", TALL, 1, Vec2(0.5f, 0.65f), true}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -34,8 +34,10 @@ constexpr float FRAMING_SLACK = 0.5f;
 // shift, so a refinement that brings a site to the edge of the room between the bars may leave it a pixel or
 // two short, which the next ones make up.
 constexpr int FRAMING_RECKONINGS = 5;
-// Pixels of the reference canvas by which a refinement may move the view along each axis.
-constexpr float REFINING_REACH = 48;
+// Pixels of the reference canvas by which a refinement may move the view along each axis: enough to make up
+// what a first reckoning that moved the camera far misjudged of a site much nearer to the camera than the
+// target, such as a camp below it, which can be a hundred pixels and more.
+constexpr float REFINING_REACH = 400;
 
 Vec3 Flattened(Vec3 direction) { return Normalized(Vec3(direction.x, 0, direction.z)); }
 
@@ -408,12 +410,18 @@ Vec3 ExpeditionCameraController::FramedPosition(const Ref<Node>& target, float z
   const Vec3 centred = CentredPosition(target, zoomLevel);
   const Vec3 before = CameraNode().Position();
   Vec3 framed = centred;
+  // Each reckoning is judged by what is seen from where it puts the camera, and the best of them is kept, as
+  // one that moves the camera far may misjudge what it frames by more than the next one makes up.
+  std::optional<std::pair<Vec3, std::pair<bool, FramingScore>>> best;
   for (int reckoning = 0; reckoning < FRAMING_RECKONINGS; ++reckoning) {
     const std::optional<Vec3> moved = ReframedPosition(target, framed, reckoning == 0);
     if (!moved) break;
     framed = *moved;
+    const Vec3 held = WithinLimits(framed);
+    const std::pair<bool, FramingScore> score = ScoreFrom(target, held);
+    if (!best || score >= best->second) best = std::pair(held, score);
   }
-  framed = WithinLimits(framed);
+  framed = best ? best->first : WithinLimits(framed);
   CameraNode().SetPosition(before);
   return framed;
 }
