@@ -94,8 +94,11 @@ struct Piece {
   bool Turned = false;  // Not upright, as a spinning ray or a tilted sticker.
   bool Shade = false;   // A translucent plain colour, which dims what lies under it.
   bool Text = false;
-  bool Dot = false;     // A notification dot, which says that something waits.
-  bool Icon = false;    // A picture that says something, as a word does.
+  bool Dot = false;   // A notification dot, which says that something waits.
+  bool Icon = false;  // A picture that says something, as a word does.
+  // A picture that a camera takes of a model, such as the floating chest, which shows the thing in its
+  // middle.
+  bool Photo = false;
   bool Island = false;  // Follows the island, as a site's overlay and what it pops up do.
 };
 
@@ -275,6 +278,7 @@ class Layout {
       piece.Icon = image && image->GetSprite() && std::ranges::any_of(TELLING, [&](std::string_view kind) {
                      return image->GetSprite()->Key().starts_with(kind);
                    });
+      piece.Photo = image && !image->GetSprite() && image->GetTexture();
       piece.Shown = *shown;
       piece.Masked = *masked;
       piece.Drawn = *drawn;
@@ -1008,7 +1012,7 @@ class Layout {
       const Vec2 tip = LocalToScreen(*fingertip);
       std::vector<const Piece*> words;
       for (const Piece& piece : _pieces) {
-        if (!(piece.Text || piece.Icon) || piece.Rank > hand.Lowest) continue;
+        if (!(piece.Text || piece.Icon || piece.Photo) || piece.Rank > hand.Lowest) continue;
         const bool hidden = std::any_of(_pieces.begin() + static_cast<ptrdiff_t>(piece.Rank) + 1,
                                         _pieces.end(), [&](const Piece& above) {
                                           return above.Solid && !IsWithin(above.Holder, fingertip) &&
@@ -1020,9 +1024,13 @@ class Layout {
       auto coversWords = [&](const std::vector<Rect>& parts, const Piece** first) {
         for (const Piece* word : words) {
           if (first && NoteOf(*word->Holder, *hand.Stage)) continue;
+          // A camera frames its model with room around it: the thing fills the middle half of its picture.
+          const Rect seen = word->Photo ? Rect{word->Shown.Center() - word->Shown.Size() / 4.0f,
+                                               word->Shown.Center() + word->Shown.Size() / 4.0f}
+                                        : word->Shown;
           std::optional<Rect> overlap;
           for (const Rect& part : parts) {
-            const Rect each = Intersection(part, word->Shown);
+            const Rect each = Intersection(part, seen);
             if (each.Width() > 0 && each.Height() > 0) overlap = overlap ? Union(*overlap, each) : each;
           }
           if (!overlap || overlap->Width() <= _slack || overlap->Height() <= _slack) continue;
