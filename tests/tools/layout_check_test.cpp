@@ -178,6 +178,17 @@ TEST(LayoutCheckTest, FindsWhatIsDrawnOverAnotherOffTheScreenOffTheMiddleOfItsBu
 
 // A control that takes taps on less than a finger's size one way, as a switch drawn small with nothing clear
 // around it to take them, or one cut by the screen's edge; and one drawn small in clear room that takes them.
+// A list 600 units wide and 300 high, that shows two rows of `height` and half of the third.
+std::string ListRows(int height) {
+  return fmt::format(R"({{"name": "List", "use": "kit/ScrollList", "anchor": "center", "size": [600, {}],
+      "set": {{"Content": {{"VerticalLayoutGroup": {{"padding": [0, 0, 0, 0], "spacing": 0}}, "children": [
+        {{"name": "Row0", "size": [600, {}], "Image": {{"sprite": "UI/button_blue"}}, "Button": {{}}}},
+        {{"name": "Row1", "size": [600, {}], "Image": {{"sprite": "UI/button_blue"}}, "Button": {{}}}},
+        {{"name": "Row2", "size": [600, {}], "Image": {{"sprite": "UI/button_blue"}}, "Button": {{}}}},
+        {{"name": "Row3", "size": [600, {}], "Image": {{"sprite": "UI/button_blue"}}, "Button": {{}}}}]}}}}}})",
+                     height * 5 / 2, height, height, height, height);
+}
+
 TEST(LayoutCheckTest, FindsWhatTakesTapsOnLessThanAFingersSize) {
   const Case cases[] = {
       {"a switch drawn small on its own",
@@ -191,12 +202,19 @@ TEST(LayoutCheckTest, FindsWhatTakesTapsOnLessThanAFingersSize) {
       {"a button half past the screen's edge",
        R"({"use": "kit/BlueButton", "anchor": "right", "size": [200, 130], "at": [100, 0]})",
        "takes taps on 100x130 units"},
+      {"a row of a list half past the list's lower edge, which it scrolls into view", ListRows(130), ""},
+      {"a row of a list drawn too low to be tapped however the list scrolls", ListRows(90),
+       "List/Content/Row2 (120,514 300x22) takes taps on 600x90 units"},
+      {"a button beneath a popup's veil, which takes its taps",
+       R"({"name": "Switch", "size": [120, 104], "Image": {"sprite": "UI/button_blue"}, "Button": {}},
+        {"name": "Veil", "anchor": "fill", "Image": {"color": "veil"}})",
+       ""},
   };
   for (const Case& each : cases) {
     TemporaryFolder folder;
     WriteCanvasScene(folder, each.Children);
     Session played({.ContentOverrides = folder.Path()});
-    const auto check = [&] { played.Run("wait 0.1\nexpect reachable"); };
+    const auto check = [&] { played.Run("wait 0.1\nexpect reachable\nexpect tidy"); };
     if (*each.Fault == '\0') {
       EXPECT_NO_THROW(check()) << each.Name;
     } else {

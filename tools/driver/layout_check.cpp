@@ -207,6 +207,7 @@ class Layout {
     FindLettersOnPictures(faults);
     FindDotsOverWords(faults);
     FindTooltipAstray(faults);
+    FindSmallControls(faults);
     return faults;
   }
 
@@ -535,13 +536,45 @@ class Layout {
     for (const Control& control : _controls) {
       const auto reach = _reaches.find(control.Holder);
       if (reach == _reaches.end()) continue;
-      const Vec2 size = reach->second.Size();
+      Vec2 size = reach->second.Size();
+      if (size.x >= smallest && size.y >= smallest) continue;
+      if (!TakesTapsAnywhere(*control.Holder, reach->second)) continue;
+      size = glm::max(size, ScrolledOff(*control.Holder));
       if (size.x >= smallest && size.y >= smallest) continue;
       faults.push_back(
           fmt::format("{} takes taps on {:.0f}x{:.0f} units, less than a finger's {:.0f} each way",
                       Describe(*control.Holder, reach->second), size.x / Canvas::ScaleFactor(),
                       size.y / Canvas::ScaleFactor(), SMALLEST_CONTROL_UNITS + 1));
     }
+  }
+
+  // Whether a tap anywhere on what takes a control's taps reaches it: a popup's veil, or a bar that it has
+  // slid under, may take them all.
+  static bool TakesTapsAnywhere(const Node& control, const Rect& reach) {
+    for (const float x : {0.1f, 0.5f, 0.9f}) {
+      for (const float y : {0.1f, 0.5f, 0.9f}) {
+        const Vec2 point = reach.Min + Vec2(x, y) * reach.Size();
+        if (EventSystem::ClickTarget(EventSystem::TopHit(point)).Get() == &control) return true;
+      }
+    }
+    return false;
+  }
+
+  // The size, each way, of a control that a list cuts off where it can be scrolled into view, such as a row
+  // half past the list's lower edge; nothing the other way.
+  static Vec2 ScrolledOff(const Node& control) {
+    const Rect whole = ScreenRectOf(control);
+    Vec2 size(0);
+    for (const Node* above = control.RawParent(); above; above = above->RawParent()) {
+      const Ref<ScrollView> list = above->Get<ScrollView>();
+      if (!list) continue;
+      const Rect view = ScreenRectOf(*above);
+      for (int axis = 0; axis < 2; ++axis) {
+        const bool cut = whole.Min[axis] < view.Min[axis] - 1 || whole.Max[axis] > view.Max[axis] + 1;
+        if (cut && list->TakesDrag(axis == 0 ? Vec2(1, 0) : Vec2(0, 1))) size[axis] = whole.Size()[axis];
+      }
+    }
+    return size;
   }
 
   // The stage of a tutorial that a node is part of: a panel of the tutorials' manager.
@@ -1331,7 +1364,7 @@ REGISTER_SCRIPT_COMMAND(
     "expect tidy",
     ": nothing that takes taps is drawn over another, nor anything over a popup, nor the island over a bar, "
     "nor off the screen, a button's text off its middle, nor letters over the edge of their card or onto a "
-    "picture of it",
+    "picture of it, and everything in view takes taps on at least a finger's size",
     ExpectTidy);
 
 }  // namespace Tools
