@@ -162,23 +162,25 @@ void WriteCanvasScene(TemporaryFolder& folder, const std::string& children) {
       fmt::format(R"({{"children": [{{"name": "Canvas", "Canvas": {{}}, "children": [{}]}}]}})", children));
 }
 
-TEST(LayoutCheckTest, FindsWhatIsDrawnOverAnotherOffTheScreenOffTheMiddleOfItsButtonOrOverTheEdgeOfItsCard) {
-  for (const Case& each : CASES) {
-    TemporaryFolder folder;
-    WriteCanvasScene(folder, each.Children);
-    Session played({.ContentOverrides = folder.Path()});
-    const auto check = [&] { played.Run("wait 0.1\nexpect tidy"); };
-    if (*each.Fault == '\0') {
-      EXPECT_NO_THROW(check()) << each.Name;
-    } else {
-      EXPECT_THAT(check, testing::ThrowsMessage<ScriptError>(testing::HasSubstr(each.Fault))) << each.Name;
-    }
+// Plays `script` over a canvas of the case's children, and expects it to fail naming the case's fault, or,
+// with none, to pass.
+void ExpectTheCasesFault(const Case& each, const std::string& script) {
+  TemporaryFolder folder;
+  WriteCanvasScene(folder, each.Children);
+  Session played({.ContentOverrides = folder.Path()});
+  const auto check = [&] { played.Run(script); };
+  if (*each.Fault == '\0') {
+    EXPECT_NO_THROW(check()) << each.Name;
+  } else {
+    EXPECT_THAT(check, testing::ThrowsMessage<ScriptError>(testing::HasSubstr(each.Fault))) << each.Name;
   }
 }
 
-// A control that takes taps on less than a finger's size one way, as a switch drawn small with nothing clear
-// around it to take them, or one cut by the screen's edge; and one drawn small in clear room that takes them.
-// A list 600 units wide and 300 high, that shows two rows of `height` and half of the third.
+TEST(LayoutCheckTest, FindsWhatIsDrawnOverAnotherOffTheScreenOffTheMiddleOfItsButtonOrOverTheEdgeOfItsCard) {
+  for (const Case& each : CASES) ExpectTheCasesFault(each, "wait 0.1\nexpect tidy");
+}
+
+// A list 600 units wide, that shows two rows of `height` and half of the third.
 std::string ListRows(int height) {
   return fmt::format(R"({{"name": "List", "use": "kit/ScrollList", "anchor": "center", "size": [600, {}],
       "set": {{"Content": {{"VerticalLayoutGroup": {{"padding": [0, 0, 0, 0], "spacing": 0}}, "children": [
@@ -189,6 +191,8 @@ std::string ListRows(int height) {
                      height * 5 / 2, height, height, height, height);
 }
 
+// A control that takes taps on less than a finger's size one way, as a switch drawn small with nothing clear
+// around it to take them, or one cut by the screen's edge; and one drawn small in clear room that takes them.
 TEST(LayoutCheckTest, FindsWhatTakesTapsOnLessThanAFingersSize) {
   const Case cases[] = {
       {"a switch drawn small on its own",
@@ -210,17 +214,7 @@ TEST(LayoutCheckTest, FindsWhatTakesTapsOnLessThanAFingersSize) {
         {"name": "Veil", "anchor": "fill", "Image": {"color": "veil"}})",
        ""},
   };
-  for (const Case& each : cases) {
-    TemporaryFolder folder;
-    WriteCanvasScene(folder, each.Children);
-    Session played({.ContentOverrides = folder.Path()});
-    const auto check = [&] { played.Run("wait 0.1\nexpect reachable\nexpect tidy"); };
-    if (*each.Fault == '\0') {
-      EXPECT_NO_THROW(check()) << each.Name;
-    } else {
-      EXPECT_THAT(check, testing::ThrowsMessage<ScriptError>(testing::HasSubstr(each.Fault))) << each.Name;
-    }
-  }
+  for (const Case& each : cases) ExpectTheCasesFault(each, "wait 0.1\nexpect reachable\nexpect tidy");
 }
 
 // The island's controls, the Max and x1 switch at either end of its track among them, take taps on a finger's
@@ -237,6 +231,12 @@ expect text BuyMax/Toggle/Amount x1
 expect reachable)",
                JourneyFolder() / "(test)");
   }
+}
+
+// A picture named `name` of `sprite`, of `size` units at `at` from the middle of its parent.
+std::string Picture(const char* name, Vec2 at, Vec2 size, const char* sprite) {
+  return fmt::format(R"({{"name": "{}", "at": [{}, {}], "size": [{}, {}], "Image": {{"sprite": "{}"}}}})",
+                     name, at.x, at.y, size.x, size.y, sprite);
 }
 
 // A tutorial's stage that lifts a button `width` units wide and 300 high, with a caption across its middle
@@ -277,31 +277,22 @@ TEST(LayoutCheckTest, FindsATutorialsHandOverWordsOrIconsThatItCouldLeaveClear) 
     const char* Fault;
   } cases[] = {
       {"a hand over the icon of its button",
-       HandOverButton(
-           300, "",
-           R"({"name": "Icon", "at": [90, -90], "size": [80, 80], "Image": {"sprite": "UI/icon_plus"}})", ""),
-       "Target/Icon"},
+       HandOverButton(300, "", Picture("Icon", {90, -90}, {80, 80}, "UI/icon_plus"), ""), "Target/Icon"},
       {"a hand that leaves the words around its button clear only drawn smaller",
        HandOverButton(890, "Go on to the next step now", "", LINES_AROUND), "% of its size"},
       {"a hand clear of every word", HandOverButton(300, "", "", ""), ""},
       // Pictures that say something though no button holds them, as a portrait, the coin of a rate's pill or
       // a bar's fill beside the button.
       {"a hand over a portrait beside its button",
-       HandOverButton(300, "", "", R"({"name": "Portrait", "at": [220, -220], "size": [120, 120],
-         "Image": {"sprite": "Runners/Wren_Tallow_icon"}})"),
+       HandOverButton(300, "", "", Picture("Portrait", {220, -220}, {120, 120}, "Runners/Wren_Tallow_icon")),
        "Words/Portrait"},
       {"a hand over a coin beside its button",
-       HandOverButton(300, "", "", R"({"name": "Coin", "at": [200, -240], "size": [60, 60],
-         "Image": {"sprite": "UI/icon_points"}})"),
-       "Words/Coin"},
+       HandOverButton(300, "", "", Picture("Coin", {200, -240}, {60, 60}, "UI/icon_points")), "Words/Coin"},
       {"a hand over a bar beside its button",
-       HandOverButton(300, "", "", R"({"name": "Bar", "at": [200, -200], "size": [200, 30],
-         "Image": {"sprite": "UI/bar_red"}})"),
-       "Words/Bar"},
+       HandOverButton(300, "", "", Picture("Bar", {200, -200}, {200, 30}, "UI/bar_red")), "Words/Bar"},
       // Seen pressing, the hand leaves the icon clear; on its way up it lies over it.
       {"a hand that lies over an icon as it lifts for its tap",
-       HandOverButton(300, "", "", R"({"name": "Cross", "at": [450, -450], "size": [80, 80],
-         "Image": {"sprite": "UI/icon_close"}})",
+       HandOverButton(300, "", "", Picture("Cross", {450, -450}, {80, 80}, "UI/icon_close"),
                       R"("Animator": {"animation": "test/lift"})"),
        "Words/Cross"},
   };
@@ -323,12 +314,14 @@ TEST(LayoutCheckTest, FindsATutorialsHandOverWordsOrIconsThatItCouldLeaveClear) 
   }
 }
 
-std::vector<std::string> IslandFaults() {
+// The layout's faults of one kind, told by a piece of their words.
+std::vector<std::string> LayoutFaultsSaying(std::string_view words) {
   std::vector<std::string> faults = LayoutFaults();
-  std::erase_if(faults,
-                [](const std::string& fault) { return fault.find("of the island") == std::string::npos; });
+  std::erase_if(faults, [&](const std::string& fault) { return fault.find(words) == std::string::npos; });
   return faults;
 }
+
+std::vector<std::string> IslandFaults() { return LayoutFaultsSaying("of the island"); }
 
 // A site's rank badge and the coins of its collection rise under the task strip, which covers them; laid over
 // the strip, they are faults.
@@ -371,11 +364,7 @@ TEST(LayoutCheckTest, FindsATutorialsNoteOverTheBarsWhereItHasRoom) {
 wait 0.5)",
              JourneyFolder() / "(test)");
   const auto barFaults = [] {
-    std::vector<std::string> faults = LayoutFaults();
-    std::erase_if(faults, [](const std::string& fault) {
-      return fault.find("shown by a bar or a corner of the island's screen") == std::string::npos;
-    });
-    return faults;
+    return LayoutFaultsSaying("shown by a bar or a corner of the island's screen");
   };
   EXPECT_THAT(barFaults(), testing::IsEmpty());
   const Ref<Node> note = Zund::MainCanvas::Instance->GetNode()->FindDeep("FirstLevels/Note");
@@ -396,11 +385,7 @@ TEST(LayoutCheckTest, FindsATutorialsNoteOverASitesControlWhereAnotherViewLeaves
   Session played({});
   played.Run("include common/first_lookout.play", JourneyFolder() / "(test)");
   const auto siteFaults = [] {
-    std::vector<std::string> faults = LayoutFaults();
-    std::erase_if(faults, [](const std::string& fault) {
-      return fault.find("a site's control that its stage does not point at") == std::string::npos;
-    });
-    return faults;
+    return LayoutFaultsSaying("a site's control that its stage does not point at");
   };
   EXPECT_THAT(siteFaults(), testing::IsEmpty());
   const Ref<Node> levelUp =

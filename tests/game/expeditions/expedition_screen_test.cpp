@@ -42,6 +42,14 @@ class ExpeditionScreen : public IslandTest {
     return places;
   }
 
+  // Puts the chest at that point of the screen, at its own depth.
+  static void SetChestDownAt(Vec2 point) {
+    const Camera& camera = *Dialog().ExpeditionCamera;
+    const Ref<Node> chest = Dialog().Chest()->GetNode();
+    const float depth = camera.WorldToScreen(chest->Position()).z;
+    chest->SetPosition(camera.ScreenToWorld(Vec3(point, depth)));
+  }
+
   Ref<EndExpeditionDialog> OpenEndPanel() {
     PanelsEvents::ShowPanel(
         "EndExpeditionDialog", PanelBehavior::KeepActive, {},
@@ -274,6 +282,14 @@ class ChestOverControls : public ExpeditionScreen {
     return worst;
   }
 
+  // The sites' plates and the locked sites' names in view, where a chest may come to rest.
+  static std::vector<Ref<Node>> PlatesAndLockedNames() {
+    const Tools::ScreenView view;
+    std::vector<Ref<Node>> pieces = view.FindAll("Plate");
+    std::ranges::copy(view.FindAll("Locked"), std::back_inserter(pieces));
+    return pieces;
+  }
+
   static void ForEachControl(const Tools::ScreenView& view, const Ref<Node>& node,
                              const std::function<void(const Rect&)>& visit) {
     if (!view.IsVisible(node)) return;
@@ -329,16 +345,11 @@ TEST_F(ChestOverControls, TheFloatingChestAndItsPointerKeepOffTheSitesOverlays) 
       ArriveFrom(save, island);
       Play("island chest major\nwait 0.5");
       EXPECT_LE(WorstCover(), ALLOWED_UNITS);
-      const Camera& camera = *Dialog().ExpeditionCamera;
-      const Ref<Node> chest = Dialog().Chest()->GetNode();
-      const Tools::ScreenView view;
-      std::vector<Ref<Node>> pieces = view.FindAll("Locked");
-      std::ranges::copy(view.FindAll("Plate"), std::back_inserter(pieces));
+      const std::vector<Ref<Node>> pieces = PlatesAndLockedNames();
       ASSERT_FALSE(pieces.empty());
       for (const Ref<Node>& piece : pieces) {
         SCOPED_TRACE("Set down on " + piece->Path());
-        const float depth = camera.WorldToScreen(chest->Position()).z;
-        chest->SetPosition(camera.ScreenToWorld(Vec3(ScreenRectOf(*piece).Center(), depth)));
+        SetChestDownAt(ScreenRectOf(*piece).Center());
         Play("wait 0.5");
         EXPECT_LE(WorstCover(), ALLOWED_UNITS);
       }
@@ -359,18 +370,12 @@ TEST_F(ChestOverControls, TheArrowOverTheSecondIslandsChestKeepsOffTheSitesOverl
     Play("island go 2\nisland fill 10\nisland chest major\nwait 0.5");
     ASSERT_TRUE(Tools::ScreenView().IsVisible(Tools::ScreenView().Find("ChestAdHocGridItem/Arrow/Bob")));
     EXPECT_LE(WorstCover(), ALLOWED_UNITS);
-    const Camera& camera = *Dialog().ExpeditionCamera;
-    const Ref<Node> chest = Dialog().Chest()->GetNode();
-    const Tools::ScreenView view;
-    std::vector<Ref<Node>> pieces = view.FindAll("Plate");
-    std::ranges::copy(view.FindAll("Locked"), std::back_inserter(pieces));
+    const std::vector<Ref<Node>> pieces = PlatesAndLockedNames();
     ASSERT_FALSE(pieces.empty());
     for (const Ref<Node>& piece : pieces) {
       // The arrow stands above the chest, so a chest just below the piece puts its arrow there.
       SCOPED_TRACE("Set down below " + piece->Path());
-      const float depth = camera.WorldToScreen(chest->Position()).z;
-      const Vec2 below = ScreenRectOf(*piece).Center() - Vec2(0, 150 * Canvas::ScaleFactor());
-      chest->SetPosition(camera.ScreenToWorld(Vec3(below, depth)));
+      SetChestDownAt(ScreenRectOf(*piece).Center() - Vec2(0, 150 * Canvas::ScaleFactor()));
       // A whole bob of the arrow.
       for (int step = 0; step < 4; ++step) {
         Play("wait 0.2");
@@ -405,12 +410,9 @@ TEST_F(ChestOverControls, ThePointerAtTheEdgesKeepsOffTheIncomePillAndThePlates)
         Play(fmt::format("drag 270 {0} {1} {2} 0.5\nwait 0.5", height - 250, 270 + drag.x,
                          height - 250 - drag.y));
       }
-      const Camera& camera = *Dialog().ExpeditionCamera;
-      const Ref<Node> chest = Dialog().Chest()->GetNode();
       for (float x = 60; x <= 480; x += 60) {
         SCOPED_TRACE(fmt::format("dragged by {} {}, the chest above the screen at x {}", drag.x, drag.y, x));
-        const float depth = camera.WorldToScreen(chest->Position()).z;
-        chest->SetPosition(camera.ScreenToWorld(Vec3(x, height + 100, depth)));
+        SetChestDownAt(Vec2(x, height + 100));
         Play("until visible OffScreenPointer 2\nwait 0.5");
         EXPECT_LE(WorstCover(), ALLOWED_UNITS);
       }
@@ -440,9 +442,7 @@ TEST_F(ChestOverControls, TheChestAndItsGlitterKeepOffTheCampsBubbleAndTimer) {
     const float scale = Canvas::ScaleFactor();
     for (const float above : {0.0f, 60.0f, 140.0f}) {
       SCOPED_TRACE(fmt::format("{} units above the timer", above));
-      const Vec2 mark = ScreenRectOf(*timer).Center() + Vec2(0, above * scale);
-      const float depth = camera.WorldToScreen(chest->Position()).z;
-      chest->SetPosition(camera.ScreenToWorld(Vec3(mark, depth)));
+      SetChestDownAt(ScreenRectOf(*timer).Center() + Vec2(0, above * scale));
       Play("wait 0.5");
       const std::vector<Rect> marks{ScreenRectOf(*camp->Find("Coffee")), ScreenRectOf(*timer)};
       float worst = 0;
@@ -484,8 +484,6 @@ TEST_F(ChestOverControls, AChestHalfUnderTheUpperBarStepsClearAndIsPointedAtOnly
         Play(fmt::format("drag 270 {0} 270 {1} 0.5\nwait 0.5", height - 250, height - 250 - drag));
       const float scale = Canvas::ScaleFactor();
       const Rect band{{0, 120 * scale}, {540, height - 400 * scale}};
-      const Camera& camera = *Dialog().ExpeditionCamera;
-      const Ref<Node> chest = Dialog().Chest()->GetNode();
       const Ref<Node> shown = Scenes::FindFirst<ChestAdHocGridItem>()->GetNode();
       const Ref<CanvasGroup> pointer = Scenes::FindFirst<UIPointer>()->Get<CanvasGroup>();
       for (const float below : {-80.0f, 30.0f, 90.0f}) {
@@ -493,8 +491,7 @@ TEST_F(ChestOverControls, AChestHalfUnderTheUpperBarStepsClearAndIsPointedAtOnly
           SCOPED_TRACE(
               fmt::format("540x{}, dragged up by {}, the chest {} units below the band's edge at x {}",
                           height, drag, below, x));
-          const float depth = camera.WorldToScreen(chest->Position()).z;
-          chest->SetPosition(camera.ScreenToWorld(Vec3(x, band.Max.y - below * scale, depth)));
+          SetChestDownAt(Vec2(x, band.Max.y - below * scale));
           Play("wait 0.5");
           EXPECT_LE(WorstCover(), ALLOWED_UNITS);
           const Vec2 place = ScreenRectOf(*shown).Center();
@@ -540,13 +537,8 @@ TEST_F(ExpeditionScreen, AChestsPointerShowsAnAdvertOnlyWhereItsTapOffersOne) {
 // so that the tap lifting there opens the chest, as a tap on the chest does.
 TEST_F(ExpeditionScreen, APressOnTheChestsPointerHoldsItStillAndItsTapOpensTheChest) {
   Play("island chest major\nwait 0.5");
-  const Camera& camera = *Dialog().ExpeditionCamera;
-  const Ref<Node> chest = Dialog().Chest()->GetNode();
   const Vec2 size = Screen::Size();
-  const auto setAbove = [&](float x) {
-    const float depth = camera.WorldToScreen(chest->Position()).z;
-    chest->SetPosition(camera.ScreenToWorld(Vec3(x, size.y + 100, depth)));
-  };
+  const auto setAbove = [&](float x) { SetChestDownAt(Vec2(x, size.y + 100)); };
   setAbove(size.x * 0.3f);
   Play("until visible OffScreenPointer 2\nwait 0.5");
   const Ref<Node> icon = Scenes::FindFirst<UIPointer>()->GetNode()->Find("Icon");
