@@ -197,6 +197,51 @@ TEST_F(TutorialStagesTest, ATapOnTheShieldOfAWaitingStageReachesWhatTheNextStage
   }
 }
 
+// A tap on the shield of a stage that only waits, on a button that the next stage does not lift, does
+// nothing, and the button shakes as that stage's veil comes up, to show so; where no stage follows, the tap
+// reaches the button once the tutorial's shield is gone.
+TEST_F(TutorialStagesTest, ATapThatAWaitingStageHeldForWhatNoStageLiftsIsRefusedOnScreenOrReachesIt) {
+  struct Case {
+    const char* Name;
+    bool StageFollows;
+  };
+  for (const Case& each : {Case{"Followed", true}, Case{"Last", false}}) {
+    const std::string name = each.Name;
+    const std::string wait = name + "Wait";
+    const Ref<Node> target = LiftedTarget(name, Vec2(-300, 600));
+    const Ref<Node> other = Template::Parse(R"json({"name": "Other", "at": [300, -300], "size": [200, 200],
+      "Image": {}, "Button": {"onClick": "@Other:Node.SetActive(false)"}})json")
+                                ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+    Define(name, HandStage(name), "tutorials/Veiled");
+    LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted,
+                         [follows = each.StageFollows, name, wait](const std::string& id) {
+                           if (id == wait && follows) Tutorials().StartStage(name, name, nullptr);
+                         });
+    Begin(wait, fmt::format(R"("DelayStage": {{"TutorialId": "{}", "DelaySeconds": 2}})", wait),
+          "tutorials/Stage");
+    const float rest = other->LocalPosition().x;
+    const Vec2 point = LocalToScreen(*other);
+    Play(fmt::format("tap {} {}\nwait 0.5", point.x, Screen::Size().y - point.y));
+    EXPECT_TRUE(other->IsActiveSelf()) << name << ": shielded";
+    float swing = 0;
+    for (int step = 0; step < 150; ++step) {
+      Play("wait 0.02");
+      if (other->IsActiveSelf()) swing = std::max(swing, std::abs(other->LocalPosition().x - rest));
+    }
+    EXPECT_TRUE(Tutorials().IsCompleted(wait)) << name;
+    EXPECT_EQ(other->IsActiveSelf(), each.StageFollows) << name << ": reached";
+    EXPECT_TRUE(target->IsActiveSelf()) << name;
+    if (each.StageFollows) {
+      EXPECT_GT(swing, 5) << name << ": shook";
+      EXPECT_EQ(other->LocalPosition().x, rest) << name << ": settled";
+      Tutorials().StageCompleted(name, name);
+    }
+    Play("wait 0.5");
+    target->Destroy();
+    other->Destroy();
+  }
+}
+
 // The speech is closed by its own button, and the player taps what the next stage will point at while the
 // speech leaves and its shield is still up: that tap too reaches it once the next stage's veil is up.
 TEST_F(TutorialStagesTest, ATapWhileASpeechLeavesReachesWhatTheNextStageLifts) {

@@ -1,8 +1,10 @@
 #include "sdk/progression/tutorials/stages/tutorial_stage.h"
 
+#include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/panels/panels_manager.h"
 #include "sdk/progression/tutorials/tutorial_trigger.h"
 #include "sdk/progression/tutorials/tutorials_events.h"
@@ -13,13 +15,26 @@ namespace {
 
 // Unscaled seconds within which a stage that starts takes a tap passed on.
 constexpr double PASSED_TAP_SECONDS = 1;
+// The shake of a control whose tap was held and then refused: reference pixels sideways, and seconds.
+constexpr Vec3 REFUSAL_PUNCH{20, 0, 0};
+constexpr float REFUSAL_SECONDS = 0.4f;
+constexpr int REFUSAL_VIBRATO = 10;
+// A control as large as this share of the screen, such as a popup's veil, does not shake.
+constexpr float LARGEST_REFUSED_SHARE = 0.5f;
 
 struct PassedTap {
-  std::optional<PointerEvent> Tap;
+  std::optional<TutorialStage::HeldTap> Tap;
   double At = 0;
   // The shield on which it landed, while that is up.
   Ref<Component> HeldBy;
 };
+
+bool IsShield(const Ref<Node>& target) {
+  return target->Get<TutorialStage>() || target->Get<TutorialTapHolder>();
+}
+
+// The first frame after the tutorial's panels have begun to close.
+constexpr int HAND_OVER_FRAMES = 1;
 
 }  // namespace
 
@@ -72,23 +87,62 @@ void TutorialStage::TakeBackKey() {
 
 // Once the stage has ended, its panel may stay up until the next one's comes.
 void TutorialStage::OnPointerClick(const PointerEvent& event) {
-  if (_ended) return PassOnToTheNextStage(event);
+  if (_ended) {
+    LaunchState<PassedTap>() = {Meant(event), Time::Unscaled(), nullptr};
+    return;
+  }
   HoldTap(event, this);
 }
 
+// It did something already, so it is meant for nothing beneath.
 void TutorialStage::PassOnToTheNextStage(const PointerEvent& tap) {
-  LaunchState<PassedTap>() = {tap, Time::Unscaled(), nullptr};
+  LaunchState<PassedTap>() = {HeldTap{tap, nullptr}, Time::Unscaled(), nullptr};
 }
 
-std::optional<PointerEvent> TutorialStage::TakePassedTap() {
+std::optional<TutorialStage::HeldTap> TutorialStage::TakePassedTap() {
   const PassedTap passed = std::exchange(LaunchState<PassedTap>(), {});
+  if (!passed.Tap) return std::nullopt;
   const bool held = passed.HeldBy && passed.HeldBy->IsActiveAndEnabled();
-  if (held || Time::Unscaled() - passed.At > PASSED_TAP_SECONDS) return std::nullopt;
-  return passed.Tap;
+  if (!held && Time::Unscaled() - passed.At <= PASSED_TAP_SECONDS) return passed.Tap;
+  Refuse(*passed.Tap);
+  return std::nullopt;
 }
 
 void TutorialStage::HoldTap(const PointerEvent& tap, Ref<Component> holder) {
-  LaunchState<PassedTap>() = {tap, Time::Unscaled(), std::move(holder)};
+  LaunchState<PassedTap>() = {Meant(tap), Time::Unscaled(), std::move(holder)};
+}
+
+TutorialStage::HeldTap TutorialStage::Meant(const PointerEvent& tap) {
+  for (const Ref<Node>& hit : EventSystem::InterfaceHits(tap.Position)) {
+    const Ref<Node> target = EventSystem::ClickTarget(hit);
+    if (target && !IsShield(target)) return {tap, target};
+  }
+  return {tap, nullptr};
+}
+
+void TutorialStage::Refuse(const HeldTap& tap) {
+  const Ref<Node>& control = tap.MeantFor;
+  if (!control || !control->IsActiveInHierarchy()) return;
+  const Vec2 size = ScreenRectOf(*control).Size();
+  const Vec2 screen = Vec2(Screen::Size());
+  LogHelper::Log(fmt::format("A tap held by a tutorial is refused: {}", control->Name()));
+  if (size.x * size.y > LARGEST_REFUSED_SHARE * screen.x * screen.y) return;
+  LaunchOwner().Animate(control).PunchPosition(REFUSAL_PUNCH, REFUSAL_SECONDS, REFUSAL_VIBRATO).Unscaled();
+}
+
+void TutorialStage::HandOverPassedTap() {
+  const PassedTap& passed = LaunchState<PassedTap>();
+  if (!passed.Tap || !passed.Tap->MeantFor || passed.HeldBy) return;
+  LaunchOwner().AfterFrames(HAND_OVER_FRAMES, [] {
+    const Ref<TutorialsManager> tutorials = TutorialsManager::Instance;
+    if (tutorials && tutorials->IsAnyTutorialRunning()) return;
+    const std::optional<HeldTap> tap = TakePassedTap();
+    if (!tap || !tap->MeantFor) return;
+    PointerEvent event = tap->Tap;
+    event.Hit = EventSystem::TopHit(event.Position);
+    if (EventSystem::ClickTarget(event.Hit) != tap->MeantFor) return Refuse(*tap);
+    EventSystem::SendClick(tap->MeantFor, event);
+  });
 }
 
 void TutorialStage::ReleaseTap(const Component& holder) {
@@ -124,6 +178,7 @@ void TutorialStage::HandleStageCompletion() {
   ReleaseTap(*this);
   _ended = true;
   TutorialsManager::Instance->StageCompleted(TutorialId, StageName());
+  if (!TutorialsManager::Instance->IsAnyTutorialRunning()) HandOverPassedTap();
 }
 
 void TutorialStage::HandleTutorialSkipped() { TutorialsManager::Instance->SkipTutorial(TutorialId); }
@@ -136,7 +191,11 @@ void TutorialTapHolder::OnEnable() {
   ListenWhileEnabled(Button::OnAnyClick, [this](const Ref<Button>&) { TutorialStage::DropTap(*this); });
 }
 
-void TutorialTapHolder::OnDisable() { TutorialStage::ReleaseTap(*this); }
+void TutorialTapHolder::OnDisable() {
+  TutorialStage::ReleaseTap(*this);
+  const Ref<TutorialsManager> tutorials = TutorialsManager::Instance;
+  if (!tutorials || !tutorials->IsAnyTutorialRunning()) TutorialStage::HandOverPassedTap();
+}
 
 void TutorialTapHolder::OnPointerClick(const PointerEvent& event) { TutorialStage::HoldTap(event, this); }
 

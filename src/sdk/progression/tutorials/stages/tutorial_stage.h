@@ -13,12 +13,21 @@ class TutorialTrigger;
 //
 // A tap on a stage's shield, while the stage waits by itself, was meant for what lies beneath it: it is held
 // until the stage ends and then passed on, and the next stage that lifts something, if it starts soon after,
-// gives it to what it lifts there. A button of the stage that answers a later tap drops it.
+// gives it to what it lifts there. Where that stage lifts something else, or none starts in time, the
+// control that the tap was meant for shows that the tap did nothing; where the tutorial ends with the stage,
+// the tap reaches that control once it is uncovered. A button of the stage that answers a later tap drops it.
 //
 // Where the stage's panel shows a button of its own that ends the stage, such as a note's "Got it", the back
 // key presses it, once, as a tap would.
 class TutorialStage : public Component, public ClickHandler, public BackKeyTaker {
  public:
+  // A tap that a shield kept from what lies beneath it.
+  struct HeldTap {
+    PointerEvent Tap;
+    // The control beneath the tutorial's shields where it landed, if any.
+    Ref<Node> MeantFor;
+  };
+
   static void Describe(Fields<TutorialStage>& fields);
 
   // Called by the tutorial
@@ -39,13 +48,20 @@ class TutorialStage : public Component, public ClickHandler, public BackKeyTaker
   // up under a finger on its way to what the next stage points at.
   static void PassOnToTheNextStage(const PointerEvent& tap);
   // The tap passed on, if it is recent enough: made, or let go by the shield that held it, within a second.
-  // Only once.
-  static std::optional<PointerEvent> TakePassedTap();
+  // Only once. One held for longer is refused.
+  static std::optional<HeldTap> TakePassedTap();
   // A tap on a shield that is up between a tutorial's steps is held while `holder` is up, and passed on when
   // `holder` lets it go. A later tap that a button answers drops it.
   static void HoldTap(const PointerEvent& tap, Ref<Component> holder);
   static void ReleaseTap(const Component& holder);
   static void DropTap(const Component& holder);
+  // What lies beneath the tutorial's shields at the tap's place.
+  static HeldTap Meant(const PointerEvent& tap);
+  // The control that the tap was meant for gives a shake, to show that the tap did nothing.
+  static void Refuse(const HeldTap& tap);
+  // Once no tutorial runs, a tap that its shields held and no stage took reaches what it was meant for, if
+  // nothing covers that now, and is refused otherwise.
+  static void HandOverPassedTap();
 
   std::string TutorialId;
 

@@ -70,18 +70,20 @@ Routine TutorialStageWithHighlight::HighlightAndPassOnTap() {
 
 void TutorialStageWithHighlight::OnPointerClick(const PointerEvent& event) {
   if (!_takesItems) return TutorialStage::OnPointerClick(event);
-  if (!_veilIsUp) _earlyTap = event;
+  if (!_veilIsUp) _earlyTap = Meant(event);
 }
 
-// Only to a lifted object: a tap that missed them all did nothing, as it would have with the veil up.
+// Only to a lifted object: a tap that missed them all does nothing, as it would have with the veil up, and
+// what it was meant for shows so.
 void TutorialStageWithHighlight::PassOnEarlyTap() {
-  const std::optional<PointerEvent> tap = std::exchange(_earlyTap, std::nullopt);
+  const std::optional<HeldTap> tap = std::exchange(_earlyTap, std::nullopt);
   if (!tap || !_takesItems) return;
-  PointerEvent event = *tap;
+  PointerEvent event = tap->Tap;
   event.Hit = EventSystem::TopHit(event.Position);
   const Ref<Node> target = EventSystem::ClickTarget(event.Hit);
   if (target && target != GetNode() && target->IsInside(Parent->GetNode()))
-    EventSystem::SendClick(target, event);
+    return EventSystem::SendClick(target, event);
+  Refuse(*tap);
 }
 
 Routine TutorialStageWithHighlight::ShowVeilAfterDelay() {

@@ -28,7 +28,8 @@ class TutorialStageWithHighlight : public TutorialStage {
   void CleanUp() override;
   // A tap on the stage's shield before the veil is up was meant for what the stage is about to point at:
   // it is kept, and given to whatever has been lifted under it once the veil is up. So is one passed on from
-  // the stage before. Once the stage has ended, while its panel is still up, a tap is passed on in turn.
+  // the stage before. One that lands on nothing lifted is refused. Once the stage has ended, while its panel
+  // is still up, a tap is passed on in turn.
   void OnPointerClick(const PointerEvent& event) override;
 
   // The veil, under which the lifted objects hang. Only the image is switched, not its node.
@@ -61,7 +62,7 @@ class TutorialStageWithHighlight : public TutorialStage {
   RoutineHandle _highlight;
   bool _highlightsOnEnable = false;
   bool _veilIsUp = false;
-  std::optional<PointerEvent> _earlyTap;
+  std::optional<HeldTap> _earlyTap;
   // From Setup to the stage's end. Its panel may stay up for longer.
   bool _takesItems = false;
 };
