@@ -209,6 +209,16 @@ TEST(LayoutCheckTest, FindsWhatTakesTapsOnLessThanAFingersSize) {
       {"a row of a list half past the list's lower edge, which it scrolls into view", ListRows(130), ""},
       {"a row of a list drawn too low to be tapped however the list scrolls", ListRows(90),
        "List/Content/Row2 (120,514 300x22) takes taps on 600x90 units"},
+      {"a badge drawn small on a card that takes the taps that miss it",
+       R"({"name": "Card", "size": [200, 300], "Image": {"sprite": "UI/card"}, "Button": {}, "children": [
+        {"name": "Badge", "anchor": "top-right", "size": [68, 68], "Image": {"sprite": "UI/button_blue"},
+         "Button": {}}]})",
+       ""},
+      {"a badge drawn small on a card too small to take the taps that miss it",
+       R"({"name": "Card", "size": [100, 300], "Image": {"sprite": "UI/card"}, "Button": {}, "children": [
+        {"name": "Badge", "anchor": "top-right", "size": [68, 68], "Image": {"sprite": "UI/button_blue"},
+         "Button": {}}]})",
+       "Card/Badge"},
       {"a button beneath a popup's veil, which takes its taps",
        R"({"name": "Switch", "size": [120, 104], "Image": {"sprite": "UI/button_blue"}, "Button": {}},
         {"name": "Veil", "anchor": "fill", "Image": {"color": "veil"}})",

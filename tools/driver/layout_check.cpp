@@ -539,6 +539,7 @@ class Layout {
       Vec2 size = reach->second.Size();
       if (size.x >= smallest && size.y >= smallest) continue;
       if (!TakesTapsAnywhere(*control.Holder, reach->second)) continue;
+      if (LiesOnALargerControl(*control.Holder, reach->second)) continue;
       size = glm::max(size, ScrolledOff(*control.Holder));
       if (size.x >= smallest && size.y >= smallest) continue;
       faults.push_back(
@@ -546,6 +547,20 @@ class Layout {
                       Describe(*control.Holder, reach->second), size.x / Canvas::ScaleFactor(),
                       size.y / Canvas::ScaleFactor(), SMALLEST_CONTROL_UNITS + 1));
     }
+  }
+
+  // Whether a control lies on one that holds it and takes taps on a finger's size, such as a badge at the
+  // corner of a card: a tap that misses the badge reaches the card, and room around the badge would take the
+  // card's.
+  bool LiesOnALargerControl(const Node& control, const Rect& reach) const {
+    const float smallest = SMALLEST_CONTROL_UNITS * Canvas::ScaleFactor();
+    for (Ref<Node> holder = control.Parent(); holder; holder = holder->Parent()) {
+      const auto around = _reaches.find(holder.Get());
+      if (around == _reaches.end()) continue;
+      const Rect& larger = around->second;
+      return larger.Size().x >= smallest && larger.Size().y >= smallest && larger.Contains(reach.Center());
+    }
+    return false;
   }
 
   // Whether a tap anywhere on what takes a control's taps reaches it: a popup's veil, or a bar that it has

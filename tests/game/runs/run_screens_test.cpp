@@ -32,6 +32,7 @@
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/widgets/progress_bar.h"
 #include "tests/support/race_test.h"
+#include "tools/driver/screen_view.h"
 
 namespace Zund {
 namespace {
@@ -110,6 +111,27 @@ TEST_F(RunScreens, TapsAndDragsMakeTheTeamAndTheLastSlotLeads) {
   EXPECT_EQ(Race().Team[0]->Name(), WREN);
   Play("tap RunDialog/Back\nuntil visible RunSetupDialog");
   EXPECT_THAT(Slots(), ElementsAre(PIP, WREN, ""));
+}
+
+// A tap on a runner's face picks her; only one on her skill's badge, at the corner of the portrait, tells of
+// the skill.
+TEST_F(RunScreens, ATapOnARunnersFacePicksHerAndOneOnHerSkillsBadgeTellsOfIt) {
+  GiveSkill(WREN, R"({"$type": "LogThrow", "CooldownBase": 1.5, "Priority": 3})");
+  OpenSetup();
+  Play("wait 1");
+  const auto tapMiddleOf = [&](const std::string& path) {
+    const Tools::ScreenView view;
+    const Vec2 middle = view.CentreOf(view.Find(path));
+    // The driver counts a tap's place down from the top of the screen.
+    Play(fmt::format("tap {:.0f} {:.0f}", middle.x, Game.Options.ScreenSize.y - middle.y));
+    Play("wait 0.5");
+  };
+  tapMiddleOf("Pool/RunRunnerGridItem[1]/Portrait/Icon");
+  EXPECT_THAT(Slots(), ElementsAre(PIP, "", ""));
+  Play("expect gone TooltipController");
+  tapMiddleOf("Pool/RunRunnerGridItem[0]/Skill");
+  EXPECT_THAT(Slots(), ElementsAre(PIP, "", ""));
+  Play("expect visible TooltipController");
 }
 
 TEST_F(RunScreens, ASavedTeamKeepsOnlyThoseWhoMayRun) {
