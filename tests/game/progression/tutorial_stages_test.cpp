@@ -496,11 +496,11 @@ TEST_F(TutorialStagesTest, ANoteKeepsOffTheBarsPillsAndStaysWhereItIsPut) {
 
 class FirstTutorialNotesTest : public GameTest {};
 
-// The two notes about the tasks, shown as the quarry reaches its level just after its coin was collected, so
-// that no coin stands above its sign: they read from the top down at either shape of screen, and the first
-// does not take the one place beneath the quarry's coin, so that the second need not lie over the quarry's
-// sign and its level-up button.
-TEST_F(FirstTutorialNotesTest, TheNotesAboutTheTasksReadDownwardAndLeaveTheQuarrysSignClear) {
+// The notes about the tasks and about their bar, each with its Got it, shown one after the other as the
+// quarry reaches its level just after its coin was collected: at either shape of screen, the view that the
+// step before takes leaves room for each beneath the task card's arrow, clear of the quarry's controls and of
+// where its coin comes up, where the two together lay over the quarry's card at 9:16.
+TEST_F(FirstTutorialNotesTest, TheNotesAboutTheTasksLeaveTheQuarrysControlsClear) {
   for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
     Tools::Session played({.ScreenSize = size});
     played.Run(R"(include common/first_collect.play
@@ -510,18 +510,25 @@ island points 1000
 wait 0.2
 tap FirstLevels/LevelUp
 wait 0.3
-tap FirstLevels/LevelUp
-until visible AboutTasks/Onward
-wait 1)",
+tap FirstLevels/LevelUp)",
                Tools::JourneyFolder() / "(test)");
-    const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep("AboutTasks");
-    ASSERT_TRUE(stage) << size.y;
-    const Rect first = ScreenRectOf(*stage->Find("CardNote"));
-    const Rect second = ScreenRectOf(*stage->FindDeep("BarNote"));
-    EXPECT_GE(first.Min.y, second.Max.y) << size.y;
-    const Ref<Node> levelUp = MainCanvas::Instance->GetNode()->FindDeep("Site_1")->FindDeep("LevelUp");
-    ASSERT_TRUE(levelUp) << size.y;
-    for (const Rect& note : {first, second}) EXPECT_FALSE(note.Overlaps(ScreenRectOf(*levelUp))) << size.y;
+    for (const auto& [name, note] :
+         {std::pair{"AboutTasks", "CardNote"}, std::pair{"AboutTheBar", "BarNote"}}) {
+      played.Run(fmt::format("until visible {}/Onward\nwait 1", name));
+      const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep(name);
+      ASSERT_TRUE(stage) << name << " " << size.y;
+      const std::array parts = {ScreenRectOf(*stage->Find(note)), ScreenRectOf(*stage->FindDeep("Onward"))};
+      std::vector<Rect> keptOff = ExpeditionDialog::Instance->CoinSlots();
+      const Ref<Node> quarry = MainCanvas::Instance->GetNode()->FindDeep("Site_1");
+      for (const char* control : {"Building", "Runner", "LevelUp"})
+        keptOff.push_back(ScreenRectOf(*quarry->FindDeep(control)));
+      for (const Rect& each : keptOff) {
+        for (const Rect& part : parts)
+          EXPECT_FALSE(part.Overlaps(each))
+              << name << " " << size.y << " " << each.Min.x << "," << each.Min.y;
+      }
+      played.Run(fmt::format("tap {}/Onward", name));
+    }
   }
 }
 
