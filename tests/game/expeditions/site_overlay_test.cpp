@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "game/expeditions/decor/workers/worker.h"
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/expeditions/sites/expedition_runner_grid_item.h"
@@ -230,6 +231,25 @@ TEST_F(SiteOverlay, ThePopupSortsRunnersIntoRowsOfThreeAndOffersOnlyTheSitesType
   Play("until visible OfType/Pip_Barley\nexpect gone Automation/State\nexpect gone Staff/Glow");
   // Its bar counts levels, and so speaks of no one at work.
   Play("expect text SitePopupDialog/Workers Level 1");
+}
+
+// A site's popup opens with its list at the top, its own type's runners first, wherever another site's list
+// was left.
+TEST_F(SiteOverlay, ThePopupOpensWithItsListAtTheTop) {
+  for (const auto& runner : RunnersManager::Instance->Runners) {
+    if (!RunnersManager::Instance->GetRunnerUserModel(runner->RunnerName))
+      RunnersManager::Instance->UnlockRunner(runner->RunnerName, false, false);
+  }
+  RaiseTo(2, 1);
+  Play("tap Site_1/Building\nuntil visible SitePopupDialog/Candidates\nwait 0.5");
+  const auto list = [] {
+    return ExpeditionSiteDialog::Instance->GetNode()->FindDeep("Candidates")->Get<ScrollView>();
+  };
+  list()->SetVerticalPosition(0);
+  Play("wait 0.5\ntap SitePopupDialog/Close\nuntil gone SitePopupDialog");
+  Overlay(2).OpenSitePopup();
+  Play("until visible SitePopupDialog/Candidates\nwait 0.5");
+  EXPECT_EQ(list()->VerticalPosition(), 1);
 }
 
 TEST_F(SiteOverlay, ASiteTypeCellCallsBackOnceWithBothIcons) {

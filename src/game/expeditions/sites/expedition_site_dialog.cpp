@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/expeditions/sites/expedition_runner_grid_item.h"
@@ -38,6 +39,7 @@ void ExpeditionSiteDialog::Describe(Fields<ExpeditionSiteDialog>& fields) {
   using Self = ExpeditionSiteDialog;
   fields.Required("Content", &Self::Content)
       .Required("Layouts", &Self::Layouts)
+      .Optional("List", &Self::List)
       .Required("SiteName", &Self::SiteName)
       .Required("Building", &Self::Building)
       .Required("Specialty", &Self::Specialty)
@@ -83,6 +85,8 @@ void ExpeditionSiteDialog::PopulateDialog(std::shared_ptr<GeneratorItemModel> si
   ShowWorkingRunner(pictures);
   ShowCandidates();
   for (const Ref<LayoutGroup>& layout : Layouts) layout->Rebuild();
+  // Another site's list may have been left scrolled down; this one starts with the site's own type.
+  if (!update && List) List->SetVerticalPosition(1);
 }
 
 void ExpeditionSiteDialog::OnEverythingLoaded() {

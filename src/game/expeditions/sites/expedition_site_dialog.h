@@ -7,6 +7,7 @@
 namespace Engine {
 class Image;
 class Label;
+class ScrollView;
 }  // namespace Engine
 
 namespace KolbrinSdk {
@@ -43,6 +44,8 @@ class ExpeditionSiteDialog final : public Singleton<ExpeditionSiteDialog> {
 
   Ref<Node> Content;
   std::vector<Ref<LayoutGroup>> Layouts;
+  // The runners to choose from, which open at their top.
+  Ref<ScrollView> List;
 
   // The site
   Ref<Label> SiteName;
