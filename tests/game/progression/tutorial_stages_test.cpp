@@ -535,7 +535,9 @@ tap FirstLevels/LevelUp)",
 // The note about the parcel that comes with the lookout's task, the one that points at the runners' tab, once
 // Bram has come, and the one that says that Wren's training has automated the quarry are put, with a Got it
 // where there is one, clear of every site's controls and of where their coins come up, at either shape of
-// screen: on the shorter, the view that the step before takes leaves them room beneath the quarry.
+// screen: on the shorter, the view that the step before takes leaves the first two room beneath the quarry.
+// The third, with all three sites in view, has no room there and stands over the task strip, so that its view
+// leaves every site's controls and coin clear of the bars and the strip too.
 TEST_F(FirstTutorialNotesTest, TheNotesAboutTheRunnersAndTheAutomationLeaveEverySitesControlsClear) {
   for (const auto& [script, name] :
        {std::pair{"first_lookout", "ClaimLookout"}, std::pair{"first_runners", "OpenRunners"},
@@ -553,10 +555,19 @@ TEST_F(FirstTutorialNotesTest, TheNotesAboutTheRunnersAndTheAutomationLeaveEvery
         if (button->IsActiveAndEnabled()) keptOff.push_back(ScreenRectOf(*button->GetNode()));
       }
       ASSERT_GE(keptOff.size(), 9u) << name << " " << size.y;
+      std::vector<std::pair<std::string, Rect>> bars;
+      for (const char* bar : {"TopBar", "TaskPanel", "BottomBar"}) {
+        const Ref<Node> node = MainCanvas::Instance->GetNode()->FindDeep(bar);
+        ASSERT_TRUE(node) << bar;
+        bars.emplace_back(bar, ScreenRectOf(*node));
+      }
       for (const Rect& each : keptOff) {
         for (const Rect& part : note)
           EXPECT_FALSE(part.Overlaps(each))
               << name << " " << size.y << " " << each.Min.x << "," << each.Min.y;
+        for (const auto& [bar, rect] : bars)
+          EXPECT_FALSE(std::string_view(name) == "AboutAutomation" && rect.Overlaps(each))
+              << name << " " << size.y << " " << each.Min.x << "," << each.Min.y << " under " << bar;
       }
     }
   }
