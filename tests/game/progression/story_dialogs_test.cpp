@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/progression/dialogs/dialog.h"
@@ -78,6 +79,21 @@ TEST_F(StoryDialogsTest, PlaysItsStepsInRealTimeWithOnePressForEachLine) {
   RunFor(1);
   EXPECT_EQ(Ends, "callback1");
   EXPECT_TRUE(StageIsEmpty());
+}
+
+// The back key reads on as a press of Continue does, once the buttons are up, and not before.
+TEST_F(StoryDialogsTest, TheBackKeyReadsOnOnceTheButtonsAreUp) {
+  Time::SetScale(0);
+  Play(1);
+  RunFor(1.5);
+  Input::FeedBack();
+  Step();
+  EXPECT_EQ(Shown("Name") + Shown("Text"), "Hester Quillone");
+  RunFor(0.6);
+  Input::FeedBack();
+  Step();
+  EXPECT_EQ(Shown("Name") + Shown("Text"), "Osk Ladletwo");
+  EXPECT_EQ(Ends, "");
 }
 
 TEST_F(StoryDialogsTest, ASkipEndsItOnceAndTheNextSegmentGetsACleanStage) {

@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "sdk/core/localization/localization.h"
 #include "sdk/core/localization/ui_localize.h"
+#include "sdk/core/panels/panels_manager.h"
 #include "sdk/progression/tutorials/stages/tutorial_stage_with_highlight.h"
 #include "sdk/services/audio/audio_manager.h"
 
@@ -31,6 +32,16 @@ void Dialog::Describe(Fields<Dialog>& fields) {
       .Action("DoContinue", &Dialog::DoContinue)
       .Action("SkipAll", &Dialog::SkipAll);
 }
+
+void Dialog::OnEnable() { PanelsManager::AddBackKeyScreen(*this); }
+
+void Dialog::OnDisable() { PanelsManager::RemoveBackKeyScreen(*this); }
+
+void Dialog::OnUpdate() {
+  if (PanelsManager::TakeBackKeyFor(*this)) TakeBackKey();
+}
+
+bool Dialog::WantsBackKey() const { return Continue->IsActiveInHierarchy() && _continueAction != nullptr; }
 
 void Dialog::Setup(Action continueAction, Action skipAction) {
   _continueAction = std::move(continueAction);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/progression/dialogs/dialog_models.h"
+#include "sdk/core/panels/panel_game_object.h"
 
 namespace Engine {
 class Label;
@@ -11,11 +12,17 @@ class UILocalize;
 
 namespace Zund {
 
-// The speech box of a story dialog. It takes one press, of either button, for each line. All its times are
-// real time.
-class Dialog final : public Component {
+// The speech box of a story dialog. It takes one press, of either button, for each line; the back key, once
+// the buttons are up, reads on as a press of Continue does. All its times are real time.
+class Dialog final : public Component, public BackKeyTaker {
  public:
   static void Describe(Fields<Dialog>& fields);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override;
+  bool WantsBackKey() const override;
+  void TakeBackKey() override { DoContinue(); }
 
   void Setup(Action continueAction, Action skipAction);
   // Slides in unless it is on screen. The buttons come `continueDelay` seconds later; never, if negative.
