@@ -198,40 +198,48 @@ TEST_F(TutorialStagesTest, ATapOnTheShieldOfAWaitingStageReachesWhatTheNextStage
 }
 
 // A tap on the shield of a stage that only waits, on a button that the next stage does not lift, does
-// nothing, and the button shakes as that stage's veil comes up, to show so; where no stage follows, the tap
-// reaches the button once the tutorial's shield is gone.
+// nothing, and the button shakes as that stage's veil comes up, to show so, or within a second where the
+// next stage lifts nothing; where no stage follows, the tap reaches the button once the wait is over.
 TEST_F(TutorialStagesTest, ATapThatAWaitingStageHeldForWhatNoStageLiftsIsRefusedOnScreenOrReachesIt) {
   struct Case {
     const char* Name;
-    bool StageFollows;
+    // Of the stage that follows, if any.
+    const char* Settings;
+    const char* Base;
   };
-  for (const Case& each : {Case{"Followed", true}, Case{"Last", false}}) {
+  for (const Case& each :
+       {Case{"Pointed",
+             R"("HighlightStageWithHand": {"TutorialId": "Pointed", "Parent": "@Veil", "Hand": "@Hand"})",
+             "tutorials/Veiled"},
+        Case{"Waited", R"("DelayStage": {"TutorialId": "Waited", "DelaySeconds": 10})", "tutorials/Stage"},
+        Case{"Alone", nullptr, nullptr}}) {
     const std::string name = each.Name;
     const std::string wait = name + "Wait";
+    const bool follows = each.Settings != nullptr;
     const Ref<Node> target = LiftedTarget(name, Vec2(-300, 600));
     const Ref<Node> other = Template::Parse(R"json({"name": "Other", "at": [300, -300], "size": [200, 200],
       "Image": {}, "Button": {"onClick": "@Other:Node.SetActive(false)"}})json")
                                 ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
-    Define(name, HandStage(name), "tutorials/Veiled");
-    LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted,
-                         [follows = each.StageFollows, name, wait](const std::string& id) {
-                           if (id == wait && follows) Tutorials().StartStage(name, name, nullptr);
-                         });
+    if (follows) Define(name, each.Settings, each.Base);
+    LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted, [follows, name, wait](const std::string& id) {
+      if (id == wait && follows) Tutorials().StartStage(name, name, nullptr);
+    });
     Begin(wait, fmt::format(R"("DelayStage": {{"TutorialId": "{}", "DelaySeconds": 2}})", wait),
           "tutorials/Stage");
     const float rest = other->LocalPosition().x;
     const Vec2 point = LocalToScreen(*other);
     Play(fmt::format("tap {} {}\nwait 0.5", point.x, Screen::Size().y - point.y));
     EXPECT_TRUE(other->IsActiveSelf()) << name << ": shielded";
+    // The wait ends 1.5 seconds later, and the refusal comes within a second and lasts less than half.
     float swing = 0;
     for (int step = 0; step < 150; ++step) {
       Play("wait 0.02");
       if (other->IsActiveSelf()) swing = std::max(swing, std::abs(other->LocalPosition().x - rest));
     }
     EXPECT_TRUE(Tutorials().IsCompleted(wait)) << name;
-    EXPECT_EQ(other->IsActiveSelf(), each.StageFollows) << name << ": reached";
+    EXPECT_EQ(other->IsActiveSelf(), follows) << name << ": reached";
     EXPECT_TRUE(target->IsActiveSelf()) << name;
-    if (each.StageFollows) {
+    if (follows) {
       EXPECT_GT(swing, 5) << name << ": shook";
       EXPECT_EQ(other->LocalPosition().x, rest) << name << ": settled";
       Tutorials().StageCompleted(name, name);

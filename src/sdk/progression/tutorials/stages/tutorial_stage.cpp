@@ -27,14 +27,33 @@ struct PassedTap {
   double At = 0;
   // The shield on which it landed, while that is up.
   Ref<Component> HeldBy;
+  // Tells it from the taps before it.
+  int Number = 0;
+};
+
+struct TapCount {
+  int Taps = 0;
 };
 
 bool IsShield(const Ref<Node>& target) {
   return target->Get<TutorialStage>() || target->Get<TutorialTapHolder>();
 }
 
-// The first frame after the tutorial's panels have begun to close.
-constexpr int HAND_OVER_FRAMES = 1;
+void Keep(std::optional<TutorialStage::HeldTap> tap, Ref<Component> holder) {
+  LaunchState<PassedTap>() = {std::move(tap), Time::Unscaled(), std::move(holder),
+                              ++LaunchState<TapCount>().Taps};
+}
+
+// A tap let go that no stage takes in time is refused then.
+void RefuseWhenDue() {
+  const PassedTap& passed = LaunchState<PassedTap>();
+  if (!passed.Tap || !passed.Tap->MeantFor || passed.HeldBy) return;
+  LaunchOwner().AfterReal(PASSED_TAP_SECONDS, [number = passed.Number] {
+    PassedTap& due = LaunchState<PassedTap>();
+    if (due.Number != number || !due.Tap || due.HeldBy) return;
+    TutorialStage::Refuse(*std::exchange(due, {}).Tap);
+  });
+}
 
 }  // namespace
 
@@ -87,17 +106,13 @@ void TutorialStage::TakeBackKey() {
 
 // Once the stage has ended, its panel may stay up until the next one's comes.
 void TutorialStage::OnPointerClick(const PointerEvent& event) {
-  if (_ended) {
-    LaunchState<PassedTap>() = {Meant(event), Time::Unscaled(), nullptr};
-    return;
-  }
-  HoldTap(event, this);
+  if (!_ended) return HoldTap(event, this);
+  Keep(Meant(event), nullptr);
+  RefuseWhenDue();
 }
 
 // It did something already, so it is meant for nothing beneath.
-void TutorialStage::PassOnToTheNextStage(const PointerEvent& tap) {
-  LaunchState<PassedTap>() = {HeldTap{tap, nullptr}, Time::Unscaled(), nullptr};
-}
+void TutorialStage::PassOnToTheNextStage(const PointerEvent& tap) { Keep(HeldTap{tap, nullptr}, nullptr); }
 
 std::optional<TutorialStage::HeldTap> TutorialStage::TakePassedTap() {
   const PassedTap passed = std::exchange(LaunchState<PassedTap>(), {});
@@ -109,7 +124,7 @@ std::optional<TutorialStage::HeldTap> TutorialStage::TakePassedTap() {
 }
 
 void TutorialStage::HoldTap(const PointerEvent& tap, Ref<Component> holder) {
-  LaunchState<PassedTap>() = {Meant(tap), Time::Unscaled(), std::move(holder)};
+  Keep(Meant(tap), std::move(holder));
 }
 
 TutorialStage::HeldTap TutorialStage::Meant(const PointerEvent& tap) {
@@ -130,24 +145,22 @@ void TutorialStage::Refuse(const HeldTap& tap) {
   LaunchOwner().Animate(control).PunchPosition(REFUSAL_PUNCH, REFUSAL_SECONDS, REFUSAL_VIBRATO).Unscaled();
 }
 
+// Past the shields that are still up, and only where nothing else has come over the control meanwhile.
 void TutorialStage::HandOverPassedTap() {
-  const PassedTap& passed = LaunchState<PassedTap>();
+  PassedTap& passed = LaunchState<PassedTap>();
   if (!passed.Tap || !passed.Tap->MeantFor || passed.HeldBy) return;
-  LaunchOwner().AfterFrames(HAND_OVER_FRAMES, [] {
-    const Ref<TutorialsManager> tutorials = TutorialsManager::Instance;
-    if (tutorials && tutorials->IsAnyTutorialRunning()) return;
-    const std::optional<HeldTap> tap = TakePassedTap();
-    if (!tap || !tap->MeantFor) return;
-    PointerEvent event = tap->Tap;
-    event.Hit = EventSystem::TopHit(event.Position);
-    if (EventSystem::ClickTarget(event.Hit) != tap->MeantFor) return Refuse(*tap);
-    EventSystem::SendClick(tap->MeantFor, event);
-  });
+  const HeldTap tap = *std::exchange(passed, {}).Tap;
+  if (!tap.MeantFor->IsActiveInHierarchy() || Meant(tap.Tap).MeantFor != tap.MeantFor) return Refuse(tap);
+  PointerEvent event = tap.Tap;
+  event.Hit = tap.MeantFor;
+  EventSystem::SendClick(tap.MeantFor, event);
 }
 
 void TutorialStage::ReleaseTap(const Component& holder) {
   PassedTap& passed = LaunchState<PassedTap>();
-  if (passed.HeldBy == &holder) passed = {passed.Tap, Time::Unscaled(), nullptr};
+  if (passed.HeldBy != &holder) return;
+  passed = {passed.Tap, Time::Unscaled(), nullptr, passed.Number};
+  RefuseWhenDue();
 }
 
 void TutorialStage::DropTap(const Component& holder) {
@@ -178,6 +191,7 @@ void TutorialStage::HandleStageCompletion() {
   ReleaseTap(*this);
   _ended = true;
   TutorialsManager::Instance->StageCompleted(TutorialId, StageName());
+  // Another tutorial that follows at once may lift what the tap was meant for.
   if (!TutorialsManager::Instance->IsAnyTutorialRunning()) HandOverPassedTap();
 }
 

@@ -13,9 +13,10 @@ class TutorialTrigger;
 //
 // A tap on a stage's shield, while the stage waits by itself, was meant for what lies beneath it: it is held
 // until the stage ends and then passed on, and the next stage that lifts something, if it starts soon after,
-// gives it to what it lifts there. Where that stage lifts something else, or none starts in time, the
-// control that the tap was meant for shows that the tap did nothing; where the tutorial ends with the stage,
-// the tap reaches that control once it is uncovered. A button of the stage that answers a later tap drops it.
+// gives it to what it lifts there. Where that stage lifts something else, or none starts within a second,
+// the control that the tap was meant for shakes, to show that the tap did nothing; where the tutorial ends
+// with the stage and no other follows at once, the tap reaches that control. A button of the stage that
+// answers a later tap drops it.
 //
 // Where the stage's panel shows a button of its own that ends the stage, such as a note's "Got it", the back
 // key presses it, once, as a tap would.
@@ -59,8 +60,8 @@ class TutorialStage : public Component, public ClickHandler, public BackKeyTaker
   static HeldTap Meant(const PointerEvent& tap);
   // The control that the tap was meant for gives a shake, to show that the tap did nothing.
   static void Refuse(const HeldTap& tap);
-  // Once no tutorial runs, a tap that its shields held and no stage took reaches what it was meant for, if
-  // nothing covers that now, and is refused otherwise.
+  // Once no tutorial runs, a tap that its shields held and no stage took reaches what it was meant for,
+  // unless something else has come over that, and is refused otherwise.
   static void HandOverPassedTap();
 
   std::string TutorialId;
