@@ -85,6 +85,25 @@ TEST_F(TapsAfterAPopup, ReachWhatLiesBeneathAPopupThatIsFadingOut) {
   }
 }
 
+// The island's flag opens the expedition's card as a popup, which slides away once closed: a tap in that
+// moment reaches what lies beneath, as beneath any other popup.
+TEST_F(TapsAfterAPopup, ReachWhatLiesBeneathTheExpeditionsCardAsItSlidesAway) {
+  Play(
+      "progress progress/midgame.json\nrelaunch\nuntil visible ExpeditionDialog/Overlays\nuntil gone "
+      "LoadingScreen/Background\nwait 1");
+  for (const char* close : {"back", "tap ExpeditionIntroDialog/Close"}) {
+    SCOPED_TRACE(close);
+    Play("until visible CollectAll\ntap About\nuntil visible ExpeditionIntroDialog/Card\nwait 1");
+    const Vec2 target = Tools::ScreenView().CentreOf(Tools::ScreenView().Find("CollectAll"));
+    const double before = Points();
+    Play(close);
+    TapAfter(0.1, target, "ExpeditionIntroDialog/Card");
+    Game.Step();
+    EXPECT_GT(Points(), before);
+    Play("until gone ExpeditionIntroDialog 2");
+  }
+}
+
 // What the tap reaches may close a panel of the same manager as the popup, which is still closing: the race's
 // set-up under its "Good to know" leaves for the island once the popup is gone, and is not left standing with
 // no race behind it.

@@ -60,6 +60,7 @@ void ExpeditionIntroDialog::Describe(Fields<ExpeditionIntroDialog>& fields) {
 
 void ExpeditionIntroDialog::Show(const std::shared_ptr<ExpeditionModel>& expeditionModel, bool popupMode) {
   _canHide = false;
+  GetNode()->GetOrAdd<CanvasGroup>()->SetBlocksTouches(true);
   _popupMode = popupMode;
   MainPanelCanvasGroup->SetAlpha(1);
   ExpeditionTitleLabel->SetText(Localization::Get(fmt::format("Expedition_{}", expeditionModel->Id)));
@@ -90,6 +91,9 @@ void ExpeditionIntroDialog::Hide() {
 }
 
 Routine ExpeditionIntroDialog::HidePopup() {
+  // What the player taps while the card slides away is meant for the island beneath it.
+  const Ref<CanvasGroup> touches = GetNode()->GetOrAdd<CanvasGroup>();
+  touches->SetBlocksTouches(false);
   Animate(Overlay).Fade(0, SLIDE_SECONDS).Eased(Ease::InQuart);
   co_await Animate(MainPanel).AnchoredMoveY(HIDDEN_Y, SLIDE_SECONDS).Eased(Ease::InBack);
   PanelsEvents::Back(PanelManagerId::INTRO);
