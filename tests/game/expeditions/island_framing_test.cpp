@@ -234,6 +234,14 @@ class SiteControls {
     return faults;
   }
 
+  // Those of the parts of the site's overlay that are on the screen: none where it is clear of the bars or
+  // out of view.
+  static std::vector<std::string> FaultsInView(const std::string& site) {
+    std::vector<std::string> faults = FaultsOf(site);
+    std::erase_if(faults, [](const std::string& part) { return part.ends_with(" off the screen"); });
+    return faults;
+  }
+
   // Those of every site.
   static std::vector<std::string> FaultsOfAll() {
     std::vector<std::string> faults;
@@ -746,7 +754,9 @@ INSTANTIATE_TEST_SUITE_P(Campaign, LateIsland, testing::Values(USUAL, TALL),
 // back as it was, and any other gives way to the view that frames the raced site, which at 9:21 also frames
 // the camp below it, where the first reckoning of the view, misjudging the camp, nearer to the camera, by
 // more than a refinement could make up, left its building and bubble under the offer's badge, the flag and
-// the calendar.
+// the calendar. That view leaves each owned site clear of the bars or out of view: at 9:16 the framing that
+// took every site to move on the screen as far as the Weavery left the Clover Apiary's portrait and level-up
+// under the bottom bar and the rate's pill on its building.
 struct RaceReturn {
   const char* Name;
   Shape Screen;
@@ -809,6 +819,8 @@ TEST_P(ReturnFromARace, KeepsTheViewOnlyWhereAllOfItIsClearOfTheBars) {
     EXPECT_LT(glm::distance(back, left), 0.01f);
   } else {
     EXPECT_THAT(FaultsOf(site), testing::IsEmpty());
+    for (const char* owned : {"Clover Apiary", "Trout Fishery", "Windmill"})
+      EXPECT_THAT(FaultsInView(Named(owned)), testing::IsEmpty()) << owned;
     if (GetParam().CampInView) EXPECT_THAT(CoveredPartsOfTheCamp(), testing::IsEmpty()) << "camp";
     const Ref<Node> building = ExpeditionDialog::Instance->GetBuilding(site)->GetNode();
     EXPECT_LT(glm::distance(back, Controller().FramedPosition(building)), 0.01f);

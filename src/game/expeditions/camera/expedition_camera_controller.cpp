@@ -38,6 +38,12 @@ constexpr int FRAMING_RECKONINGS = 5;
 // what a first reckoning that moved the camera far misjudged of a site much nearer to the camera than the
 // target, such as a camp below it, which can be a hundred pixels and more.
 constexpr float REFINING_REACH = 400;
+// Pixels of the reference canvas by which the target is shifted either way to measure how far each other
+// overlay moves with it.
+constexpr float RATE_STEP = 100;
+// The least and the most that an overlay is taken to move for each pixel that the target moves.
+constexpr float SLOWEST_RATE = 0.25f;
+constexpr float FASTEST_RATE = 4;
 
 Vec3 Flattened(Vec3 direction) { return Normalized(Vec3(direction.x, 0, direction.z)); }
 
@@ -97,6 +103,29 @@ struct OverlayShifts {
   }
 };
 
+// The same shifts for an overlay that moves on the screen by `rate` times as much as the target does, along
+// each axis.
+OverlayShifts AtRate(OverlayShifts overlay, Vec2 rate) {
+  const auto scale = [&](Rect& rect) {
+    for (const int axis : {0, 1}) {
+      // The empty rect of a part that is never clear stays empty.
+      if (rect.Min[axis] > rect.Max[axis]) continue;
+      rect.Min[axis] /= rate[axis];
+      rect.Max[axis] /= rate[axis];
+    }
+  };
+  for (PartShifts* part : {&overlay.Whole, &overlay.Controls, &overlay.LevelUp}) {
+    scale(part->Clear);
+    for (Rect& corner : part->Cornered) scale(corner);
+  }
+  scale(overlay.Seen);
+  scale(overlay.Margined);
+  return overlay;
+}
+
+// Where the score counts the overlays cut by a side of the screen.
+constexpr int CUT_BY_SIDE = 2;
+
 // How much a shift frames, in the order in which it counts: clear controls of owned sites, then those of the
 // others, count up, overlays cut by a side down, clear level-up buttons and framed overlays up, controls
 // under a corner control and overlays that show in part down, the target kept from the sides up, and then the
@@ -105,7 +134,7 @@ FramingScore ScoreOf(const OverlayShifts& own, const std::vector<OverlayShifts>&
   FramingScore counts{};
   for (const OverlayShifts& other : others) {
     if (other.Controls.IsClearAt(shift)) ++counts[other.IsOwnedSite ? 0 : 1];
-    if (other.IsCutBySideAt(shift)) --counts[2];
+    if (other.IsCutBySideAt(shift)) --counts[CUT_BY_SIDE];
     if (other.LevelUp.IsClearAt(shift)) ++counts[3];
     if (other.Whole.IsClearAt(shift)) ++counts[4];
     if (other.Controls.IsCorneredAt(shift)) --counts[5];
@@ -403,27 +432,38 @@ void ExpeditionCameraController::Frame(const Ref<Node>& target, bool animate, fl
 // Overlays keep their size at any zoom, so the view is worked out on the screen, in shifts of what the camera
 // shows when the target is in the middle. Sites nearer to the camera or farther from it than the target move
 // on the screen by a little more or less than it does, so the view is worked out again from where the first
-// reckoning put it, where the shift is small and so is that error. The view is one that the camera can hold
+// reckoning put it, where the shift is small and so is that error. It is also worked out as a second series
+// of reckonings that allow for how fast each site moves, which takes the place of the first only where it
+// frames more and leaves no more overlays cut by a side of the screen, as the two may come to rest on
+// different views. The view is one that the camera can hold
 // within its limits, so that the player's first drag does not pull it elsewhere.
 Vec3 ExpeditionCameraController::FramedPosition(const Ref<Node>& target, float zoomLevel) {
   if (target->Position().y > GetPositionForZoomLevel(zoomLevel).y) return CameraNode().Position();
   const Vec3 centred = CentredPosition(target, zoomLevel);
   const Vec3 before = CameraNode().Position();
-  Vec3 framed = centred;
-  // Each reckoning is judged by what is seen from where it puts the camera, and the best of them is kept, as
-  // one that moves the camera far may misjudge what it frames by more than the next one makes up.
   std::optional<std::pair<Vec3, std::pair<bool, FramingScore>>> best;
-  for (int reckoning = 0; reckoning < FRAMING_RECKONINGS; ++reckoning) {
-    const std::optional<Vec3> moved = ReframedPosition(target, framed, reckoning == 0);
-    if (!moved) break;
-    framed = *moved;
-    const Vec3 held = WithinLimits(framed);
-    const std::pair<bool, FramingScore> score = ScoreFrom(target, held);
-    if (!best || score >= best->second) best = std::pair(held, score);
+  for (const bool atRates : {false, true}) {
+    Vec3 framed = centred;
+    // Each reckoning is judged by what is seen from where it puts the camera, and the best of them is kept,
+    // as one that moves the camera far may misjudge what it frames by more than the next one makes up.
+    std::optional<std::pair<Vec3, std::pair<bool, FramingScore>>> bestOfSeries;
+    for (int reckoning = 0; reckoning < FRAMING_RECKONINGS; ++reckoning) {
+      const std::optional<Vec3> moved = ReframedPosition(target, framed, reckoning == 0, atRates);
+      if (!moved) break;
+      framed = *moved;
+      const Vec3 held = WithinLimits(framed);
+      const std::pair<bool, FramingScore> score = ScoreFrom(target, held);
+      if (!bestOfSeries || score >= bestOfSeries->second) bestOfSeries = std::pair(held, score);
+    }
+    if (!bestOfSeries)
+      bestOfSeries = std::pair(WithinLimits(framed), ScoreFrom(target, WithinLimits(framed)));
+    if (!best || (bestOfSeries->second > best->second &&
+                  bestOfSeries->second.second[CUT_BY_SIDE] >= best->second.second[CUT_BY_SIDE])) {
+      best = bestOfSeries;
+    }
   }
-  framed = best ? best->first : WithinLimits(framed);
   CameraNode().SetPosition(before);
-  return framed;
+  return best->first;
 }
 
 struct ExpeditionCameraController::Overlays {
@@ -434,8 +474,8 @@ struct ExpeditionCameraController::Overlays {
 };
 
 std::optional<Vec3> ExpeditionCameraController::ReframedPosition(const Ref<Node>& target, Vec3 from,
-                                                                 bool isFirst) {
-  const Overlays seen = OverlaysSeenFrom(target, from);
+                                                                 bool isFirst, bool atRates) {
+  const Overlays seen = OverlaysSeenFrom(target, from, atRates);
   // The first reckoning, whose error grows with the shift, weighs every shift; the next keep within the
   // limits, and one from a view beyond them searches all that they allow.
   const Rect reachable =
@@ -520,7 +560,7 @@ bool ExpeditionCameraController::ShowsAllClear(const Ref<Node>& target) {
 }
 
 ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFrom(const Ref<Node>& target,
-                                                                                  Vec3 from) {
+                                                                                  Vec3 from, bool atRates) {
   CameraNode().SetPosition(from);
   const float scale = Canvas::ScaleFactor();
   const Rect safe = Screen::SafeArea();
@@ -585,6 +625,37 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
       const Vec3 seen = TargetCamera->WorldToScreen(anchor->Position());
       return seen.z > 0 ? std::optional(Vec2(seen)) : std::nullopt;
     };
+    // The camera's places that shift the target by a step either way along each axis.
+    const float step = RATE_STEP * scale;
+    std::array<std::optional<Vec3>, 4> stepped;
+    for (int each = 0; atRates && each < 4; ++each) {
+      Vec2 shift(0);
+      shift[each / 2] = each % 2 == 0 ? -step : step;
+      const Ray ray = TargetCamera->ScreenRay(seenAt + shift);
+      if (ray.Direction.y >= 0) continue;
+      stepped[each] =
+          from + target->Position() - ray.At((target->Position().y - ray.Origin.y) / ray.Direction.y);
+    }
+    // A site nearer to the camera than the target moves on the screen by more than the target does, and one
+    // farther from it by less.
+    const auto rateOf = [&](const Ref<Node>& anchor) {
+      Vec2 rate(1);
+      if (!atRates) return rate;
+      for (const int axis : {0, 1}) {
+        const std::optional<Vec3> low = stepped[axis * 2];
+        const std::optional<Vec3> high = stepped[axis * 2 + 1];
+        if (!low || !high) continue;
+        CameraNode().SetPosition(*low);
+        const Vec3 before = TargetCamera->WorldToScreen(anchor->Position());
+        CameraNode().SetPosition(*high);
+        const Vec3 after = TargetCamera->WorldToScreen(anchor->Position());
+        if (before.z > 0 && after.z > 0) {
+          rate[axis] = std::clamp((after[axis] - before[axis]) / (2 * step), SLOWEST_RATE, FASTEST_RATE);
+        }
+      }
+      CameraNode().SetPosition(from);
+      return rate;
+    };
     const ExpeditionSitesManager& rules = *ExpeditionSitesManager::Instance;
     for (const auto& site : ExpeditionsManager::Instance->GetExpeditionSiteModels()) {
       const Ref<Node> anchor = ExpeditionScene::Instance->Anchor(site->Position);
@@ -594,13 +665,14 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
         targetOwned = owned;
         targetTappable = tappable;
       } else if (const auto point = pointOf(anchor)) {
-        others.push_back(shiftsAt(*point, owned, tappable));
+        others.push_back(AtRate(shiftsAt(*point, owned, tappable), rateOf(anchor)));
       }
     }
     const auto expedition = ExpeditionsManager::Instance->GetCurrentExpedition();
     if (expedition && expedition->CampSitePos >= 0) {
-      if (const auto point = pointOf(ExpeditionScene::Instance->Anchor(expedition->CampSitePos))) {
-        others.push_back(campAt(*point));
+      const Ref<Node> camp = ExpeditionScene::Instance->Anchor(expedition->CampSitePos);
+      if (const auto point = pointOf(camp)) {
+        others.push_back(AtRate(campAt(*point), rateOf(camp)));
       }
     }
   }

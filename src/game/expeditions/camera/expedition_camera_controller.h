@@ -137,13 +137,15 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   // The whole of the target's overlay, and of every other that shows between the bars, lies clear of the
   // bars and the controls in the corners and within the sides of the screen.
   bool ShowsAllClear(const Ref<Node>& target);
-  // Where the target and the overlays around it stand on the screen, seen by a camera at `from`.
+  // Where the target and the overlays around it stand on the screen, seen by a camera at `from`, and where
+  // shifts put them: with `atRates`, as each of the others moves by more or less than the target does, and
+  // else by as much.
   struct Overlays;
-  Overlays OverlaysSeenFrom(const Ref<Node>& target, Vec3 from);
+  Overlays OverlaysSeenFrom(const Ref<Node>& target, Vec3 from, bool atRates = false);
   std::vector<Rect> CoveredCorners() const;
   // The framing of the target, worked out from the view of a camera at `from`. Unless it is the first
   // reckoning, the camera stays there unless a view near it frames more.
-  std::optional<Vec3> ReframedPosition(const Ref<Node>& target, Vec3 from, bool isFirst);
+  std::optional<Vec3> ReframedPosition(const Ref<Node>& target, Vec3 from, bool isFirst, bool atRates);
   // Whether the target is clear, and how much the view frames of the others, as seen from the camera at
   // `from`.
   std::pair<bool, FramingScore> ScoreFrom(const Ref<Node>& target, Vec3 from);
