@@ -727,7 +727,10 @@ TEST_P(LateIsland, FramesTheOpeningViewAndTheUnlockedSiteClearOfTheSides) {
 }
 
 // The return from a lost race on the Frost Forge frames its card, and leaves no part of the owned sites, the
-// Mitten Weavery and the Charcoal Kiln below it, under the bars: each is either clear of them or out of view.
+// Mitten Weavery and the Charcoal Kiln below it, under the bars or cut by a side of the screen: each is
+// either clear or out of view. At 9:16 the Kiln stands far enough to the right of the Weavery to be out of
+// view where the Weavery is framed with the Forge's card, where the two stood so near that its portrait and
+// level-up were cut by the right side of the screen.
 TEST_P(LateIsland, FramesTheRacedSiteWithTheOwnedOnesClearOnTheReturn) {
   OwnTheFirstTwo();
   Play("relaunch\nuntil visible ExpeditionDialog/Overlays\nuntil gone LoadingScreen/Background\nwait 1");
@@ -739,11 +742,8 @@ TEST_P(LateIsland, FramesTheRacedSiteWithTheOwnedOnesClearOnTheReturn) {
       "back\nuntil gone RunDialog\nwait 1",
       ExpeditionDialog::Instance->GetSite(forge)->GetNode()->Name()));
   EXPECT_THAT(FaultsOf(forge), testing::IsEmpty()) << "Frost Forge";
-  for (const std::string& site : {Sites().at(0), Sites().at(1)}) {
-    std::vector<std::string> under = PartsUnderTheBars(site);
-    std::erase_if(under, [](const std::string& part) { return part.ends_with(" off the screen"); });
-    EXPECT_THAT(under, testing::IsEmpty()) << site;
-  }
+  for (const std::string& site : {Sites().at(0), Sites().at(1)})
+    EXPECT_THAT(FaultsInView(site), testing::IsEmpty()) << site;
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LateIsland, testing::Values(USUAL, TALL),
