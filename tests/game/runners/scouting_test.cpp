@@ -11,6 +11,7 @@
 #include "game/runners/scouting/runners_scouting_dialog.h"
 #include "game/runners/scouting/runners_scouting_quest_grid_item.h"
 #include "game/runners/scouting/scouting_board.h"
+#include "game/runners/scouting/scouting_party.h"
 #include "game/shell/help/tooltip_controller.h"
 #include "sdk/backend/economy/item_transaction.h"
 #include "sdk/backend/player/player_manager.h"
@@ -286,12 +287,12 @@ TEST_F(ScoutingTest, AQuestNeedsEverySlotFilledAndEveryTypeCovered) {
 }
 
 TEST_F(ScoutingTest, ASheetThatCannotBeSentSaysWhatIsMissing) {
-  // Every runner is of tier 1, and the quest has a slot of tier 2.
+  // Wren alone, clever, for a quest of two that needs a brave runner too.
   Arrive();
   OpenTab();
   Play(R"(tap RunnersScoutingQuestGridItem[0]/Send
           until visible Offers/FamilyRunnerGridItem[0]
-          expect text RunnersScoutingQuestDialog/Choose None of your free runners has enough stars.
+          expect text RunnersScoutingQuestDialog/Choose You have no Brave runner yet. You have too few runners for this quest.
           wait 1
           back
           until gone RunnersScoutingQuestDialog)");
@@ -302,16 +303,29 @@ TEST_F(ScoutingTest, ASheetThatCannotBeSentSaysWhatIsMissing) {
   // Pip (heroic) and Wren (clever) fill both slots and leave the brave runner out.
   Play(R"(tap RunnersScoutingQuestGridItem[0]/Send
           until visible Offers/FamilyRunnerGridItem[2]
-          expect text RunnersScoutingQuestDialog/Choose Choose your runners
+          expect text RunnersScoutingQuestDialog/Choose Choose a Clever and a Brave runner.
           tap Offers/FamilyRunnerGridItem[0]
-          expect text RunnersScoutingQuestDialog/Choose Choose your runners
+          expect text RunnersScoutingQuestDialog/Choose Take Pip Barley out to make room for a Clever and a Brave runner.
           tap Offers/FamilyRunnerGridItem[2]
-          expect text RunnersScoutingQuestDialog/Choose Take a runner out to make room for a Brave one.
+          expect text RunnersScoutingQuestDialog/Choose Take Pip Barley out to make room for a Brave runner.
           expect tidy
           tap Slots/FamilyRunnerGridItem[0]
+          expect text RunnersScoutingQuestDialog/Choose Choose a Brave runner.
           tap Offers/FamilyRunnerGridItem[1]
           expect enabled RunnersScoutingQuestDialog/Send
           expect text RunnersScoutingQuestDialog/Choose Choose your runners)");
+}
+
+TEST_F(ScoutingTest, ATapOnATypeThatAQuestNeedsNamesIt) {
+  Arrive();
+  OpenTab();
+  Play(R"(tap RunnersScoutingQuestGridItem[0]/Send
+          until visible Offers/FamilyRunnerGridItem[0]
+          tap Types/RunnersScoutingQuestTypeGridItem[1]
+          until text TooltipController/Text "This quest needs a Brave runner."
+          expect tidy
+          tap Types/RunnersScoutingQuestTypeGridItem[0]
+          until text TooltipController/Text "This quest needs a Clever runner.")");
 }
 
 TEST_F(ScoutingTest, OnlyAChosenRunnerIsTickedAndOneThatFitsNoOpenSlotIsFaded) {
@@ -335,6 +349,91 @@ TEST_F(ScoutingTest, OnlyAChosenRunnerIsTickedAndOneThatFitsNoOpenSlotIsFaded) {
           tap Offers/FamilyRunnerGridItem[1]
           expect gone Offers/FamilyRunnerGridItem[1]/Cover
           expect gone Offers/FamilyRunnerGridItem[2]/Dim)");
+}
+
+// What a quest's sheet says while it cannot be sent: the whole reason, and what to do where a choice mends
+// it.
+TEST_F(ScoutingTest, TheSheetSaysTrulyWhatAPartyStillNeedsOrWhyItCannotGo) {
+  Arrive();
+  using enum RunnerType;
+  const PartyRunner wren{CLEVER, 3, "Wren_Tallow"};
+  const PartyRunner pip{HEROIC, 1, "Pip_Barley"};
+  const PartyRunner marta{HEROIC, 1, "Marta_Crumb"};
+  const PartyRunner bram{BRAVE, 1, "Bram_Cobble"};
+  const PartyRunner ada{BRAVE, 1, "Ada"};
+  struct Case {
+    std::vector<PartyRunner> Free;
+    std::vector<PartyRunner> Away;
+    std::vector<PartyChoice> Chosen;
+    std::vector<int> Open;
+    std::vector<int> Places;
+    std::vector<RunnerType> Types;
+    std::string Says;
+  };
+  const std::vector<Case> cases = {
+      // A quest for a Clever and a Heroic runner of 2 and 1 stars, before and after a Brave runner is chosen.
+      {{wren, marta, bram}, {}, {}, {2, 1}, {2, 1}, {CLEVER, HEROIC}, "Choose a Clever and a Heroic runner."},
+      {{wren, marta, bram},
+       {},
+       {{"Bram_Cobble", 1}},
+       {2},
+       {2, 1},
+       {CLEVER, HEROIC},
+       "Take Bram Cobble out to make room for a Heroic runner."},
+      {{wren, marta, bram},
+       {},
+       {{"Bram_Cobble", 1}, {"Wren_Tallow", 2}},
+       {},
+       {2, 1},
+       {CLEVER, HEROIC},
+       "Take Bram Cobble out to make room for a Heroic runner."},
+      {{wren, marta, bram},
+       {},
+       {{"Wren_Tallow", 2}, {"Marta_Crumb", 1}},
+       {},
+       {2, 1},
+       {CLEVER, HEROIC},
+       "Choose your runners"},
+      // Once the types are in, the places are left.
+      {{wren, marta, bram},
+       {},
+       {{"Wren_Tallow", 1}},
+       {1, 1},
+       {1, 1, 1},
+       {CLEVER},
+       "Choose a runner for each empty place."},
+      // A runner who has the stars but is away is named as away, with every type that is.
+      {{bram, ada},
+       {wren, pip},
+       {},
+       {1, 1, 1},
+       {1, 1, 1},
+       {CLEVER, HEROIC, BRAVE},
+       "Your Clever and Heroic runners are away scouting."},
+      {{bram, ada, pip},
+       {wren, {HEROIC, 2, "Marta_Crumb"}},
+       {},
+       {2},
+       {2},
+       {HEROIC},
+       "Your Heroic runners with enough stars are away scouting."},
+      // Two reasons, each told.
+      {{wren, pip}, {}, {}, {2, 1}, {2, 1}, {CLEVER, BRAVE}, "You have no Brave runner yet."},
+      {{pip, marta},
+       {},
+       {},
+       {2, 1},
+       {2, 1},
+       {HEROIC, BRAVE},
+       "You have no Brave runner yet. None of your free runners has enough stars."},
+      {{pip, marta}, {}, {}, {4}, {4}, {HEROIC}, "None of your free runners has enough stars."},
+      {{pip, wren}, {}, {}, {3, 3}, {3, 3}, {}, "Too few of your free runners have enough stars."},
+      {{pip}, {wren}, {}, {1, 1}, {1, 1}, {}, "Too few of your runners are free."},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(PartyShortfall(test.Free, test.Away, test.Chosen, test.Open, test.Places, test.Types),
+              test.Says);
+  }
 }
 
 }  // namespace

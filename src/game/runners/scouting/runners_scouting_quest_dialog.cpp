@@ -7,6 +7,7 @@
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/scouting/runners_scouting_dialog.h"
 #include "game/runners/scouting/runners_scouting_quest_grid_item.h"
+#include "game/runners/scouting/scouting_party.h"
 #include "game/runners/widgets/tier_indicator.h"
 #include "game/shell/main_canvas.h"
 #include "game/shell/zund_sprite_manager.h"
@@ -40,7 +41,8 @@ REGISTER_TYPE(RunnersScoutingQuestTypeGridItem);
 REGISTER_TYPE(RunnersScoutingQuestDialog);
 
 void RunnersScoutingQuestTypeGridItem::Describe(Fields<RunnersScoutingQuestTypeGridItem>& fields) {
-  fields.Required("TypeIcon", &RunnersScoutingQuestTypeGridItem::TypeIcon)
+  fields.Base<TooltipSource>()
+      .Required("TypeIcon", &RunnersScoutingQuestTypeGridItem::TypeIcon)
       .Required("Checkmark", &RunnersScoutingQuestTypeGridItem::Checkmark);
 }
 
@@ -48,6 +50,10 @@ void RunnersScoutingQuestTypeGridItem::Populate(RunnerType type) {
   Type = type;
   ZundSpriteManager::Load(TypeIcon, "Types", fmt::format("icon_type_{}", static_cast<int>(type)));
   SetCheckmark(false);
+}
+
+std::string RunnersScoutingQuestTypeGridItem::TooltipText() const {
+  return Localization::Format("scouting_type_needed_tooltip", Localization::Get("type_" + EnumName(Type)));
 }
 
 void Popup::Describe(Fields<Popup>& fields) {
@@ -173,29 +179,30 @@ void Popup::Refresh() {
   ChooseLabel->SetText(WhatIsMissing());
 }
 
-// The heading over the offered runners says what keeps the quest from being sent, where no choice among the
-// runners still offered can mend it.
+// The heading over the offered runners says what the quest still needs, and, where the runners still offered
+// cannot give it, what keeps it from being sent: a chosen runner in the place of a type that only she keeps
+// out, runners of a type that are all away scouting or have too few stars, or too few free runners.
 std::string Popup::WhatIsMissing() const {
-  const auto unchosen = [this](const Cell& offer) {
-    return FindRunner(_selectedRunnersGI, offer.Runner->RunnerName) == _selectedRunnersGI.end();
-  };
-  for (const Slot& open : _requiredRunnersGI) {
-    const bool fillable = std::ranges::any_of(
-        _runnersPool, [&](const Cell& offer) { return unchosen(offer) && offer.Tier >= open.Tier; });
-    if (!fillable) return Localization::Get("scouting_missing_stars");
+  const RunnersManager& roster = *RunnersManager::Instance;
+  std::vector<PartyRunner> free;
+  for (const Cell& offer : _runnersPool) {
+    free.push_back({offer.Runner->Type, offer.Tier, offer.Runner->RunnerName});
   }
-  for (const auto& needed : _typesGI) {
-    const auto hasType = [&](const Cell& cell) { return cell.Runner->Type == needed->Type; };
-    if (std::ranges::any_of(_selectedRunnersGI, hasType)) continue;
-    const std::string type = Localization::Get("type_" + EnumName(needed->Type));
-    // Every slot is taken, by runners none of whom has the type.
-    if (_requiredRunnersGI.empty()) return Localization::Format("scouting_swap_for_type", type);
-    const bool offered = std::ranges::any_of(_runnersPool, [&](const Cell& offer) {
-      return unchosen(offer) && hasType(offer) && offer.Tier >= _requiredRunnersGI.back().Tier;
-    });
-    if (!offered) return Localization::Format("scouting_missing_type", type);
+  std::vector<PartyRunner> away;
+  for (const auto& runner : roster.UserRunners) {
+    if (!Contains(RunnersScoutingDialog::Instance->AlreadyAssignedRunners, runner->RunnerName)) continue;
+    if (const auto model = roster.GetRunnerModel(runner->RunnerName))
+      away.push_back({model->Type, runner->Tier, runner->RunnerName});
   }
-  return Localization::Get("scouting_choose");
+  std::vector<PartyChoice> chosen;
+  for (const Cell& choice : _selectedRunnersGI) {
+    chosen.push_back({choice.Runner->RunnerName, choice.Tier});
+  }
+  std::vector<int> open;
+  for (const Slot& slot : _requiredRunnersGI) open.push_back(slot.Tier);
+  std::vector<RunnerType> types;
+  for (const auto& needed : _typesGI) types.push_back(needed->Type);
+  return PartyShortfall(free, away, chosen, open, _questModel->RequiredStars, types);
 }
 
 void Popup::OrderRequiredRunnersGI() {

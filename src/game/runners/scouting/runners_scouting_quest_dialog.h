@@ -2,6 +2,7 @@
 
 #include "game/runners/roster/runner_model.h"
 #include "game/runners/scouting/scouting_models.h"
+#include "game/shell/help/tooltip_button.h"
 
 namespace Engine {
 class Button;
@@ -17,8 +18,8 @@ namespace Zund {
 class FamilyRunnerGridItem;
 struct TransactionItemForDisplay;
 
-// A runner type that a quest needs, ticked once a chosen runner has it.
-class RunnersScoutingQuestTypeGridItem final : public Component {
+// A runner type that a quest needs, ticked once a chosen runner has it. A tap names the type.
+class RunnersScoutingQuestTypeGridItem final : public TooltipSource {
  public:
   static void Describe(Fields<RunnersScoutingQuestTypeGridItem>& fields);
 
@@ -28,6 +29,8 @@ class RunnersScoutingQuestTypeGridItem final : public Component {
   RunnerType Type{};
 
  private:
+  std::string TooltipText() const override;
+
   Ref<Image> TypeIcon;
   Ref<Node> Checkmark;
 };
