@@ -16,6 +16,8 @@
 #include "sdk/backend/economy/item_transaction.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/formatters/format_helper.h"
+#include "sdk/idle/modifiers/gameplay_modifier_model.h"
+#include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
 #include "tests/support/game_test.h"
 
 namespace Zund {
@@ -266,6 +268,33 @@ TEST_F(ScoutingTest, ACardAndTheSheetOfAQuestNameWhatItPays) {
           tap RunnersScoutingQuestGridItem[1]/Send
           until visible RunnersScoutingQuestDialog/Reward/Icon
           expect text RunnersScoutingQuestDialog/Pays Pays Scouting Key x2)");
+}
+
+// Scrolls that a multiplier raises are shown as the reward cards show them: what the quest was dealt with
+// under its picture and in its caption, with the bonus beside, and the two together paid.
+TEST_F(ScoutingTest, TheScrollsOfAQuestAgreeUnderItsPictureAndInItsCaptionAndArePaid) {
+  Arrive();
+  GameplayModifiersManager::Instance->ApplyGameplayModifier(FromJson<std::shared_ptr<GameplayModifierModel>>(
+      R"({"$type": "SoftCurrencyMultiplier", "Multiplier": 1.5})"));
+  ScoutingBoard board;
+  board.RefreshQuestList();
+  board.Quests()[0]->Reward = std::make_shared<ZundCurrencyTransaction>("soft", 500);
+  board.SaveAssignedQuests();
+  OpenTab();
+  Play(R"(expect text RunnersScoutingQuestGridItem[0]/Amount 500
+          expect text RunnersScoutingQuestGridItem[0]/Pays Pays 500<color=#00BB00> +250</color> Scrolls
+          tap RunnersScoutingQuestGridItem[0]/Send
+          until visible RunnersScoutingQuestDialog/Reward/Icon
+          expect text RunnersScoutingQuestDialog/Reward/Amount 500
+          expect text RunnersScoutingQuestDialog/Pays Pays 500<color=#00BB00> +250</color> Scrolls)");
+  ScoutingBoard sent;
+  ASSERT_TRUE(sent.LoadAssignedQuests());
+  const std::string id = sent.Quests()[0]->Id;
+  ASSERT_TRUE(sent.StartQuest(id, {"Wren_Tallow"}));
+  Game.Away(3600);
+  const int before = PlayerManager::Instance->GetCurrencyBalance("soft", MAIN);
+  ASSERT_TRUE(sent.CompleteQuest(id));
+  EXPECT_EQ(PlayerManager::Instance->GetCurrencyBalance("soft", MAIN), before + 750);
 }
 
 TEST_F(ScoutingTest, AQuestNeedsEverySlotFilledAndEveryTypeCovered) {

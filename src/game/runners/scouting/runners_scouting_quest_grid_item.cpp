@@ -36,6 +36,18 @@ void AddParts(const std::shared_ptr<ITransaction>& grant, std::vector<std::share
 
 std::string FirstLayer(const std::string& layers) { return layers.substr(0, layers.find(',')); }
 
+// The picture shows the Scrolls that the quest was dealt with, and so the caption names the bonus that the
+// Scrolls' multiplier adds to them apart, as a reward card does, and the two figures agree.
+std::string PartCaption(const ITransaction& part) {
+  const auto* scaled = dynamic_cast<const ZundCurrencyTransaction*>(&part);
+  if (!scaled || scaled->Granted() == scaled->Amount) return RewardCaption(part);
+  return Localization::Format(
+      "reward_caption_amount",
+      fmt::format("{}<color=#00BB00> +{}</color>", FormatHelper::FormatNumber(scaled->Amount),
+                  FormatHelper::FormatNumber(scaled->Granted() - scaled->Amount)),
+      RewardName("Currency", scaled->CurrencyKey));
+}
+
 }  // namespace
 
 REGISTER_TYPE(RunnersScoutingQuestGridItem);
@@ -46,7 +58,7 @@ std::string ScoutingRewardCaption(const std::shared_ptr<ITransaction>& reward) {
   std::vector<std::string> captions;
   for (const auto& part : parts) {
     if (!part) continue;
-    if (std::string caption = RewardCaption(*part); !caption.empty()) captions.push_back(std::move(caption));
+    if (std::string caption = PartCaption(*part); !caption.empty()) captions.push_back(std::move(caption));
   }
   if (captions.empty()) return {};
   return Localization::Format("quest_pays", Text::Join(captions, ", "));
