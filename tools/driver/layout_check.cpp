@@ -1328,8 +1328,16 @@ class Layout {
     if (!Encloses(within, box->Shown, _slack))
       faults.push_back(fmt::format("the tooltip {} runs out of {}, which holds what it points at",
                                    Describe(*box->Holder, box->Shown), Describe(*room, within)));
+    // What the veil of a popup beneath the tooltip dims is beneath the popup's card too, and not in plain
+    // view.
+    const auto veiled = [&](const Control& control) {
+      for (size_t rank = control.Highest + 1; rank < box->Rank; ++rank) {
+        if (IsVeil(_pieces[rank])) return true;
+      }
+      return false;
+    };
     for (const Control& control : _controls) {
-      if (control.Highest > box->Rank || IsWithin(control.Holder, room.Get())) continue;
+      if (control.Highest > box->Rank || IsWithin(control.Holder, room.Get()) || veiled(control)) continue;
       const Rect overlap = Intersection(control.Shown, box->Shown);
       if (overlap.Width() > _slack && overlap.Height() > _slack)
         faults.push_back(fmt::format(

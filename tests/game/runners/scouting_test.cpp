@@ -352,6 +352,7 @@ TEST_F(ScoutingTest, ATapOnATypeThatAQuestNeedsNamesIt) {
           until visible Offers/FamilyRunnerGridItem[0]
           tap Types/RunnersScoutingQuestTypeGridItem[1]
           until text TooltipController/Text "This quest needs a Brave runner."
+          wait 0.3
           expect tidy
           tap Types/RunnersScoutingQuestTypeGridItem[0]
           until text TooltipController/Text "This quest needs a Clever runner.")");
