@@ -1,7 +1,13 @@
 #include <random>
 
+#include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "game/expeditions/camera/expedition_camera_controller.h"
+#include "game/expeditions/chest/floating_chest.h"
+#include "game/expeditions/scene/expedition_scene.h"
+#include "game/expeditions/screen/expedition_dialog.h"
 #include "game/runs/hud/run_dialog.h"
 #include "game/shell/main_canvas.h"
 #include "sdk/backend/player/player_manager.h"
@@ -11,6 +17,9 @@
 #include "sdk/progression/tutorials/ui_totorial_loader.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/eager_player.h"
+#include "tools/driver/layout_check.h"
+#include "tools/driver/sandbox.h"
+#include "tools/driver/screen_shapes.h"
 
 namespace Zund {
 namespace {
@@ -192,6 +201,64 @@ TEST_F(ParcelTutorialTest, AClaimTappedWhileTheCameraLooksUpIsRefusedOnScreenAnd
   Play(R"(tap Task0/Claim
           wait 3)");
   EXPECT_GT(scrolls(), before);
+}
+
+// The first parcel comes to stand wherever chance puts it between the bars, and steps aside from the sites'
+// overlays. Set down at places all over that band, at both ends of the screens' range, it is pointed at by
+// the step's hand with the fingertip on the balloon or on the parcel that hangs from it, where a tap opens
+// it, and the hand leaves every site's words and pictures readable, as the layout check holds them.
+TEST_F(ParcelTutorialTest, TheFirstParcelsHandPointsAtItClearOfTheSitesWhereverItStands) {
+  const Tools::TemporaryFolder folder;
+  const std::string progress = (folder.Path() / "before_the_parcel.json").string();
+  Play(R"(include common/first_tutorial.play
+          include common/second_island.play)");
+  Play("state " + progress);
+  for (const Tools::ScreenShape& shape : {Tools::USUAL_SCREEN, Tools::TALL_SCREEN}) {
+    for (const Vec2 place :
+         {Vec2(0.2f, 0.2f), Vec2(0.5f, 0.2f), Vec2(0.8f, 0.2f), Vec2(0.2f, 0.5f), Vec2(0.5f, 0.5f),
+          Vec2(0.8f, 0.5f), Vec2(0.2f, 0.8f), Vec2(0.5f, 0.8f), Vec2(0.8f, 0.8f)}) {
+      SCOPED_TRACE(fmt::format("{}, the parcel set down at {} {} of the band", shape.Name, place.x, place.y));
+      Game.Options.ScreenSize = shape.Size;
+      Game.Options.Notch = shape.Notch;
+      Play(fmt::format("progress {}\nkill\nuntil visible ExpeditionDialog/Overlays", progress));
+      // Where the view was left last time, the first site may be out of sight.
+      ExpeditionCameraController::Instance->CenterOn(ExpeditionScene::Instance->Anchor(1), false, 0, 0);
+      // The clock has moved on since the progress was saved, which may bring up what the crew made meanwhile.
+      Play(R"(tap until SpeechBox/Continue 120 WelcomeBackDialog/Ok Site_1/LevelUp Site_1/Collect
+              tap through SpeechBox/Continue)");
+      RunUntil([] { return TutorialsManager::Instance->StageRunning() == "CatchParcel"; }, 10);
+      // Before the step lifts it, between the task strip and the bottom bar.
+      const ExpeditionDialog& island = *ExpeditionDialog::Instance;
+      const Camera& camera = *island.ExpeditionCamera;
+      const Ref<Node> chest = island.Chest()->GetNode();
+      const float scale = Canvas::ScaleFactor();
+      const Vec2 low(0, 120 * scale);
+      const Vec2 high = Screen::Size() - Vec2(0, 400 * scale);
+      const Vec2 point = low + (high - low) * place;
+      chest->SetPosition(camera.ScreenToWorld(Vec3(point, camera.WorldToScreen(chest->Position()).z)));
+      Play("until visible CatchParcel/Wrist 5\nwait 0.5");
+
+      const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep("CatchParcel");
+      const Ref<Node> picture = stage->FindDeep("Chest");
+      const Vec2 tip = LocalToScreen(*stage->FindDeep("Hand"));
+      const Rect shown = ScreenRectOf(*picture);
+      // The balloon and the parcel below it fill the middle of the picture, two thirds of its height, and
+      // the finger that the hand draws reaches a little past its fingertip.
+      const Vec2 fromMiddle = glm::abs(tip - shown.Center()) / (shown.Size() / 2.0f);
+      EXPECT_LT(fromMiddle.x, 0.5f) << "across";
+      EXPECT_LT(fromMiddle.y, 0.8f) << "up or down";
+      EXPECT_EQ(EventSystem::ClickTarget(EventSystem::TopHit(tip)), picture);
+      // At every moment of its tap.
+      std::set<std::string> faults;
+      for (int moment = 0; moment < 10; ++moment) {
+        Play("wait 0.1");
+        for (const std::string& fault : Tools::TutorialNoteFaults()) {
+          if (fault.find("CatchParcel/Hands") != std::string::npos) faults.insert(fault);
+        }
+      }
+      EXPECT_THAT(faults, testing::IsEmpty());
+    }
+  }
 }
 
 using LostTutorialsTest = GameTest;

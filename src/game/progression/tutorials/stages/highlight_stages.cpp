@@ -91,26 +91,36 @@ void AddFingertips(const Ref<Node>& hand, std::vector<Rect>& rects) {
   rects.push_back(Rect{LocalToScreen(*hand), LocalToScreen(*hand)});
 }
 
-// What a hand's picture covers over the whole of its gesture, such as a tap that lifts and lowers it. The
-// hints that it holds for later count as they will be shown, in the pose that their template gives them.
+// What a part of a hand draws over the whole of the hand's gesture, such as a tap that lifts and lowers it.
+void AddDrawnOverGesture(const Ref<Node>& hand, const Node& part, std::vector<Rect>& rects) {
+  const Ref<Animator> animator = hand->Get<Animator>();
+  const std::string state = animator ? animator->CurrentState() : std::string();
+  if (state.empty()) return AddDrawnRects(part, rects);
+  const float now = animator->NormalizedTime();
+  for (int pose = 0; pose < HAND_POSES; ++pose) {
+    animator->Play(state, static_cast<float>(pose) / HAND_POSES);
+    AddDrawnRects(part, rects);
+  }
+  animator->Play(state, now);
+}
+
+// What a hand's picture covers over the whole of its gesture. The hints that it holds for later count as
+// they will be shown, in the pose that their template gives them.
 void AddHandPicture(const Ref<Node>& hand, std::vector<Rect>& rects) {
   if (!hand || !hand->IsActiveInHierarchy()) return;
   for (const Ref<Node>& hint : hand->Children()) {
     if (hint->IsActiveSelf()) continue;
     for (const Ref<Node>& part : hint->Children()) AddDrawnRects(*part, rects);
   }
-  const Ref<Animator> animator = hand->Get<Animator>();
-  const std::string state = animator ? animator->CurrentState() : std::string();
-  if (state.empty()) {
-    AddDrawnRects(*hand, rects);
-    return;
-  }
-  const float now = animator->NormalizedTime();
-  for (int pose = 0; pose < HAND_POSES; ++pose) {
-    animator->Play(state, static_cast<float>(pose) / HAND_POSES);
-    AddDrawnRects(*hand, rects);
-  }
-  animator->Play(state, now);
+  AddDrawnOverGesture(hand, *hand, rects);
+}
+
+// The same of the hand alone, without the ripple of its tap, which lies over what it points at.
+std::vector<Rect> HandPicture(const Ref<Node>& hand) {
+  std::vector<Rect> rects;
+  const Ref<Node> wrist = hand->Find("Wrist");
+  AddDrawnOverGesture(hand, wrist ? *wrist : *hand, rects);
+  return rects;
 }
 
 // What a note keeps off, where it can, beside what its stage lifts: the controls of the sites that a stage
@@ -224,6 +234,38 @@ IslandInView IslandAsSeen(const Node& note) {
   std::ranges::copy(island->CoinSlots(), std::back_inserter(seen.Sites));
   if (!seen.Sites.empty()) seen.Bars = camera->CoveredAreas();
   return seen;
+}
+
+// What a hand keeps its picture off where it may point from several sides: over the island, all that the
+// sites' overlays draw, the island's controls and coins and what the bars show and cover; over a panel, its
+// words and controls.
+std::vector<Rect> AroundAHand(const Node& hand) {
+  IslandInView seen = IslandAsSeen(hand);
+  std::vector<Rect> rects = std::move(seen.Sites);
+  rects.insert(rects.end(), seen.Shown.begin(), seen.Shown.end());
+  rects.insert(rects.end(), seen.Bars.begin(), seen.Bars.end());
+  const Ref<ExpeditionDialog> island = ExpeditionDialog::Instance;
+  if (!seen.IsPanel && !seen.Bars.empty() && island) {
+    const std::vector<Rect> drawn = island->ObstaclesFor(hand).Drawn;
+    rects.insert(rects.end(), drawn.begin(), drawn.end());
+  }
+  return rects;
+}
+
+// How much of what it keeps off, and of what lies past the edges of the screen, a picture covers, in square
+// pixels.
+float HandCover(const std::vector<Rect>& picture, const std::vector<Rect>& around) {
+  const Rect screen{Vec2(0), Screen::Size()};
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    const Vec2 size = glm::min(a.Max, b.Max) - glm::max(a.Min, b.Min);
+    return size.x > 0 && size.y > 0 ? size.x * size.y : 0.0f;
+  };
+  float cover = 0;
+  for (const Rect& part : picture) {
+    cover += part.Width() * part.Height() - overlap(part, screen);
+    for (const Rect& rect : around) cover += overlap(part, rect);
+  }
+  return cover;
 }
 
 // What a note covers at its full size, which a pop-in has yet to reach, with what hangs from it, such as a
@@ -401,12 +443,17 @@ REGISTER_TYPE(SwitchRunnerStage);
 REGISTER_TYPE(HighlightAutomationStage);
 REGISTER_TYPE(HighlightInfoTaskStage);
 
+void HandSide::Describe(Fields<HandSide>& fields) {
+  fields.Required("Offset", &HandSide::Offset).Required("Scale", &HandSide::Scale);
+}
+
 void HighlightStageWithHand::Describe(Fields<HighlightStageWithHand>& fields) {
   fields.Base<TutorialStageWithHighlight>()
       .Optional("Box", &HighlightStageWithHand::Box)
       .Optional("Arrow", &HighlightStageWithHand::Arrow)
       .Optional("Hand", &HighlightStageWithHand::Hand)
       .Optional("Offset", &HighlightStageWithHand::Offset)
+      .Optional("Sides", &HighlightStageWithHand::Sides)
       .Optional("IsFirstSave", &HighlightStageWithHand::IsFirstSave);
 }
 
@@ -437,8 +484,27 @@ void HighlightStageWithHand::HandleHand(Ref<Node> item) {
   Hand->SetAnchors(item->AnchorMin(), item->AnchorMax());
   const Rect rect = item->LocalRect();
   Hand->SetPosition(item->PointToWorld(Vec3((rect.Min + rect.Max) / 2.0f, 0)));
-  Hand->SetAnchoredPosition(Hand->AnchoredPosition() + Offset);
   Hand->SetActive(true);
+  if (!Sides.empty()) return PointFromClearestSide(Hand->AnchoredPosition());
+  Hand->SetAnchoredPosition(Hand->AnchoredPosition() + Offset);
+}
+
+void HighlightStageWithHand::PointFromClearestSide(Vec2 middle) {
+  std::vector<Rect> around = AroundAHand(*Hand);
+  for (Rect& rect : around) rect = Grown(rect, SITE_GAP * Canvas::ScaleFactor());
+  const HandSide* best = nullptr;
+  float bestCover = 0;
+  for (const HandSide& side : Sides) {
+    Hand->SetLocalScale(Vec3(side.Scale, 1));
+    Hand->SetAnchoredPosition(middle + side.Offset);
+    const float cover = HandCover(HandPicture(Hand), around);
+    if (best && cover >= bestCover) continue;
+    best = &side;
+    bestCover = cover;
+    if (cover == 0) break;
+  }
+  Hand->SetLocalScale(Vec3(best->Scale, 1));
+  Hand->SetAnchoredPosition(middle + best->Offset);
 }
 
 void HighlightStageWithHand::HandleStageCompletion() {

@@ -18,6 +18,15 @@ struct NotePlace {
   int64_t PlacedOn = -1;
 };
 
+// A side from which a hand may point: where its fingertip lands, from the middle of what it points at, and
+// its scale, whose signs turn it across or upside down.
+struct HandSide {
+  static void Describe(Fields<HandSide>& fields);
+
+  Vec2 Offset{0};
+  Vec2 Scale{1};
+};
+
 // Points a hand at the object that it lifts.
 class HighlightStageWithHand : public TutorialStageWithHighlight {
  public:
@@ -33,6 +42,11 @@ class HighlightStageWithHand : public TutorialStageWithHighlight {
   Ref<Node> Hand;
   // From the middle of the lifted object.
   Vec2 Offset{0};
+  // In place of the Offset and the hand's own scale, for an object that may come to stand anywhere, such as
+  // one that floats over the island: the first side from which the hand's picture, over the whole of its tap,
+  // lies within the screen between the island's bars and off all that is drawn around it, the words and
+  // pictures of the sites' overlays and of the bars; with none, the side that covers least of them.
+  std::vector<HandSide> Sides;
   // Its completion marks the device as having seen the opening comic.
   bool IsFirstSave = false;
 
@@ -44,6 +58,8 @@ class HighlightStageWithHand : public TutorialStageWithHighlight {
   void KeepNoteClearOf(const Ref<Node>& hand);
 
  private:
+  void PointFromClearestSide(Vec2 middle);
+
   NotePlace _note;
 };
 
