@@ -424,6 +424,14 @@ TEST_F(ScoutingTest, TheSheetSaysTrulyWhatAPartyStillNeedsOrWhyItCannotGo) {
        {2, 1},
        {CLEVER, HEROIC},
        "Choose your runners"},
+      // Of two chosen runners who both keep a place from the types, the one chosen last is named.
+      {{wren, {CLEVER, 2, "Odo_Quill"}, pip, bram},
+       {},
+       {{"Wren_Tallow", 2}, {"Odo_Quill", 1}},
+       {1},
+       {2, 1, 1},
+       {CLEVER, HEROIC, BRAVE},
+       "Take Odo Quill out to make room for a Heroic and a Brave runner."},
       // Once the types are in, the places are left.
       {{wren, marta, bram},
        {},

@@ -1,5 +1,7 @@
 #include "game/runners/scouting/scouting_party.h"
 
+#include <ranges>
+
 #include "sdk/core/localization/localization.h"
 
 namespace Zund {
@@ -148,7 +150,7 @@ std::string PartyShortfall(const std::vector<PartyRunner>& free, const std::vect
   if (!PartyCanFill(free, places, types)) return NoParty(free, away, places, types);
 
   // The free runners can go, but not with the ones chosen: name the types that no runner still offered can
-  // bring in, and a chosen runner whom to take out for them.
+  // bring in, and the chosen runner whom to take out for them.
   const int lowestOpen = open.empty() ? std::numeric_limits<int>::max() : std::ranges::min(open);
   std::vector<RunnerType> blocked;
   for (const RunnerType type : uncovered) {
@@ -156,7 +158,8 @@ std::string PartyShortfall(const std::vector<PartyRunner>& free, const std::vect
   }
   if (blocked.empty()) blocked = uncovered;
   const std::string forTypes = TypeList(blocked, true, "scouting_list_and");
-  for (const PartyChoice& out : chosen) {
+  // The runner chosen last whom to take out mends it.
+  for (const PartyChoice& out : std::views::reverse(chosen)) {
     std::vector<PartyRunner> kept;
     std::vector<PartyRunner> offered = unchosen;
     for (const PartyRunner& runner : party) (runner.Name == out.Name ? offered : kept).push_back(runner);
