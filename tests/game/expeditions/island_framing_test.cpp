@@ -16,6 +16,7 @@
 #include "platform/storage/preferences.h"
 #include "sdk/idle/generators/generator_manager.h"
 #include "sdk/progression/tasks/tasks_manager.h"
+#include "sdk/progression/tutorials/tutorials_events.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/sandbox.h"
 #include "tools/driver/screen_shapes.h"
@@ -39,6 +40,9 @@ constexpr int FRAMES_TO_ARRIVE = 1200;
 constexpr float FRAMING_SLACK = 1;
 // Pixels of the reference canvas that the interface keeps from the sides of the screen.
 constexpr float SIDE_MARGIN = 32;
+// Screen pixels by which the room that the framing reckons a site's overlay to take across may exceed what it
+// draws on a side, so that the framing keeps it that much nearer to the other side than it could.
+constexpr float OVERLAY_ROOM_SLACK = 3;
 
 // What the tests of the framing look at: the sites of the island shown and the controls on their overlays.
 class SiteControls {
@@ -497,6 +501,66 @@ TEST_P(FirstTutorialEnd, CentresOnViewsThatShowEverySiteClearOfTheBars) {
   for (size_t view = 0; view < views->size(); ++view) {
     EXPECT_THAT(views->at(view), testing::IsEmpty()) << "view " << view;
   }
+}
+
+// The drawn extent across of the overlays of the sites, in screen pixels.
+std::optional<std::pair<float, float>> ExtentAcross(const std::vector<std::string>& sites) {
+  const Tools::ScreenView view;
+  std::optional<std::pair<float, float>> extent;
+  for (const std::string& site : sites) {
+    for (const Ref<Graphic>& graphic :
+         ExpeditionDialog::Instance->GetSite(site)->GetNode()->GetAllInChildren<Graphic>()) {
+      const std::optional<Rect> part = view.DrawnRect(graphic->GetNode());
+      if (!part) continue;
+      extent = extent ? std::pair(std::min(extent->first, part->Min.x), std::max(extent->second, part->Max.x))
+                      : std::pair(part->Min.x, part->Max.x);
+    }
+  }
+  return extent;
+}
+
+// At every step of the first tutorial on the island, whichever view it comes to, the return from the first
+// race and the end included, the cards of the sites in view keep the interface's margin from both sides of
+// the screen where they fit within it side by side, and else stand as far from the nearer side as the room
+// that they leave allows: at the farthest zoom, the Chalk Quarry's and the Apple Orchard's side by side are
+// wider than the screen less the margins. A centring's own step is looked at once the camera has arrived.
+TEST_P(FirstTutorialEnd, KeepsTheSitesInViewFromTheSidesAtEveryStep) {
+  Game.Launch();
+  const auto started = std::make_shared<std::string>();
+  const auto faults = std::make_shared<std::vector<std::string>>();
+  const auto looked = std::make_shared<int>(0);
+  LaunchOwner().Listen(
+      TutorialsEvents::OnStageStarted,
+      [started](const std::string&, const TutorialStageModel& stage) { *started = stage.Name; });
+  LaunchOwner().Listen(Application::Current().On(FramePhase::Layout), [started, faults, looked] {
+    const std::string stage = std::exchange(*started, "");
+    if (stage.empty() || !ExpeditionDialog::Instance ||
+        !ExpeditionDialog::Instance->GetNode()->IsActiveInHierarchy()) {
+      return;
+    }
+    // A centring sets off at once from the view of the step before, which is looked at there.
+    const Ref<Node> panel = MainCanvas::Instance->GetNode()->FindDeep("TutorialPanels/" + stage);
+    if (panel && panel->Get<CenterCameraStage>()) return;
+    ++*looked;
+    std::vector<std::string> shown;
+    for (const std::string& site : Sites()) {
+      if (ExpeditionDialog::Instance->GetSite(site)->GetNode()->IsActiveInHierarchy()) shown.push_back(site);
+    }
+    const auto extent = ExtentAcross(shown);
+    if (!extent) return;
+    const float width = Screen::Size().x;
+    const float margin = SIDE_MARGIN * Canvas::ScaleFactor();
+    const float wanted =
+        std::min(margin, (width - (extent->second - extent->first)) / 2) - OVERLAY_ROOM_SLACK;
+    if (extent->first < wanted || width - extent->second < wanted) {
+      faults->push_back(
+          fmt::format("{}: {:.0f} from the left and {:.0f} from the right, where {:.0f} could be", stage,
+                      extent->first, width - extent->second, wanted + OVERLAY_ROOM_SLACK));
+    }
+  });
+  Play("include common/first_tutorial.play\nwait 1");
+  EXPECT_GE(*looked, 20);
+  EXPECT_THAT(*faults, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, FirstTutorialEnd, testing::Values(USUAL, TALL),

@@ -83,8 +83,9 @@ struct OverlayShifts {
   // unlocked, which show no level-up button, count after them.
   bool IsOwnedSite = true;
 
-  // Where the whole of it keeps the margin from the sides of the screen.
+  // Where the whole of it keeps the margin from the sides of the screen, and that margin in screen pixels.
   Rect Margined;
+  float Margin = 0;
 
   bool IsSeenAt(Vec2 shift) const { return IsWithin(shift, Seen.Min, Seen.Max); }
   bool IsMarginedAt(Vec2 shift) const {
@@ -120,16 +121,33 @@ OverlayShifts AtRate(OverlayShifts overlay, Vec2 rate) {
   }
   scale(overlay.Seen);
   scale(overlay.Margined);
+  overlay.Margin /= rate.x;
   return overlay;
 }
 
 // Where the score counts the overlays cut by a side of the screen.
 constexpr int CUT_BY_SIDE = 2;
 
+// The pixels that the target's overlay, and every other of a site that the player owns that shows all across
+// between the bars, keep from the nearer side of the screen, up to the margin.
+int LeastSideRoom(const OverlayShifts& own, const std::vector<OverlayShifts>& others, Vec2 shift) {
+  float least = own.Margin;
+  const auto keep = [&](const OverlayShifts& overlay) {
+    least = std::min({least, shift.x - (overlay.Margined.Min.x - overlay.Margin),
+                      overlay.Margined.Max.x + overlay.Margin - shift.x});
+  };
+  keep(own);
+  for (const OverlayShifts& other : others) {
+    if (other.IsOwnedSite && other.IsSeenAt(shift) && !other.IsCutBySideAt(shift)) keep(other);
+  }
+  return static_cast<int>(std::floor(least));
+}
+
 // How much a shift frames, in the order in which it counts: clear controls of owned sites, then those of the
 // others, count up, overlays cut by a side down, clear level-up buttons and framed overlays up, controls
-// under a corner control and overlays that show in part down, the target kept from the sides up, and then the
-// other sites that the player owns kept from the sides up.
+// under a corner control and overlays that show in part down, the room that the nearest to a side of the
+// target and the sites that the player owns that show all across keeps from it up to the margin up, the
+// target kept from the sides up, and then the other sites that the player owns kept from the sides up.
 FramingScore ScoreOf(const OverlayShifts& own, const std::vector<OverlayShifts>& others, Vec2 shift) {
   FramingScore counts{};
   for (const OverlayShifts& other : others) {
@@ -140,9 +158,10 @@ FramingScore ScoreOf(const OverlayShifts& own, const std::vector<OverlayShifts>&
     if (other.Controls.IsCorneredAt(shift)) --counts[5];
     if (!other.Whole.IsClearAt(shift) && other.IsSeenAt(shift)) --counts[6];
   }
-  if (own.IsMarginedAt(shift)) ++counts[7];
+  counts[7] = LeastSideRoom(own, others, shift);
+  if (own.IsMarginedAt(shift)) ++counts[8];
   for (const OverlayShifts& other : others) {
-    if (other.IsOwnedSite && other.IsKeptFromTheSidesAt(shift)) ++counts[8];
+    if (other.IsOwnedSite && other.IsKeptFromTheSidesAt(shift)) ++counts[9];
   }
   return counts;
 }
@@ -153,13 +172,14 @@ FramingScore ScoreOf(const OverlayShifts& own, const std::vector<OverlayShifts>&
 // cut by a side of the screen, then the one with most level-up buttons clear, then the one that frames most
 // of them whole, then the one that leaves fewest controls of a site or the camp drawn in part under a control
 // in a corner, where a touch may reach either, then the one that leaves fewest of them showing only in part,
-// then the one that keeps the target's whole overlay the margin from the sides, then the one that keeps most
-// of the other owned sites that show all across from the sides by the margin, and then the one nearest to the
-// target's middle. The view that it refines, or that has the target in the middle, is among
-// those weighed. An overlay larger than the band is given its middle. Only the shifts that the camera can
-// reach within its limits are weighed; where none of them keeps the target clear, the nearest to those that
-// do is taken. Given a reach, the shift refines a view: it keeps within the reach, and is none unless it
-// frames more than the view does.
+// then the one that keeps the nearest to a side of the target and the owned sites that show farthest from it,
+// up to the margin, as where they are too wide side by side to keep it, then the one that keeps the target's
+// whole overlay the margin from the sides, then the one that keeps most of the other owned sites that show
+// all across from the sides by the margin, and then the one nearest to the target's middle. The view that it
+// refines, or that has the target in the middle, is among those weighed. An overlay larger than the band is
+// given its middle. Only the shifts that the camera can reach within its limits are weighed; where none of
+// them keeps the target clear, the nearest to those that do is taken. Given a reach, the shift refines a
+// view: it keeps within the reach, and is none unless it frames more than the view does.
 Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, const Rect& reachable,
                   std::optional<float> reach) {
   Rect& range = own.Whole.Clear;
@@ -195,6 +215,16 @@ Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, c
     for (const float edge : edges)
       candidates[axis].push_back(std::clamp(edge, range.Min[axis], range.Max[axis]));
   };
+  // Across, also the shift that leaves the target and the owned sites that show all across as far from one
+  // side as from the other.
+  float leftmost = own.Margined.Min.x - own.Margin;
+  float rightmost = own.Margined.Max.x + own.Margin;
+  for (const OverlayShifts& other : others) {
+    if (!other.IsOwnedSite || !other.IsSeenAt(Vec2(0)) || other.IsCutBySideAt(Vec2(0))) continue;
+    leftmost = std::max(leftmost, other.Margined.Min.x - other.Margin);
+    rightmost = std::min(rightmost, other.Margined.Max.x + other.Margin);
+  }
+  candidates[0].push_back(std::clamp((leftmost + rightmost) / 2, range.Min.x, range.Max.x));
   for (const int axis : {0, 1}) {
     candidates[axis].push_back(range.Center()[axis]);
     candidates[axis].push_back(std::clamp(0.0f, range.Min[axis], range.Max[axis]));
@@ -600,13 +630,19 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
                          owned ? partAt(point, LevelUpRoom) : never,
                          overlapping(open, point, room),
                          owned,
-                         within(margined, point, room)};
+                         within(margined, point, room),
+                         SideMargin * scale};
   };
   // The camp is tapped as a site is, but has no level-up button.
   const auto campAt = [&](Vec2 point) {
     const PartShifts whole = partAt(point, CampRoom);
-    return OverlayShifts{
-        whole, whole, never, overlapping(open, point, CampRoom), false, within(margined, point, CampRoom)};
+    return OverlayShifts{whole,
+                         whole,
+                         never,
+                         overlapping(open, point, CampRoom),
+                         false,
+                         within(margined, point, CampRoom),
+                         SideMargin * scale};
   };
 
   const Vec2 seenAt = Vec2(TargetCamera->WorldToScreen(target->Position()));

@@ -11,7 +11,7 @@ class Camera;
 namespace Zund {
 
 // How much a view frames of the overlays around the one that it is about, in the order in which it counts.
-using FramingScore = std::array<int, 9>;
+using FramingScore = std::array<int, 10>;
 
 // Moves the camera that looks down on the island, which never turns: one finger pans, two zoom. Its node is
 // the touch surface. It does nothing until a scene has given it limits.
