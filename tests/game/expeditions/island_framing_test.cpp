@@ -10,6 +10,7 @@
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/expeditions/sites/expedition_site_building.h"
 #include "game/expeditions/sites/expedition_site_grid_item.h"
+#include "game/expeditions/tutorial_gates.h"
 #include "game/progression/tasks/task_types.h"
 #include "game/progression/tutorials/stages/action_stages.h"
 #include "game/shell/main_canvas.h"
@@ -17,6 +18,7 @@
 #include "sdk/idle/generators/generator_manager.h"
 #include "sdk/progression/tasks/tasks_manager.h"
 #include "sdk/progression/tutorials/tutorials_events.h"
+#include "sdk/progression/tutorials/tutorials_manager.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/sandbox.h"
 #include "tools/driver/screen_shapes.h"
@@ -213,6 +215,41 @@ class SiteControls {
       if (over != bars.end()) under.push_back(name + " under " + over->first);
     }
     return under;
+  }
+
+  // Where something of the site's overlay shows, the parts of it that are drawn across a side of the screen
+  // or in part under what the bars draw; none where all of it lies off the screen or under the bars that run
+  // across the whole screen, such as a coin under the bottom bar. A part drawn under a control in a corner
+  // counts, as the rest of the site then shows.
+  static std::vector<std::string> PartsShownInPart(const std::string& site) {
+    const Tools::ScreenView view;
+    const std::vector<std::pair<std::string, Rect>> bars = DrawnByTheBars();
+    const Rect screen{Vec2(-FRAMING_SLACK), Screen::Size() + FRAMING_SLACK};
+    const auto within = [](const Rect& part, const Rect& area) {
+      return glm::all(glm::greaterThanEqual(part.Min, area.Min - FRAMING_SLACK)) &&
+             glm::all(glm::lessThanEqual(part.Max, area.Max + FRAMING_SLACK));
+    };
+    const auto overlap = [](const Rect& part, const Rect& area) {
+      const Vec2 shared = glm::min(part.Max, area.Max) - glm::max(part.Min, area.Min);
+      return shared.x > FRAMING_SLACK && shared.y > FRAMING_SLACK;
+    };
+    bool shows = false;
+    std::vector<std::string> faults;
+    for (const Ref<Graphic>& graphic :
+         ExpeditionDialog::Instance->GetSite(site)->GetNode()->GetAllInChildren<Graphic>()) {
+      const std::optional<Rect> part = view.DrawnRect(graphic->GetNode());
+      if (!part || !overlap(*part, screen)) continue;
+      const bool hidden = std::ranges::any_of(bars, [&](const auto& bar) {
+        return bar.second.Width() >= Screen::Size().x - FRAMING_SLACK && within(*part, bar.second);
+      });
+      shows = shows || !hidden;
+      const std::string name = graphic->GetNode()->Name();
+      if (!within(*part, screen)) faults.push_back(name + " across a side");
+      const auto under =
+          std::ranges::find_if(bars, [&](const auto& bar) { return overlap(*part, bar.second); });
+      if (under != bars.end()) faults.push_back(name + " under " + under->first);
+    }
+    return shows ? faults : std::vector<std::string>{};
   }
 
   // The parts of the site's overlay drawn nearer to a side of the screen than the margin of the interface.
@@ -811,6 +848,93 @@ TEST_P(LateIsland, FramesTheRacedSiteWithTheOwnedOnesClearOnTheReturn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LateIsland, testing::Values(USUAL, TALL),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A view that the game chooses on an island of the first expeditions as a new player comes to it: the island
+// shows each of its sites whole or not at all, a coin or a card neither peeking out from under a control in a
+// corner or the income pill nor cut by a side of the screen.
+struct ChosenView {
+  const char* Name;
+  Shape Screen;
+  // Played in turn.
+  std::vector<const char*> Scripts;
+
+  friend void PrintTo(const ChosenView& each, std::ostream* out) { *out << each.Name; }
+};
+
+class ChosenViews : public GameTest, public SiteControls, public testing::WithParamInterface<ChosenView> {
+ protected:
+  ChosenViews() {
+    Game.Options.ScreenSize = GetParam().Screen.Size;
+    Game.Options.Notch = GetParam().Screen.Notch;
+    for (const char* script : GetParam().Scripts) Play(script);
+  }
+};
+
+TEST_P(ChosenViews, ShowEachSiteWholeOrNotAtAll) {
+  for (const std::string& site : Sites()) EXPECT_THAT(PartsShownInPart(site), testing::IsEmpty()) << site;
+}
+
+// The Clover Isles, with the Clover Apiary and the Windmill bought, where the reveal of the Windmill frames
+// the Trout Fishery's card above it.
+constexpr const char* CLOVER_WINDMILL =
+    "include common/arrive.play\nisland go 2\nwait 6\nisland points 100000000\n"
+    "tap Site_1/Pay\nuntil visible Site_1/Unlocked\nwait 3\ntap Site_2/Pay\nuntil visible "
+    "Site_2/Unlocked\nwait 4";
+// Then the Trout Fishery bought, whose reveal frames the Wool Weavery's card above it.
+constexpr const char* TROUT_BOUGHT = "tap Site_3/Pay\nuntil visible Site_3/Unlocked\nwait 4";
+// Then a race lost on the Wool Weavery, left by the back key.
+constexpr const char* WEAVERY_LOST =
+    "tap Site_4/Run\nuntil visible RunSetupDialog\ntap Pool/RunRunnerGridItem\ntap RunSetupDialog/RunButton\n"
+    "until visible GameOverDialog/Retry 120\nwait 1\nback\nuntil gone RunDialog\nwait 2";
+
+INSTANTIATE_TEST_SUITE_P(
+    Campaign, ChosenViews,
+    testing::Values(ChosenView{"CloverWindmill_9x21", TALL, {CLOVER_WINDMILL}},
+                    ChosenView{"CloverTrout_9x16", USUAL, {CLOVER_WINDMILL, TROUT_BOUGHT}},
+                    ChosenView{
+                        "CloverWeaveryLost_9x16", USUAL, {CLOVER_WINDMILL, TROUT_BOUGHT, WEAVERY_LOST}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The parcels' tutorial on the Clover Isles, which begins at the Clover Apiary's fifth level, when the Apiary
+// and the Windmill are owned: its step turns the camera to the sky above the Windmill for the balloon, and
+// its end brings the site of the current task, the Apiary, back into a view that frames it clear of the bars.
+class ParcelTutorial : public GameTest, public SiteControls, public testing::WithParamInterface<Shape> {
+ protected:
+  ParcelTutorial() {
+    Game.Options.ScreenSize = GetParam().Size;
+    Game.Options.Notch = GetParam().Notch;
+    Play(
+        "include common/arrive.play\nisland go 2\nwait 6\nisland points 100000000\n"
+        "tap Site_1/Pay\nuntil visible Site_1/Unlocked\nwait 3\n"
+        "tap until Post/Wren_Tallow 20 OfType/Wren_Tallow Site_1/Runner\ntap SitePopupDialog/Close\n"
+        "tap Site_1/LevelUp\nwait 1\n"
+        "tap Site_2/Pay\nuntil visible Site_2/Unlocked\nwait 3");
+    // As for a player who has come so far by the tutorials.
+    TutorialsManager& tutorials = *TutorialsManager::Instance;
+    tutorials.GetTutorial(PARCELS)->LoadTutorialProgress({PARCELS, 0});
+    tutorials.UpdateTutorialProgress(PARCELS, 0);
+    tutorials.SaveTutorialProgress();
+    Game.Memory.erase("tutorials done");
+    Play("relaunch\nuntil visible ExpeditionDialog/Overlays\nuntil gone LoadingScreen/Background\nwait 1");
+  }
+
+  static constexpr const char* PARCELS = "AdChest";
+};
+
+TEST_P(ParcelTutorial, EndsOnAViewOfTheSiteOfTheTask) {
+  ASSERT_FALSE(IsTutorialCompleted(PARCELS));
+  Play(
+      "tap until CatchParcel/Wrist 60 SpeechBox/Continue\nwait 1\ntap hand\n"
+      "until gone ChestAdHocGridItem\ntap through ChestAnimation/Tap\nuntil gone TutorialPanels 20\nwait 2");
+  ASSERT_TRUE(IsTutorialCompleted(PARCELS));
+  const std::string apiary = Named("Clover Apiary");
+  ASSERT_EQ(Controller().SiteInFocus(), apiary);
+  EXPECT_THAT(CoveredControlsOf(apiary), testing::IsEmpty());
+  EXPECT_THAT(PartsShownInPart(apiary), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, ParcelTutorial, testing::Values(USUAL, TALL),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // The return from a lost race on the mid-game save's Wool Weavery, to which the player has moved the island
