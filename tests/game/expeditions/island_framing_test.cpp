@@ -873,6 +873,7 @@ class ChosenViews : public GameTest, public SiteControls, public testing::WithPa
 
 TEST_P(ChosenViews, ShowEachSiteWholeOrNotAtAll) {
   for (const std::string& site : Sites()) EXPECT_THAT(PartsShownInPart(site), testing::IsEmpty()) << site;
+  EXPECT_THAT(OverlaysCutBySides(), testing::IsEmpty());
 }
 
 // The Clover Isles, with the Clover Apiary and the Windmill bought, where the reveal of the Windmill frames
@@ -888,12 +889,27 @@ constexpr const char* WEAVERY_LOST =
     "tap Site_4/Run\nuntil visible RunSetupDialog\ntap Pool/RunRunnerGridItem\ntap RunSetupDialog/RunButton\n"
     "until visible GameOverDialog/Retry 120\nwait 1\nback\nuntil gone RunDialog\nwait 2";
 
+// Millpond Isle, the third island, with a crew trained on a later island so well that it wins every race.
+constexpr const char* MILLPOND =
+    "include common/arrive.play\nisland go 12\nisland fill 1\nisland train 20\nisland go 3\nwait 6";
+// The race for the Wool Weavery won, which points the next task at the Pottery Kiln's card.
+constexpr const char* MILLPOND_WEAVERY_WON =
+    "tap Site_1/Run\nuntil visible RunSetupDialog\ntap Pool/RunRunnerGridItem[0]\ntap "
+    "Pool/RunRunnerGridItem[1]\n"
+    "tap Pool/RunRunnerGridItem[2]\ntap RunSetupDialog/RunButton\nuntil visible GameOverDialog/Claim "
+    "120\nwait 1\n"
+    "tap GameOverDialog/Claim\nuntil gone RunDialog\nwait 3";
+
 INSTANTIATE_TEST_SUITE_P(
     Campaign, ChosenViews,
-    testing::Values(ChosenView{"CloverWindmill_9x21", TALL, {CLOVER_WINDMILL}},
+    testing::Values(ChosenView{"CloverWindmill_9x16", USUAL, {CLOVER_WINDMILL}},
+                    ChosenView{"CloverWindmill_9x21", TALL, {CLOVER_WINDMILL}},
                     ChosenView{"CloverTrout_9x16", USUAL, {CLOVER_WINDMILL, TROUT_BOUGHT}},
+                    ChosenView{"CloverTrout_9x21", TALL, {CLOVER_WINDMILL, TROUT_BOUGHT}},
                     ChosenView{
-                        "CloverWeaveryLost_9x16", USUAL, {CLOVER_WINDMILL, TROUT_BOUGHT, WEAVERY_LOST}}),
+                        "CloverWeaveryLost_9x16", USUAL, {CLOVER_WINDMILL, TROUT_BOUGHT, WEAVERY_LOST}},
+                    ChosenView{"CloverWeaveryLost_9x21", TALL, {CLOVER_WINDMILL, TROUT_BOUGHT, WEAVERY_LOST}},
+                    ChosenView{"MillpondWeaveryWon_9x16", USUAL, {MILLPOND, MILLPOND_WEAVERY_WON}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The parcels' tutorial on the Clover Isles, which begins at the Clover Apiary's fifth level, when the Apiary

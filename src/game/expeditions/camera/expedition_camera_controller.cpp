@@ -79,6 +79,8 @@ struct OverlayShifts {
   PartShifts Controls;
   PartShifts LevelUp;
   Rect Seen;
+  // Within Glimpsed some of it shows between the bars or between the controls over them.
+  Rect Glimpsed;
   // A site that the player owns, whose controls count first; those of the camp and of a site that can be
   // unlocked, which show no level-up button, count after them.
   bool IsOwnedSite = true;
@@ -88,6 +90,10 @@ struct OverlayShifts {
   float Margin = 0;
 
   bool IsSeenAt(Vec2 shift) const { return IsWithin(shift, Seen.Min, Seen.Max); }
+  // Some of it shows only between the controls over the bars, as a coin beside a corner button.
+  bool IsGlimpsedAt(Vec2 shift) const {
+    return !IsSeenAt(shift) && IsWithin(shift, Glimpsed.Min + FRAMING_SLACK, Glimpsed.Max - FRAMING_SLACK);
+  }
   bool IsMarginedAt(Vec2 shift) const {
     return Whole.IsClearAt(shift) &&
            IsWithin(shift, Margined.Min - FRAMING_SLACK, Margined.Max + FRAMING_SLACK);
@@ -120,6 +126,7 @@ OverlayShifts AtRate(OverlayShifts overlay, Vec2 rate) {
     for (Rect& corner : part->Cornered) scale(corner);
   }
   scale(overlay.Seen);
+  scale(overlay.Glimpsed);
   scale(overlay.Margined);
   overlay.Margin /= rate.x;
   return overlay;
@@ -147,7 +154,8 @@ int LeastSideRoom(const OverlayShifts& own, const std::vector<OverlayShifts>& ot
 // others, count up, overlays cut by a side down, clear level-up buttons and framed overlays up, controls
 // under a corner control and overlays that show in part down, the room that the nearest to a side of the
 // target and the sites that the player owns that show all across keeps from it up to the margin up, the
-// target kept from the sides up, and then the other sites that the player owns kept from the sides up.
+// target kept from the sides up, the other sites that the player owns kept from the sides up, and then
+// overlays that show only between the controls over the bars down.
 FramingScore ScoreOf(const OverlayShifts& own, const std::vector<OverlayShifts>& others, Vec2 shift) {
   FramingScore counts{};
   for (const OverlayShifts& other : others) {
@@ -162,6 +170,7 @@ FramingScore ScoreOf(const OverlayShifts& own, const std::vector<OverlayShifts>&
   if (own.IsMarginedAt(shift)) ++counts[8];
   for (const OverlayShifts& other : others) {
     if (other.IsOwnedSite && other.IsKeptFromTheSidesAt(shift)) ++counts[9];
+    if (other.IsGlimpsedAt(shift)) --counts[10];
   }
   return counts;
 }
@@ -175,11 +184,13 @@ FramingScore ScoreOf(const OverlayShifts& own, const std::vector<OverlayShifts>&
 // then the one that keeps the nearest to a side of the target and the owned sites that show farthest from it,
 // up to the margin, as where they are too wide side by side to keep it, then the one that keeps the target's
 // whole overlay the margin from the sides, then the one that keeps most of the other owned sites that show
-// all across from the sides by the margin, and then the one nearest to the target's middle. The view that it
-// refines, or that has the target in the middle, is among those weighed. An overlay larger than the band is
-// given its middle. Only the shifts that the camera can reach within its limits are weighed; where none of
-// them keeps the target clear, the nearest to those that do is taken. Given a reach, the shift refines a
-// view: it keeps within the reach, and is none unless it frames more than the view does.
+// all across from the sides by the margin, then the one that leaves fewest overlays showing only between the
+// controls over the bars, such as a coin peeking out beside a corner button, and then the one nearest to the
+// target's middle. The view that it refines, or that has the target in the middle, is among those weighed. An
+// overlay larger than the band is given its middle. Only the shifts that the camera can reach within its
+// limits are weighed; where none of them keeps the target clear, the nearest to those that do is taken. Given
+// a reach, the shift refines a view: it keeps within the reach, and is none unless it frames more than the
+// view does.
 Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, const Rect& reachable,
                   std::optional<float> reach) {
   Rect& range = own.Whole.Clear;
@@ -204,8 +215,9 @@ Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, c
   }
   std::array<std::vector<float>, 2> candidates;
   const auto addEdges = [&](const OverlayShifts& overlay, int axis) {
-    std::vector<float> edges = {overlay.Seen.Min[axis] - FRAMING_SLACK,
-                                overlay.Seen.Max[axis] + FRAMING_SLACK};
+    std::vector<float> edges = {
+        overlay.Seen.Min[axis] - FRAMING_SLACK, overlay.Seen.Max[axis] + FRAMING_SLACK,
+        overlay.Glimpsed.Min[axis] - FRAMING_SLACK, overlay.Glimpsed.Max[axis] + FRAMING_SLACK};
     for (const PartShifts* part : {&overlay.Whole, &overlay.Controls, &overlay.LevelUp}) {
       edges.insert(edges.end(), {part->Clear.Min[axis], part->Clear.Max[axis]});
       for (const Rect& corner : part->Cornered)
@@ -276,6 +288,7 @@ void ExpeditionCameraController::Describe(Fields<ExpeditionCameraController>& fi
       .Optional("CornerControls", &ExpeditionCameraController::CornerControls)
       .Optional("IslandOverlays", &ExpeditionCameraController::IslandOverlays)
       .Optional("BarEdges", &ExpeditionCameraController::BarEdges)
+      .Optional("OpaqueEdges", &ExpeditionCameraController::OpaqueEdges)
       .Optional("SiteRoom", &ExpeditionCameraController::SiteRoom)
       .Optional("ControlsRoom", &ExpeditionCameraController::ControlsRoom)
       .Optional("LevelUpRoom", &ExpeditionCameraController::LevelUpRoom)
@@ -603,6 +616,9 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
   const std::vector<Rect> corners = CoveredCorners();
   const Rect open{{safe.Min.x, safe.Min.y + BarEdges.y * scale},
                   {safe.Max.x, safe.Max.y - BarEdges.x * scale}};
+  // Without edges of their own, the bars hide all that lies beyond their edges.
+  const Vec2 opaque = OpaqueEdges == Vec2(0) ? BarEdges : OpaqueEdges;
+  const Rect shown{{safe.Min.x, safe.Min.y + opaque.y * scale}, {safe.Max.x, safe.Max.y - opaque.x * scale}};
   // The shifts that take what lies in that room around the point to each place: all within, and any overlap.
   const auto within = [&](const Rect& area, Vec2 point, Vec4 room) {
     return Rect{area.Min - (point - Vec2(room.x, room.y) * scale),
@@ -629,6 +645,7 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
                          owned ? partAt(point, ControlsRoom) : (tappable ? partAt(point, room) : never),
                          owned ? partAt(point, LevelUpRoom) : never,
                          overlapping(open, point, room),
+                         overlapping(shown, point, room),
                          owned,
                          within(margined, point, room),
                          SideMargin * scale};
@@ -640,6 +657,7 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
                          whole,
                          never,
                          overlapping(open, point, CampRoom),
+                         overlapping(shown, point, CampRoom),
                          false,
                          within(margined, point, CampRoom),
                          SideMargin * scale};

@@ -11,7 +11,7 @@ class Camera;
 namespace Zund {
 
 // How much a view frames of the overlays around the one that it is about, in the order in which it counts.
-using FramingScore = std::array<int, 10>;
+using FramingScore = std::array<int, 11>;
 
 // Moves the camera that looks down on the island, which never turns: one finger pans, two zoom. Its node is
 // the touch surface. It does nothing until a scene has given it limits.
@@ -100,6 +100,10 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   Ref<Node> IslandOverlays;
   // The same as CoveredEdges for the bars alone, between which an overlay is seen at least in part.
   Vec2 BarEdges{0};
+  // The same for the bars that hide the island all across. Between them and BarEdges the island shows between
+  // the controls, such as the corner buttons and the income pill over the tab bar, and so does a piece of an
+  // overlay there.
+  Vec2 OpaqueEdges{0};
   // Pixels of the reference canvas around a building that its overlay takes: left, below, right, above.
   Vec4 SiteRoom{0};
   // The same for what a player taps on it but its coin: the building, the runner and the level-up button.
