@@ -1,11 +1,13 @@
 #include "sdk/progression/tutorials/stages/tutorial_stage.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/panels/panels_manager.h"
+#include "sdk/progression/tutorials/characters/tutorial_dialog.h"
 #include "sdk/progression/tutorials/tutorial_trigger.h"
 #include "sdk/progression/tutorials/tutorials_events.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
@@ -84,11 +86,17 @@ Ref<Node> TutorialStage::OwnButton() const {
            model.Action == TutorialAction::CompleteStage && model.TutorialId == TutorialId &&
            model.StageName == _model->Name;
   };
+  const auto endsThisStage = [&](const Ref<TutorialTrigger>& trigger) {
+    const Ref<Button> button = trigger ? trigger->Get<Button>() : nullptr;
+    return button && button->GetNode()->IsActiveInHierarchy() && button->AcceptsInput() &&
+           std::ranges::any_of(trigger->TriggerModels, ends);
+  };
   for (const Ref<TutorialTrigger>& trigger : GetNode()->GetAllInChildren<TutorialTrigger>()) {
-    const Ref<Button> button = trigger->Get<Button>();
-    if (button && button->GetNode()->IsActiveInHierarchy() && button->AcceptsInput() &&
-        std::ranges::any_of(trigger->TriggerModels, ends))
-      return button->GetNode();
+    if (endsThisStage(trigger)) return trigger->GetNode();
+  }
+  // A character's speech bubble stands apart from the stage, with the Next that ends it.
+  for (const Ref<TutorialDialog>& dialog : Scenes::FindAll<TutorialDialog>()) {
+    if (endsThisStage(dialog->NextButton)) return dialog->NextButton->GetNode();
   }
   return nullptr;
 }
