@@ -202,7 +202,7 @@ TEST_F(ExpeditionScreen, LockedThingsLookLockedOrSayHowTheyOpen) {
           tap BottomBar/Artifacts
           until visible ArtifactSetGridItem
           tap ArtifactGridItem[0]/Missing
-          until text TooltipController/Text "Yet to be found. The expeditions turn up artifacts piece by piece. It is yours once Clover Cove is completed.")");
+          until text TooltipController/Text "Yet to be found. The expeditions turn up artifacts piece by piece. It is yours once you chart Buttercup Cove.")");
 }
 
 // A site that cannot be unlocked yet answers a tap on its padlock or its building with the site to unlock

@@ -53,5 +53,24 @@ TEST_F(ExpeditionTablesCheck, MistakesAreNamedWithTheirFileAndField) {
   }
 }
 
+TEST_F(ExpeditionTablesCheck, AnIslandIsNamedApartFromItsSeaAndFromTheOtherIslands) {
+  WriteContent("tables/expeditions.json", R"([{"Id": 1, "Scene": "Meadow_1", "Multiplier": 1},
+      {"Id": 2, "Scene": "Meadow_2", "Multiplier": 1}, {"Id": 3, "Scene": "Meadow_3", "Multiplier": 1},
+      {"Id": 4, "Scene": "Meadow_4", "Multiplier": 1}])");
+  WriteContent("text/map.csv", "Key,English\nmap_meadow_name,The Clover Isles\n");
+  WriteContent("text/campaign.csv",
+               "Key,English\nExpedition_1,Bumble Reach\nExpedition_2,Clover Cove\n"
+               "Expedition_3,Bumble's Isle\nExpedition_4,Millpond Isle\n");
+  std::vector<std::string> names;
+  std::ranges::copy_if(
+      Engine::ContentCheck::Run().Lines(), std::back_inserter(names),
+      [](const std::string& line) { return line.find("name it apart") != std::string::npos; });
+  EXPECT_THAT(names, testing::UnorderedElementsAre(
+                         "tables/expeditions.json: Expedition_2: the island's name \"Clover Cove\" shares "
+                         "\"clover\" with \"The Clover Isles\" (map_meadow_name): name it apart",
+                         "tables/expeditions.json: Expedition_3: the island's name \"Bumble's Isle\" shares "
+                         "\"bumble\" with \"Bumble Reach\" (Expedition_1): name it apart"));
+}
+
 }  // namespace
 }  // namespace Zund

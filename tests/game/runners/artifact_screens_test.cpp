@@ -25,10 +25,10 @@ TEST_F(ArtifactScreens, AMissingArtifactsTipCountsThePiecesInHand) {
           until text ArtifactSetGridItem[0]/Amount 0/3
           expect visible ArtifactGridItem[0]/Missing
           tap ArtifactGridItem[0]/Missing
-          until text TooltipController/Text "Yet to be found. Pieces in hand: 1 of 3. It is yours once Clover Cove is completed."
+          until text TooltipController/Text "Yet to be found. Pieces in hand: 1 of 3. It is yours once you chart Buttercup Cove."
           expect tidy
           tap ArtifactGridItem[2]/Missing
-          until text TooltipController/Text "Yet to be found. The expeditions turn up artifacts piece by piece. It is yours once Frostfoot Bay is completed."
+          until text TooltipController/Text "Yet to be found. The expeditions turn up artifacts piece by piece. It is yours once you chart Frostfoot Bay."
           expect tidy)");
 
   ItemTransaction pieces;
@@ -36,7 +36,7 @@ TEST_F(ArtifactScreens, AMissingArtifactsTipCountsThePiecesInHand) {
   pieces.Amount = 2;
   pieces.ApplyTransaction("Test", false);
   Play(R"(tap ArtifactGridItem[0]/Missing
-          until text TooltipController/Text "Yet to be found. Pieces in hand: 3 of 3. It is yours once Clover Cove is completed."
+          until text TooltipController/Text "Yet to be found. Pieces in hand: 3 of 3. It is yours once you chart Buttercup Cove."
           expect visible ArtifactGridItem[0]/Missing
           expect text ArtifactSetGridItem[0]/Amount 0/3)");
 }

@@ -386,20 +386,22 @@ TEST_F(RunScreens, TheLadderOpensOneChallengeBeyondTheLastStar) {
 TEST_F(RunScreens, ALockedThemeSaysWhereItsChallengesOpen) {
   ExpeditionsManager::Instance->CurrentExpedition = 1;
   OpenLadder();
-  Play("expect text EmptyChallengeLadderGridItem/Text These challenges open when you reach Clover Cove.");
+  Play(
+      "expect text EmptyChallengeLadderGridItem/Text These challenges open when you sail to Buttercup Cove.");
   ChallengeLadderDialog& ladder = *ChallengeLadderDialog::Instance;
   const auto tabs = ladder.GetNode()->GetAllInChildren<ChallengeLadderScenarioGridItem>();
   const auto canyon = FirstWhere(tabs, [](const auto& tab) { return tab->Scenario() == "Canyon"; });
   ASSERT_TRUE(canyon);
   canyon->Click();
   Play(
-      "expect text EmptyChallengeLadderGridItem/Text These challenges open when you reach Ember Ford.\nuntil "
+      "expect text EmptyChallengeLadderGridItem/Text These challenges open when you sail to Cinder "
+      "Ford.\nuntil "
       "text "
-      "TooltipController These challenges open when you reach Ember Ford.");
+      "TooltipController These challenges open when you sail to Cinder Ford.");
 
   ExpeditionsManager::Instance->CurrentExpedition = 2;
   ladder.SetScenario("Meadow");
-  Play("expect text EmptyChallengeLadderGridItem/Text More challenges open when you reach Millpond Isle.");
+  Play("expect text EmptyChallengeLadderGridItem/Text More challenges open when you sail to Millpond Isle.");
 }
 
 TEST_F(RunScreens, TheMilestoneChestNamesItsRarity) {
