@@ -79,6 +79,12 @@ TEST_F(RunnerScreens, ArrowsSkipUnownedRunnersAndKeepTheOpenTab) {
           expect text LevelCard/Level Level 1)");
 }
 
+TEST_F(RunnerScreens, ACardOfARunnerYetToBeFoundSaysHowOneIsFound) {
+  Play(R"(until visible RunnerLockedGridItem[0]
+          tap RunnerLockedGridItem[0]
+          until text TooltipController Yet to be found. A runner joins with a first token, which chests, scouting and the shop hand out.)");
+}
+
 TEST_F(RunnerScreens, TheBackKeyGivesThe3DRunnerBack) {
   ObjectPool& pool = *MainCanvas::Instance->Pool3D;
   const Ref<Node> figure = pool.Take("Odo_Quill", nullptr);

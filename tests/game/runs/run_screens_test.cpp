@@ -383,6 +383,15 @@ TEST_F(RunScreens, TheLadderOpensOneChallengeBeyondTheLastStar) {
   Play("expect gone Milestone/Chest\nexpect disabled Daily/Collect");
 }
 
+TEST_F(RunScreens, ALockedChallengeIsNotChosenAndSaysWhatOpensIt) {
+  SetChallenges(3);
+  OpenLadder();
+  Play(R"(tap ChallengeLadderGridItem[1]/Cover/Lock
+          until text TooltipController Earn a star in the challenge above to open this one.
+          expect visible ChallengeLadderGridItem[0]/RunButton
+          expect gone ChallengeLadderGridItem[1]/RunButton)");
+}
+
 TEST_F(RunScreens, ALockedThemeSaysWhereItsChallengesOpen) {
   ExpeditionsManager::Instance->CurrentExpedition = 1;
   OpenLadder();
@@ -393,11 +402,8 @@ TEST_F(RunScreens, ALockedThemeSaysWhereItsChallengesOpen) {
   const auto canyon = FirstWhere(tabs, [](const auto& tab) { return tab->Scenario() == "Canyon"; });
   ASSERT_TRUE(canyon);
   canyon->Click();
-  Play(
-      "expect text EmptyChallengeLadderGridItem/Text These challenges open when you sail to Cinder "
-      "Ford.\nuntil "
-      "text "
-      "TooltipController These challenges open when you sail to Cinder Ford.");
+  Play(R"(expect text EmptyChallengeLadderGridItem/Text These challenges open when you sail to Cinder Ford.
+          until text TooltipController These challenges open when you sail to Cinder Ford.)");
 
   ExpeditionsManager::Instance->CurrentExpedition = 2;
   ladder.SetScenario("Meadow");

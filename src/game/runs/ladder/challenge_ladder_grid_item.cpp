@@ -7,6 +7,7 @@
 #include "game/runs/definitions/run_modifier_models.h"
 #include "game/runs/ladder/challenge_ladder_dialog.h"
 #include "game/shell/zund_sprite_manager.h"
+#include "sdk/core/localization/localization.h"
 
 namespace Zund {
 
@@ -20,6 +21,7 @@ struct Placement {
 constexpr Placement SELECTED{{-20.13f, 0}, {74.8f, 2.7f}, {258.601f, 2.42f}, {-266.51f, 2.42f}};
 constexpr Placement UNSELECTED{{-2, 0}, {93.08f, 2.7f}, {277.451f, 2.42f}, {-74.91f, 0}};
 constexpr float TOOLTIP_OFFSET = -60;
+constexpr float LOCK_TOOLTIP_OFFSET = 60;
 
 }  // namespace
 
@@ -100,8 +102,14 @@ void ChallengeLadderGridItem::Lock() {
 
 void ChallengeLadderGridItem::Unlock() { Cover->SetActive(false); }
 
+// A covered card is not chosen, and says what opens it.
 void ChallengeLadderGridItem::Click() {
-  if (_currentStarsAmount < ChallengeModel::MAX_STARS && !Cover->IsActiveSelf())
+  if (Cover->IsActiveSelf()) {
+    const Ref<Node> lock = Cover->FindDeep("Lock");
+    return ShowRunTooltip(Localization::Get("challenge_ladder_locked"), lock ? lock : Cover,
+                          LOCK_TOOLTIP_OFFSET);
+  }
+  if (_currentStarsAmount < ChallengeModel::MAX_STARS)
     ChallengeLadderDialog::Instance->SelectChallengeGI(this);
 }
 
