@@ -1,3 +1,6 @@
+#include "engine/assets/content.h"
+#include "engine/models/model_picture.h"
+#include "engine/ui/image.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/liveops/chest/ad_hoc_dialog.h"
 #include "game/liveops/welcomeback/welcome_back_dialog.h"
@@ -11,6 +14,7 @@
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/idle/user/idle_user_manager.h"
 #include "tests/support/game_test.h"
+#include "tools/driver/screen_view.h"
 
 namespace Zund {
 namespace {
@@ -121,6 +125,25 @@ TEST_F(FloatingChestPopup, GemsDoubleScrollsOnce) {
   EXPECT_EQ(Balance("soft"), scrolls + 100);
   EXPECT_EQ(Balance("hard"), gems - ExpeditionsManager::Instance->GetExpeditionAdHocModel().ExtraRewardCost);
   EXPECT_EQ(Endings, 1);
+}
+
+// Its picture is of the chest that the reward then opens, and each button names what it pays.
+TEST_F(FloatingChestPopup, ShowsTheChestThatOpensAndWhatEachChoicePays) {
+  Offer("soft");
+  const auto picture = Tools::ScreenView().Find("AdHocDialog/Stage/Picture")->Get<Image>()->GetSprite();
+  ASSERT_TRUE(picture);
+  const Value opened =
+      Content::ReadJson("templates/cast/chests/chest.json")["children"].AsList().at(0)["Model"];
+  const ModelPicture photograph = ModelPicture::Read(fmt::format("sprites/{}.json", picture->Key()));
+  EXPECT_EQ(photograph.ModelKey, opened["model"].AsText());
+  EXPECT_TRUE(photograph.Colors.empty() && !opened.Find("colors"));
+  Play(R"(expect text AdHocDialog/Double/Caption Take <sprite name="icons_soft">x100
+          expect text AdHocDialog/Watch/Caption Take <sprite name="icons_soft">x50
+          back
+          until gone AdHocDialog)");
+  Offer("hard");
+  Play(R"(expect gone AdHocDialog/Double
+          expect text AdHocDialog/Watch/Caption Take <sprite name="icons_hard">x50)");
 }
 
 TEST_F(FloatingChestPopup, AVideoClosedEarlyForfeitsItButOneThatFailsDoesNot) {

@@ -8,6 +8,7 @@
 #include "sdk/backend/economy/transactions.h"
 #include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/layout/layout_group.h"
+#include "sdk/core/localization/localization.h"
 #include "sdk/idle/resources/resource_transaction.h"
 
 namespace Zund {
@@ -25,6 +26,8 @@ void AdHocDialog::Describe(Fields<AdHocDialog>& fields) {
       .Required("Reward", &AdHocDialog::Reward)
       .Required("HardCost", &AdHocDialog::HardCost)
       .Required("Layout", &AdHocDialog::Layout)
+      .Required("VideoCaption", &AdHocDialog::VideoCaption)
+      .Required("HardCaption", &AdHocDialog::HardCaption)
       .Action("ShowVideoReward", &AdHocDialog::ShowVideoReward)
       .Action("UseHardCurrency", &AdHocDialog::UseHardCurrency)
       .Action("Close", &AdHocDialog::Close);
@@ -36,16 +39,22 @@ void AdHocDialog::Popuplate(std::shared_ptr<ITransaction> transaction, Action ca
   SetEnding([callback] { Call(callback); });
 
   if (const auto* resource = dynamic_cast<ResourceTransaction*>(_transaction.get())) {
-    ShowReward(resource->ResourceKey, FormatHelper::FormatNumber(resource->Amount, "Idle"));
+    ShowReward(resource->ResourceKey, FormatHelper::FormatNumber(resource->Amount, "Idle"),
+               FormatHelper::FormatNumber(resource->Amount * 2, "Idle"));
   } else if (const auto* currency = dynamic_cast<CurrencyTransaction*>(_transaction.get())) {
-    ShowReward(currency->CurrencyKey, std::to_string(currency->Amount));
+    ShowReward(currency->CurrencyKey, std::to_string(currency->Amount), std::to_string(currency->Amount * 2));
   }
   UpdateVideoButton();
   Layout->Rebuild();
 }
 
-void AdHocDialog::ShowReward(const std::string& key, const std::string& amount) {
-  Reward->SetText(fmt::format("<sprite name=\"icons_{}\">x{}", key, amount));
+void AdHocDialog::ShowReward(const std::string& key, const std::string& amount, const std::string& doubled) {
+  const auto goods = [&](const std::string& count) {
+    return fmt::format("<sprite name=\"icons_{}\">x{}", key, count);
+  };
+  Reward->SetText(goods(amount));
+  VideoCaption->SetText(Localization::Format("ad_hoc_collect", goods(amount)));
+  HardCaption->SetText(Localization::Format("ad_hoc_double", goods(doubled)));
 
   const bool canBeDoubled = key == "soft";
   HardButton->GetNode()->Parent()->SetActive(canBeDoubled);

@@ -28,13 +28,16 @@ class AdHocDialog final : public OfferPopup {
  private:
   void RewardVideoClosed(bool completed) override;
   void UpdateVideoButton() override;
-  void ShowReward(const std::string& key, const std::string& amount);
+  void ShowReward(const std::string& key, const std::string& amount, const std::string& doubled);
   void DoubleReward();
   void ApplyTransaction();
 
   Ref<Label> Reward;
   Ref<Label> HardCost;
   Ref<LayoutGroup> Layout;
+  // Each says what its button pays.
+  Ref<Label> VideoCaption;
+  Ref<Label> HardCaption;
 
   std::shared_ptr<ITransaction> _transaction;
   int _extraRewardCost = 0;
