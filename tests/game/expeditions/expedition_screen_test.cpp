@@ -413,7 +413,15 @@ TEST_F(ChestOverControls, ThePointerAtTheEdgesKeepsOffTheIncomePillAndThePlates)
       for (float x = 60; x <= 480; x += 60) {
         SCOPED_TRACE(fmt::format("dragged by {} {}, the chest above the screen at x {}", drag.x, drag.y, x));
         SetChestDownAt(Vec2(x, height + 100));
-        Play("until visible OffScreenPointer 2\nwait 0.5");
+        Play("wait 2");
+        // Where the edge has no room for it, the chest comes in whole to a clear place in view instead, and a
+        // chest in view has no pointer.
+        const Tools::ScreenView view;
+        const auto shown = [&](const char* path) {
+          return std::ranges::any_of(view.FindAll(path),
+                                     [&](const Ref<Node>& node) { return view.IsVisible(node); });
+        };
+        EXPECT_NE(shown("OffScreenPointer"), shown("ChestAdHocGridItem/Chest"));
         EXPECT_LE(WorstCover(), ALLOWED_UNITS);
       }
     }

@@ -170,9 +170,11 @@ void ChestAdHocGridItem::Follow() {
   _shift = MoveTowards(_shift, clear.value_or(Vec2(0)),
                        STEP_ASIDE_UNITS_PER_SECOND * scale * Time::UnscaledDelta());
   screen.PlaceOver(*GetNode(), target, _shift);
+  // The glitter that it leaves behind is sown at the clear place at once, not on the way there, where it
+  // would linger over what the chest stepped aside from.
   if (glitter) {
     const Vec3 at = camera.WorldToScreen(glitter->Position());
-    glitter->SetPosition(camera.ScreenToWorld(at + Vec3(_shift, 0)));
+    glitter->SetPosition(camera.ScreenToWorld(at + Vec3(clear.value_or(Vec2(0)), 0)));
   }
 }
 
