@@ -121,6 +121,33 @@ class SiteControls {
     return covered;
   }
 
+  // The parts of the camp, its building, its bubble and the timer of a running coffee, that show only in
+  // part: some touches on them reach them and others land on a bar, a control or nothing, so a player sees a
+  // piece of the camp under the controls. A part that every touch reaches, or none does, is whole or out of
+  // view.
+  static std::vector<std::string> PartsOfTheCampInPart() {
+    const Ref<Node> camp = ExpeditionDialog::Instance->GetNode()->FindDeep("CoffeeStandGridItem");
+    if (!camp) throw Tools::ScriptError("No overlay shows the camp");
+    const Tools::ScreenView view;
+    std::vector<std::string> cut;
+    for (const char* name : {"Stand", "Coffee", "Timer"}) {
+      const Ref<Node> part = camp->FindDeep(name);
+      if (!part || !part->IsActiveInHierarchy() || !view.DrawnRect(part)) continue;
+      const Rect whole = ScreenRectOf(*part);
+      int reached = 0;
+      int points = 0;
+      for (float x = 0.1f; x < 1; x += 0.2f) {
+        for (float y = 0.1f; y < 1; y += 0.2f) {
+          ++points;
+          const Ref<Node> hit = EventSystem::TopHit(whole.Min + (whole.Max - whole.Min) * Vec2(x, y));
+          if (hit && hit->IsInside(part)) ++reached;
+        }
+      }
+      if (reached > 0 && reached < points) cut.emplace_back(name);
+    }
+    return cut;
+  }
+
   // The sites and the camp of which something drawn between the bars runs past a side of the screen.
   static std::vector<std::string> OverlaysCutBySides() {
     const std::vector<Rect> covered = Controller().CoveredAreas();
@@ -729,6 +756,7 @@ class MidgameOpening : public GameTest, public SiteControls, public testing::Wit
 
 TEST_P(MidgameOpening, ShowsTheCardOfTheSiteForTheTakingClearOfTheTasks) {
   EXPECT_THAT(CoveredControlsOf(Named("Clover Apiary")), testing::IsEmpty());
+  EXPECT_THAT(PartsOfTheCampInPart(), testing::IsEmpty()) << "camp";
   const std::string weavery = Named("Wool Weavery");
   EXPECT_TRUE(IsClear(Control(weavery, "Pay")) && IsClear(Control(weavery, "Run")));
   EXPECT_THAT(FaultsOf(weavery), testing::IsEmpty()) << "Wool Weavery";
@@ -1032,6 +1060,7 @@ TEST_P(ReturnFromARace, KeepsTheViewOnlyWhereAllOfItIsClearOfTheBars) {
       "tap RunSetupDialog/RunButton\nuntil visible GameOverDialog/Retry 120\nwait 1\n"
       "back\nuntil gone RunDialog\nwait 1");
   const Vec3 back = Controller().TargetCamera->GetNode()->Position();
+  EXPECT_THAT(PartsOfTheCampInPart(), testing::IsEmpty()) << "camp";
   if (GetParam().Kept) {
     EXPECT_LT(glm::distance(back, left), 0.01f);
   } else {
