@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/progression/dialogs/dialog_segment.h"
@@ -194,6 +195,54 @@ TEST_F(TutorialStagesTest, ATapOnTheShieldOfAWaitingStageReachesWhatTheNextStage
     if (!each.Reached) Tutorials().StageCompleted(name, name);
     Play("wait 0.5");
     target->Destroy();
+  }
+}
+
+// The first claim of the orchard: the player taps what the next tutorial will lift while the claim's scrolls
+// count up, and before that tutorial lifts it, its camera moves, for longer than a second or taking what was
+// tapped elsewhere on the screen. The tap reaches what it was meant for once the veil is up, and ends that
+// stage, once; one on a button beside it reaches nothing.
+TEST_F(TutorialStagesTest, ATapHeldThroughAWaitAndACameraMoveReachesWhatTheNextStageLifts) {
+  struct Case {
+    const char* Name;
+    double CameraSeconds;
+    // How far the camera takes what was tapped, in reference pixels.
+    float Shift;
+    bool OnIt;
+  };
+  for (const Case& each : {Case{"Slow", 1.5, 0, true}, Case{"Moved", 0.3, 300, true},
+                           Case{"SlowAndMoved", 1.5, 300, true}, Case{"Beside", 1.5, 300, false}}) {
+    const std::string name = each.Name;
+    const std::string wait = name + "Wait";
+    const std::string pan = name + "Pan";
+    const Ref<Node> target = LiftedTarget(name, Vec2(-300, 600));
+    const Ref<Node> other = Template::Parse(R"json({"name": "Other", "at": [0, 600], "size": [200, 200],
+      "Image": {}, "Button": {"onClick": "@Other:Node.SetActive(false)"}})json")
+                                ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+    Define(name, HandStage(name), "tutorials/Veiled");
+    Define(pan, fmt::format(R"("CenterCameraStage": {{"TutorialId": "{}"}})", pan), "tutorials/Stage");
+    LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted, [name, wait, pan](const std::string& id) {
+      if (id == wait) Tutorials().StartStage(pan, pan, nullptr);
+      if (id == pan) Tutorials().StartStage(name, name, nullptr);
+    });
+    Begin(wait, fmt::format(R"("DelayStage": {{"TutorialId": "{}", "DelaySeconds": 1}})", wait),
+          "tutorials/Stage");
+    const Vec2 point = LocalToScreen(each.OnIt ? *target : *other);
+    Play(fmt::format("tap {} {}\nwait 1", point.x, Screen::Size().y - point.y));
+    EXPECT_TRUE(Tutorials().IsCompleted(wait)) << name;
+    EXPECT_TRUE(target->IsActiveSelf() && other->IsActiveSelf()) << name << ": shielded";
+    target->SetLocalPosition(target->LocalPosition() + Vec3(each.Shift, 0, 0));
+    Play(fmt::format("wait {}", each.CameraSeconds));
+    ExpeditionCameraController::OnCamaraCentered.Raise();
+    Play("wait 1.5");
+    EXPECT_TRUE(Tutorials().IsCompleted(pan)) << name;
+    EXPECT_TRUE(other->IsActiveSelf()) << name;
+    EXPECT_EQ(!target->IsActiveSelf(), each.OnIt) << name << ": reached";
+    EXPECT_EQ(Tutorials().IsCompleted(name), each.OnIt) << name;
+    if (!each.OnIt) Tutorials().StageCompleted(name, name);
+    Play("wait 0.5");
+    target->Destroy();
+    other->Destroy();
   }
 }
 

@@ -51,6 +51,7 @@ void CenterCameraStage::Describe(Fields<CenterCameraStage>& fields) {
 }
 
 void CenterCameraStage::StageShown() {
+  CarryPassedTap();
   const Ref<ExpeditionCameraController> camera = ExpeditionCameraController::Instance;
   if (!camera) return CameraCenter::OnCenterCamera.Raise(TutorialId, StageName());
   camera->LeavingRoom(NoteRoom, [&] { CameraCenter::OnCenterCamera.Raise(TutorialId, StageName()); });

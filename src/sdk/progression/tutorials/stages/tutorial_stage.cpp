@@ -167,8 +167,15 @@ void TutorialStage::HandOverPassedTap() {
 void TutorialStage::ReleaseTap(const Component& holder) {
   PassedTap& passed = LaunchState<PassedTap>();
   if (passed.HeldBy != &holder) return;
-  passed = {passed.Tap, Time::Unscaled(), nullptr, passed.Number};
+  // Its second starts anew: a refusal due from an earlier letting go no longer counts.
+  Keep(passed.Tap, nullptr);
   RefuseWhenDue();
+}
+
+void TutorialStage::CarryPassedTap() {
+  PassedTap& passed = LaunchState<PassedTap>();
+  if (!passed.Tap || !passed.Tap->MeantFor || passed.HeldBy) return;
+  if (Time::Unscaled() - passed.At <= PASSED_TAP_SECONDS) passed.HeldBy = this;
 }
 
 void TutorialStage::DropTap(const Component& holder) {

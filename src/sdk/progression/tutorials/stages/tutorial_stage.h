@@ -13,7 +13,8 @@ class TutorialTrigger;
 //
 // A tap on a stage's shield, while the stage waits by itself, was meant for what lies beneath it: it is held
 // until the stage ends and then passed on, and the next stage that lifts something, if it starts soon after,
-// gives it to what it lifts there. Where that stage lifts something else, or none starts within a second,
+// gives it to what it lifts there, wherever the camera has moved that meanwhile; a stage that only moves the
+// camera in between holds it on. Where that stage lifts something else, or none starts within a second,
 // the control that the tap was meant for shakes, to show that the tap did nothing; where the tutorial ends
 // with the stage and no other follows at once, the tap reaches that control. A button of the stage that
 // answers a later tap drops it.
@@ -78,6 +79,10 @@ class TutorialStage : public Component, public ClickHandler, public BackKeyTaker
   Ref<TutorialTrigger> Trigger() const { return _trigger; }
   // A callback that completes the stage.
   Action Completion();
+  // For a stage that only waits for the camera to move, before the one that lifts what the player may have
+  // tapped meanwhile: a tap let go by the stage before, which is not yet due to be refused, is held on until
+  // this stage ends, so its second starts again then.
+  void CarryPassedTap();
 
  private:
   bool Is(const std::string& tutId, const std::string& stageName) const;

@@ -74,14 +74,22 @@ void TutorialStageWithHighlight::OnPointerClick(const PointerEvent& event) {
 }
 
 // Only to a lifted object: a tap that missed them all does nothing, as it would have with the veil up, and
-// what it was meant for shows so.
+// what it was meant for shows so. A tap meant for a control reaches it wherever the camera has taken it since
+// the finger came down; one meant for nothing beneath, such as one that closed a speech, counts where it
+// landed.
 void TutorialStageWithHighlight::PassOnEarlyTap() {
   const std::optional<HeldTap> tap = std::exchange(_earlyTap, std::nullopt);
   if (!tap || !_takesItems) return;
   PointerEvent event = tap->Tap;
-  event.Hit = EventSystem::TopHit(event.Position);
-  const Ref<Node> target = EventSystem::ClickTarget(event.Hit);
-  if (target && target != GetNode() && target->IsInside(Parent->GetNode()))
+  Ref<Node> target = tap->MeantFor;
+  if (target && target->IsActiveInHierarchy()) {
+    event.Hit = target;
+    event.Position = Vec2(LocalToScreen(*target));
+  } else if (!target) {
+    event.Hit = EventSystem::TopHit(event.Position);
+    target = EventSystem::ClickTarget(event.Hit);
+  }
+  if (target && target != GetNode() && target->IsActiveInHierarchy() && target->IsInside(Parent->GetNode()))
     return EventSystem::SendClick(target, event);
   Refuse(*tap);
 }
