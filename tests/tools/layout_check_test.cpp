@@ -388,22 +388,21 @@ wait 0.5)",
                                                testing::HasSubstr("ExpeditionDialog/Rate (185,810"))));
 }
 
-// The note about the parcel that comes with the lookout's task, once the island is dragged down under it so
-// far that the sites' controls leave it no room in this view: the view that its step takes, with room
-// beneath the quarry, leaves it room, so a note over a site's control is a fault in this view too.
+// The note about the task that Pip's work at the orchard wins, once the island is dragged down under it so
+// far that the sites' controls leave it no room in this view: the view that its step takes, with room beneath
+// the quarry, leaves it room, so a note over a site's control is a fault in this view too.
 TEST(LayoutCheckTest, FindsATutorialsNoteOverASitesControlWhereAnotherViewLeavesItRoom) {
   Session played({});
-  played.Run("include common/first_lookout.play", JourneyFolder() / "(test)");
+  played.Run("include common/first_pip.play", JourneyFolder() / "(test)");
   const auto siteFaults = [] {
     return LayoutFaultsSaying("a site's control that its stage does not point at");
   };
   EXPECT_THAT(siteFaults(), testing::IsEmpty());
   const Ref<Node> levelUp =
       Zund::ExpeditionDialog::Instance->GetNode()->FindDeep("Site_1")->FindDeep("LevelUp");
-  const Ref<Node> note = Zund::MainCanvas::Instance->GetNode()->FindDeep("ClaimLookout/Note");
+  const Ref<Node> note = Zund::MainCanvas::Instance->GetNode()->FindDeep("ClaimPip/Note");
   ASSERT_TRUE(levelUp && note);
-  // Dragged in steps, as a finger would, until the quarry's card reaches out below the note, as in the view
-  // that the return from the race takes.
+  // Dragged in steps, as a finger would, until the quarry's card reaches out below the note.
   const auto below = [&] { return ScreenRectOf(*levelUp).Min.y - ScreenRectOf(*note).Min.y; };
   for (int step = 0; step < 100 && below() > 0; ++step) {
     Zund::ExpeditionCameraController::Instance->Drag({0, 10});
@@ -412,7 +411,7 @@ TEST(LayoutCheckTest, FindsATutorialsNoteOverASitesControlWhereAnotherViewLeaves
   played.Run("wait 0.5");
   ASSERT_LE(below(), 0);
   EXPECT_THAT(siteFaults(), testing::Contains(testing::AllOf(
-                                testing::HasSubstr("ClaimLookout/Note"), testing::HasSubstr("Site_1"),
+                                testing::HasSubstr("ClaimPip/Note"), testing::HasSubstr("Site_1"),
                                 testing::HasSubstr("in another view of the island"))));
 }
 

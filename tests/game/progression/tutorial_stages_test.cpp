@@ -3,9 +3,11 @@
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/screen/expedition_dialog.h"
@@ -23,6 +25,7 @@
 #include "sdk/progression/tutorials/tutorials_events.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
 #include "tests/support/game_test.h"
+#include "tools/driver/screen_view.h"
 #include "tools/trials/played_folder.h"
 
 namespace Zund {
@@ -551,7 +554,26 @@ TEST_F(TutorialStagesTest, ANoteKeepsOffTheBarsPillsAndStaysWhereItIsPut) {
   }
 }
 
-class FirstTutorialNotesTest : public GameTest {};
+class FirstTutorialNotesTest : public GameTest {
+ protected:
+  // Where the bars, the task strip and the island's controls and pill draw, by what draws it.
+  static std::vector<std::pair<std::string, Rect>> DrawnByTheBars() {
+    const Tools::ScreenView view;
+    const Ref<Node> canvas = MainCanvas::Instance->GetNode();
+    const Ref<Node> dialog = ExpeditionDialog::Instance->GetNode();
+    const Ref<Node> overlays = ExpeditionDialog::Instance->ExpeditionSiteGridItemsContainer->GetNode();
+    const Ref<Node> surface = dialog->Find("Island");
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (const Ref<Node>& bar : {canvas->FindDeep("TopBar"), canvas->FindDeep("BottomBar"), dialog}) {
+      for (const Ref<Graphic>& graphic : bar->GetAllInChildren<Graphic>()) {
+        const Ref<Node> node = graphic->GetNode();
+        if (node == surface || node->IsInside(overlays)) continue;
+        if (const std::optional<Rect> rect = view.DrawnRect(node)) drawn.emplace_back(node->Path(), *rect);
+      }
+    }
+    return drawn;
+  }
+};
 
 // The notes about the tasks and about their bar, each with its Got it, shown one after the other as the
 // quarry reaches its level just after its coin was collected: at either shape of screen, the view that the
@@ -589,44 +611,91 @@ tap FirstLevels/LevelUp)",
   }
 }
 
-// The note about the parcel that comes with the lookout's task, the one that points at the runners' tab, once
-// Bram has come, and the one that says that Wren's training has automated the quarry are put, with a Got it
-// where there is one, clear of every site's controls and of where their coins come up, at either shape of
-// screen: on the shorter, the view that the step before takes leaves the first two room beneath the quarry.
-// The third, with all three sites in view, has no room there and stands over the task strip, so that its view
-// leaves every site's controls and coin clear of the bars and the strip too.
-TEST_F(FirstTutorialNotesTest, TheNotesAboutTheRunnersAndTheAutomationLeaveEverySitesControlsClear) {
-  for (const auto& [script, name] :
-       {std::pair{"first_lookout", "ClaimLookout"}, std::pair{"first_runners", "OpenRunners"},
-        std::pair{"first_automation", "AboutAutomation"}}) {
-    for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
-      Tools::Session played({.ScreenSize = size});
-      played.Run(fmt::format("include common/{}.play", script), Tools::JourneyFolder() / "(test)");
-      const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep(name);
-      ASSERT_TRUE(stage) << name << " " << size.y;
-      std::vector<Rect> note{ScreenRectOf(*stage->Find("Note"))};
-      if (const Ref<Node> onward = stage->FindDeep("Onward")) note.push_back(ScreenRectOf(*onward));
+// From the return from the first race to the note that Wren's training has automated the quarry, at either
+// shape of screen, every view that the tutorial shows leaves every site's controls and the places where their
+// coins come up clear of the bars and the task strip, and puts the note of its step, with a Got it where
+// there is one, clear of them too.
+TEST_F(FirstTutorialNotesTest, EveryStepFromTheFirstRaceOnLeavesEverySitesControlsClearOfTheBarsAndItsNote) {
+  struct Step {
+    const char* Name;
+    // From the step before, or from an empty data folder.
+    const char* Script;
+  };
+  constexpr std::array STEPS = {
+      Step{"AllLimbs", "include common/first_race.play\nuntil visible SpeechBox/Continue 30\nwait 1"},
+      Step{"ClaimLookout",
+           "tap until ClaimLookout/Wrist 90 SpeechBox/Continue ChestAnimation/Tap "
+           "NewRunnerAnimation/Tap\nwait 0.5"},
+      Step{"OpenLookout",
+           "tap hand\ntap until OpenLookout/Wrist 90 SpeechBox/Continue ChestAnimation/Tap "
+           "NewRunnerAnimation/Tap\n"
+           "wait 0.5"},
+      Step{"OpenRunners",
+           "tap until Post/Bram_Cobble 90 hand SpeechBox/Continue ChestAnimation/Tap NewRunnerAnimation/Tap\n"
+           "tap until OpenRunners/Wrist 60 hand GuideBubble/Next\nwait 0.5"},
+      Step{"AboutAutomation",
+           "tap until TrainWren/Wrist 60 hand GuideBubble/Next\nwait 0.5\ntap hand\n"
+           "until visible AboutAutomation/Onward\nwait 0.5"},
+  };
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Tools::Session played({.ScreenSize = size});
+    for (const Step& step : STEPS) {
+      played.Run(step.Script, Tools::JourneyFolder() / "(test)");
+      const std::string what = fmt::format("{} {}", step.Name, size.y);
+      const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep(step.Name);
+      ASSERT_TRUE(stage) << what;
+      std::vector<Rect> note;
+      for (const char* part : {"Note", "Onward"}) {
+        const Ref<Node> node = stage->FindDeep(part);
+        if (node && node->IsActiveInHierarchy()) note.push_back(ScreenRectOf(*node));
+      }
       const Ref<Node> overlays = ExpeditionDialog::Instance->ExpeditionSiteGridItemsContainer->GetNode();
       std::vector<Rect> keptOff = ExpeditionDialog::Instance->CoinSlots();
       for (const Ref<Button>& button : overlays->GetAllInChildren<Button>()) {
         if (button->IsActiveAndEnabled()) keptOff.push_back(ScreenRectOf(*button->GetNode()));
       }
-      ASSERT_GE(keptOff.size(), 9u) << name << " " << size.y;
-      std::vector<std::pair<std::string, Rect>> bars;
-      for (const char* bar : {"TopBar", "TaskPanel", "BottomBar"}) {
-        const Ref<Node> node = MainCanvas::Instance->GetNode()->FindDeep(bar);
-        ASSERT_TRUE(node) << bar;
-        bars.emplace_back(bar, ScreenRectOf(*node));
+      ASSERT_GE(keptOff.size(), 8u) << what;
+      // The task card that the step lifts over its veil still stands in the strip.
+      std::vector<std::pair<std::string, Rect>> bars = DrawnByTheBars();
+      if (const Ref<Node> card = stage->FindDeep("Veil/parent")) {
+        if (const std::optional<Rect> drawn = Tools::ScreenView().DrawnRect(card))
+          bars.emplace_back(card->Path(), *drawn);
       }
       for (const Rect& each : keptOff) {
-        for (const Rect& part : note)
-          EXPECT_FALSE(part.Overlaps(each))
-              << name << " " << size.y << " " << each.Min.x << "," << each.Min.y;
-        for (const auto& [bar, rect] : bars)
-          EXPECT_FALSE(std::string_view(name) == "AboutAutomation" && rect.Overlaps(each))
-              << name << " " << size.y << " " << each.Min.x << "," << each.Min.y << " under " << bar;
+        const std::string where = fmt::format("{} {:.0f},{:.0f}", what, each.Min.x, each.Min.y);
+        for (const Rect& part : note) EXPECT_FALSE(part.Overlaps(each)) << where << " under the note";
+        for (const auto& [bar, rect] : bars) EXPECT_FALSE(rect.Overlaps(each)) << where << " under " << bar;
       }
     }
+  }
+}
+
+// Once Wren's training is admired, the island comes back with the note that her training has automated the
+// quarry already on its way, at either shape of screen, where the island stood bare for a second and a half
+// while the camera went from the view of the runners' tab to another.
+TEST_F(FirstTutorialNotesTest, TheNoteAboutTheAutomationComesUpPromptlyOnceTheIslandIsBack) {
+  constexpr double PROMPTLY = 0.5;
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Tools::Session played({.ScreenSize = size});
+    played.Run(
+        "include common/first_runners.play\ntap until TrainWren/Wrist 60 hand GuideBubble/Next\nwait 0.5\n"
+        "tap hand",
+        Tools::JourneyFolder() / "(test)");
+    const auto islandIsBack = [] {
+      return AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::MAIN)
+          ->IsSamePanel(ExpeditionDialog::PANEL);
+    };
+    ASSERT_TRUE(played.WaitUntil([&] { return !islandIsBack(); }, 1)) << size.y;
+    ASSERT_TRUE(played.WaitUntil(islandIsBack, 10)) << size.y;
+    const double back = Time::Unscaled();
+    ASSERT_TRUE(played.WaitUntil(
+        [] {
+          const Ref<Node> note = MainCanvas::Instance->GetNode()->FindDeep("AboutAutomation/Note");
+          return note && note->IsActiveInHierarchy() && note->LocalScale().x > 0;
+        },
+        10))
+        << size.y;
+    EXPECT_LT(Time::Unscaled() - back, PROMPTLY) << size.y;
   }
 }
 
