@@ -250,9 +250,11 @@ std::string Picture(const char* name, Vec2 at, Vec2 size, const char* sprite) {
 }
 
 // A tutorial's stage that lifts a button `width` units wide and 300 high, with a caption across its middle
-// and `children`, and points at it with a hand whose fingertip lies on the button's middle, over `words`.
+// and `children`, and points at it with a hand whose fingertip lies on the button's middle, over `words`; the
+// hand's `poses` are the pictures that its clip shows in turn.
 std::string HandOverButton(int width, const char* caption, const std::string& children,
-                           const std::string& words, const std::string& hand = "") {
+                           const std::string& words, const std::string& hand = "",
+                           const std::string& poses = "") {
   return fmt::format(R"({{"name": "Words", "anchor": "fill", "children": [{}]}},
       {{"name": "TutorialPanels", "anchor": "fill", "children": [
         {{"name": "Stage", "anchor": "fill", "PanelGameObject": {{}}, "children": [
@@ -262,14 +264,18 @@ std::string HandOverButton(int width, const char* caption, const std::string& ch
           {{"name": "Hands", "anchor": "fill", "children": [
             {{"name": "Hand"{}, "children": [{{"name": "Wrist", "children": [
               {{"name": "Raised", "at": [110, -130], "size": [220, 260],
-                "Image": {{"sprite": "UI/hand", "touchable": false}}}}]}}]}}]}}]}}]}})",
+                "Image": {{"sprite": "UI/hand", "touchable": false}}}}{}]}}]}}]}}]}}]}})",
                      words, width, width - 100, caption, children.empty() ? "" : ", " + children,
-                     hand.empty() ? "" : ", " + hand);
+                     hand.empty() ? "" : ", " + hand, poses.empty() ? "" : ", " + poses);
 }
 
 // A clip that lifts the hand's wrist from down and to the right back to where it presses, and holds it there.
 constexpr const char* LIFTING_HAND = R"({ "start": "tap", "states": { "tap": { "length": 0.1, "tracks": {
     "Wrist:offset": [[0, [300, -300]], [0.1, [0, 0]]] } } } })";
+
+// A clip that shows the hand raised and then, for the rest of its tap, pressed.
+constexpr const char* PRESSING_HAND = R"({ "start": "tap", "states": { "tap": { "length": 1, "loop": true,
+    "tracks": { "Raised:active": [[0, true], [0.5, false]], "Pressed:active": [[0, false], [0.5, true]] } } } })";
 
 // Lines of words 340 units above and below the middle of a button as wide as the screen but for 190 units: a
 // hand of its full size that points at it within the screen reaches them or the button's caption, wherever
@@ -305,11 +311,19 @@ TEST(LayoutCheckTest, FindsATutorialsHandOverWordsOrIconsThatItCouldLeaveClear) 
        HandOverButton(300, "", "", Picture("Cross", {450, -450}, {80, 80}, "UI/icon_close"),
                       R"("Animator": {"animation": "test/lift"})"),
        "Words/Cross"},
+      // Seen raised, the hand leaves the icon beside the button clear; pressed, it lies over it.
+      {"a hand that lies over an icon as it presses",
+       HandOverButton(300, "", "", Picture("Cross", {-250, -100}, {80, 80}, "UI/icon_close"),
+                      R"("Animator": {"animation": "test/press"})",
+                      R"({"name": "Pressed", "active": false, "at": [-150, -130], "size": [220, 260],
+                        "Image": {"sprite": "UI/hand_pressed", "touchable": false}})"),
+       "Words/Cross"},
   };
   for (const auto& each : cases) {
     TemporaryFolder folder;
     WriteCanvasScene(folder, each.Children);
     folder.Write("animations/test/lift.json", LIFTING_HAND);
+    folder.Write("animations/test/press.json", PRESSING_HAND);
     Session played({.ContentOverrides = folder.Path()});
     played.Run("wait 0.3");
     if (*each.Fault == '\0') {

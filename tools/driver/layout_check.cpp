@@ -73,6 +73,8 @@ constexpr std::string_view TELLING[] = {
     "ArtifactParts/", "Buildings/", "QuestItems/",  "RunModifiers/", "Shop/"};
 // A hand that finds no clear place at its size may be drawn smaller, down to this share of it.
 constexpr float HAND_SCALES[] = {1, 0.8f, 0.65f, 0.5f};
+// The moments of a hand's clip at which the pictures that it shows in turn are looked at.
+constexpr int POSE_SAMPLES = 20;
 // The grid by which a hand's picture counts what it fills: some ten units of its full size a cell.
 constexpr glm::ivec2 HAND_GRID{22, 26};
 // Light that a picture gives off rather than the picture: words may lie under it.
@@ -1028,11 +1030,45 @@ class Layout {
     return parts;
   }
 
+  // What the other pictures of a hand, which its clip shows in turn, such as the hand pressed as it taps,
+  // fill at each moment that the clip shows them, with its wrist where the clip then puts it.
+  static std::vector<Rect> OtherPoses(const Node& fingertip, const Node& wrist) {
+    const Ref<Animator> animator = fingertip.Get<Animator>();
+    const Animation* clips = animator ? animator->Clips() : nullptr;
+    if (!clips || !clips->States.contains(animator->CurrentState())) return {};
+    const Animation::State& state = clips->States.at(animator->CurrentState());
+    const float loop = state.Loop ? state.Length : 0;
+    const Animation::Track* moves = nullptr;
+    for (const Animation::Track& track : state.Tracks) {
+      const Animation::Channel& channel = clips->Channels[track.ChannelIndex];
+      if (channel.What == Animation::Channel::Kind::Offset && channel.NodePath == wrist.Name())
+        moves = &track;
+    }
+    const auto offsetAt = [&](float time) { return moves ? Vec2(moves->At(time, loop).Numbers) : Vec2(0); };
+    const Vec2 now = offsetAt(animator->NormalizedTime() * state.Length);
+    std::vector<Rect> parts;
+    for (const Animation::Track& track : state.Tracks) {
+      const Animation::Channel& channel = clips->Channels[track.ChannelIndex];
+      if (channel.What != Animation::Channel::Kind::Active) continue;
+      const Ref<Node> picture = wrist.FindDeep(channel.NodePath);
+      if (!picture || picture->IsActiveSelf() || !picture->Get<Image>()) continue;
+      const std::vector<Rect> filled = FilledParts(*picture);
+      for (int step = 0; step <= POSE_SAMPLES; ++step) {
+        const float time = state.Length * static_cast<float>(step) / POSE_SAMPLES;
+        if (!track.At(time, loop).Other.AsBool()) continue;
+        const Vec2 shift = LocalToScreen(fingertip, offsetAt(time) - now) - LocalToScreen(fingertip);
+        for (const Rect& part : filled) parts.push_back(Rect{part.Min + shift, part.Max + shift});
+      }
+    }
+    return parts;
+  }
+
   // A tutorial's hand over the letters of what lies beneath it, such as the caption or price of the control
   // that it points at, a neighbouring control or the income's pill, or over a picture that reads as a word,
   // at any moment of its tap, where the hand, turned any way and drawn as large as it can be, could touch its
   // target within its rim, or point where it does, clear of every word and within the screen. The hand counts
-  // by what its picture fills, and words that another picture hides count for nothing.
+  // by what its pictures fill, each pose as its clip shows it, and words that another picture hides count for
+  // nothing.
   void FindHandsOverWords(std::vector<std::string>& faults) const {
     struct Drawn {
       const Node* Stage;
@@ -1052,6 +1088,14 @@ class Layout {
             hands.try_emplace(above->RawParent(), Drawn{stage, parts.front(), {}, piece.Rank});
         for (const Rect& part : parts) found->second.Shown = Union(found->second.Shown, part);
         found->second.Parts.insert(found->second.Parts.end(), parts.begin(), parts.end());
+      }
+    }
+    for (auto& [fingertip, hand] : hands) {
+      const Ref<Node> wrist = fingertip->Find("Wrist");
+      if (!wrist) continue;
+      for (const Rect& part : OtherPoses(*fingertip, *wrist)) {
+        hand.Shown = Union(hand.Shown, part);
+        hand.Parts.push_back(part);
       }
     }
     for (const auto& [fingertip, hand] : hands) {
