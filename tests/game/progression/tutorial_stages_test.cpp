@@ -20,6 +20,7 @@
 #include "game/shell/main_canvas.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/loading/dependency_manager.h"
+#include "sdk/core/panels/panels_events.h"
 #include "sdk/core/panels/panels_manager.h"
 #include "sdk/idle/resources/resource_manager.h"
 #include "sdk/progression/tutorials/tutorials_events.h"
@@ -729,6 +730,24 @@ TEST_F(TutorialStagesTest, AStageWhoseGoalIsMetAlreadyCompletesAtOnce) {
   Begin("Level", R"("LevelUpSiteStage": {"TutorialId": "Level", "Site": "Expedition1_1", "TargetLevel": 30})",
         "tutorials/LevelUp");
   EXPECT_TRUE(Tutorials().IsCompleted("Level"));
+}
+
+// The panel that the stage points the way to may take a moment to fill in once it starts to show: the note
+// and the hand go at once, not only when the panel is ready and the stage ends.
+TEST_F(TutorialStagesTest, ANoteThatPointsTheWayToAPanelGoesAsThatPanelStartsToShow) {
+  LiftedTarget("Open", {0, 0});
+  Begin("Open", R"("HighlightPanelButtonStage": {"TutorialId": "Open"})", "tutorials/PointAtSite");
+  Play("wait 0.5\nexpect visible Open/Note\nexpect visible Open/Hand");
+  const auto startShowing = [](const std::string& name) {
+    PanelModel panel;
+    panel.Config.PanelName = name;
+    PanelsEvents::PanelStartShowing(panel, PanelManagerId::MAIN);
+  };
+  startShowing("ShopScreen");
+  Play("expect visible Open/Note");
+  startShowing("SitePopupDialog");
+  Play("expect gone Open/Note\nexpect gone Open/Hand");
+  EXPECT_FALSE(Tutorials().IsCompleted("Open"));
 }
 
 TEST_F(TutorialStagesTest, AnItemIsGrantedUnlessThePlayerHasItFromBefore) {

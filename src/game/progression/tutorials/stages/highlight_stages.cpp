@@ -19,6 +19,7 @@
 #include "game/shell/device_preferences.h"
 #include "platform/storage/preferences.h"
 #include "sdk/core/panels/panel_game_object.h"
+#include "sdk/core/panels/panels_events.h"
 #include "sdk/core/panels/panels_manager.h"
 #include "sdk/idle/generators/generator_manager.h"
 #include "sdk/idle/resources/resource_cost.h"
@@ -534,6 +535,14 @@ void HighlightPanelButtonStage::Setup(const TutorialStageModel& model, Ref<Tutor
 
 void HighlightPanelButtonStage::StageShown() {
   if (_completedAtSetup) HandleStageCompletion();
+}
+
+void HighlightPanelButtonStage::OnEnable() {
+  HighlightStageWithHand::OnEnable();
+  ListenWhileEnabled(PanelsEvents::OnPanelStartShowing, [this](const PanelModel& panel, int manager) {
+    if (manager != PanelManagerId::MAIN || panel.Config.PanelName != PanelName) return;
+    for (const Ref<Node>& hint : {Hand, Arrow, Box}) SetShown(hint, false);
+  });
 }
 
 void HighlightTaskStage::Describe(Fields<HighlightTaskStage>& fields) {

@@ -69,7 +69,8 @@ class HighlightStageWithHandDelayed final : public HighlightStageWithHand {
   void HandleHand(Ref<Node> item) override;
 };
 
-// Points at the button that opens a panel of the main manager, unless that panel is open already.
+// Points at the button that opens a panel of the main manager, unless that panel is open already. Its note,
+// hand and arrow go as that panel starts to show, so none lies over the panel while it fills in.
 class HighlightPanelButtonStage final : public HighlightStageWithHand {
  public:
   static void Describe(Fields<HighlightPanelButtonStage>& fields);
@@ -78,6 +79,9 @@ class HighlightPanelButtonStage final : public HighlightStageWithHand {
   void StageShown() override;
 
   std::string PanelName = "SitePopupDialog";
+
+ protected:
+  void OnEnable() override;
 
  private:
   bool _completedAtSetup = false;
