@@ -1367,6 +1367,7 @@ class Layout {
       faults.push_back(fmt::format("the tooltip {} lies over {}, which it points at",
                                    Describe(*box->Holder, box->Shown),
                                    Describe(*tooltip->Reference(), pointedAt)));
+    if (FollowsTheWorld(*tooltip->Reference())) FindTooltipOverTheScreen(faults, *box);
     if (!room) return;
     const Rect within = ScreenRectOf(*room);
     if (!Encloses(within, box->Shown, _slack))
@@ -1387,6 +1388,24 @@ class Layout {
         faults.push_back(fmt::format(
             "the tooltip {} is drawn over {}, outside {}, which holds what it points at",
             Describe(*box->Holder, box->Shown), Describe(*control.Holder, control.Shown), room->Path()));
+    }
+  }
+
+  // The tooltip at something on the island stays on the island, as the views keep the sites: clear of the
+  // bars, the task strip, and the controls and the pill over the island's corners, whether they take taps
+  // or not. A control by its button, and a pill or a bar by the piece that it is drawn with first.
+  void FindTooltipOverTheScreen(std::vector<std::string>& faults, const Piece& box) const {
+    std::vector<const Node*> named;
+    for (const Piece& piece : _pieces) {
+      if (piece.Rank >= box.Rank || piece.Island || CoversScreen(piece.Shown)) continue;
+      const Rect overlap = Intersection(piece.Shown, box.Shown);
+      if (overlap.Width() <= _slack || overlap.Height() <= _slack) continue;
+      const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(piece.Holder));
+      const Node* holder = control && control->Get<Button>() ? control.Get() : piece.Holder;
+      if (std::ranges::any_of(named, [&](const Node* each) { return IsWithin(holder, each); })) continue;
+      named.push_back(holder);
+      faults.push_back(fmt::format("the tooltip {} at the island is drawn over {}, of the screen around it",
+                                   Describe(*box.Holder, box.Shown), Describe(*holder, piece.Shown)));
     }
   }
 

@@ -14,7 +14,7 @@ namespace Tools {
 // - a line of text alone on a slab button that is not centred across it;
 // - a label laid out on a card whose letters run into the card's sides or onto its outline;
 // - the tooltip over what it points at, or out of the popup's card or the panel that holds that, as over a
-// bar or a tab;
+// bar or a tab, or, at something on the island, over the bars and the controls around the island;
 // - a tutorial's note over what its stage lifts, or over the point that its hand points at;
 // - the controls of SmallControlFaults.
 // Nothing counts that is wholly off the screen, hidden by a mask, faded out, or clear.

@@ -238,6 +238,54 @@ TEST_F(ExpeditionScreen, ALockedSiteSaysWhichSiteOpensIt) {
   }
 }
 
+// The tooltip of a locked site hangs below its name, and stands above it where below it would lie over the
+// bars or the controls in the lower corners.
+TEST_F(ExpeditionScreen, ALockedSitesTooltipKeepsClearOfTheBarsAndCorners) {
+  const Vec2 size = Screen::Size();
+  const float unit = Canvas::ScaleFactor();
+  ExpeditionCameraController& camera = *ExpeditionCameraController::Instance;
+  // The top of the controls in the lower corners, which stand over the bottom bar.
+  float corners = 0;
+  for (const Rect& area : camera.CoveredAreas()) {
+    if (area.Max.y < size.y / 2) corners = std::max(corners, area.Max.y);
+  }
+  const Ref<Node> locked = Overlay(3).LockedLabelContainer;
+  struct Place {
+    const char* Name;
+    Vec2 At;  // Of the name's middle, in screen pixels from the bottom left.
+    bool Above;
+  };
+  const Place places[] = {
+      {"in the middle of the island", size / 2.0f, false},
+      {"just above the left corner's controls", {size.x / 4, corners + 40 * unit}, true},
+      {"just above the right corner's controls", {size.x * 3 / 4, corners + 40 * unit}, true}};
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.Name);
+    Play("until gone TooltipController/Text 6");
+    // The camera never turns: moved by the distance between two points at the name's depth, it moves the name
+    // by as much on the screen.
+    const Camera& lens = *Dialog().ExpeditionCamera;
+    const Ref<Node> eye = camera.TargetCamera->GetNode();
+    const float depth = lens.WorldToScreen(Building(3).GetNode()->Position()).z;
+    for (int pass = 0; pass < 3; ++pass) {
+      const Vec3 name = lens.ScreenToWorld(Vec3(ScreenRectOf(*locked).Center(), depth));
+      const Vec3 there = lens.ScreenToWorld(Vec3(place.At, depth));
+      eye->SetPosition(eye->Position() + name - there);
+      Game.Step();
+    }
+    ASSERT_LT(glm::distance(ScreenRectOf(*locked).Center(), place.At), 4);
+    const Vec2 point = ScreenRectOf(*locked).Center();
+    Input::FeedTouchDown(0, point);
+    Game.Step();
+    Input::FeedTouchUp(0, point);
+    Play(R"(until text TooltipController/Text "The Oak Lookout opens once the Apple Orchard is unlocked."
+            wait 0.3
+            expect tidy)");
+    const Rect tooltip = ScreenRectOf(*TooltipController::Instance->Box());
+    EXPECT_EQ(tooltip.Min.y > ScreenRectOf(*locked).Max.y, place.Above);
+  }
+}
+
 // A chest that drifts off shrinks away, and its pointer fades, over its last second, taking taps to the end.
 TEST_F(ExpeditionScreen, AChestThatDriftsOffFadesBeforeItGoes) {
   Play("island go 2\nisland fill 1");

@@ -408,7 +408,8 @@ void ExpeditionSiteGridItem::ShowWhatOpensIt() {
   TooltipController::Instance->ShowTooltip(
       Localization::Format("site_locked_tooltip", expeditions.GetSiteLocalized(name->Previous()),
                            expeditions.GetSiteLocalized(SiteName())),
-      LockedLabelContainer, TOOLTIP_OFFSET, false, TOOLTIP_WIDTH, TOOLTIP_SECONDS);
+      LockedLabelContainer, TOOLTIP_OFFSET, false, TOOLTIP_WIDTH, TOOLTIP_SECONDS,
+      ExpeditionCameraController::Instance->CoveredAreas());
 }
 
 }  // namespace Zund

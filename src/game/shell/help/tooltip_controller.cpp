@@ -89,16 +89,24 @@ Ref<Node> TooltipController::RoomOf(const Node& control) {
   return {};
 }
 
-Rect TooltipController::LocalRectOf(const Node& node) const {
-  const Rect onScreen = ScreenRectOf(node);
+Rect TooltipController::LocalRectOf(const Node& node) const { return LocalRectOf(ScreenRectOf(node)); }
+
+Rect TooltipController::LocalRectOf(const Rect& onScreen) const {
   const Vec2 min = ScreenToLocal(*GetNode(), onScreen.Min).value_or(Vec2(0));
   const Vec2 max = ScreenToLocal(*GetNode(), onScreen.Max).value_or(Vec2(0));
   return {glm::min(min, max), glm::max(min, max)};
 }
 
+Rect TooltipController::BoxAt(Vec2 point, bool bottomTail, float low, float high) const {
+  const Vec2 size = TooltipRT->Size();
+  const float x = point.x + ShiftInto(point.x, size.x / 2, low, high);
+  const float bottom = bottomTail ? point.y : point.y - size.y;
+  return {{x - size.x / 2, bottom}, {x + size.x / 2, bottom + size.y}};
+}
+
 void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT,
                                     Vec2 relativePosition, bool bottomTail, float tooltipWidth,
-                                    float duration) {
+                                    float duration, const std::vector<Rect>& keepClear) {
   Show(text, tooltipWidth, duration);
   _reference = referencePositionRT;
   Vec2 point =
@@ -112,6 +120,8 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
   const Rect within = LocalRectOf(*room);
   const Rect control = LocalRectOf(*referencePositionRT);
   const float height = TooltipRT->Size().y;
+  const float low = std::max(within.Min.x + ROOM_MARGIN, -edge);
+  const float high = std::min(within.Max.x - ROOM_MARGIN, edge);
   const auto overrun = [&](float y, bool above) {
     const float top = above ? y + height : y;
     const float bottom = above ? y : y - height;
@@ -126,9 +136,23 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
       bottomTail ? control.Min.y - TailReach(*TopTooltipTail) : control.Max.y + TailReach(*BotTooltipTail);
   // As far beyond the control's other edge as it was beyond this one.
   const float mirrored = control.Min.y + control.Max.y - point.y;
-  if (overrun(ownClear, bottomTail) == 0) {
+  // How much of what it keeps clear of the box would hide there.
+  std::vector<Rect> kept;
+  for (const Rect& rect : keepClear) kept.push_back(LocalRectOf(rect));
+  const auto covers = [&](float y, bool above) {
+    const Rect box = BoxAt({point.x, y}, above, low, high);
+    float area = 0;
+    for (const Rect& rect : kept) {
+      const Vec2 overlap = glm::min(box.Max, rect.Max) - glm::max(box.Min, rect.Min);
+      if (overlap.x > 0 && overlap.y > 0) area += overlap.x * overlap.y;
+    }
+    return area;
+  };
+  const bool ownFits = overrun(ownClear, bottomTail) == 0;
+  const bool otherFits = overrun(otherClear, !bottomTail) == 0;
+  if (ownFits && (!otherFits || covers(ownClear, bottomTail) <= covers(otherClear, !bottomTail))) {
     point.y = ownClear;
-  } else if (overrun(otherClear, !bottomTail) == 0) {
+  } else if (otherFits) {
     point.y = otherClear;
     bottomTail = !bottomTail;
   } else if (overrun(point.y, bottomTail) > 0 &&
@@ -136,8 +160,7 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
     point.y = mirrored;
     bottomTail = !bottomTail;
   }
-  Place(point, bottomTail, std::max(within.Min.x + ROOM_MARGIN, -edge),
-        std::min(within.Max.x - ROOM_MARGIN, edge));
+  Place(point, bottomTail, low, high);
 }
 
 void TooltipController::ShowTooltipBeside(const std::string& text, const Ref<Node>& control, float duration) {

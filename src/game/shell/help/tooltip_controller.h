@@ -19,9 +19,12 @@ class TooltipController final : public Singleton<TooltipController> {
   // With `bottomTail` it stands above the point, otherwise it hangs below. `duration` is real time.
   // At a control's pivot, moved by `relativePosition`, and clear of the control, the tail's tip at its edge
   // where the point lies on it. It keeps within the room of the control (RoomOf): where it would run out of
-  // that on its side, it goes to the other side of the control, where it fits there.
+  // that on its side, it goes to the other side of the control, where it fits there. It also goes there
+  // where it would hide less there of what it keeps clear of, in screen pixels, such as the bars around the
+  // island.
   void ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT, Vec2 relativePosition,
-                   bool bottomTail, float tooltipWidth, float duration);
+                   bool bottomTail, float tooltipWidth, float duration,
+                   const std::vector<Rect>& keepClear = {});
   // To the left of a control, level with its middle and with the tail pointing at it: on one line where the
   // room of the control leaves space for that.
   void ShowTooltipBeside(const std::string& text, const Ref<Node>& control, float duration);
@@ -47,6 +50,9 @@ class TooltipController final : public Singleton<TooltipController> {
   void HoldBackKey(bool hold);
   // In the controller's space.
   Rect LocalRectOf(const Node& node) const;
+  Rect LocalRectOf(const Rect& onScreen) const;
+  // Where Place would put the box, in the controller's space.
+  Rect BoxAt(Vec2 point, bool bottomTail, float low, float high) const;
   void Show(const std::string& text, float tooltipWidth, float duration);
   // With the point's side held inside [low, high] where it fits, and its tail still pointing at the point.
   void Place(Vec2 point, bool bottomTail, float low, float high);
