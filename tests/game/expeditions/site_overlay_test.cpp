@@ -252,6 +252,30 @@ TEST_F(SiteOverlay, ThePopupOpensWithItsListAtTheTop) {
   EXPECT_EQ(list()->VerticalPosition(), 1);
 }
 
+// The heading of the site's own type heads its runners wherever the list is scrolled: it scrolls with them,
+// and out of view with them, so that it never stands over the other runners.
+TEST_F(SiteOverlay, ThePopupsTypeHeadingScrollsWithItsRunners) {
+  for (const auto& runner : RunnersManager::Instance->Runners) {
+    if (!RunnersManager::Instance->GetRunnerUserModel(runner->RunnerName))
+      RunnersManager::Instance->UnlockRunner(runner->RunnerName, false, false);
+  }
+  Play("tap Site_1/Building\nuntil visible SitePopupDialog/Candidates\nwait 0.5");
+  const Ref<Node> popup = ExpeditionSiteDialog::Instance->GetNode();
+  const Ref<ScrollView> list = popup->FindDeep("Candidates")->Get<ScrollView>();
+  const Ref<Node> heading = ExpeditionSiteDialog::Instance->TypeLabel->GetNode();
+  const Ref<Node> firstCell = ExpeditionSiteDialog::Instance->TypeRunnersParent->Child(0);
+  const auto gap = [&] { return ScreenRectOf(*heading).Min.y - ScreenRectOf(*firstCell).Max.y; };
+  const float atTop = gap();
+  EXPECT_TRUE(Tools::ScreenView().IsVisible(heading));
+  for (const float position : {0.5f, 0.0f}) {
+    SCOPED_TRACE(position);
+    list->SetVerticalPosition(position);
+    Play("wait 0.2");
+    EXPECT_NEAR(gap(), atTop, 1);
+  }
+  EXPECT_FALSE(Tools::ScreenView().IsVisible(heading));
+}
+
 TEST_F(SiteOverlay, ASiteTypeCellCallsBackOnceWithBothIcons) {
   const auto cell = MainCanvas::Instance->UIPool->Take<SiteTypeGridItem>("SiteTypeGridItem",
                                                                          MainCanvas::Instance->GetNode());
