@@ -25,6 +25,12 @@ std::vector<TextItem> PlainItems(std::string_view text) {
   return items;
 }
 
+// Where the lines stand in the rect, from its left and its top: 0, one half or 1 each way.
+Vec2 AlignmentOf(TextAlign align) {
+  const int index = static_cast<int>(align);
+  return Vec2(index % 3, index / 3) / 2.0f;
+}
+
 }  // namespace
 
 // What has been worked out since the text or its size last changed.
@@ -131,6 +137,15 @@ float Label::PreferredHeight() {
 float Label::FittedFontSize() { return Fitted().Block.FontSize; }
 Vec2 Label::FittedSize() { return Fitted().Block.Size; }
 
+Rect Label::FittedRect() {
+  const Vec2 size = FittedSize();
+  const Rect area = GetNode()->LocalRect();
+  const Vec2 alignment = AlignmentOf(_align);
+  const float top = area.Max.y - (area.Height() - size.y) * alignment.y;
+  const float left = area.Min.x + (area.Width() - size.x) * alignment.x;
+  return {{left, top - size.y}, {left + size.x, top}};
+}
+
 LayoutSizes Label::GetLayoutSizes(int axis) {
   return {.Min = 0, .Preferred = axis == 0 ? PreferredWidth() : PreferredHeight()};
 }
@@ -139,10 +154,9 @@ void Label::OnSizeChanged() { Layout::MarkForRebuild(*GetNode()); }
 
 void Label::BuildShape(UiMesh& mesh, float pixelsPerUnit) {
   const Typeset& typeset = Fitted();
-  const int align = static_cast<int>(_align);
   const TextPlacement placement{
       .Area = GetNode()->LocalRect(),
-      .Alignment = Vec2(align % 3, align / 3) / 2.0f,
+      .Alignment = AlignmentOf(_align),
       .Outline = _outline.value_or(_style.Outline) * std::sqrt(typeset.Block.FontSize / FontSize()),
       .OutlineColor = _outlineColor.value_or(_style.OutlineColor),
       .ArcRadius = _arc,

@@ -53,6 +53,8 @@ class Label : public Graphic {
   // The font size and extent of the text as it is drawn.
   float FittedFontSize();
   Vec2 FittedSize();
+  // The rect in the node's space that the lines take as they are drawn, aligned in its rect.
+  Rect FittedRect();
   LayoutSizes GetLayoutSizes(int axis) override;
 
   // How many texts have been laid out in this launch.

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/backend/zund_transactions.h"
@@ -586,6 +587,8 @@ TEST_F(TaskPanelTest, TheEndCardComesOnlyWhenEarnedAndLeavesWithItsExpedition) {
 
 // Each reward, of the kinds that tasks pay, on a card of its own, and what its card says comes.
 TEST_F(TaskPanelTest, AClaimCardNamesWhatComesAndHowMuchOnEveryScreen) {
+  // Units of the reference canvas that a card's paper leaves above its words.
+  constexpr float PAPER_MARGIN = 16;
   const std::pair<Grant, const char*> rewards[] = {
       {Currency("soft", 30), "45 Scrolls"},
       {Several({Currency("gear_currency", 150), Currency("soft", 76), Currency("hard", 2)}),
@@ -623,8 +626,16 @@ TEST_F(TaskPanelTest, AClaimCardNamesWhatComesAndHowMuchOnEveryScreen) {
       Play("tasks complete\nwait 1");
       for (size_t card = 0; card < cards; ++card) {
         SCOPED_TRACE(fmt::format("{} on {}", rewards[first + card].second, screen.Name));
-        EXPECT_EQ(amounts(static_cast<int>(card))->GetText(), rewards[first + card].second);
+        const Ref<Label> amount = amounts(static_cast<int>(card));
+        EXPECT_EQ(amount->GetText(), rewards[first + card].second);
         Play(fmt::format("expect visible Task{}/RewardAmount", card));
+        // Its lines, as many as they take, keep the paper's margin above them and the claim clear below.
+        const Rect local = amount->FittedRect();
+        const float top = LocalToScreen(*amount->GetNode(), local.Max).y;
+        const float bottom = LocalToScreen(*amount->GetNode(), local.Min).y;
+        const Ref<Node> paper = amount->GetNode()->Parent();
+        EXPECT_GE((ScreenRectOf(*paper).Max.y - top) / Canvas::ScaleFactor(), PAPER_MARGIN);
+        EXPECT_GE(bottom, ScreenRectOf(*paper->Find("Claim")).Max.y);
       }
       Play("expect tidy");
     }
