@@ -560,6 +560,28 @@ TEST_F(ChestOverControls, AChestHalfUnderTheUpperBarStepsClearAndIsPointedAtOnly
   }
 }
 
+// A chest above the upper bar on the left, where the pointer stands in the corner beside the Pottery Kiln's
+// name and below the task cards, which beckon by bouncing down over the island and back: the pointer holds
+// its place over several bounces, where it hopped between the upper edge and the left one as the cards
+// bounced, crossing the Kiln's name each time.
+TEST_F(ChestOverControls, ThePointerHoldsItsPlaceAsTheTaskCardsBeckon) {
+  ArriveOnTheMidgameIsland();
+  Play("island chest major\nwait 0.5");
+  const float scale = Canvas::ScaleFactor();
+  SetChestDownAt(Vec2(60, Screen::Size().y - 320 * scale));
+  Play("wait 1");
+  const Ref<Node> pointer = Scenes::FindFirst<UIPointer>()->GetNode();
+  ASSERT_GT(pointer->Get<CanvasGroup>()->Alpha(), 0);
+  const Vec2 settled = ScreenRectOf(*pointer).Center();
+  float farthest = 0;
+  for (int sample = 0; sample < 40; ++sample) {
+    Play("wait 0.1");
+    farthest = std::max(farthest, glm::distance(ScreenRectOf(*pointer).Center(), settled) / scale);
+    EXPECT_LE(WorstCover(), ALLOWED_UNITS) << sample;
+  }
+  EXPECT_LT(farthest, 16);
+}
+
 TEST_F(ExpeditionScreen, AForcedChestStandsStillKeepsItsRewardAndTakesItsGlitterAlong) {
   Play("island chest major\nwait 0.1");
   const Ref<Node> chest = Dialog().Chest()->GetNode();

@@ -744,7 +744,9 @@ INSTANTIATE_TEST_SUITE_P(Campaign, OpeningView,
 
 // The mid-game save's first view, on the Clover Apiary: the Wool Weavery, which can be unlocked, takes only
 // the room of its card, which then shows clear of the task strip, as does the Trout Fishery's coin above it,
-// and neither is drawn under a bar or cut by a side of the screen.
+// and neither is drawn under a bar or cut by a side of the screen. No other overlay is cut by a side either:
+// the Pottery Kiln stands far enough to the left of the Trout Fishery for its name to lie wholly off the
+// screen, where the left side cut it.
 class MidgameOpening : public GameTest, public SiteControls, public testing::WithParamInterface<Shape> {
  protected:
   MidgameOpening() {
@@ -763,15 +765,16 @@ TEST_P(MidgameOpening, ShowsTheCardOfTheSiteForTheTakingClearOfTheTasks) {
   const std::string fishery = Named("Trout Fishery");
   EXPECT_THAT(CoveredPartsOf(fishery), testing::IsEmpty()) << "Trout Fishery";
   EXPECT_THAT(FaultsOf(fishery), testing::IsEmpty()) << "Trout Fishery";
+  EXPECT_THAT(OverlaysCutBySides(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, MidgameOpening, testing::Values(USUAL, TALL),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // The return from a lost race on the Wool Weavery, run from the first view: that view shows the Weavery's
-// card clear, and only the Pottery Kiln's name cut by a side of the screen, so the framing of the Weavery
-// frames no more than it and the view stays, with the owned sites clear of the bars and the controls in the
-// corners, their coins too, and at 9:21 the camp. At 9:16 the Weavery's card and the Clover Apiary, its coin
+// card clear, so the framing of the Weavery frames no more than it and the view stays, with the owned sites
+// clear of the bars and the controls in the corners, their coins too, at 9:21 the camp, and no overlay cut
+// by a side of the screen. At 9:16 the Weavery's card and the Clover Apiary, its coin
 // above it and its plate below, fit between the task strip and the bottom bar only as far apart as the
 // spacing of the island's sites allows them to be, where the framing of the Weavery left the Apiary under the
 // bottom bar.
@@ -789,6 +792,7 @@ TEST_P(MidgameRaceReturn, KeepsTheViewWhereTheFramingFramesNoMore) {
   for (const char* site : {"Clover Apiary", "Trout Fishery"})
     EXPECT_THAT(CoveredPartsOf(Named(site)), testing::IsEmpty()) << site;
   EXPECT_THAT(FaultsOf(Named("Wool Weavery")), testing::IsEmpty());
+  EXPECT_THAT(OverlaysCutBySides(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, MidgameRaceReturn, testing::Values(USUAL, TALL),
@@ -1001,7 +1005,8 @@ INSTANTIATE_TEST_SUITE_P(Campaign, ParcelTutorial, testing::Values(USUAL, TALL),
 // more than a refinement could make up, left its building and bubble under the offer's badge, the flag and
 // the calendar. That view leaves each owned site clear of the bars or out of view: at 9:16 the framing that
 // took every site to move on the screen as far as the Weavery left the Clover Apiary's portrait and level-up
-// under the bottom bar and the rate's pill on its building.
+// under the bottom bar and the rate's pill on its building. Neither view leaves an overlay cut by a side of
+// the screen, the Pottery Kiln's name on the left included.
 struct RaceReturn {
   const char* Name;
   Shape Screen;
@@ -1061,6 +1066,7 @@ TEST_P(ReturnFromARace, KeepsTheViewOnlyWhereAllOfItIsClearOfTheBars) {
       "back\nuntil gone RunDialog\nwait 1");
   const Vec3 back = Controller().TargetCamera->GetNode()->Position();
   EXPECT_THAT(PartsOfTheCampInPart(), testing::IsEmpty()) << "camp";
+  EXPECT_THAT(OverlaysCutBySides(), testing::IsEmpty());
   if (GetParam().Kept) {
     EXPECT_LT(glm::distance(back, left), 0.01f);
   } else {

@@ -19,6 +19,7 @@
 #include "game/liveops/ads/ad_multiplier_dialog.h"
 #include "game/liveops/ads/coffee_stand_grid_item.h"
 #include "game/progression/tasks/panel/task_dialog.h"
+#include "game/progression/tasks/panel/task_grid_item.h"
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
 #include "game/shell/main_canvas.h"
@@ -301,6 +302,13 @@ ExpeditionDialog::Obstacles ExpeditionDialog::ObstaclesFor(const Node& self) con
   controls = ControlRects(*GetNode(), &self);
   std::ranges::copy(CoinSlots(), std::back_inserter(controls));
   if (RatePill && RatePill->IsActiveInHierarchy()) controls.push_back(ScreenRectOf(*RatePill));
+  // A task card that beckons bounces down over the island and back.
+  if (TaskPanel) {
+    for (const Ref<TaskGridItem>& card : TaskPanel->Tasks) {
+      if (const std::optional<Rect> reach = card ? card->BounceReach() : std::nullopt)
+        controls.push_back(*reach);
+    }
+  }
   // The camp's bubble and the time left of its bonus take no taps there, but what lies over them hides them.
   if (_coffeeStand)
     std::ranges::copy(_coffeeStand->Get<CoffeeStandGridItem>()->Marks(), std::back_inserter(controls));

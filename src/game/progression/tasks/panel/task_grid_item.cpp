@@ -1,6 +1,7 @@
 #include "game/progression/tasks/panel/task_grid_item.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/backend/zund_transactions.h"
@@ -227,6 +228,15 @@ Routine TaskGridItem::Beckon() {
     co_await Seconds(BOUNCE_DOWN_SECONDS + BOUNCE_UP_SECONDS);
     Bounce();
   }
+}
+
+std::optional<Rect> TaskGridItem::BounceReach() const {
+  if (!Content || !Content->IsActiveInHierarchy()) return std::nullopt;
+  const Rect now = ScreenRectOf(*Content);
+  const float scale = Canvas::ScaleFactor();
+  const Vec2 atRest = -Vec2(Content->AnchoredPosition()) * scale;
+  const Vec2 atDepth = atRest + BOUNCE_DEPTH * scale;
+  return Rect{now.Min + glm::min(atRest, atDepth), now.Max + glm::max(atRest, atDepth)};
 }
 
 void TaskGridItem::Bounce() {

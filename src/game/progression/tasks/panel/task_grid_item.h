@@ -48,6 +48,9 @@ class TaskGridItem final : public Component {
   void OnRewardAnimationEnded();
   // A complete task's card takes no tap while a claim is under way, and its Claim looks disabled then.
   void ShowClaimable();
+  // The screen rect that its card covers wherever a bounce takes it, while it shows: what moves by itself
+  // over the island keeps clear of all of it.
+  std::optional<Rect> BounceReach() const;
 
   int Index = 0;
   // The paper with all that is on it.
