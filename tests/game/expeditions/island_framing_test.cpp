@@ -588,15 +588,22 @@ std::optional<std::pair<float, float>> ExtentAcross(const std::vector<std::strin
 // the screen where they fit within it side by side, and else stand as far from the nearer side as the room
 // that they leave allows: at the farthest zoom, the Chalk Quarry's and the Apple Orchard's side by side are
 // wider than the screen less the margins. A centring's own step is looked at once the camera has arrived.
+// The view of the return from the race, with all three sites in it, keeps them as far from the sides as the
+// view of the claim that follows does, where it framed them lower and so wider, 5 and 7 pixels from the sides
+// at 9:21.
 TEST_P(FirstTutorialEnd, KeepsTheSitesInViewFromTheSidesAtEveryStep) {
+  constexpr std::array RETURN_FROM_THE_RACE = {"LookoutOpens", "AllLimbs"};
+  constexpr const char* CLAIM_AFTER_IT = "ClaimLookout";
   Game.Launch();
   const auto started = std::make_shared<std::string>();
   const auto faults = std::make_shared<std::vector<std::string>>();
   const auto looked = std::make_shared<int>(0);
+  // The pixels from the nearer side, by step.
+  const auto nearest = std::make_shared<std::map<std::string, float>>();
   LaunchOwner().Listen(
       TutorialsEvents::OnStageStarted,
       [started](const std::string&, const TutorialStageModel& stage) { *started = stage.Name; });
-  LaunchOwner().Listen(Application::Current().On(FramePhase::Layout), [started, faults, looked] {
+  LaunchOwner().Listen(Application::Current().On(FramePhase::Layout), [started, faults, looked, nearest] {
     const std::string stage = std::exchange(*started, "");
     if (stage.empty() || !ExpeditionDialog::Instance ||
         !ExpeditionDialog::Instance->GetNode()->IsActiveInHierarchy()) {
@@ -613,6 +620,7 @@ TEST_P(FirstTutorialEnd, KeepsTheSitesInViewFromTheSidesAtEveryStep) {
     const auto extent = ExtentAcross(shown);
     if (!extent) return;
     const float width = Screen::Size().x;
+    (*nearest)[stage] = std::min(extent->first, width - extent->second);
     const float margin = SIDE_MARGIN * Canvas::ScaleFactor();
     const float wanted =
         std::min(margin, (width - (extent->second - extent->first)) / 2) - OVERLAY_ROOM_SLACK;
@@ -625,6 +633,11 @@ TEST_P(FirstTutorialEnd, KeepsTheSitesInViewFromTheSidesAtEveryStep) {
   Play("include common/first_tutorial.play\nwait 1");
   EXPECT_GE(*looked, 20);
   EXPECT_THAT(*faults, testing::IsEmpty());
+  ASSERT_TRUE(nearest->contains(CLAIM_AFTER_IT));
+  for (const char* stage : RETURN_FROM_THE_RACE) {
+    ASSERT_TRUE(nearest->contains(stage)) << stage;
+    EXPECT_GE(nearest->at(stage), nearest->at(CLAIM_AFTER_IT) - OVERLAY_ROOM_SLACK) << stage;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, FirstTutorialEnd, testing::Values(USUAL, TALL),
