@@ -4,11 +4,14 @@ SIDES = ["Right", "Left"]
 # A step's id is its segment's times this, plus its place.
 STEPS_PER_SEGMENT = 100
 SECONDS_BEFORE_BUTTONS = 0.3
+# A segment comes unasked, maybe under a finger that is busy elsewhere: its first line waits longer, so that
+# taps meant for something else do not read it on unread.
+SECONDS_BEFORE_FIRST_BUTTONS = 1.2
 
 
 def steps(lines):
     sides, poses = {}, {}
-    for speaker, pose, text in lines:
+    for place, (speaker, pose, text) in enumerate(lines):
         if speaker not in sides:
             sides[speaker] = SIDES[len(sides)]
         for listener in [name for name in poses if name != speaker and poses[name] == "talk"]:
@@ -24,7 +27,7 @@ def steps(lines):
             "Side": sides[speaker],
             "DialogPrefab": "SpeechBox",
             "TextKey": text,
-            "ContinueDelay": SECONDS_BEFORE_BUTTONS,
+            "ContinueDelay": SECONDS_BEFORE_FIRST_BUTTONS if place == 0 else SECONDS_BEFORE_BUTTONS,
         }
     for side in reversed(sides.values()):
         yield {"Action": "Exit", "Side": side}

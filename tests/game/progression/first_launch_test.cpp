@@ -203,6 +203,30 @@ TEST_F(ParcelTutorialTest, AClaimTappedWhileTheCameraLooksUpIsRefusedOnScreenAnd
   EXPECT_GT(scrolls(), before);
 }
 
+// The player keeps tapping the Clover Apiary's level-up, and the fifth level brings Hester in to tell of the
+// parcels: the taps that go on as she comes and for a moment after her words are up do not read her on
+// unread.
+TEST_F(ParcelTutorialTest, LevelUpsTappedOnAndOnDoNotReadOnTheStoryThatALevelBrings) {
+  Play(R"(include common/first_tutorial.play
+          include common/second_island.play
+          island points 1e9)");
+  const Ref<Node> levelUp = MainCanvas::Instance->GetNode()->FindDeep("Site_1")->FindDeep("LevelUp");
+  const Vec2 point = LocalToScreen(*levelUp);
+  const std::string tap = fmt::format("tap {} {}\nwait 0.4", point.x, Screen::Size().y - point.y);
+  const auto speaking = [] {
+    const Ref<Node> box = MainCanvas::Instance->GetNode()->FindDeep("SpeechBox");
+    return box && box->IsActiveInHierarchy();
+  };
+  for (int taps = 0; taps < 30 && !speaking(); ++taps) Play(tap);
+  ASSERT_TRUE(speaking());
+  // The finger goes on for a second more.
+  for (int taps = 0; taps < 3; ++taps) Play(tap);
+  Play(
+      "expect text SpeechBox/Text Mind the sky. My parcels come by balloon, and they don't stop. Tap one to "
+      "catch it.");
+  Play("wait 0.5\n" + tap + "\nuntil visible CatchParcel/Wrist 10");
+}
+
 // The first parcel comes to stand wherever chance puts it between the bars, and steps aside from the sites'
 // overlays. Set down at places all over that band, at both ends of the screens' range, it is pointed at by
 // the step's hand with the fingertip on the balloon or on the parcel that hangs from it, where a tap opens

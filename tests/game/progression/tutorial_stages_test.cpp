@@ -795,7 +795,7 @@ TEST_F(TutorialStagesTest, ADialogStageClosesItsPanelBeforeTheNextStageOnlyWhenA
     Begin(name, fmt::format(R"("DialogSegmentStage": {{"TutorialId": "{}", "SegmentId": 3, "DoBack": {}}})",
                             name, doBack));
     Tutorials().GetTutorial(name)->Stages.push_back({.Name = "NeverStarted"});
-    Play("tap SpeechBox/Skip\nwait 1");
+    Play("until visible SpeechBox/Skip\ntap SpeechBox/Skip\nwait 1");
     EXPECT_TRUE(Tutorials().IsCompleted(name));
     EXPECT_EQ(AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::TUTORIALS)->IsSamePanel(name),
               !doBack);
