@@ -934,6 +934,20 @@ class Layout {
         faults.push_back(fmt::format("the note {} covers {}, which its stage lifts",
                                      Describe(*note, placed.Shown), piece.Holder->Path()));
       }
+      // What the step is about in the panel beneath, such as the figures that a level-up raises.
+      if (const Ref<Zund::HighlightStageWithHand> pointing =
+              placed.Stage->Get<Zund::HighlightStageWithHand>()) {
+        for (const Ref<Node>& subject : pointing->NoteSubjects()) {
+          for (const Piece& piece : _pieces) {
+            if (!IsWithin(piece.Holder, subject.Get()) || piece.Rank > placed.Lowest) continue;
+            const Rect overlap = Intersection(piece.Shown, cover);
+            if (overlap.Width() <= 0 || overlap.Height() <= 0 || !named.emplace(note, subject.Get()).second)
+              continue;
+            faults.push_back(fmt::format("the note {} covers {}, which its step is about",
+                                         Describe(*note, placed.Shown), Describe(*subject, piece.Shown)));
+          }
+        }
+      }
       OtherNotes others;
       for (const auto& [other, elsewhere] : notes) {
         if (other == note || elsewhere.Stage != placed.Stage) continue;

@@ -723,6 +723,40 @@ TEST_F(FirstTutorialNotesTest, TheStepOnTheRunnersTabSaysWhyToTapWren) {
   }
 }
 
+// Where a popup leaves its note no place clear of all its words, the note still leaves in view what its step
+// is about, at either shape of screen: the figures that Wren's level-up raises and whether she works by
+// herself, and the orchard's empty place where Pip is about to go, with its automation's words.
+TEST_F(FirstTutorialNotesTest, ANoteOverAPopupLeavesWhatItsStepIsAboutInView) {
+  struct Step {
+    const char* Name;
+    const char* Script;
+    std::vector<const char*> About;
+  };
+  const std::array steps = {
+      Step{"TrainWren",
+           "include common/first_runners.play\ntap hand\nuntil visible OpenWren/Wrist\nwait 0.5\ntap hand\n"
+           "until visible TrainWren/Wrist 60\nwait 1",
+           {"Main/Production", "Main/Power", "Main/Working"}},
+      Step{"PickPip",
+           "include common/to_the_orchard.play\ntap until PickPip/Pip_Barley 30 hand\nwait 1",
+           {"Body/Staff"}},
+  };
+  for (const Step& step : steps) {
+    for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+      Tools::Session played({.ScreenSize = size});
+      played.Run(step.Script, Tools::JourneyFolder() / "(test)");
+      const std::string what = fmt::format("{} {}", step.Name, size.y);
+      const Ref<Node> note = MainCanvas::Instance->GetNode()->FindDeep(fmt::format("{}/Note", step.Name));
+      ASSERT_TRUE(note && note->IsActiveInHierarchy()) << what;
+      for (const char* about : step.About) {
+        const Ref<Node> shown = MainCanvas::Instance->GetNode()->FindDeep(about);
+        ASSERT_TRUE(shown && shown->IsActiveInHierarchy()) << what << " " << about;
+        EXPECT_FALSE(ScreenRectOf(*note).Overlaps(ScreenRectOf(*shown))) << what << " " << about;
+      }
+    }
+  }
+}
+
 TEST_F(TutorialStagesTest, AStageWhoseGoalIsMetAlreadyCompletesAtOnce) {
   Play("island fill 30\ntap Site_1/Building\nwait 1");
   Begin("Open", R"("HighlightPanelButtonStage": {"TutorialId": "Open"})", "tutorials/PointAtSite");

@@ -1,6 +1,7 @@
 #include "game/progression/tutorials/stages/highlight_stages.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
@@ -455,7 +456,27 @@ void HighlightStageWithHand::Describe(Fields<HighlightStageWithHand>& fields) {
       .Optional("Hand", &HighlightStageWithHand::Hand)
       .Optional("Offset", &HighlightStageWithHand::Offset)
       .Optional("Sides", &HighlightStageWithHand::Sides)
-      .Optional("IsFirstSave", &HighlightStageWithHand::IsFirstSave);
+      .Optional("IsFirstSave", &HighlightStageWithHand::IsFirstSave)
+      .Optional("NoteKeepsOff", &HighlightStageWithHand::NoteKeepsOff);
+}
+
+std::vector<Ref<Node>> HighlightStageWithHand::NoteSubjects() const {
+  std::vector<Ref<Node>> found;
+  if (NoteKeepsOff.empty()) return found;
+  const Ref<PanelsManager> tutorials =
+      AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::TUTORIALS);
+  const Ref<Node> stages = tutorials ? tutorials->GetNode() : nullptr;
+  const std::vector<Ref<PanelGameObject>> panels = Scenes::FindAll<PanelGameObject>();
+  for (const std::string& path : NoteKeepsOff) {
+    for (const Ref<PanelGameObject>& panel : panels) {
+      const Ref<Node> node = panel->GetNode();
+      if (stages && node->IsInside(stages)) continue;
+      const Ref<Node> subject = node->FindDeep(path);
+      if (subject && subject->IsActiveInHierarchy() && std::ranges::find(found, subject) == found.end())
+        found.push_back(subject);
+    }
+  }
+  return found;
 }
 
 void HighlightStageWithHand::Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) {
@@ -474,6 +495,7 @@ void HighlightStageWithHand::HighlightItem(Ref<Node> item, bool translatePos) {
 void HighlightStageWithHand::KeepNoteClearOf(const Ref<Node>& hand) {
   if (!Box) return;
   std::vector<Rect> targets = LiftedRects(LiftedItems());
+  for (const Ref<Node>& subject : NoteSubjects()) AddDrawnRects(*subject, targets);
   AddFingertips(hand, targets);
   std::vector<Rect> picture;
   AddHandPicture(hand, picture);

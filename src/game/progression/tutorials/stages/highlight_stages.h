@@ -49,6 +49,12 @@ class HighlightStageWithHand : public TutorialStageWithHighlight {
   std::vector<HandSide> Sides;
   // Its completion marks the device as having seen the opening comic.
   bool IsFirstSave = false;
+  // Tails of the paths of what the step is about in the panels that it is shown over, beside what it lifts,
+  // such as the figures that a level-up raises: the note keeps off them as it does off what the stage lifts.
+  std::vector<std::string> NoteKeepsOff;
+
+  // What NoteKeepsOff names, as the panels show it now.
+  std::vector<Ref<Node>> NoteSubjects() const;
 
  protected:
   void HighlightItem(Ref<Node> item, bool translatePos) override;
