@@ -1,5 +1,6 @@
 #include "engine/ui/control.h"
 
+#include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
 
 namespace Engine {
@@ -13,7 +14,13 @@ void Control::SetInteractable(bool interactable) {
   if (std::exchange(_interactable, interactable) != interactable && IsActiveAndEnabled()) OnStateChanged();
 }
 
-bool Control::AcceptsInput() const {
+bool Control::AcceptsInput() const { return AcceptsInputOnceRested() && !IsResting(); }
+
+void Control::Rest(double seconds) { _restsUntil = Time::Unscaled() + seconds; }
+
+bool Control::IsResting() const { return Time::Unscaled() < _restsUntil; }
+
+bool Control::AcceptsInputOnceRested() const {
   for (Ref<Node> node = GetNode(); node; node = node->Parent()) {
     const Ref<CanvasGroup> group = node->Get<CanvasGroup>();
     if (group && group->IsEnabled() && !group->IsInteractable()) return false;

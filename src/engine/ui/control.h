@@ -14,8 +14,14 @@ class Control : public Component, public PressHandler, public HoverHandler {
   // Its own switch.
   bool IsInteractable() const { return _interactable; }
   void SetInteractable(bool interactable);
-  // True while it is enabled and interactable, and no CanvasGroup above it is locked.
+  // True while it is enabled and interactable, no CanvasGroup above it is locked, and it is not resting.
   bool AcceptsInput() const;
+  // For that many seconds of real time it takes no input, though it looks as it always does: for a control
+  // that comes up where a finger may still be tapping at what stood there a moment before.
+  void Rest(double seconds);
+  bool IsResting() const;
+  // Whether it will accept input once it has rested.
+  bool AcceptsInputOnceRested() const;
   // True while a touch that landed on it is still over it.
   bool IsHeld() const { return _pressed && _hovered && _interactable; }
 
@@ -33,6 +39,7 @@ class Control : public Component, public PressHandler, public HoverHandler {
   bool _interactable = true;
   bool _pressed = false;
   bool _hovered = false;
+  double _restsUntil = 0;
 };
 
 }  // namespace Engine

@@ -612,6 +612,35 @@ tap FirstLevels/LevelUp)",
   }
 }
 
+// The note about the bar comes where the note about the tasks stood, its Got it in the same place: the second
+// tap of a double tap on the first, quick or as slow as a mouse's, or the back key pressed twice, reads the
+// first note and leaves the second up to be read; a tap once it is up ends it.
+TEST_F(FirstTutorialNotesTest, ADoubleTapOnTheNoteAboutTheTasksLeavesTheNoteAboutTheBarUp) {
+  const Tools::TemporaryFolder folder;
+  const std::string before = (folder.Path() / "tasks_to_read.json").string();
+  Play(R"(include common/first_collect.play
+wait 1
+tap FirstLevels/Collect
+island points 1000
+wait 0.2
+tap FirstLevels/LevelUp
+wait 0.3
+tap FirstLevels/LevelUp
+until tappable AboutTasks/Onward
+state )" +
+       before);
+  for (const char* twice :
+       {"tap {0}\nwait 0.15\ntap {0}", "tap {0}\nwait 0.3\ntap {0}", "back\nwait 0.15\nback"}) {
+    SCOPED_TRACE(twice);
+    Play(fmt::format("progress {}\nrelaunch\nuntil tappable AboutTasks/Onward 60", before));
+    const Tools::ScreenView view;
+    const Vec2 centre = view.CentreOf(view.Find("AboutTasks/Onward"));
+    Play(fmt::format(fmt::runtime(twice), fmt::format("{} {}", centre.x, Screen::Size().y - centre.y)));
+    Play("wait 1\nexpect visible AboutTheBar/Onward");
+    Play("tap AboutTheBar/Onward\nwait 0.5\nexpect gone AboutTheBar/Onward");
+  }
+}
+
 // From the return from the first race to the note that Wren's training has automated the quarry, at either
 // shape of screen, every view that the tutorial shows leaves every site's controls and the places where their
 // coins come up clear of the bars and the task strip, and puts the note of its step, with a Got it where

@@ -1,5 +1,6 @@
 #include "sdk/progression/tutorials/tutorial_trigger.h"
 
+#include "engine/ui/control.h"
 #include "sdk/core/loading/dependency_manager.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/progression/tutorials/tutorials_events.h"
@@ -61,7 +62,11 @@ void TutorialTrigger::OnStart() { Fire(TutorialTriggerType::OnStart); }
 
 void TutorialTrigger::OnDestroy() { Fire(TutorialTriggerType::OnDestroy); }
 
-void TutorialTrigger::OnPointerClick(const PointerEvent&) { Fire(TutorialTriggerType::OnClick); }
+// A button that rests takes no tap, and nor does its trigger.
+void TutorialTrigger::OnPointerClick(const PointerEvent&) {
+  if (const Ref<Control> control = Get<Control>(); control && control->IsResting()) return;
+  Fire(TutorialTriggerType::OnClick);
+}
 
 void TutorialTrigger::OnPointerEnter(const PointerEvent&) { Fire(TutorialTriggerType::OnEnter); }
 

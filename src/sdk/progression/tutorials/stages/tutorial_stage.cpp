@@ -15,6 +15,12 @@
 namespace KolbrinSdk {
 namespace {
 
+// Unscaled seconds for which the button of a stage's own panel that ends it, such as a note's "Got it", takes
+// no tap once the stage is up. A note may come where the one before it stood, its button in the same place;
+// the second tap of a double tap comes up to some 0.3 s after the first, and a mouse's double click a little
+// later, so neither reads the new note unseen. Nobody reads a note in less, so no tap that follows a reading
+// is lost.
+constexpr double OWN_BUTTON_REST_SECONDS = 0.4;
 // Unscaled seconds within which a stage that starts takes a tap passed on.
 constexpr double PASSED_TAP_SECONDS = 1;
 // The shake of a control whose tap was held and then refused: reference pixels sideways, and seconds.
@@ -79,17 +85,20 @@ void TutorialStage::OnUpdate() {
   if (PanelsManager::TakeBackKeyFor(*this)) TakeBackKey();
 }
 
-Ref<Node> TutorialStage::OwnButton() const {
-  if (!_model || _ended) return nullptr;
-  const auto ends = [this](const TutorialTriggerModel& model) {
+bool TutorialStage::EndsOnClick(const TutorialTrigger& trigger) const {
+  return std::ranges::any_of(trigger.TriggerModels, [this](const TutorialTriggerModel& model) {
     return model.TriggerType == TutorialTriggerType::OnClick &&
            model.Action == TutorialAction::CompleteStage && model.TutorialId == TutorialId &&
            model.StageName == _model->Name;
-  };
+  });
+}
+
+Ref<Node> TutorialStage::OwnButton() const {
+  if (!_model || _ended) return nullptr;
   const auto endsThisStage = [&](const Ref<TutorialTrigger>& trigger) {
     const Ref<Button> button = trigger ? trigger->Get<Button>() : nullptr;
-    return button && button->GetNode()->IsActiveInHierarchy() && button->AcceptsInput() &&
-           std::ranges::any_of(trigger->TriggerModels, ends);
+    return button && button->GetNode()->IsActiveInHierarchy() && button->AcceptsInputOnceRested() &&
+           EndsOnClick(*trigger);
   };
   for (const Ref<TutorialTrigger>& trigger : GetNode()->GetAllInChildren<TutorialTrigger>()) {
     if (endsThisStage(trigger)) return trigger->GetNode();
@@ -101,11 +110,19 @@ Ref<Node> TutorialStage::OwnButton() const {
   return nullptr;
 }
 
+void TutorialStage::RestOwnButtons() {
+  for (const Ref<TutorialTrigger>& trigger : GetNode()->GetAllInChildren<TutorialTrigger>(Search::All)) {
+    const Ref<Button> button = trigger->Get<Button>();
+    if (button && EndsOnClick(*trigger)) button->Rest(OWN_BUTTON_REST_SECONDS);
+  }
+}
+
+// While its button rests, the key is kept from the panels beneath, and does nothing.
 bool TutorialStage::WantsBackKey() const { return OwnButton() != nullptr; }
 
 void TutorialStage::TakeBackKey() {
   const Ref<Node> button = OwnButton();
-  if (!button) return;
+  if (!button || button->Get<Button>()->IsResting()) return;
   PointerEvent event;
   event.Position = event.PressPosition = Vec2(LocalToScreen(*button));
   event.Hit = button;
@@ -187,6 +204,7 @@ void TutorialStage::Setup(const TutorialStageModel& model, Ref<TutorialTrigger> 
   _model = model;
   _trigger = std::move(trigger);
   _ended = false;
+  RestOwnButtons();
 }
 
 bool TutorialStage::Is(const std::string& tutId, const std::string& stageName) const {

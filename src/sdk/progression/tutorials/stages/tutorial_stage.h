@@ -20,7 +20,8 @@ class TutorialTrigger;
 // answers a later tap drops it.
 //
 // Where the stage's panel shows a button of its own that ends the stage, such as a note's "Got it", the back
-// key presses it, once, as a tap would.
+// key presses it, once, as a tap would. That button takes neither a tap nor the key for a moment after the
+// stage comes up, so that a double tap, or the key pressed twice, ends one stage and not the next one too.
 class TutorialStage : public Component, public ClickHandler, public BackKeyTaker {
  public:
   // A tap that a shield kept from what lies beneath it.
@@ -86,8 +87,10 @@ class TutorialStage : public Component, public ClickHandler, public BackKeyTaker
 
  private:
   bool Is(const std::string& tutId, const std::string& stageName) const;
-  // The shown button of its panel that ends it on a tap, if any.
+  // The shown button of its panel that ends it on a tap, if any, also while it rests.
   Ref<Node> OwnButton() const;
+  bool EndsOnClick(const TutorialTrigger& trigger) const;
+  void RestOwnButtons();
 
   std::optional<TutorialStageModel> _model;
   Ref<TutorialTrigger> _trigger;
