@@ -3,7 +3,9 @@
 SIDES = ["Right", "Left"]
 # A step's id is its segment's times this, plus its place.
 STEPS_PER_SEGMENT = 100
-SECONDS_BEFORE_BUTTONS = 0.3
+# Every later line takes the place of the one before at once, where the second tap of a double tap may come
+# some 0.3 s after the first: its buttons come once that is over, so that a double tap reads one line.
+SECONDS_BEFORE_BUTTONS = 0.4
 # A segment comes unasked, maybe under a finger that is busy elsewhere: its first line waits longer, so that
 # taps meant for something else do not read it on unread.
 SECONDS_BEFORE_FIRST_BUTTONS = 1.2

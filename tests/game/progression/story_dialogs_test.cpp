@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/progression/dialogs/dialog.h"
@@ -7,7 +8,10 @@
 #include "game/progression/dialogs/dialogs_manager.h"
 #include "game/progression/dialogs/scene_dialog_manager.h"
 #include "game/shell/zund_sprite_manager.h"
+#include "sdk/core/localization/localization.h"
 #include "tests/support/backend_test.h"
+#include "tests/support/game_test.h"
+#include "tools/driver/screen_view.h"
 
 namespace Zund {
 namespace {
@@ -198,6 +202,23 @@ TEST_F(StoryDialogsTest, RemembersStartedSegmentsAndSurvivesABadRecord) {
   Player().SetPlayerData("dialogs", std::string("[3,"), MAIN);
   EXPECT_TRUE(Load<DialogsManager>()->WasAlreadyTriggered(3));
   ExpectError("");
+}
+
+// The shipped story, in its first dialog: the second tap of a double tap on a line's arrow, quick or as slow
+// as a mouse's, and the back key pressed twice, read the line on screen and leave the next one up to be read.
+class ShippedStoryTest : public GameTest {};
+
+TEST_F(ShippedStoryTest, ADoubleTapReadsOneLine) {
+  for (const char* twice :
+       {"tap {0}\nwait 0.15\ntap {0}", "tap {0}\nwait 0.3\ntap {0}", "back\nwait 0.3\nback"}) {
+    SCOPED_TRACE(twice);
+    Play("until tappable SpeechBox/Continue 60");
+    Play("expect text SpeechBox/Text " + Localization::Get("story_welcome_1"));
+    const Tools::ScreenView view;
+    const Vec2 centre = view.CentreOf(view.Find("SpeechBox/Continue"));
+    Play(fmt::format(fmt::runtime(twice), fmt::format("{} {}", centre.x, Screen::Size().y - centre.y)));
+    Play("wait 0.05\nexpect text SpeechBox/Text " + Localization::Get("story_welcome_2") + "\nrelaunch");
+  }
 }
 
 }  // namespace
