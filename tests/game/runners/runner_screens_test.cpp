@@ -181,6 +181,22 @@ TEST_F(RunnerScreens, AnEmptySlotOffersGearOnlyWhereThePlayerHasSomeThatFits) {
           expect visible Gear/LeftHand/Plus)");
 }
 
+// Wren wears no boots. While some are owned, the card of her empty slot asks for a pick from the list below;
+// once none are, it asks for nothing, and the list says where more come from.
+TEST_F(RunnerScreens, AnEmptySlotAsksForAPickOnlyWhereTheListHoldsGear) {
+  Play(R"(tap RunnerGridItem[0]
+          tap GearTab
+          tap Gear/Boots
+          until visible AssignGearDialog/GearItemSlot
+          expect text AssignGearDialog/Description Nothing is worn here. Pick a piece of gear below.
+          tap AssignGearDialog/Window/Close)");
+  GearManager::Instance->SellGear(GearManager::Instance->GetAllGearItemsForSlot(GearSlot::Boots));
+  Play(R"(tap Gear/Boots
+          until visible AssignGearDialog/List/Empty
+          expect text AssignGearDialog/Description Nothing is worn here yet.
+          expect gone AssignGearDialog/GearItemSlot)");
+}
+
 // Of the two boots, the clogs go and Wren wears the hiking boots: Pip has no boots to be offered, but the
 // straw hat that nobody wears still fits her head.
 TEST_F(RunnerScreens, AnEmptySlotOffersNoGearThatAnotherRunnerWears) {

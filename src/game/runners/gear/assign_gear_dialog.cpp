@@ -14,6 +14,7 @@
 #include "sdk/backend/economy/costs.h"
 #include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/localization/localization.h"
+#include "sdk/core/localization/ui_localize.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/widgets/progress_bar.h"
 
@@ -135,6 +136,8 @@ void AssignGearDialog::ShowList(const SpriteGroup& sprites) {
     _itemList.back()->Populate(item->Id, _slot, false, true, item->Id == _instanceId, sprites);
   }
   NoItems->SetActive(_itemList.empty());
+  // With nothing to pick from, the card asks for no pick.
+  Description->Get<UILocalize>()->SetKey(_itemList.empty() ? "gear_slot_empty" : "gear_slot_description");
   Layout::RebuildNow(*GearItemsParent);
 }
 

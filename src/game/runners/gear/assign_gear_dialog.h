@@ -53,7 +53,8 @@ class AssignGearDialog final : public Singleton<AssignGearDialog> {
   Ref<Label> Title;
   Ref<Label> Subtitle;
   Ref<Image> EmptyIcon;
-  // The one shows while nothing is selected, the other while something is.
+  // The one shows while nothing is selected, the other while something is. The first asks for a pick from the
+  // list only while the list holds gear.
   Ref<Node> Description;
   Ref<Node> Selected;
   Ref<GearSlotGridItem> SelectedItem;
