@@ -896,8 +896,8 @@ INSTANTIATE_TEST_SUITE_P(Campaign, LateIsland, testing::Values(USUAL, TALL),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A view that the game chooses on an island of the first expeditions as a new player comes to it: the island
-// shows each of its sites whole or not at all, a coin or a card neither peeking out from under a control in a
-// corner or the income pill nor cut by a side of the screen.
+// shows each of its sites and its camp whole or not at all, a coin, a card or the camp's bubble neither
+// peeking out from under a control in a corner or the income pill nor cut by a side of the screen.
 struct ChosenView {
   const char* Name;
   Shape Screen;
@@ -921,6 +921,7 @@ class ChosenViews : public GameTest, public SiteControls, public testing::WithPa
 TEST_P(ChosenViews, ShowEachSiteWholeOrNotAtAll) {
   if (GetParam().Whole) {
     for (const std::string& site : Sites()) EXPECT_THAT(PartsShownInPart(site), testing::IsEmpty()) << site;
+    EXPECT_THAT(PartsOfTheCampInPart(), testing::IsEmpty()) << "camp";
   }
   EXPECT_THAT(OverlaysCutBySides(), testing::IsEmpty());
 }
@@ -937,6 +938,21 @@ constexpr const char* TROUT_BOUGHT = "tap Site_3/Pay\nuntil visible Site_3/Unloc
 constexpr const char* WEAVERY_LOST =
     "tap Site_4/Run\nuntil visible RunSetupDialog\ntap Pool/RunRunnerGridItem\ntap RunSetupDialog/RunButton\n"
     "until visible GameOverDialog/Retry 120\nwait 1\nback\nuntil gone RunDialog\nwait 2";
+
+// Instead, the Clover Apiary staffed and a round of coffee running, whose timer shows above the camp's
+// bubble. The Windmill's card lies clear below the task cards, beside the task pointer's room but not under
+// it.
+constexpr const char* CLOVER_COFFEE =
+    "include common/arrive.play\nisland go 2\nwait 6\nisland points 100000000\n"
+    "tap Site_1/Pay\nuntil visible Site_1/Unlocked\nwait 3\n"
+    "tap until Post/Wren_Tallow 20 OfType/Wren_Tallow Site_1/Runner\ntap SitePopupDialog/Close\nwait 1\n"
+    "tap CoffeeStandGridItem/Coffee\nuntil visible AdMultiplierDialog/Watch\ntap AdMultiplierDialog/Watch\n"
+    "wait 40\ntap AdMultiplierDialog/Close\nuntil gone AdMultiplierDialog\nwait 2";
+// Then the Windmill's race set-up left by the back key, which brings back the view that it was opened from,
+// where the framing of the Windmill left the camp's bubble and timer under the offer's badge and the Trout
+// Fishery's name peeking out between the task cards.
+constexpr const char* WINDMILL_SET_UP_LEFT =
+    "tap Site_2/Run\nuntil visible RunSetupDialog\nwait 1\nback\nuntil gone RunSetupDialog\nwait 2";
 
 // Millpond Isle, the third island, with a crew trained on a later island so well that it wins every race.
 constexpr const char* MILLPOND =
@@ -962,6 +978,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ChosenView{"CloverWindmill_9x16", USUAL, {CLOVER_WINDMILL}},
         ChosenView{"CloverTrout_9x16", USUAL, {CLOVER_WINDMILL, TROUT_BOUGHT}},
+        ChosenView{"CloverWindmillSetUpLeft_9x16", USUAL, {CLOVER_COFFEE, WINDMILL_SET_UP_LEFT}},
+        ChosenView{"CloverWindmillSetUpLeft_9x21", TALL, {CLOVER_COFFEE, WINDMILL_SET_UP_LEFT}},
         ChosenView{"CloverTrout_9x21", TALL, {CLOVER_WINDMILL, TROUT_BOUGHT}},
         ChosenView{"CloverWeaveryLost_9x16", USUAL, {CLOVER_WINDMILL, TROUT_BOUGHT, WEAVERY_LOST}},
         ChosenView{"CloverWeaveryLost_9x21", TALL, {CLOVER_WINDMILL, TROUT_BOUGHT, WEAVERY_LOST}},

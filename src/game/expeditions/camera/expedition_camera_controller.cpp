@@ -286,6 +286,7 @@ void ExpeditionCameraController::Describe(Fields<ExpeditionCameraController>& fi
       .Optional("DragDeadZone", &ExpeditionCameraController::DragDeadZone)
       .Optional("CoveredEdges", &ExpeditionCameraController::CoveredEdges)
       .Optional("CornerControls", &ExpeditionCameraController::CornerControls)
+      .Optional("TopControls", &ExpeditionCameraController::TopControls)
       .Optional("IslandOverlays", &ExpeditionCameraController::IslandOverlays)
       .Optional("BarEdges", &ExpeditionCameraController::BarEdges)
       .Optional("OpaqueEdges", &ExpeditionCameraController::OpaqueEdges)
@@ -594,7 +595,7 @@ std::pair<bool, FramingScore> ExpeditionCameraController::ScoreFrom(const Ref<No
 bool ExpeditionCameraController::ShowsAllClear(const Ref<Node>& target) {
   const Vec3 from = CameraNode().Position();
   const bool inFront = TargetCamera->WorldToScreen(target->Position()).z > 0;
-  const Overlays seen = OverlaysSeenFrom(target, from);
+  const Overlays seen = OverlaysSeenFrom(target, from, false, true);
   CameraNode().SetPosition(from);
   return inFront && seen.Own.Whole.IsClearAt(Vec2(0)) &&
          std::ranges::none_of(seen.Others, [](const OverlayShifts& other) {
@@ -603,7 +604,8 @@ bool ExpeditionCameraController::ShowsAllClear(const Ref<Node>& target) {
 }
 
 ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFrom(const Ref<Node>& target,
-                                                                                  Vec3 from, bool atRates) {
+                                                                                  Vec3 from, bool atRates,
+                                                                                  bool asDrawn) {
   CameraNode().SetPosition(from);
   const float scale = Canvas::ScaleFactor();
   const Rect safe = Screen::SafeArea();
@@ -611,9 +613,11 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
   const bool roomFits =
       safe.Height() - (CoveredEdges.x + CoveredEdges.y + _roomLeft.x + _roomLeft.y) * scale >=
       (SiteRoom.y + SiteRoom.w) * scale;
-  const Vec2 covered = CoveredEdges + (roomFits ? _roomLeft : Vec2(0));
+  const Vec2 covered =
+      asDrawn && BarEdges != Vec2(0) ? BarEdges : CoveredEdges + (roomFits ? _roomLeft : Vec2(0));
   const Rect band{{safe.Min.x, safe.Min.y + covered.y * scale}, {safe.Max.x, safe.Max.y - covered.x * scale}};
-  const std::vector<Rect> corners = CoveredCorners();
+  std::vector<Rect> corners = CoveredCorners();
+  if (asDrawn) std::ranges::copy(DrawnRects(TopControls), std::back_inserter(corners));
   const Rect open{{safe.Min.x, safe.Min.y + BarEdges.y * scale},
                   {safe.Max.x, safe.Max.y - BarEdges.x * scale}};
   // Without edges of their own, the bars hide all that lies beyond their edges.
@@ -733,10 +737,12 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
   return Overlays{seenAt, shiftsAt(seenAt, targetOwned, targetTappable), std::move(others)};
 }
 
+std::vector<Rect> ExpeditionCameraController::CoveredCorners() const { return DrawnRects(CornerControls); }
+
 // Each control covers the rect around all that it draws, which is none while it is hidden.
-std::vector<Rect> ExpeditionCameraController::CoveredCorners() const {
+std::vector<Rect> ExpeditionCameraController::DrawnRects(const std::vector<Ref<Node>>& controls) {
   std::vector<Rect> corners;
-  for (const Ref<Node>& control : CornerControls) {
+  for (const Ref<Node>& control : controls) {
     if (!control || !control->IsActiveInHierarchy()) continue;
     std::optional<Rect> covered;
     for (const Ref<Graphic>& graphic : control->GetAllInChildren<Graphic>()) {

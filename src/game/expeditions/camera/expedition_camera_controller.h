@@ -59,9 +59,9 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   // is about.
   void SetCenter(bool forceCenter);
   // The same on the return from a run on the target site: the view comes back as the player left it, unless
-  // something of the target, or of a site or the camp that shows between the bars, then lies under a bar or a
-  // control in a corner or is cut by a side of the screen, and Frame would frame more, with the target clear;
-  // the target is then framed as by Frame.
+  // something of the target, or of a site or the camp that shows between the bars, then lies under a bar, a
+  // control in a corner or a task's pointer as they are drawn, or is cut by a side of the screen, and Frame
+  // would frame more, with the target clear; the target is then framed as by Frame.
   void SetCenterAfterRun(const Ref<Node>& target);
   // A view at the highest zoom in which the target and as many other sites as fit lie clear of the bars.
   void Frame(const Ref<Node>& target, bool animate, float duration);
@@ -95,6 +95,9 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   Vec2 CoveredEdges{0};
   // The controls in the lower corners of the screen, which cover what they draw while they are shown.
   std::vector<Ref<Node>> CornerControls;
+  // The controls below the bars at the top, such as the pointers under the task cards, which the covered
+  // edges make room for; a view that the player chose is judged by the bars' own edges and what these draw.
+  std::vector<Ref<Node>> TopControls;
   // What is drawn on the island and moves with it, such as the sites' buildings and signs. The wheel zooms
   // over it as over the island itself, since none of it has a zoom or a scroll of its own.
   Ref<Node> IslandOverlays;
@@ -139,14 +142,16 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   // SetCenter; true when it has put the camera at the saved position.
   bool PlaceAtStart(bool forceCenter);
   // The whole of the target's overlay, and of every other that shows between the bars, lies clear of the
-  // bars and the controls in the corners and within the sides of the screen.
+  // bars and the controls in the corners and at the top as they are drawn, and within the sides of the
+  // screen.
   bool ShowsAllClear(const Ref<Node>& target);
   // Where the target and the overlays around it stand on the screen, seen by a camera at `from`, and where
   // shifts put them: with `atRates`, as each of the others moves by more or less than the target does, and
-  // else by as much.
+  // else by as much. With `asDrawn`, between the bars' own edges and clear of the controls at the top.
   struct Overlays;
-  Overlays OverlaysSeenFrom(const Ref<Node>& target, Vec3 from, bool atRates = false);
+  Overlays OverlaysSeenFrom(const Ref<Node>& target, Vec3 from, bool atRates = false, bool asDrawn = false);
   std::vector<Rect> CoveredCorners() const;
+  static std::vector<Rect> DrawnRects(const std::vector<Ref<Node>>& controls);
   // The framing of the target, worked out from the view of a camera at `from`. Unless it is the first
   // reckoning, the camera stays there unless a view near it frames more.
   std::optional<Vec3> ReframedPosition(const Ref<Node>& target, Vec3 from, bool isFirst, bool atRates);
