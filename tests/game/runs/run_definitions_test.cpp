@@ -21,7 +21,7 @@ TEST_F(RunDefinitions, ModifiersDescribeThemselves) {
            {R"({"$type": "RunTypePowerBonusModifierModel", "RunnerType": 2, "Multiplier": 1.5})",
             "Power of heroic runners: x1.5", "icon_type_2_power"},
            {R"({"$type": "RunTypeRestrictionModifierModel", "RunnerType": 3})",
-            "No brave runner may take part.", "icon_NO_type_3"},
+            "None of your brave runners may take part.", "icon_NO_type_3"},
        }) {
     const auto modifier = FromJson<std::shared_ptr<RunModifierModel>>(test.Json);
     EXPECT_EQ(Text::Trim(modifier->GetLocalizedDescription()), test.Description);

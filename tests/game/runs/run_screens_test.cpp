@@ -142,8 +142,9 @@ TEST_F(RunScreens, ASavedTeamKeepsOnlyThoseWhoMayRun) {
   Course->Modifier2 = noHeroes;
   OpenSetup();
   Play(
-      "tap Pool/RunRunnerGridItem[1]\ntap Modifier2\nuntil text TooltipController No heroic runner may take "
-      "part.");
+      "tap Pool/RunRunnerGridItem[1]\ntap Modifier2\nuntil text TooltipController None of your heroic "
+      "runners "
+      "may take part.");
   EXPECT_THAT(Slots(), ElementsAre(WREN, "", "", "", BRAM));
 
   const auto pairs = std::make_shared<RunRunnersAmountRestrictionModifierModel>();
