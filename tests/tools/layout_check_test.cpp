@@ -338,6 +338,51 @@ TEST(LayoutCheckTest, FindsATutorialsHandOverWordsOrIconsThatItCouldLeaveClear) 
   }
 }
 
+// Bars all around the edges of a button 300 units wide: wherever on the button a hand points, it lies over
+// one of them or over the button's caption.
+const std::string BARS_AROUND = Picture("Above", {0, 390}, {1080, 480}, "UI/bar_red") + ", " +
+                                Picture("Below", {0, -390}, {1080, 480}, "UI/bar_red") + ", " +
+                                Picture("Left", {-345, 0}, {390, 300}, "UI/bar_red") + ", " +
+                                Picture("Right", {345, 0}, {390, 300}, "UI/bar_red");
+
+// Bars that fill a button 300 units wide around its caption.
+const std::string BARS_WITHIN = Picture("Top", {0, 100}, {300, 100}, "UI/bar_red") + ", " +
+                                Picture("Bottom", {0, -100}, {300, 100}, "UI/bar_red") + ", " +
+                                Picture("Start", {-125, 0}, {50, 100}, "UI/bar_red") + ", " +
+                                Picture("End", {125, 0}, {50, 100}, "UI/bar_red");
+
+// Where a hand cannot point clear of every word, it leaves the caption of what it points at readable wherever
+// it can do so over no other words than it lies over now: from the button's lower right corner, it lies over
+// the bars to the right and below, as it does from its middle, and not over the caption.
+TEST(LayoutCheckTest, FindsATutorialsHandOverTheCaptionOfItsTargetWhereItCouldLeaveItClear) {
+  const struct {
+    const char* Name;
+    std::string Hand;
+    bool IsFault;
+  } cases[] = {
+      {"a hand on the middle of its button, over its caption", "", true},
+      {"a hand on the corner of its button, clear of its caption", R"("at": [140, -140])", false},
+  };
+  for (const auto& each : cases) {
+    TemporaryFolder folder;
+    WriteCanvasScene(folder, HandOverButton(300, "Go on now", BARS_WITHIN, BARS_AROUND, each.Hand));
+    Session played({.ContentOverrides = folder.Path()});
+    played.Run("wait 0.3");
+    const std::vector<std::string> faults = TutorialNoteFaults();
+    EXPECT_THAT(faults,
+                testing::Not(testing::Contains(testing::HasSubstr("could point clear of every word"))))
+        << each.Name;
+    const auto overCaption =
+        testing::AllOf(testing::HasSubstr("Stage/Hands/Hand"), testing::HasSubstr("Target/Caption"),
+                       testing::HasSubstr("of what it points at"));
+    if (each.IsFault) {
+      EXPECT_THAT(faults, testing::Contains(overCaption)) << each.Name;
+    } else {
+      EXPECT_THAT(faults, testing::Not(testing::Contains(overCaption))) << each.Name;
+    }
+  }
+}
+
 // The layout's faults of one kind, told by a piece of their words.
 std::vector<std::string> LayoutFaultsSaying(std::string_view words) {
   std::vector<std::string> faults = LayoutFaults();

@@ -1126,10 +1126,12 @@ class Layout {
                                         });
         if (!hidden) words.push_back(&piece);
       }
-      // The note's words are the note's rule's, but the hand keeps off them wherever else it may go.
-      auto coversWords = [&](const std::vector<Rect>& parts, const Piece** first) {
+      // What words a picture of the hand lies over. The note's words are the note's rule's, but the hand
+      // keeps off them wherever else it may go.
+      const auto wordsUnder = [&](const std::vector<Rect>& parts, bool withNote) {
+        std::vector<const Piece*> under;
         for (const Piece* word : words) {
-          if (first && NoteOf(*word->Holder, *hand.Stage)) continue;
+          if (!withNote && NoteOf(*word->Holder, *hand.Stage)) continue;
           // A camera frames its model with room around it: the thing fills the middle half of its picture.
           const Rect seen = word->Photo ? Rect{word->Shown.Center() - word->Shown.Size() / 4.0f,
                                                word->Shown.Center() + word->Shown.Size() / 4.0f}
@@ -1139,20 +1141,21 @@ class Layout {
             const Rect each = Intersection(part, seen);
             if (each.Width() > 0 && each.Height() > 0) overlap = overlap ? Union(*overlap, each) : each;
           }
-          if (!overlap || overlap->Width() <= _slack || overlap->Height() <= _slack) continue;
-          if (first) *first = word;
-          return true;
+          if (overlap && overlap->Width() > _slack && overlap->Height() > _slack) under.push_back(word);
         }
-        return false;
+        return under;
       };
-      const Piece* covered = nullptr;
-      if (!coversWords(hand.Parts, &covered)) continue;
+      const std::vector<const Piece*> covered = wordsUnder(hand.Parts, false);
       // Where else the fingertip may land: near the edges of what the stage lifts, or else of the smallest
       // control beneath where it points, or where it points now.
       std::optional<Rect> target;
+      const Node* pointedAt = nullptr;
       for (const Piece& piece : _pieces) {
         const Node* item = LiftedItemOf(*piece.Holder, *hand.Stage);
-        if (item && ScreenRectOf(*item).Contains(tip)) target = ScreenRectOf(*item);
+        if (item && ScreenRectOf(*item).Contains(tip)) {
+          target = ScreenRectOf(*item);
+          pointedAt = item;
+        }
       }
       const bool lifted = target.has_value();
       for (const Piece& piece : _pieces) {
@@ -1161,52 +1164,98 @@ class Layout {
         if (!control || !control->Get<Button>() || IsWithin(control.Get(), fingertip)) continue;
         const Rect rect = ScreenRectOf(*control);
         if (rect.Contains(tip) &&
-            (!target || rect.Width() * rect.Height() < target->Width() * target->Height()))
+            (!target || rect.Width() * rect.Height() < target->Width() * target->Height())) {
           target = rect;
+          pointedAt = control.Get();
+        }
       }
+      // The caption of what the hand points at, such as a button's word or a site's rank, of which a finger
+      // hides a letter by any part of it.
+      const float unit = Canvas::ScaleFactor();
+      const auto ownUnder = [&](const std::vector<Rect>& parts) {
+        std::vector<const Piece*> under;
+        for (const Piece* word : words) {
+          if (!pointedAt || !word->Text || !IsWithin(word->Holder, pointedAt)) continue;
+          if (std::ranges::any_of(parts, [&](const Rect& part) {
+                const Rect each = Intersection(part, word->Shown);
+                return each.Width() > unit && each.Height() > unit;
+              }))
+            under.push_back(word);
+        }
+        return under;
+      };
+      const std::vector<const Piece*> ownCovered = ownUnder(hand.Parts);
+      if (covered.empty() && ownCovered.empty()) continue;
       if (!target) target = Rect{tip, tip};
       const Ref<Node> reached = EventSystem::ClickTarget(EventSystem::TopHit(tip));
       // Across the target and along its rim, just inside it, where a tap still reaches it.
       const Vec2 inset = glm::min(Vec2(_slack), target->Size() / 2.0f);
       const Rect within{target->Min + inset, target->Max - inset};
-      std::optional<std::string> clear;
-      float nearest = std::numeric_limits<float>::max();
-      for (const float size : HAND_SCALES) {
-        // A hand drawn smaller only where none as large points clear.
-        if (clear) break;
-        for (const float x : {0.f, 0.2f, 0.5f, 0.8f, 1.f}) {
-          for (const float y : {0.f, 0.2f, 0.5f, 0.8f, 1.f}) {
-            const Vec2 point = within.Min + Vec2(x * within.Width(), y * within.Height());
-            // A tap there must still reach what a tap where it points reaches.
-            if (EventSystem::ClickTarget(EventSystem::TopHit(point)) != reached) continue;
-            for (const float sx : {1.f, -1.f}) {
-              for (const float sy : {1.f, -1.f}) {
-                std::vector<Rect> moved;
-                for (const Rect& part : hand.Parts) {
-                  const Vec2 a = point + (part.Min - tip) * Vec2(sx, sy) * size;
-                  const Vec2 b = point + (part.Max - tip) * Vec2(sx, sy) * size;
-                  moved.push_back({glm::min(a, b), glm::max(a, b)});
+      // The nearest place, turn and size of the hand whose pictures lie over none of the words that it must
+      // leave clear, as `isClear` judges them.
+      const auto nearestClear = [&](const auto& isClear) {
+        std::optional<std::string> clear;
+        float nearest = std::numeric_limits<float>::max();
+        for (const float size : HAND_SCALES) {
+          // A hand drawn smaller only where none as large points clear.
+          if (clear) break;
+          for (const float x : {0.f, 0.2f, 0.5f, 0.8f, 1.f}) {
+            for (const float y : {0.f, 0.2f, 0.5f, 0.8f, 1.f}) {
+              const Vec2 point = within.Min + Vec2(x * within.Width(), y * within.Height());
+              // A tap there must still reach what a tap where it points reaches.
+              if (EventSystem::ClickTarget(EventSystem::TopHit(point)) != reached) continue;
+              for (const float sx : {1.f, -1.f}) {
+                for (const float sy : {1.f, -1.f}) {
+                  std::vector<Rect> moved;
+                  for (const Rect& part : hand.Parts) {
+                    const Vec2 a = point + (part.Min - tip) * Vec2(sx, sy) * size;
+                    const Vec2 b = point + (part.Max - tip) * Vec2(sx, sy) * size;
+                    moved.push_back({glm::min(a, b), glm::max(a, b)});
+                  }
+                  const bool inView = std::ranges::all_of(
+                      moved, [&](const Rect& part) { return Encloses(_screen, part, 0); });
+                  if (!inView || !isClear(moved, wordsUnder(moved, true))) continue;
+                  const Vec2 shift = (point - tip) / Canvas::ScaleFactor();
+                  const float distance =
+                      std::abs(shift.x) + std::abs(shift.y) + (sx < 0 ? 400 : 0) + (sy < 0 ? 400 : 0);
+                  if (distance >= nearest) continue;
+                  nearest = distance;
+                  clear = fmt::format("{:.0f},{:.0f} units away{}{}{}", shift.x, shift.y,
+                                      sx < 0 ? ", turned across" : "", sy < 0 ? ", turned upside down" : "",
+                                      size < 1 ? fmt::format(", at {:.0f}% of its size", size * 100) : "");
                 }
-                const bool within =
-                    std::ranges::all_of(moved, [&](const Rect& part) { return Encloses(_screen, part, 0); });
-                if (!within || coversWords(moved, nullptr)) continue;
-                const Vec2 shift = (point - tip) / Canvas::ScaleFactor();
-                const float distance =
-                    std::abs(shift.x) + std::abs(shift.y) + (sx < 0 ? 400 : 0) + (sy < 0 ? 400 : 0);
-                if (distance >= nearest) continue;
-                nearest = distance;
-                clear = fmt::format("{:.0f},{:.0f} units away{}{}{}", shift.x, shift.y,
-                                    sx < 0 ? ", turned across" : "", sy < 0 ? ", turned upside down" : "",
-                                    size < 1 ? fmt::format(", at {:.0f}% of its size", size * 100) : "");
               }
             }
           }
         }
+        return clear;
+      };
+      if (const std::optional<std::string> clear =
+              covered.empty()
+                  ? std::nullopt
+                  : nearestClear([](const std::vector<Rect>&, const std::vector<const Piece*>& under) {
+                      return under.empty();
+                    })) {
+        faults.push_back(
+            fmt::format("{} lies over the words {}, though it could point clear of every word, {}",
+                        Describe(*fingertip, hand.Shown),
+                        Describe(*covered.front()->Holder, covered.front()->Shown), *clear));
+        continue;
       }
-      if (!clear) continue;
-      faults.push_back(fmt::format("{} lies over the words {}, though it could point clear of every word, {}",
-                                   Describe(*fingertip, hand.Shown),
-                                   Describe(*covered->Holder, covered->Shown), *clear));
+      // Where no place is clear of every word, the caption of what the hand points at stays readable wherever
+      // the hand can leave it so, over no words but those that it lies over now.
+      if (ownCovered.empty()) continue;
+      const std::optional<std::string> clearOfOwn =
+          nearestClear([&](const std::vector<Rect>& parts, const std::vector<const Piece*>& under) {
+            return ownUnder(parts).empty() && std::ranges::all_of(under, [&](const Piece* word) {
+                     return std::ranges::find(covered, word) != covered.end();
+                   });
+          });
+      if (clearOfOwn)
+        faults.push_back(fmt::format(
+            "{} lies over the words {} of what it points at, though it could point clear of them, {}",
+            Describe(*fingertip, hand.Shown),
+            Describe(*ownCovered.front()->Holder, ownCovered.front()->Shown), *clearOfOwn));
     }
   }
 
