@@ -927,11 +927,18 @@ TEST_P(ChosenViews, ShowEachSiteWholeOrNotAtAll) {
 }
 
 // The Clover Isles, with the Clover Apiary and the Windmill bought, where the reveal of the Windmill frames
-// the Trout Fishery's card above it.
+// the Trout Fishery's card above it. At 9:21 the Wool Weavery's name above the Fishery lies wholly under the
+// task strip's backing, where it showed between the task cards and below them: the island shows there, and
+// the Fishery stands a step nearer the Windmill, so the Weavery's name and the Fishery's card fit on either
+// side of the cards' edge.
 constexpr const char* CLOVER_WINDMILL =
     "include common/arrive.play\nisland go 2\nwait 6\nisland points 100000000\n"
     "tap Site_1/Pay\nuntil visible Site_1/Unlocked\nwait 3\ntap Site_2/Pay\nuntil visible "
     "Site_2/Unlocked\nwait 4";
+// Or a race lost on the Trout Fishery, left by the back key.
+constexpr const char* TROUT_LOST =
+    "tap Site_3/Run\nuntil visible RunSetupDialog\ntap Pool/RunRunnerGridItem\ntap RunSetupDialog/RunButton\n"
+    "until visible GameOverDialog/Retry 120\nwait 1\nback\nuntil gone RunDialog\nwait 2";
 // Then the Trout Fishery bought, whose reveal frames the Wool Weavery's card above it.
 constexpr const char* TROUT_BOUGHT = "tap Site_3/Pay\nuntil visible Site_3/Unlocked\nwait 4";
 // Then a race lost on the Wool Weavery, left by the back key.
@@ -957,7 +964,9 @@ constexpr const char* WINDMILL_SET_UP_LEFT =
 // Millpond Isle, the third island, with a crew trained on a later island so well that it wins every race.
 constexpr const char* MILLPOND =
     "include common/arrive.play\nisland go 12\nisland fill 1\nisland train 20\nisland go 3\nwait 6";
-// The race for the Wool Weavery won, which points the next task at the Pottery Kiln's card.
+// The race for the Wool Weavery won, which points the next task at the Pottery Kiln's card. At 9:21 the name
+// of the site above the Weavery lies under the task strip's backing, where it showed below the first task
+// card.
 constexpr const char* MILLPOND_WEAVERY_WON =
     "tap Site_1/Run\nuntil visible RunSetupDialog\ntap Pool/RunRunnerGridItem[0]\ntap "
     "Pool/RunRunnerGridItem[1]\n"
@@ -977,6 +986,9 @@ INSTANTIATE_TEST_SUITE_P(
     Campaign, ChosenViews,
     testing::Values(
         ChosenView{"CloverWindmill_9x16", USUAL, {CLOVER_WINDMILL}},
+        ChosenView{"CloverWindmill_9x21", TALL, {CLOVER_WINDMILL}},
+        ChosenView{"CloverTroutLost_9x16", USUAL, {CLOVER_WINDMILL, TROUT_LOST}},
+        ChosenView{"CloverTroutLost_9x21", TALL, {CLOVER_WINDMILL, TROUT_LOST}},
         ChosenView{"CloverTrout_9x16", USUAL, {CLOVER_WINDMILL, TROUT_BOUGHT}},
         ChosenView{"CloverWindmillSetUpLeft_9x16", USUAL, {CLOVER_COFFEE, WINDMILL_SET_UP_LEFT}},
         ChosenView{"CloverWindmillSetUpLeft_9x21", TALL, {CLOVER_COFFEE, WINDMILL_SET_UP_LEFT}},
@@ -984,6 +996,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChosenView{"CloverWeaveryLost_9x16", USUAL, {CLOVER_WINDMILL, TROUT_BOUGHT, WEAVERY_LOST}},
         ChosenView{"CloverWeaveryLost_9x21", TALL, {CLOVER_WINDMILL, TROUT_BOUGHT, WEAVERY_LOST}},
         ChosenView{"MillpondWeaveryWon_9x16", USUAL, {MILLPOND, MILLPOND_WEAVERY_WON}},
+        ChosenView{"MillpondWeaveryWon_9x21", TALL, {MILLPOND, MILLPOND_WEAVERY_WON}},
         ChosenView{
             "MillpondKilnWon_9x16", USUAL, {MILLPOND, MILLPOND_WEAVERY_WON, MILLPOND_KILN_WON}, false}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -479,20 +479,26 @@ void ExpeditionCameraController::Frame(const Ref<Node>& target, bool animate, fl
 // reckoning put it, where the shift is small and so is that error. It is also worked out as a second series
 // of reckonings that allow for how fast each site moves, which takes the place of the first only where it
 // frames more and leaves no more overlays cut by a side of the screen, as the two may come to rest on
-// different views. The view is one that the camera can hold
-// within its limits, so that the player's first drag does not pull it elsewhere.
+// different views. Both are also worked out as if the island showed nowhere between the cards of the task
+// strip, as the bars' edges alone would have it, which takes the place of the others on the same terms: a
+// reckoning that shuns a glimpse of a site through the gaps between the cards may come to rest where it
+// frames less of what counts before it. The view is one that the camera can hold within its limits, so that
+// the player's first drag does not pull it elsewhere.
 Vec3 ExpeditionCameraController::FramedPosition(const Ref<Node>& target, float zoomLevel) {
   if (target->Position().y > GetPositionForZoomLevel(zoomLevel).y) return CameraNode().Position();
   const Vec3 centred = CentredPosition(target, zoomLevel);
   const Vec3 before = CameraNode().Position();
   std::optional<std::pair<Vec3, std::pair<bool, FramingScore>>> best;
-  for (const bool atRates : {false, true}) {
+  for (const auto [atRates, throughGaps] :
+       {std::pair(false, true), std::pair(true, true), std::pair(false, false), std::pair(true, false)}) {
     Vec3 framed = centred;
     // Each reckoning is judged by what is seen from where it puts the camera, and the best of them is kept,
     // as one that moves the camera far may misjudge what it frames by more than the next one makes up.
     std::optional<std::pair<Vec3, std::pair<bool, FramingScore>>> bestOfSeries;
     for (int reckoning = 0; reckoning < FRAMING_RECKONINGS; ++reckoning) {
+      _gapsUnseen = !throughGaps;
       const std::optional<Vec3> moved = ReframedPosition(target, framed, reckoning == 0, atRates);
+      _gapsUnseen = false;
       if (!moved) break;
       framed = *moved;
       const Vec3 held = WithinLimits(framed);
@@ -620,8 +626,10 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
   if (asDrawn) std::ranges::copy(DrawnRects(TopControls), std::back_inserter(corners));
   const Rect open{{safe.Min.x, safe.Min.y + BarEdges.y * scale},
                   {safe.Max.x, safe.Max.y - BarEdges.x * scale}};
-  // Without edges of their own, the bars hide all that lies beyond their edges.
-  const Vec2 opaque = OpaqueEdges == Vec2(0) ? BarEdges : OpaqueEdges;
+  // Without edges of their own, the bars hide all that lies beyond their edges. Beside a note, which lies
+  // between the task strip and what the view is about, a glimpse between the task cards is not weighed.
+  Vec2 opaque = OpaqueEdges == Vec2(0) ? BarEdges : OpaqueEdges;
+  if (_gapsUnseen || _roomLeft != Vec2(0)) opaque.x = BarEdges.x;
   const Rect shown{{safe.Min.x, safe.Min.y + opaque.y * scale}, {safe.Max.x, safe.Max.y - opaque.x * scale}};
   // The shifts that take what lies in that room around the point to each place: all within, and any overlap.
   const auto within = [&](const Rect& area, Vec2 point, Vec4 room) {

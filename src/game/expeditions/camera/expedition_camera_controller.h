@@ -104,8 +104,8 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   // The same as CoveredEdges for the bars alone, between which an overlay is seen at least in part.
   Vec2 BarEdges{0};
   // The same for the bars that hide the island all across. Between them and BarEdges the island shows between
-  // the controls, such as the corner buttons and the income pill over the tab bar, and so does a piece of an
-  // overlay there.
+  // the controls, such as the corner buttons and the income pill over the tab bar or the cards below the task
+  // strip's backing, and so does a piece of an overlay there.
   Vec2 OpaqueEdges{0};
   // Pixels of the reference canvas around a building that its overlay takes: left, below, right, above.
   Vec4 SiteRoom{0};
@@ -193,6 +193,8 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   Tween _centering;
   bool _centeringIsAwaited = false;
   Vec2 _roomLeft{0};
+  // The reckoning under way takes the island to show nowhere between the cards of the task strip.
+  bool _gapsUnseen = false;
 };
 
 }  // namespace Zund
