@@ -576,6 +576,16 @@ class FirstTutorialNotesTest : public GameTest {
   }
 };
 
+// From the first coins to the quarry's third level, which brings the notes about the tasks and their bar.
+constexpr const char* TO_THE_NOTES_ABOUT_THE_TASKS = R"(include common/first_collect.play
+wait 1
+tap FirstLevels/Collect
+island points 1000
+wait 0.2
+tap FirstLevels/LevelUp
+wait 0.3
+tap FirstLevels/LevelUp)";
+
 // The notes about the tasks and about their bar, each with its Got it, shown one after the other as the
 // quarry reaches its level just after its coin was collected: at either shape of screen, the view that the
 // step before takes leaves room for each beneath the task card's arrow, clear of the quarry's controls and of
@@ -583,15 +593,7 @@ class FirstTutorialNotesTest : public GameTest {
 TEST_F(FirstTutorialNotesTest, TheNotesAboutTheTasksLeaveTheQuarrysControlsClear) {
   for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
     Tools::Session played({.ScreenSize = size});
-    played.Run(R"(include common/first_collect.play
-wait 1
-tap FirstLevels/Collect
-island points 1000
-wait 0.2
-tap FirstLevels/LevelUp
-wait 0.3
-tap FirstLevels/LevelUp)",
-               Tools::JourneyFolder() / "(test)");
+    played.Run(TO_THE_NOTES_ABOUT_THE_TASKS, Tools::JourneyFolder() / "(test)");
     for (const auto& [name, note] :
          {std::pair{"AboutTasks", "CardNote"}, std::pair{"AboutTheBar", "BarNote"}}) {
       played.Run(fmt::format("until visible {}/Onward\nwait 1", name));
@@ -618,14 +620,7 @@ tap FirstLevels/LevelUp)",
 TEST_F(FirstTutorialNotesTest, ADoubleTapOnTheNoteAboutTheTasksLeavesTheNoteAboutTheBarUp) {
   const Tools::TemporaryFolder folder;
   const std::string before = (folder.Path() / "tasks_to_read.json").string();
-  Play(R"(include common/first_collect.play
-wait 1
-tap FirstLevels/Collect
-island points 1000
-wait 0.2
-tap FirstLevels/LevelUp
-wait 0.3
-tap FirstLevels/LevelUp
+  Play(std::string(TO_THE_NOTES_ABOUT_THE_TASKS) + R"(
 until tappable AboutTasks/Onward
 state )" +
        before);
