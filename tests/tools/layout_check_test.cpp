@@ -447,9 +447,36 @@ wait 0.5)",
                                                testing::HasSubstr("ExpeditionDialog/Rate (185,810"))));
 }
 
+// The first tutorial's note about the buy-amount switch, laid over the quarry's card at 9:16, where the
+// island leaves it no place clear of the sites and the bars: the task strip leaves it one clear of the
+// sites, which come first.
+TEST(LayoutCheckTest, FindsATutorialsNoteOverASitesControlWhereTheBarsLeaveItRoom) {
+  Session played({.ScreenSize = {540, 960}});
+  played.Run(R"(include common/first_automation.play
+tap AboutAutomation/Onward
+until visible TrySwitch/Wrist
+wait 0.5)",
+             JourneyFolder() / "(test)");
+  const auto siteFaults = [] {
+    return LayoutFaultsSaying("a site's control that its stage does not point at");
+  };
+  EXPECT_THAT(siteFaults(), testing::IsEmpty());
+  const Ref<Node> note = Zund::MainCanvas::Instance->GetNode()->FindDeep("TrySwitch/Note");
+  const Ref<Node> levelUp =
+      Zund::ExpeditionDialog::Instance->GetNode()->FindDeep("Site_1")->FindDeep("LevelUp");
+  ASSERT_TRUE(note && levelUp);
+  // Half a unit of the reference canvas to a pixel.
+  const float above = ScreenRectOf(*note).Center().y - ScreenRectOf(*levelUp).Center().y;
+  note->SetAnchoredPosition(note->AnchoredPosition() - Vec2(0, above * 2));
+  EXPECT_THAT(siteFaults(), testing::Contains(testing::AllOf(testing::HasSubstr("TrySwitch/Note"),
+                                                             testing::HasSubstr("Site_1"),
+                                                             testing::HasSubstr("has room elsewhere"))));
+}
+
 // The note about the task that Pip's work at the orchard wins, once the island is dragged down under it so
-// far that the sites' controls leave it no room in this view: the view that its step takes, with room beneath
-// the quarry, leaves it room, so a note over a site's control is a fault in this view too.
+// far that the sites' controls leave it no room between the bars in this view: the bars leave it room, as
+// does the view that its step takes beneath the quarry, so a note over a site's control is a fault in this
+// view too.
 TEST(LayoutCheckTest, FindsATutorialsNoteOverASitesControlWhereAnotherViewLeavesItRoom) {
   Session played({});
   played.Run("include common/first_pip.play", JourneyFolder() / "(test)");
@@ -469,9 +496,9 @@ TEST(LayoutCheckTest, FindsATutorialsNoteOverASitesControlWhereAnotherViewLeaves
   }
   played.Run("wait 0.5");
   ASSERT_LE(below(), 0);
-  EXPECT_THAT(siteFaults(), testing::Contains(testing::AllOf(
-                                testing::HasSubstr("ClaimPip/Note"), testing::HasSubstr("Site_1"),
-                                testing::HasSubstr("in another view of the island"))));
+  EXPECT_THAT(siteFaults(), testing::Contains(testing::AllOf(testing::HasSubstr("ClaimPip/Note"),
+                                                             testing::HasSubstr("Site_1"),
+                                                             testing::HasSubstr("though it has room"))));
 }
 
 }  // namespace

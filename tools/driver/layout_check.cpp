@@ -690,9 +690,10 @@ class Layout {
   }
 
   // A site's control that the stage leaves on the island, under its veil: the note hides from the player
-  // what the step tells them about, where it could lie elsewhere. So does one over what the bars and the
-  // corners of the island's screen show, such as a counter, the income's pill or a corner's control, where
-  // it could lie clear of those and of the sites.
+  // what the step tells them about, where it could lie elsewhere, be it over the bars, as over the task
+  // strip, which the sites come before. So does one over what the bars and the corners of the island's screen
+  // show, such as a counter, the income's pill or a corner's control, where it could lie clear of those and
+  // of the sites.
   void FindSitesCovered(std::vector<std::string>& faults, const Node& note, const Rect& shown, size_t lowest,
                         const Node& stage, const std::map<const Node*, Hand>& hands,
                         const OtherNotes& others) const {
@@ -724,7 +725,7 @@ class Layout {
       FindBarsCovered(faults, note, shown, lowest, stage, hands, others, sites);
     if (covered.empty()) return;
     const auto isCoin = [&](const Node* control) { return island && control == island->GetNode().Get(); };
-    const bool roomInView = HasClearPlace(shown, stage, hands, sites, others);
+    const bool roomInView = HasClearPlace(shown, stage, hands, sites, others, false);
     // Where a coin comes up counts as a control in another view too: a coin that comes up under the note is
     // hidden as a level-up button is.
     if (!roomInView && !HasRoomInAnotherView(shown, stage, hands, lowest, others)) return;

@@ -505,6 +505,50 @@ TEST_F(TutorialStagesTest, ANoteKeepsOffTheControlsOfTheSitesWhereItHasRoom) {
   }
 }
 
+// A note too tall for any gap between the sites' controls, that its template puts over the quarry's level-up
+// button: the sites come first, so it lies clear of every site's controls and of where their coins come up,
+// over the task strip and the top bar where the island has no room, at either shape of screen.
+TEST_F(TutorialStagesTest, ANoteWithNoRoomOnTheIslandLiesOverTheBarsClearOfTheSites) {
+  int stage = 0;
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Screen::Resize(size);
+    Play("wait 0.5");
+    const std::string name = fmt::format("Tall{}", ++stage);
+    const Ref<Node> item =
+        Template::Parse(fmt::format(R"({{"size": [100, 100], "at": [400, -600], "Image": {{}},
+        "TutorialHighlightItem": {{"TutorialId": "{0}", "StageName": "{0}"}}}})",
+                                    name))
+            ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+    const Ref<Node> levelUp = MainCanvas::Instance->GetNode()->FindDeep("Site_1")->FindDeep("LevelUp");
+    ASSERT_TRUE(levelUp);
+    const float unitsPerPixel = 1080 / size.x;
+    const float over = (ScreenRectOf(*levelUp).Center().y - size.y / 2) * unitsPerPixel;
+    Begin(name,
+          fmt::format(R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Box": "@Note",
+            "HighlightDelay": 0}}, "set": {{"Note": {{"at": [0, {}], "size": [980, 560]}}}})",
+                      name, over),
+          "tutorials/Veiled");
+    Play("wait 0.5");
+    const Ref<Node> note = MainCanvas::Instance->GetNode()->FindDeep(name)->Find("Note");
+    ASSERT_TRUE(note);
+    const Rect drawn = ScreenRectOf(*note);
+    std::vector<Rect> keptOff = ExpeditionDialog::Instance->CoinSlots();
+    const Ref<Node> overlays = ExpeditionDialog::Instance->ExpeditionSiteGridItemsContainer->GetNode();
+    for (const Ref<Button>& button : overlays->GetAllInChildren<Button>()) {
+      if (button->IsActiveAndEnabled()) keptOff.push_back(ScreenRectOf(*button->GetNode()));
+    }
+    ASSERT_GE(keptOff.size(), 4u) << size.y;
+    for (const Rect& each : keptOff)
+      EXPECT_FALSE(drawn.Overlaps(each)) << size.y << " " << each.Min.x << "," << each.Min.y;
+    EXPECT_FALSE(drawn.Overlaps(ScreenRectOf(*item))) << size.y;
+    EXPECT_GE(drawn.Min.y, 0) << size.y;
+    EXPECT_LE(drawn.Max.y, size.y) << size.y;
+    Tutorials().StageCompleted(name, name);
+    Play("wait 0.5");
+    item->Destroy();
+  }
+}
+
 // A note that its template puts over the income's pill above the bottom bar: where the island has room, it
 // moves off that, as off the corner controls and the sites, at either shape of screen. Once placed it stays,
 // though more comes up beneath its veil, until something that it must keep off comes up where it lies.
@@ -636,10 +680,11 @@ state )" +
   }
 }
 
-// From the return from the first race to the note that Wren's training has automated the quarry, at either
-// shape of screen, every view that the tutorial shows leaves every site's controls and the places where their
-// coins come up clear of the bars and the task strip, and puts the note of its step, with a Got it where
-// there is one, clear of them too.
+// From the return from the first race to the notes about the buy-amount switch, at either shape of screen,
+// every view that the tutorial shows leaves every site's controls and the places where their coins come up
+// clear of the bars and the task strip, and puts the note of its step, with a Got it where there is one,
+// clear of them too: at 9:16 the notes about the switch lie over the task strip, where they lay over the top
+// of the quarry's name and Wren's portrait.
 TEST_F(FirstTutorialNotesTest, EveryStepFromTheFirstRaceOnLeavesEverySitesControlsClearOfTheBarsAndItsNote) {
   struct Step {
     const char* Name;
@@ -661,6 +706,8 @@ TEST_F(FirstTutorialNotesTest, EveryStepFromTheFirstRaceOnLeavesEverySitesContro
       Step{"AboutAutomation",
            "tap until TrainWren/Wrist 60 hand GuideBubble/Next\nwait 0.5\ntap hand\n"
            "until visible AboutAutomation/Onward\nwait 0.5"},
+      Step{"TrySwitch", "tap AboutAutomation/Onward\nuntil visible TrySwitch/Wrist\nwait 0.5"},
+      Step{"SwitchBack", "tap hand\nuntil visible SwitchBack/Wrist\nwait 0.5"},
   };
   for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
     Tools::Session played({.ScreenSize = size});

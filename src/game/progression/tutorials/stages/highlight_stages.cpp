@@ -287,6 +287,16 @@ bool IsClear(const Rect& spot, const std::vector<Rect>& rects) {
 
 Rect Grown(const Rect& rect, float by) { return {rect.Min - by, rect.Max + by}; }
 
+// How much of the rects a spot lies over, in square pixels.
+float AreaUnder(const Rect& spot, const std::vector<Rect>& rects) {
+  float area = 0;
+  for (const Rect& rect : rects) {
+    const Vec2 overlap = glm::min(spot.Max, rect.Max) - glm::max(spot.Min, rect.Min);
+    if (overlap.x > 0 && overlap.y > 0) area += overlap.x * overlap.y;
+  }
+  return area;
+}
+
 // Where a note may lie, beyond the screen's margin: beneath the note read before it, and high enough to leave
 // room beneath it for the one read after it, as they are drawn.
 struct NoteBounds {
@@ -300,10 +310,11 @@ struct NoteBounds {
 // there, just past them all on the side of the screen away from the targets: above them when they are in the
 // lower half. Where it then lies over a control of a site that its stage leaves on the island, or over what
 // the bars and the corners of the island's screen show, it moves on, as little as it can, to a place clear of
-// all of them. With none, it stays where it is if that is clear of the sites; else it goes between the
-// island's bars to the place that covers least of the sites. Over a panel, it moves off the panel's words
-// and controls likewise, where it has a place clear of them all. Placed once, it stays where it is as long
-// as that is as clear as anywhere, and else moves from there as little as it can.
+// all of them. With none, it stays where it is if that is clear of the sites; else, the sites coming first,
+// it goes to the place clear of them that hides least of what the bars show, over the task strip or a bar;
+// with none, between the island's bars to the place that covers least of the sites. Over a panel, it moves
+// off the panel's words and controls likewise, where it has a place clear of them all. Placed once, it stays
+// where it is as long as that is as clear as anywhere, and else moves from there as little as it can.
 void KeepNoteClear(Node& note, NotePlace& place, const std::vector<Rect>& targets,
                    const std::vector<Rect>& hands = {}, const NoteBounds& bounds = {}) {
   if (!place.Home) place.Home = note.AnchoredPosition();
@@ -385,18 +396,23 @@ void KeepNoteClear(Node& note, NotePlace& place, const std::vector<Rect>& target
   });
   if (clearOfAll) return placeAt(*clearOfAll);
   if (!IsClear(moved(shift), kept) || IsClear(moved(shift), sites)) return placeAt(shift);
-  // A note moved for the sites' sake stays off the bars too.
+  std::optional<float> overBars;
+  float hidden = 0;
+  for (const float each : places) {
+    const Rect there = moved(each);
+    if (!fits(each) || !IsClear(there, kept) || !IsClear(there, sites)) continue;
+    const float hides = AreaUnder(there, shown);
+    if (overBars &&
+        (hides > hidden || (hides == hidden && std::abs(each - shift) >= std::abs(*overBars - shift))))
+      continue;
+    overBars = each;
+    hidden = hides;
+  }
+  if (overBars) return placeAt(*overBars);
+  // With no place clear of the sites even over the bars, the note stays off the bars.
   kept.insert(kept.end(), island.Bars.begin(), island.Bars.end());
   // With no place clear of them all, the one that covers least of the sites; over a panel, the note stays.
-  const auto covers = [&](float each) {
-    float area = 0;
-    for (const Rect& site : sites) {
-      const Rect there = moved(each);
-      const Vec2 overlap = glm::min(there.Max, site.Max) - glm::max(there.Min, site.Min);
-      if (overlap.x > 0 && overlap.y > 0) area += overlap.x * overlap.y;
-    }
-    return area;
-  };
+  const auto covers = [&](float each) { return AreaUnder(moved(each), sites); };
   float best = shift;
   float bestCover = covers(shift);
   for (const float each : places) {
@@ -416,16 +432,8 @@ std::pair<float, float> CoverOf(Node& note) {
   const std::vector<Rect> drawn = AtFullSize(note);
   if (drawn.empty()) return {0, 0};
   const Rect spot = Around(drawn);
-  const auto area = [&](const std::vector<Rect>& rects) {
-    float sum = 0;
-    for (const Rect& rect : rects) {
-      const Vec2 overlap = glm::min(spot.Max, rect.Max) - glm::max(spot.Min, rect.Min);
-      if (overlap.x > 0 && overlap.y > 0) sum += overlap.x * overlap.y;
-    }
-    return sum;
-  };
   const IslandInView island = IslandAsSeen(note);
-  return {area(island.Sites), area(island.Shown)};
+  return {AreaUnder(spot, island.Sites), AreaUnder(spot, island.Shown)};
 }
 
 // With no overshoot: the widest note, grown past its size, would run into the screen's margin.
