@@ -50,6 +50,34 @@ class ExpeditionScreen : public IslandTest {
     chest->SetPosition(camera.ScreenToWorld(Vec3(point, depth)));
   }
 
+  // Brings the middle of the locked site's name to a point, in screen pixels from the bottom left. The camera
+  // never turns: moved by the distance between two points at the site's depth, it moves the name by as much
+  // on the screen.
+  void BringTheLockedNameTo(Vec2 at) {
+    const Ref<Node> locked = Overlay(3).LockedLabelContainer;
+    const Camera& lens = *Dialog().ExpeditionCamera;
+    const Ref<Node> eye = ExpeditionCameraController::Instance->TargetCamera->GetNode();
+    const float depth = lens.WorldToScreen(Building(3).GetNode()->Position()).z;
+    for (int pass = 0; pass < 3; ++pass) {
+      const Vec3 name = lens.ScreenToWorld(Vec3(ScreenRectOf(*locked).Center(), depth));
+      const Vec3 there = lens.ScreenToWorld(Vec3(at, depth));
+      eye->SetPosition(eye->Position() + name - there);
+      Game.Step();
+    }
+    ASSERT_LT(glm::distance(ScreenRectOf(*locked).Center(), at), 4);
+  }
+
+  // Taps the locked site's name, for the tooltip that says what opens the site.
+  void TapTheLockedName() {
+    const Vec2 point = ScreenRectOf(*Overlay(3).LockedLabelContainer).Center();
+    Input::FeedTouchDown(0, point);
+    Game.Step();
+    Input::FeedTouchUp(0, point);
+    Play(R"(until text TooltipController/Text "The Oak Lookout opens once the Apple Orchard is unlocked."
+            wait 0.3
+            expect tidy)");
+  }
+
   Ref<EndExpeditionDialog> OpenEndPanel() {
     PanelsEvents::ShowPanel(
         "EndExpeditionDialog", PanelBehavior::KeepActive, {},
@@ -243,10 +271,9 @@ TEST_F(ExpeditionScreen, ALockedSiteSaysWhichSiteOpensIt) {
 TEST_F(ExpeditionScreen, ALockedSitesTooltipKeepsClearOfTheBarsAndCorners) {
   const Vec2 size = Screen::Size();
   const float unit = Canvas::ScaleFactor();
-  ExpeditionCameraController& camera = *ExpeditionCameraController::Instance;
   // The top of the controls in the lower corners, which stand over the bottom bar.
   float corners = 0;
-  for (const Rect& area : camera.CoveredAreas()) {
+  for (const Rect& area : ExpeditionCameraController::Instance->CoveredAreas()) {
     if (area.Max.y < size.y / 2) corners = std::max(corners, area.Max.y);
   }
   const Ref<Node> locked = Overlay(3).LockedLabelContainer;
@@ -262,27 +289,29 @@ TEST_F(ExpeditionScreen, ALockedSitesTooltipKeepsClearOfTheBarsAndCorners) {
   for (const Place& place : places) {
     SCOPED_TRACE(place.Name);
     Play("until gone TooltipController/Text 6");
-    // The camera never turns: moved by the distance between two points at the name's depth, it moves the name
-    // by as much on the screen.
-    const Camera& lens = *Dialog().ExpeditionCamera;
-    const Ref<Node> eye = camera.TargetCamera->GetNode();
-    const float depth = lens.WorldToScreen(Building(3).GetNode()->Position()).z;
-    for (int pass = 0; pass < 3; ++pass) {
-      const Vec3 name = lens.ScreenToWorld(Vec3(ScreenRectOf(*locked).Center(), depth));
-      const Vec3 there = lens.ScreenToWorld(Vec3(place.At, depth));
-      eye->SetPosition(eye->Position() + name - there);
-      Game.Step();
-    }
-    ASSERT_LT(glm::distance(ScreenRectOf(*locked).Center(), place.At), 4);
-    const Vec2 point = ScreenRectOf(*locked).Center();
-    Input::FeedTouchDown(0, point);
-    Game.Step();
-    Input::FeedTouchUp(0, point);
-    Play(R"(until text TooltipController/Text "The Oak Lookout opens once the Apple Orchard is unlocked."
-            wait 0.3
-            expect tidy)");
+    BringTheLockedNameTo(place.At);
+    TapTheLockedName();
     const Rect tooltip = ScreenRectOf(*TooltipController::Instance->Box());
     EXPECT_EQ(tooltip.Min.y > ScreenRectOf(*locked).Max.y, place.Above);
+  }
+}
+
+// A locked site's tooltip keeps clear of the floating chest's pointer where it stands at the island's left
+// edge beside the site's name: above the name where the pointer stands below it.
+TEST_F(ExpeditionScreen, ALockedSitesTooltipKeepsClearOfTheChestsPointer) {
+  const Vec2 size = Screen::Size();
+  const float unit = Canvas::ScaleFactor();
+  const Ref<Node> locked = Overlay(3).LockedLabelContainer;
+  Play("island chest minor\nwait 0.5");
+  for (const auto& [below, above] : {std::pair{60.0f, true}, std::pair{-60.0f, false}}) {
+    SCOPED_TRACE(fmt::format("the chest off the left, {} units below the name", below));
+    Play("until gone TooltipController/Text 12");
+    BringTheLockedNameTo({size.x / 4, size.y / 2});
+    SetChestDownAt(Vec2(-200 * unit, size.y / 2 - below * unit));
+    Play("until visible OffScreenPointer 2\nwait 0.5");
+    TapTheLockedName();
+    const Rect tooltip = ScreenRectOf(*TooltipController::Instance->Box());
+    EXPECT_EQ(tooltip.Min.y > ScreenRectOf(*locked).Max.y, above);
   }
 }
 

@@ -84,6 +84,8 @@ class ExpeditionDialog final : public Singleton<ExpeditionDialog> {
   void OpenChest();
   void PoolChest();
   Ref<FloatingChest> Chest() const { return _chestAdHoc; }
+  // Where the chest's pointer is drawn, in pixels, while it shows.
+  std::optional<Rect> ChestPointerRect() const;
   // One less than the farthest anchor whose site is above level 10.
   int GetChestPositionIndex() const;
 

@@ -92,6 +92,11 @@ void ExpeditionDialog::AddChestAssets(bool immediately) {
   _chestUIPointer = pointer->GetNode();
 }
 
+std::optional<Rect> ExpeditionDialog::ChestPointerRect() const {
+  if (!_chestUIPointer) return std::nullopt;
+  return _chestUIPointer->Get<UIPointer>()->ShownRect();
+}
+
 void ExpeditionDialog::OpenChest() { ExpeditionsManager::Instance->OpenChestAdHoc(); }
 
 void ExpeditionDialog::PoolChest() {

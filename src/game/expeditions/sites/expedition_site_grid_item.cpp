@@ -405,11 +405,14 @@ void ExpeditionSiteGridItem::ShowWhatOpensIt() {
   const std::optional<Zund::SiteName> name = Zund::SiteName::Parse(SiteName());
   if (!name || ExpeditionSitesManager::Instance->IsSiteUnlockable(SiteName())) return;
   const ExpeditionsManager& expeditions = *ExpeditionsManager::Instance;
+  // Clear of the bars and corners, and of the chest's pointer where it stands at the island's edge.
+  std::vector<Rect> keepClear = ExpeditionCameraController::Instance->CoveredAreas();
+  if (const std::optional<Rect> pointer = ExpeditionDialog::Instance->ChestPointerRect())
+    keepClear.push_back(*pointer);
   TooltipController::Instance->ShowTooltip(
       Localization::Format("site_locked_tooltip", expeditions.GetSiteLocalized(name->Previous()),
                            expeditions.GetSiteLocalized(SiteName())),
-      LockedLabelContainer, TOOLTIP_OFFSET, false, TOOLTIP_WIDTH, TOOLTIP_SECONDS,
-      ExpeditionCameraController::Instance->CoveredAreas());
+      LockedLabelContainer, TOOLTIP_OFFSET, false, TOOLTIP_WIDTH, TOOLTIP_SECONDS, keepClear);
 }
 
 }  // namespace Zund

@@ -78,6 +78,11 @@ Rect UIPointer::ScreenRect() const {
   return rect;
 }
 
+std::optional<Rect> UIPointer::ShownRect() const {
+  if (!IsActiveAndEnabled() || Get<CanvasGroup>()->Alpha() <= 0) return std::nullopt;
+  return ScreenRect();
+}
+
 void UIPointer::Follow() {
   if (_held && _target && IsExpeditionInView()) return;
   Show(0);

@@ -26,6 +26,8 @@ class UIPointer final : public Component, public ClickHandler, public PressHandl
   // The node of the interface that shows the target where it stands aside from its own place; the pointer
   // then shows while that place is out of the band, and points at it. None by default.
   void SetShownAt(Ref<Node> node) { _shownAt = std::move(node); }
+  // Where it is drawn, in pixels, while it shows.
+  std::optional<Rect> ShownRect() const;
   void OnPointerClick(const PointerEvent& event) override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
