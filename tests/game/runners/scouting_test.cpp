@@ -342,7 +342,7 @@ TEST_F(ScoutingTest, ASheetThatCannotBeSentSaysWhatIsMissing) {
           expect text RunnersScoutingQuestDialog/Choose Choose a Brave runner.
           tap Offers/FamilyRunnerGridItem[1]
           expect enabled RunnersScoutingQuestDialog/Send
-          expect text RunnersScoutingQuestDialog/Choose Choose your runners)");
+          expect text RunnersScoutingQuestDialog/Choose Your party is ready. Send them off!)");
 }
 
 TEST_F(ScoutingTest, ATapOnATypeThatAQuestNeedsNamesIt) {
@@ -423,7 +423,7 @@ TEST_F(ScoutingTest, TheSheetSaysTrulyWhatAPartyStillNeedsOrWhyItCannotGo) {
        {},
        {2, 1},
        {CLEVER, HEROIC},
-       "Choose your runners"},
+       "Your party is ready. Send them off!"},
       // Of two chosen runners who both keep a place from the types, the one chosen last is named.
       {{wren, {CLEVER, 2, "Odo_Quill"}, pip, bram},
        {},

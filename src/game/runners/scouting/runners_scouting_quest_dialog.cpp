@@ -181,7 +181,8 @@ void Popup::Refresh() {
 
 // The heading over the offered runners says what the quest still needs, and, where the runners still offered
 // cannot give it, what keeps it from being sent: a chosen runner in the place of a type that only she keeps
-// out, runners of a type that are all away scouting or have too few stars, or too few free runners.
+// out, runners of a type that are all away scouting or have too few stars, or too few free runners. Once the
+// party is whole, it says that it can be sent.
 std::string Popup::WhatIsMissing() const {
   const RunnersManager& roster = *RunnersManager::Instance;
   std::vector<PartyRunner> free;

@@ -141,7 +141,7 @@ std::string PartyShortfall(const std::vector<PartyRunner>& free, const std::vect
   const std::vector<RunnerType> uncovered = Uncovered(types, party);
 
   if (PartyCanFill(unchosen, open, uncovered)) {
-    if (open.empty()) return Localization::Get("scouting_choose");
+    if (open.empty()) return Localization::Get("scouting_party_ready");
     if (!uncovered.empty()) {
       return Localization::Format("scouting_choose_types", TypeList(uncovered, true, "scouting_list_and"));
     }

@@ -22,9 +22,10 @@ struct PartyChoice {
 bool PartyCanFill(const std::vector<PartyRunner>& runners, const std::vector<int>& places,
                   const std::vector<RunnerType>& types);
 
-// What a party still needs, in the player's words, or why the runners that are free cannot give it. `free`
-// are the runners offered, the chosen ones among them; `away` those on other quests; `open` the tiers of the
-// places still empty; `places` those of all the quest's places; `types` the types that it needs.
+// What a party still needs, in the player's words, or why the runners that are free cannot give it, or that
+// it is ready to be sent. `free` are the runners offered, the chosen ones among them; `away` those on other
+// quests; `open` the tiers of the places still empty; `places` those of all the quest's places; `types` the
+// types that it needs.
 std::string PartyShortfall(const std::vector<PartyRunner>& free, const std::vector<PartyRunner>& away,
                            const std::vector<PartyChoice>& chosen, const std::vector<int>& open,
                            const std::vector<int>& places, const std::vector<RunnerType>& types);
