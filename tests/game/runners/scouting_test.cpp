@@ -129,11 +129,13 @@ TEST_F(ScoutingTest, TheChestOfAnOpenedDoorIsSeenToReachTheBagWhichNamesWhatItHo
           expect text Bag/Count 1
           wait 1.4
           expect text Floors/Floor "Floor 2"
-          expect visible TooltipController/Tooltip)");
-  // Beside the bag, where the doors of the floor that has come in leave room.
+          expect visible TooltipController/Tooltip
+          expect tidy)");
+  // Below the bag, clear of the title of the floor that has come in and of the keys and the luck beside it.
   const Rect note = ScreenRectOf(*TooltipController::Instance->Box());
-  for (const char* door : {"Door1", "Door2", "Door3"})
-    EXPECT_FALSE(note.Overlaps(ScreenRectOf(*tab->FindDeep("Floors")->FindDeep(door)))) << door;
+  for (const Ref<Node>& clear : {tab->FindDeep("Floors")->FindDeep("Floor"), tab->FindDeep("Keys"),
+                                 tab->FindDeep("Luck"), tab->FindDeep("Bag")})
+    EXPECT_FALSE(note.Overlaps(ScreenRectOf(*clear))) << clear->Path();
   Play(R"(wait 2
           tap Bag
           until visible RunnersScoutingBagPopupDialog/Icon

@@ -217,8 +217,7 @@ void RunnersScoutingDialog::ShowEmptyBagTooltip() { ShowHint("empty_bag_scouting
 
 void RunnersScoutingDialog::ShowChestBagged(RarityType rarity) {
   ShowBagCount(_bagContent.size());
-  // Beside the bag, over the floor's name and the luck: below it stand the doors of the next floor.
-  TooltipController::Instance->ShowTooltipBeside(
+  TooltipController::Instance->ShowTooltipBelow(
       Localization::Format("scouting_chest_bagged", ChestName(rarity)), RewardBagIcon->Parent(),
       BAGGED_NOTE_SECONDS);
 }

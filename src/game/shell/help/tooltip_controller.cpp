@@ -22,8 +22,6 @@ constexpr float SCREEN_MARGIN = 32;
 
 // How far inside its room the tooltip stays: the layout's smallest gap.
 constexpr float ROOM_MARGIN = 16;
-// How far the tail reaches out of the tooltip's side.
-constexpr float SIDE_TAIL_REACH = 28;
 
 // Into [low, high] where it fits there, else as far from `low` as it may.
 float ShiftInto(float x, float halfWidth, float low, float high) {
@@ -43,8 +41,7 @@ void TooltipController::Describe(Fields<TooltipController>& fields) {
       .Required("TooltipCanvasGroup", &TooltipController::TooltipCanvasGroup)
       .Required("Text", &TooltipController::Text)
       .Required("TopTooltipTail", &TooltipController::TopTooltipTail)
-      .Required("BotTooltipTail", &TooltipController::BotTooltipTail)
-      .Optional("SideTooltipTail", &TooltipController::SideTooltipTail);
+      .Required("BotTooltipTail", &TooltipController::BotTooltipTail);
 }
 
 void TooltipController::OnEnable() {
@@ -163,23 +160,13 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
   Place(point, bottomTail, low, high);
 }
 
-void TooltipController::ShowTooltipBeside(const std::string& text, const Ref<Node>& control, float duration) {
-  const Rect at = LocalRectOf(*control);
-  const Ref<Node> room = RoomOf(*control);
-  const float edge = GetNode()->Size().x / 2 - SCREEN_MARGIN;
-  const float left = room ? std::max(LocalRectOf(*room).Min.x + ROOM_MARGIN, -edge) : -edge;
-  const float right = at.Min.x - SIDE_TAIL_REACH;
+void TooltipController::ShowTooltipBelow(const std::string& text, const Ref<Node>& control, float duration) {
   // The box's padding, as it is laid out.
   Text->SetText(text);
   Layout::RebuildNow(*TooltipRT);
   const float padding = TooltipRT->Size().x - Text->GetNode()->Size().x;
-  Show(text, std::min(std::ceil(Text->PreferredWidth()) + padding, right - left), duration);
-  _reference = control;
-  BotTooltipTail->SetActive(false);
-  TopTooltipTail->SetActive(false);
-  if (SideTooltipTail) SideTooltipTail->SetActive(true);
-  TooltipRT->SetPivot({1, 0.5f});
-  TooltipRT->SetAnchoredPosition({right, at.Center().y});
+  const Vec2 middle = (Vec2(0.5f) - control->Pivot()) * control->Size();
+  ShowTooltip(text, control, middle, false, std::ceil(Text->PreferredWidth()) + padding, duration);
 }
 
 void TooltipController::ShowTooltip(const std::string& text, Vec2 screenPosition, bool bottomTail,
@@ -206,7 +193,6 @@ void TooltipController::Show(const std::string& text, float tooltipWidth, float 
 }
 
 void TooltipController::Place(Vec2 point, bool bottomTail, float low, float high) {
-  if (SideTooltipTail) SideTooltipTail->SetActive(false);
   BotTooltipTail->SetActive(bottomTail);
   TopTooltipTail->SetActive(!bottomTail);
   TooltipRT->SetPivot({0.5f, bottomTail ? 0 : 1});

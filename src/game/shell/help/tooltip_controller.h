@@ -25,9 +25,9 @@ class TooltipController final : public Singleton<TooltipController> {
   void ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT, Vec2 relativePosition,
                    bool bottomTail, float tooltipWidth, float duration,
                    const std::vector<Rect>& keepClear = {});
-  // To the left of a control, level with its middle and with the tail pointing at it: on one line where the
-  // room of the control leaves space for that.
-  void ShowTooltipBeside(const std::string& text, const Ref<Node>& control, float duration);
+  // Below a control, with the tail pointing up at its middle, as ShowTooltip hangs it, and as wide as the
+  // longest line of the text.
+  void ShowTooltipBelow(const std::string& text, const Ref<Node>& control, float duration);
   // At a point in canvas units from the middle of the screen.
   void ShowTooltip(const std::string& text, Vec2 screenPosition, bool bottomTail, float tooltipWidth,
                    float duration);
@@ -62,7 +62,6 @@ class TooltipController final : public Singleton<TooltipController> {
   Ref<Label> Text;
   Ref<Node> TopTooltipTail;
   Ref<Node> BotTooltipTail;
-  Ref<Node> SideTooltipTail;
 
   Ref<Node> _reference;
   double _hideTime = 0;
