@@ -174,6 +174,18 @@ TEST_F(ScoutingTest, AShutDoorPaysEveryChestOfTheBagAndStartsOverOnFloorOne) {
           wait 0.6
           expect changed TopBar/Soft/Text)");
   EXPECT_EQ(SoftShown(), SoftBalanceText());
+  // The title still names the floor on which the climb ended, also once the game has been left, until the
+  // next climb starts on Floor 1.
+  Play(R"(expect text GameOver/Floor "Floor 2"
+          expect tidy
+          relaunch
+          until visible ExpeditionDialog/Overlays)");
+  OpenTab();
+  Play(R"(until visible GameOver/Explore
+          expect text GameOver/Floor "Floor 2"
+          tap GameOver/Explore
+          until text Floors/Floor "Floor 1"
+          expect gone GameOver/Floor)");
 }
 
 TEST_F(ScoutingTest, StartedQuestsSurviveRefreshesAndExpeditionsAndPayOnceWhenDue) {

@@ -61,6 +61,7 @@ void RunnersScoutingDialog::Describe(Fields<RunnersScoutingDialog>& fields) {
       .Optional("BagCountLabel", &Tab::BagCountLabel)
       .Optional("ChestFlightLayer", &Tab::ChestFlightLayer)
       .Required("GameOverPanel", &Tab::GameOverPanel)
+      .Optional("GameOverFloorLabel", &Tab::GameOverFloorLabel)
       .Required("ChestRewardPanel", &Tab::ChestRewardPanel)
       .Required("ChestRewardPanelGlow", &Tab::ChestRewardPanelGlow)
       .Required("Background", &Tab::Background)
@@ -124,6 +125,7 @@ void RunnersScoutingDialog::NewFloor() {
 }
 
 void RunnersScoutingDialog::GameOver() {
+  Player().SetCounter(ScoutingKeys::FLOOR_REACHED, _currentFloor, GameModeManager::CurrentGameMode());
   const std::vector<int> bag = RunnersManager::Instance->GetScoutingBag();
   if (bag.empty()) {
     ShowEndOfGame();
@@ -178,6 +180,13 @@ void RunnersScoutingDialog::ShowEndOfGame() {
   _payoutSlide.Kill();
   _bagContent.clear();
   GameOverPanel->SetActive(true);
+  // The floor on which the climb ended stays named, as the payout named it.
+  if (GameOverFloorLabel) {
+    const int reached =
+        Player().GetCounter(ScoutingKeys::FLOOR_REACHED, GameModeManager::CurrentGameMode(), 0);
+    GameOverFloorLabel->SetActive(reached > 0);
+    GameOverFloorLabel->SetText(Floor::Title(reached));
+  }
   ChestRewardPanel->SetActive(false);
   BackgroundColumns->SetActive(false);
   Background->SetActive(true);

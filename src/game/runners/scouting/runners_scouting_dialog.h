@@ -78,6 +78,7 @@ class RunnersScoutingDialog final : public Singleton<RunnersScoutingDialog> {
   Ref<Label> LuckLabel;
   Ref<Label> ChestRewardFloorLabel;
   Ref<Node> GameOverPanel;
+  Ref<Label> GameOverFloorLabel;
   Ref<Node> ChestRewardPanel;
   Ref<Node> ChestRewardPanelGlow;
   Ref<Node> Background;

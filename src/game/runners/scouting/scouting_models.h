@@ -72,6 +72,8 @@ inline constexpr char FLOOR[] = "ScoutingCurrentFloor";
 inline constexpr char ACTIVE[] = "ScoutingDoorsActive";
 inline constexpr char BAG[] = "ScoutingDoorsBag";
 inline constexpr char LUCK[] = "PlayerLuck";
+// The floor on which the last climb ended, which the end-of-game screen names; 0 before any.
+inline constexpr char FLOOR_REACHED[] = "ScoutingFloorReached";
 }  // namespace ScoutingKeys
 
 }  // namespace Zund
