@@ -153,6 +153,23 @@ const Case CASES[] = {
     {"a name under its picture", R"({"size": [200, 200], "Image": {"sprite": "UI/rounded"}, "children": [
       {"at": [0, -140], "size": [500, 60], "Label": {"text": "Walking Stick", "style": "heading"}}]})",
      ""},
+    {"sparkles over the whole of a card, and so over its reward",
+     R"({"use": "kit/Card", "size": [600, 300], "children": [
+      {"name": "Reward", "at": [80, 0], "size": [360, 80], "Label": {"text": "30 Scrolls", "style": "number"}},
+      {"name": "Art", "at": [-200, 0], "size": [120, 120], "Image": {"sprite": "UI/icon_gear"}},
+      {"name": "Shine", "use": "effects/Twinkle", "scale": 36}]})",
+     "Canvas/Card/Shine/Sparkles (202,395 135x153) play over the words Canvas/Card/Reward"},
+    {"sparkles over a card's art, beside its reward",
+     R"({"use": "kit/Card", "size": [600, 300], "children": [
+      {"name": "Reward", "at": [80, 0], "size": [360, 80], "Label": {"text": "30 Scrolls", "style": "number"}},
+      {"name": "Art", "at": [-200, 0], "size": [120, 120], "Image": {"sprite": "UI/icon_gear"}},
+      {"name": "Shine", "use": "effects/Twinkle", "at": [-200, 0], "scale": 12}]})",
+     ""},
+    {"sparkles over a backdrop that spans the screen, and the words on it",
+     R"({"anchor": "fill", "Image": {"sprite": "UI/rounded"}, "children": [
+      {"size": [360, 80], "Label": {"text": "30 Scrolls", "style": "number"}},
+      {"name": "Shine", "use": "effects/Twinkle", "scale": 36}]})",
+     ""},
 };
 
 // The first scene, of a canvas that holds `children`.

@@ -208,6 +208,7 @@ class Layout {
     FindLettersOutOfTheirBox(faults);
     FindLettersOnPictures(faults);
     FindDotsOverWords(faults);
+    FindGlitterOverWords(faults);
     FindTooltipAstray(faults);
     FindSmallControls(faults);
     return faults;
@@ -239,6 +240,9 @@ class Layout {
       if (item.Touchable) GatherReach(contents, item, root);
       if (item.Particles && !item.Shown && item.Alpha >= FAINTEST_SEEN && FollowsTheWorld(*item.Holder))
         GatherSparks(contents, item, root);
+      if (item.Particles && item.Particles->Loop && item.Alpha >= FAINTEST_SEEN &&
+          !FollowsTheWorld(*item.Holder))
+        GatherGlitter(contents, item, root);
       if (!item.Shown || item.Alpha < FAINTEST_SEEN) continue;
       Piece piece{.Holder = item.Holder,
                   .Rank = _pieces.size(),
@@ -304,6 +308,26 @@ class Layout {
     if (!shown) return;
     const auto [place, added] = _reaches.try_emplace(target.Get(), *shown);
     if (!added) place->second = Union(place->second, *shown);
+  }
+
+  // Where the particles of an interface's lasting effect, such as a card's sparkles, can be drawn, wherever
+  // chance sends them.
+  void GatherGlitter(const CanvasContents& contents, const CanvasContents::Item& item, const Canvas& root) {
+    const Bounds reach = item.Particles->Reach();
+    std::vector<UiVertex> polygon;
+    for (const Vec2 corner :
+         {Vec2(reach.Min), Vec2(reach.Max.x, reach.Min.y), Vec2(reach.Max), Vec2(reach.Min.x, reach.Max.y)})
+      polygon.push_back({Flatten(item.ToCanvas, corner)});
+    ClipPolygon(polygon, contents.EdgesOf(item));
+    std::optional<Rect> shown;
+    Include(shown, *root.GetNode(), polygon);
+    if (!shown) return;
+    _glitter.push_back({.Holder = item.Holder,
+                        .Rank = _pieces.size(),
+                        .Root = &root,
+                        .Shown = *shown,
+                        .Masked = *shown,
+                        .Drawn = *shown});
   }
 
   // Each particle of the island, such as a coin that a site throws up, as a piece drawn after those before
@@ -1388,6 +1412,35 @@ class Layout {
     }
   }
 
+  // Sparkles that play over a card for as long as it is shown, such as a claimable task's, hide the letters
+  // of its words that they reach, such as what the claim brings: they belong round the card or over its art.
+  void FindGlitterOverWords(std::vector<std::string>& faults) const {
+    for (const Piece& glitter : _glitter) {
+      const Node* card = CardOf(*glitter.Holder);
+      if (!card) continue;
+      for (const Piece& words : _pieces) {
+        if (!words.Text || !IsWithin(words.Holder, card)) continue;
+        const Rect overlap = Intersection(glitter.Shown, words.Shown);
+        if (overlap.Width() <= _slack || overlap.Height() <= _slack) continue;
+        faults.push_back(fmt::format("the sparkles {} play over the words {}",
+                                     Describe(*glitter.Holder, glitter.Shown),
+                                     Describe(*words.Holder, words.Shown)));
+      }
+    }
+  }
+
+  // The card that an effect plays on: the nearest picture that holds it, unless that spans the screen, as a
+  // backdrop or a reward's rays do.
+  const Node* CardOf(const Node& effect) const {
+    for (const Node* above = effect.RawParent(); above; above = above->RawParent()) {
+      const Ref<Image> image = above->Get<Image>();
+      if (!image || !image->IsEnabled() || !image->GetSprite()) continue;
+      const Rect rect = ScreenRectOf(*above);
+      return rect.Width() >= _screen.Width() ? nullptr : above;
+    }
+    return nullptr;
+  }
+
   // A picture that hides what it is drawn over, where it is not clear.
   static bool IsPicture(const Piece& piece) {
     if (piece.Text || piece.Turned || piece.Shade || piece.Dot || piece.Alpha < OPAQUE_ALPHA) return false;
@@ -1476,7 +1529,8 @@ class Layout {
   Rect _screen;
   float _slack;
   std::vector<Piece> _pieces;
-  std::vector<Piece> _sparks;  // Of the island only, and apart: nothing else here looks at particles.
+  std::vector<Piece> _sparks;   // Of the island only, and apart.
+  std::vector<Piece> _glitter;  // Where the interface's lasting effects reach.
   std::vector<Control> _controls;
   std::map<const Node*, Rect> _reaches;  // What of the screen takes each control's taps.
   std::map<const Node*, size_t> _treeRanks;
@@ -1514,7 +1568,8 @@ REGISTER_SCRIPT_COMMAND(
     "expect tidy",
     ": nothing that takes taps is drawn over another, nor anything over a popup, nor the island over a bar, "
     "nor off the screen, a button's text off its middle, nor letters over the edge of their card or onto a "
-    "picture of it, and everything in view takes taps on at least a finger's size",
+    "picture of it, nor a card's lasting sparkles over its words, and everything in view takes taps on at "
+    "least a finger's size",
     ExpectTidy);
 
 }  // namespace Tools
