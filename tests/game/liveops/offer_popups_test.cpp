@@ -86,6 +86,8 @@ TEST_F(WelcomeBack, AVideoDoublesTheEarningsAndGemsTripleThemOnce) {
 
   Return(1000);
   Play("until enabled WelcomeBackDialog/Pay");
+  Play(fmt::format("expect text WelcomeBackDialog/Pay/Price for <sprite name=\"icons_hard\"> {}",
+                   WelcomeBackManager::Instance->Model->HardCost));
   const int gems = Balance("hard");
   Shown<WelcomeBackDialog>().SpendHard();
   Shown<WelcomeBackDialog>().SpendHard();
@@ -137,10 +139,14 @@ TEST_F(FloatingChestPopup, ShowsTheChestThatOpensAndWhatEachChoicePays) {
   const ModelPicture photograph = ModelPicture::Read(fmt::format("sprites/{}.json", picture->Key()));
   EXPECT_EQ(photograph.ModelKey, opened["model"].AsText());
   EXPECT_TRUE(photograph.Colors.empty() && !opened.Find("colors"));
-  Play(R"(expect text AdHocDialog/Double/Caption Take <sprite name="icons_soft">x100
-          expect text AdHocDialog/Watch/Caption Take <sprite name="icons_soft">x50
-          back
-          until gone AdHocDialog)");
+  // The gems are what the left choice costs, not more that it pays.
+  Play(fmt::format(R"(expect text AdHocDialog/Double/Caption Take <sprite name="icons_soft">x100
+                      expect text AdHocDialog/Double/Price for <sprite name="icons_hard"> {}
+                      expect text AdHocDialog/Watch/Caption Take <sprite name="icons_soft">x50
+                      expect tidy
+                      back
+                      until gone AdHocDialog)",
+                   ExpeditionsManager::Instance->GetExpeditionAdHocModel().ExtraRewardCost));
   Offer("hard");
   Play(R"(expect gone AdHocDialog/Double
           expect text AdHocDialog/Watch/Caption Take <sprite name="icons_hard">x50)");

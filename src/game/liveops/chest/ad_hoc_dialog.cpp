@@ -61,7 +61,7 @@ void AdHocDialog::ShowReward(const std::string& key, const std::string& amount, 
   if (!canBeDoubled) return;
 
   const bool affordable = CurrencyCost("hard", _extraRewardCost).HasEnough();
-  HardCost->SetText(fmt::format("<sprite name=\"icons_hard\"> x{}", _extraRewardCost));
+  HardCost->SetText(Localization::Format("offer_gem_price", _extraRewardCost));
   HardButton->SetInteractable(affordable);
   UpdateButton(HardButton, HardCost, affordable, HARD_BUTTON_SPRITES);
 }

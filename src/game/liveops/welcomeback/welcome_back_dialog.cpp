@@ -82,7 +82,7 @@ void WelcomeBackDialog::ShowTimeAway(int64_t elapsedTime) {
 }
 
 void WelcomeBackDialog::ShowOffers() {
-  HardCostLabel->SetText(fmt::format("<sprite name=\"icons_hard\">{}", Model().HardCost));
+  HardCostLabel->SetText(Localization::Format("offer_gem_price", Model().HardCost));
   HardMultiplierLabel->SetText(
       fmt::format("<size=90%><sprite name=\"icons_points\">x{}", Model().HardBonusMultiplier));
   VideoMultiplierLabel->SetText(fmt::format("<sprite name=\"icons_points\">x{}", Model().AdBonusMultiplier));
