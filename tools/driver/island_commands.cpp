@@ -80,8 +80,14 @@ void SetPoints(Session&, const Arguments& arguments) {
                            arguments.Number(0) - resources.GetResourceAmount(ResourceManager::POINTS), true);
 }
 
+// In place of a chest that the island has sent by itself, which would keep it from coming; one that this
+// command brought stays, as the game keeps a chest in the air when another is asked for.
 void ForceChest(Session&, const Arguments& arguments) {
+  static Ref<FloatingChest> forced;
+  ExpeditionDialog& dialog = *ExpeditionDialog::Instance;
+  if (dialog.Chest() && dialog.Chest() != forced) dialog.PoolChest();
   ExpeditionScene::Instance->ForceChest(arguments.Word(0) == "major");
+  forced = dialog.Chest();
 }
 
 }  // namespace
@@ -95,6 +101,8 @@ REGISTER_SCRIPT_COMMAND("island fill", "LEVEL: raises every site to that level a
                         FillSites);
 REGISTER_SCRIPT_COMMAND("island train", "LEVEL: puts every owned runner at that level", TrainRunners);
 REGISTER_SCRIPT_COMMAND("island points", "AMOUNT: sets the balance of points", SetPoints);
-REGISTER_SCRIPT_COMMAND("island chest", "minor|major: has a chest appear in mid-air", ForceChest);
+REGISTER_SCRIPT_COMMAND("island chest",
+                        "minor|major: has a chest appear in mid-air, in place of one that the island sent",
+                        ForceChest);
 
 }  // namespace Tools
