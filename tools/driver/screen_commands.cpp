@@ -35,11 +35,14 @@ std::string Enabled(const ScreenView& view, const Arguments& arguments) {
   return IsEnabled(node) == ENABLED ? "" : node->Path() + (ENABLED ? " is disabled" : " is enabled");
 }
 
-// Visible, enabled and not covered, so that a tap would reach it.
+// Visible, enabled, not covered and not just come up under the last tap, so that a tap would reach it.
 std::string Tappable(const ScreenView& view, const Arguments& arguments) {
   if (std::string problem = Enabled<true>(view, arguments); !problem.empty()) return problem;
   const Ref<Node> node = view.Find(arguments.Word(0));
-  if (view.TouchPointOf(node)) return "";
+  if (const std::optional<Vec2> point = view.TouchPointOf(node)) {
+    return EventSystem::RefusesPressAt(*point) ? node->Path() + " has just come up where the last tap landed"
+                                               : "";
+  }
   const Ref<Node> cover = EventSystem::TopHit(view.CentreOf(node));
   return node->Path() + (cover ? " is covered by " + cover->Path() : " catches no touches");
 }

@@ -38,7 +38,8 @@ void Play(Session& session, const std::vector<Stroke>& strokes, double seconds) 
   feed(Input::FeedTouchUp, 1);
 }
 
-// Like a player, it gives a target that is still sliding or popping in a moment to come to rest.
+// Like a player, it gives a target that is still sliding or popping in a moment to come to rest, or that has
+// just come up where the last tap landed a moment to be seen.
 void LetSettle(Session& session, const std::string& path) {
   std::optional<Vec2> before;
   session.WaitUntil(
@@ -49,7 +50,7 @@ void LetSettle(Session& session, const std::string& path) {
             found.size() == 1 && IsEnabled(found[0]) ? view.TouchPointOf(found[0]) : std::nullopt;
         const bool isStill = now && before && glm::distance(*now, *before) < STILL_PIXELS;
         before = now;
-        return isStill;
+        return isStill && !EventSystem::RefusesPressAt(*now);
       },
       SETTLING_SECONDS);
 }

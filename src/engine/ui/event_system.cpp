@@ -3,8 +3,10 @@
 #include "engine/input/input.h"
 #include "engine/render/collider.h"
 #include "engine/render/enabled_list.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_contents.h"
+#include "engine/ui/control.h"
 #include "engine/ui/pointer.h"
 
 namespace Engine {
@@ -12,6 +14,15 @@ namespace {
 
 constexpr float DRAG_THRESHOLD = 20;  // Canvas units.
 constexpr float PINCH_PER_NOTCH = 120;
+// Unscaled seconds for which what comes up, or comes to take taps, where a tap has just landed takes no press
+// there. The second tap of a double tap lands up to some 0.3 s after the first, and a mouse's double click a
+// little later, so neither reaches what the first brought up under it; nobody sees a thing come up and taps
+// at it in less, so no tap aimed at it is lost. What stood there all along, such as a level-up pressed again
+// and again, takes every tap.
+constexpr double NEWCOMER_SECONDS = 0.4;
+// Canvas units from where the last tap landed within which a press counts as landing there again: the
+// second tap of a double tap lands within half a finger of the first.
+constexpr float SAME_SPOT_UNITS = 55;
 
 template <class Handler>
 std::vector<Ref<Component>> HandlersOn(const Ref<Node>& node) {
@@ -52,6 +63,13 @@ std::vector<Ref<Node>> LineOf(Ref<Node> node) {
   return line;
 }
 
+// What a tap reaches takes it, and would act on it.
+bool TakesTaps(const Ref<Node>& target) {
+  if (!target) return false;
+  const Ref<Control> control = target->Get<Control>();
+  return !control || control->AcceptsInputOnceRested();
+}
+
 bool TakesPress(const Ref<Node>& node) {
   return HasHandler<ClickHandler>(node) ||
          HasHandler<PressHandler>(node, [](PressHandler& handler) { return handler.TakesPress(); });
@@ -78,6 +96,13 @@ class Dispatcher final : public Owner {
  public:
   Dispatcher() { Listen(Input::OnFrame(), &Dispatcher::Dispatch); }
 
+  // A press where something has just come up under the finger that tapped there, such as the second tap of a
+  // double tap, which counts as one tap.
+  bool IsRefused(Vec2 position) const {
+    return Time::Unscaled() < _spot.RefusesUntil &&
+           glm::distance(position, _spot.Position) <= SAME_SPOT_UNITS * Canvas::ScaleFactor();
+  }
+
  private:
   // One touch, from its landing to its end.
   struct Gesture {
@@ -92,7 +117,18 @@ class Dispatcher final : public Owner {
     bool WithOthers = false;
   };
 
+  // Where the last tap landed, and what a tap there reaches, watched for a moment after it.
+  struct Spot {
+    Vec2 Position{0};
+    Ref<Node> Target;
+    bool TakesTaps = false;
+    double WatchedUntil = -1;
+    // Until when a press there presses nothing, as something has just come up there.
+    double RefusesUntil = -1;
+  };
+
   void Dispatch() {
+    WatchSpot();
     for (const Touch& touch : Input::Touches()) {
       if (!touch.FromWheel) Follow(touch);
     }
@@ -141,9 +177,20 @@ class Dispatcher final : public Owner {
     }
   }
 
-  static void Press(Gesture& gesture) {
+  void WatchSpot() {
+    const double now = Time::Unscaled();
+    if (now > _spot.WatchedUntil) return;
+    const Ref<Node> target = EventSystem::ClickTarget(EventSystem::TopHit(_spot.Position));
+    const bool takesTaps = TakesTaps(target);
+    if (target != _spot.Target || (takesTaps && !_spot.TakesTaps))
+      _spot.RefusesUntil = now + NEWCOMER_SECONDS;
+    _spot.Target = target;
+    _spot.TakesTaps = takesTaps;
+  }
+
+  void Press(Gesture& gesture) {
     gesture.FirstHit = gesture.Latest.Hit;
-    if (!gesture.WithOthers) {
+    if (!gesture.WithOthers && !IsRefused(gesture.Latest.Position)) {
       gesture.Pressed = FirstWhere(gesture.Hovered, TakesPress);
       gesture.ToClick = EventSystem::ClickTarget(gesture.FirstHit);
     }
@@ -175,9 +222,11 @@ class Dispatcher final : public Owner {
     Send(target, &DragHandler::OnBeginDrag, gesture.Latest);
   }
 
-  static void Release(Gesture& gesture, bool mayClick) {
+  void Release(Gesture& gesture, bool mayClick) {
     Send(gesture.Pressed, &PressHandler::OnPointerUp, gesture.Latest);
-    if (mayClick && gesture.ToClick == EventSystem::ClickTarget(gesture.Latest.Hit)) {
+    if (mayClick && gesture.ToClick && gesture.ToClick == EventSystem::ClickTarget(gesture.Latest.Hit)) {
+      _spot = {gesture.Latest.Position, gesture.ToClick, TakesTaps(gesture.ToClick),
+               Time::Unscaled() + NEWCOMER_SECONDS};
       Send(gesture.ToClick, &ClickHandler::OnPointerClick, gesture.Latest);
     }
     Send(gesture.Dragged, &DragHandler::OnEndDrag, gesture.Latest);
@@ -192,6 +241,7 @@ class Dispatcher final : public Owner {
   }
 
   std::map<int, Gesture> _gestures;
+  Spot _spot;
 };
 
 }  // namespace
@@ -221,6 +271,10 @@ Ref<Node> EventSystem::ClickTarget(const Ref<Node>& hit) {
 
 void EventSystem::SendClick(const Ref<Node>& target, const PointerEvent& event) {
   Send(target, &ClickHandler::OnPointerClick, event);
+}
+
+bool EventSystem::RefusesPressAt(Vec2 screenPoint) {
+  return LaunchState<Dispatcher>().IsRefused(screenPoint);
 }
 
 void EventSystem::EnsureRunning() { LaunchState<Dispatcher>(); }

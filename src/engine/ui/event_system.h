@@ -15,6 +15,10 @@ Ref<Node> ClickTarget(const Ref<Node>& hit);
 // Gives a tap to the click handlers of a node, as one that landed on it would.
 void SendClick(const Ref<Node>& target, const PointerEvent& event);
 
+// Whether a press there would press nothing, as something has just come up, or come to take taps, where the
+// last tap landed: the second tap of a double tap counts as one tap with the first.
+bool RefusesPressAt(Vec2 screenPoint);
+
 // Every canvas calls this; without one, call it for touches on colliders.
 void EnsureRunning();
 

@@ -16,7 +16,8 @@ struct PointerEvent {
 };
 
 // A press and release on the same node with no drag between, whether or not anything took the drag, and
-// with no other finger down at any moment of it.
+// with no other finger down at any moment of it. A press where a tap has just landed presses nothing when
+// what lies there has changed, or come to take taps, a moment before: see EventSystem::RefusesPressAt.
 class ClickHandler {
  public:
   virtual ~ClickHandler() = default;

@@ -140,6 +140,57 @@ TEST_F(TouchTest, WhatLiesOnTopDecidesTheHit) {
     Tap({90, 90});
     EXPECT_EQ(std::exchange(Clicked, ""), clicked) << fields;
     over->SetActive(false);
+    // Long enough that the next one does not come up where the tap has just landed.
+    RunFor(1);
+  }
+}
+
+// What comes up under a tap, or comes to take taps there, takes no press at that spot for a moment, so the
+// second tap of a double tap, as quick as a finger's or as slow as a mouse's, counts as one tap. What stood
+// there all along takes every tap, however quick, and a press half a finger or more away is a tap of its own.
+TEST_F(TouchTest, WhatComesUpUnderATapTakesNoTapThereForAMoment) {
+  enum class First { Hides, Stays, Wakes };
+  struct Case {
+    const char* Name;
+    First Tapped;
+    double Pause;
+    Vec2 Second;
+    // What the second tap reaches.
+    const char* Clicked;
+  };
+  const Case cases[] = {
+      {"the button beneath the one tapped, at once", First::Hides, 0, {0, 0}, ""},
+      {"the button beneath it, as a mouse's double click", First::Hides, 0.3, {0, 0}, ""},
+      {"the button beneath it, a little off", First::Hides, 0.1, {25, 20}, ""},
+      {"the button beneath it, a moment later", First::Hides, 0.45, {0, 0}, "Under"},
+      {"a button that stood beside it", First::Hides, 0.1, {160, 0}, "Beside"},
+      {"the same button", First::Stays, 0, {0, 0}, "First"},
+      {"the same button, which comes to take taps once tapped", First::Wakes, 0.1, {0, 0}, ""},
+      {"the same button, which came to take taps a moment ago", First::Wakes, 0.45, {0, 0}, "First"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    const char* firstFields = each.Tapped == First::Hides ? R"json("onClick": "@:Node.SetActive(false)")json"
+                              : each.Tapped == First::Wakes ? R"("interactable": false)"
+                                                            : "";
+    const Ref<Node> root = Show(fmt::format(R"({{"name": "Root", "anchor": "fill", "children": [
+        {{"name": "Under", "size": [200, 200], "Button": {{}}}},
+        {{"name": "Beside", "at": [190, 0], "size": [100, 200], "Button": {{}}}},
+        {{"name": "First", "size": [200, 200], "Button": {{{}}}}}]}})",
+                                            firstFields));
+    Tap({0, 0});
+    if (each.Tapped == First::Wakes) root->Find("First")->Get<Button>()->SetInteractable(true);
+    RunFor(each.Pause);
+    Clicked.clear();
+    Press(each.Second);
+    // A press refused shows no button pressed.
+    const bool held = std::ranges::any_of(root->GetAllInChildren<Button>(),
+                                          [](const Ref<Button>& button) { return button->IsHeld(); });
+    EXPECT_EQ(held, *each.Clicked != '\0');
+    Release(each.Second);
+    EXPECT_EQ(std::exchange(Clicked, ""), each.Clicked);
+    root->Destroy();
+    RunFor(1);
   }
 }
 
