@@ -244,6 +244,51 @@ TEST(LayoutCheckTest, FindsWhatTakesTapsOnLessThanAFingersSize) {
   for (const Case& each : cases) ExpectTheCasesFault(each, "wait 0.1\nexpect reachable\nexpect tidy");
 }
 
+// A list 600 units wide and 300 high that scrolls up and down, whose content is `height` high, with rows 200
+// high `step` apart down from its top, each as wide as the list but the last, which is `lastWidth` wide.
+std::string ListOf(int height, int rows, int lastWidth = 600, int step = 210) {
+  std::string children;
+  for (int row = 0; row < rows; ++row) {
+    children += fmt::format(
+        R"({}{{"name": "Row{}", "anchor": "top", "at": [0, {}], "size": [{}, 200], "Image": {{"sprite": "UI/card"}}}})",
+        row == 0 ? "" : ", ", row, -step * row, row == rows - 1 ? lastWidth : 600);
+  }
+  return fmt::format(
+      R"({{"name": "List", "size": [600, 300], "Mask": {{}}, "ScrollView": {{"content": "@Content"}},
+      "children": [{{"name": "Content", "anchor": "fill-top", "size": [0, {}], "children": [{}]}}]}})",
+      height, children);
+}
+
+// What a list holds out of its view is reached by scrolling: a row past the end of the content, or across the
+// way that the list does not scroll, is not. A list that a tutorial's stage keeps from the player's touches
+// may be long, but not cut by a sliver; one beneath a popup waits until the popup has gone.
+TEST(LayoutCheckTest, FindsWhatAListHoldsOutOfReachOfItsScrolling) {
+  const std::string stage = R"({"name": "TutorialPanels", "anchor": "fill", "children": [
+      {"name": "Stage", "anchor": "fill", "PanelGameObject": {}, "children": [
+        {"name": "Veil", "anchor": "fill", "Image": {"color": "veil"}}]}]})";
+  const std::string popup = R"({"anchor": "fill", "PanelGameObject": {}, "children": [
+      {"name": "Veil", "anchor": "fill", "margin": -200, "Image": {"color": "veil"}},
+      {"name": "Window", "use": "kit/Card", "size": [800, 400], "at": [0, 600]}]})";
+  const Case cases[] = {
+      {"rows past the view, within the content", ListOf(630, 3), ""},
+      {"a row past the end of the content", ListOf(420, 3),
+       "List/Content/Row2 (120,615 300x100) lies out of the view Canvas/List (120,405 300x150) of its list, "
+       "and "
+       "it lies past the end of what the list scrolls"},
+      {"a row wider than a list that scrolls only up and down", ListOf(300, 1, 700),
+       "the list does not scroll that way"},
+      {"a row cut by a sliver while a tutorial's stage takes the touches",
+       ListOf(320, 2, 600, 120) + ", " + stage,
+       "List/Content/Row1 (120,465 300x100) lies out of the view Canvas/List (120,405 300x150) of its list, "
+       "and "
+       "the tutorial's stage Stage keeps the list, which holds no more than that, from scrolling"},
+      {"a long list while a tutorial's stage takes the touches", ListOf(630, 3) + ", " + stage, ""},
+      {"a row out of view beneath a popup", ListOf(420, 3) + ", " + popup, ""},
+      {"rows that fit, beneath a tutorial's stage", ListOf(300, 1) + ", " + stage, ""},
+  };
+  for (const Case& each : cases) ExpectTheCasesFault(each, "wait 0.1\nexpect tidy");
+}
+
 // The island's controls, the Max and x1 switch at either end of its track among them, take taps on a finger's
 // size at both screen shapes.
 TEST(LayoutCheckTest, TheIslandsControlsTakeTapsOnAFingersSize) {

@@ -16,6 +16,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "game/expeditions/camera/expedition_camera_controller.h"
@@ -211,6 +212,7 @@ class Layout {
     FindGlitterOverWords(faults);
     FindTooltipAstray(faults);
     FindSmallControls(faults);
+    FindOutOfReachInLists(faults);
     return faults;
   }
 
@@ -272,6 +274,7 @@ class Layout {
         shown = shown ? Union(*shown, *part) : *part;
         isOpaque |= quad.Opaque && quad.Tint.A * item.Alpha >= OPAQUE_ALPHA && !piece.Turned;
       }
+      if (drawn && !piece.Turned) GatherListed(*item.Holder, *item.Shown, *drawn);
       if (!shown || !masked || IsForDevelopers(*item.Holder)) continue;
       // A card is opaque but for its rounded corners.
       if (isOpaque) {
@@ -291,6 +294,26 @@ class Layout {
       piece.Drawn = *drawn;
       _pieces.push_back(piece);
     }
+  }
+
+  // What a list holds, whether its mask shows it or it lies scrolled out of view, but light that a picture
+  // gives off.
+  void GatherListed(const Node& holder, const Graphic& shown, const Rect& drawn) {
+    const Node* list = Above<ScrollView>(holder.RawParent());
+    if (!list) return;
+    const Ref<Node> content = list->Get<ScrollView>()->GetContent();
+    if (!content || !content->Parent() || !IsWithin(&holder, content.Get())) return;
+    const auto* image = dynamic_cast<const Image*>(&shown);
+    if (image && image->GetSprite() &&
+        std::ranges::find(GLOWS, std::string_view(image->GetSprite()->Key())) != std::end(GLOWS))
+      return;
+    // Within a mask of its own, such as a carousel's window, it is seen as far as that mask shows it.
+    Rect seen = drawn;
+    for (const Node* above = holder.RawParent(); above && above != content.Get();
+         above = above->RawParent()) {
+      if (Above<Mask>(above) == above) seen = Intersection(seen, ScreenRectOf(*above));
+    }
+    if (seen.Width() > 0 && seen.Height() > 0) _listed[list].push_back({&holder, seen});
   }
 
   // What of the screen an item that takes touches takes them on, for the control that they reach.
@@ -616,6 +639,78 @@ class Layout {
       }
     }
     return size;
+  }
+
+  // Whether a touch on a list reaches it or, where a tutorial's stage takes it, would reach it but for the
+  // stage. A list beneath a popup, or beneath anything else, is not the player's to use at this moment.
+  struct ListTouch {
+    bool Reaches = false;
+    const Node* Stage = nullptr;
+  };
+
+  ListTouch TouchOf(const Node& list, const Rect& view) const {
+    ListTouch touch;
+    const Rect inView = Intersection(view, _screen);
+    for (const float x : {0.1f, 0.5f, 0.9f}) {
+      for (const float y : {0.1f, 0.5f, 0.9f}) {
+        const std::vector<Ref<Node>> hits =
+            EventSystem::InterfaceHits(inView.Min + Vec2(x, y) * inView.Size());
+        if (hits.empty()) continue;
+        if (IsWithin(hits.front().Get(), &list)) return {.Reaches = true};
+        const Node* stage = StageOf(*hits.front());
+        if (!stage || touch.Stage) continue;
+        const auto beneath =
+            std::ranges::find_if(hits, [&](const Ref<Node>& hit) { return !IsWithin(hit.Get(), stage); });
+        if (beneath != hits.end() && IsWithin(beneath->Get(), &list)) touch.Stage = stage;
+      }
+    }
+    return touch;
+  }
+
+  // Something that a list holds, such as its last row, that lies out of the list's view where no scrolling
+  // brings it in: past the end of what the list scrolls, as beyond the content's own size, or across the way
+  // that the list does not scroll. A list that a tutorial's stage keeps from the player's drags and wheel may
+  // hold more than it shows, as a long list does, to be scrolled once the step is done; but content that runs
+  // past its view by less than a finger reads as a layout that does not fit, its last row cut.
+  void FindOutOfReachInLists(std::vector<std::string>& faults) const {
+    for (const auto& [list, held] : _listed) {
+      const Ref<ScrollView> scroll = list->Get<ScrollView>();
+      const Ref<Node> content = scroll->GetContent();
+      const Rect view = ScreenRectOf(*content->Parent());
+      if (view.Width() <= 0 || view.Height() <= 0 || !view.Overlaps(_screen)) continue;
+      const ListTouch touch = TouchOf(*list, view);
+      if (!touch.Reaches && !touch.Stage) continue;
+      const Rect whole = ScreenRectOf(*content);
+      std::optional<Rect> past;
+      for (const auto& [holder, drawn] : held) past = past ? Union(*past, drawn) : drawn;
+      std::set<const Node*> named;
+      for (const auto& [holder, drawn] : held) {
+        for (int axis = 0; axis < 2; ++axis) {
+          if (drawn.Min[axis] >= view.Min[axis] - _slack && drawn.Max[axis] <= view.Max[axis] + _slack)
+            continue;
+          std::string why;
+          if (!scroll->TakesDrag(axis == 0 ? Vec2(1, 0) : Vec2(0, 1))) {
+            why = "the list does not scroll that way";
+          } else if (!touch.Reaches) {
+            const float overflow =
+                std::max(view.Min[axis] - past->Min[axis], past->Max[axis] - view.Max[axis]);
+            if (overflow >= SMALLEST_CONTROL_UNITS * Canvas::ScaleFactor()) continue;
+            why = fmt::format(
+                "the tutorial's stage {} keeps the list, which holds no more than that, from scrolling",
+                touch.Stage->Name());
+          } else {
+            // Content larger than the view can show any part of itself, and smaller content rests in it.
+            const Rect& travel = whole.Size()[axis] > view.Size()[axis] ? whole : view;
+            if (drawn.Min[axis] >= travel.Min[axis] - _slack && drawn.Max[axis] <= travel.Max[axis] + _slack)
+              continue;
+            why = "it lies past the end of what the list scrolls";
+          }
+          if (!named.insert(holder).second) continue;
+          faults.push_back(fmt::format("{} lies out of the view {} of its list, and {}",
+                                       Describe(*holder, drawn), Describe(*content->Parent(), view), why));
+        }
+      }
+    }
   }
 
   // The stage of a tutorial that a node is part of: a panel of the tutorials' manager.
@@ -1533,6 +1628,8 @@ class Layout {
   std::vector<Piece> _glitter;  // Where the interface's lasting effects reach.
   std::vector<Control> _controls;
   std::map<const Node*, Rect> _reaches;  // What of the screen takes each control's taps.
+  // What each list holds, by the node of its scroll view, as drawn in whole.
+  std::map<const Node*, std::vector<std::pair<const Node*, Rect>>> _listed;
   std::map<const Node*, size_t> _treeRanks;
 };
 
@@ -1568,8 +1665,9 @@ REGISTER_SCRIPT_COMMAND(
     "expect tidy",
     ": nothing that takes taps is drawn over another, nor anything over a popup, nor the island over a bar, "
     "nor off the screen, a button's text off its middle, nor letters over the edge of their card or onto a "
-    "picture of it, nor a card's lasting sparkles over its words, and everything in view takes taps on at "
-    "least a finger's size",
+    "picture of it, nor a card's lasting sparkles over its words, nor anything that a list holds out of "
+    "reach "
+    "of its scrolling, and everything in view takes taps on at least a finger's size",
     ExpectTidy);
 
 }  // namespace Tools

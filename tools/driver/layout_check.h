@@ -16,6 +16,8 @@ namespace Tools {
 // - the tooltip over what it points at, or out of the popup's card or the panel that holds that, as over a
 // bar or a tab, or, at something on the island, over the bars and the controls around the island;
 // - a tutorial's note over what its stage lifts, or over the point that its hand points at;
+// - something that a list holds out of the list's view, where no scrolling that the player can do brings it
+// in;
 // - the controls of SmallControlFaults.
 // Nothing counts that is wholly off the screen, hidden by a mask, faded out, or clear.
 std::vector<std::string> LayoutFaults();
