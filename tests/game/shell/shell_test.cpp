@@ -1,6 +1,8 @@
 #include "engine/assets/content_check.h"
 #include "engine/assets/template.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "game/backend/zund_cloud_title_service.h"
@@ -94,6 +96,16 @@ TEST_F(ShellTest, TheTooltipStaysOnTheCanvasAndOutlivesAnEarlierFade) {
   Play("wait 1\nexpect visible TooltipController/Tooltip");
   EXPECT_EQ(box->Get<CanvasGroup>()->Alpha(), 1);
   Play("tap 1 1\nexpect gone TooltipController/Tooltip");
+}
+
+// A turn of the wheel, which scrolls a list or zooms the island under what the tooltip points at, takes the
+// tooltip as a touch does.
+TEST_F(ShellTest, ATurnOfTheWheelTakesTheTooltip) {
+  Arrive();
+  TooltipController::Instance->ShowTooltip("Brief", {0, 0}, true, 300, 5);
+  Play("wait 0.5\nexpect visible TooltipController/Tooltip");
+  Input::FeedWheel(Screen::Size() / 2.0f, -1);
+  Play("wait 0.1\nexpect gone TooltipController/Tooltip");
 }
 
 TEST_F(ShellTest, TheBackKeyTakesTheTooltipFirstAndNoTooltipOutlivesItsPanel) {

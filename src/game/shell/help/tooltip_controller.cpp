@@ -54,7 +54,8 @@ void TooltipController::OnDisable() { HoldBackKey(false); }
 
 void TooltipController::OnUpdate() {
   if (!TooltipRT->IsActiveSelf()) return HoldBackKey(false);
-  if (Input::PointerHeld() || Input::TakeBack()) return Hide();
+  // A turn of the wheel scrolls a list or zooms the island as a finger would, from under the tooltip's point.
+  if (Input::PointerHeld() || Input::Wheel() != 0 || Input::TakeBack()) return Hide();
   if (Time::Unscaled() > _hideTime) FadeOut();
 }
 

@@ -10,8 +10,8 @@ class Label;
 
 namespace Zund {
 
-// The one tooltip. It goes when its time is up, when the player touches the screen, when a panel opens or
-// starts to close, and at the back key, which while it shows closes nothing else.
+// The one tooltip. It goes when its time is up, when the player touches the screen or turns the wheel, when a
+// panel opens or starts to close, and at the back key, which while it shows closes nothing else.
 class TooltipController final : public Singleton<TooltipController> {
  public:
   static void Describe(Fields<TooltipController>& fields);
