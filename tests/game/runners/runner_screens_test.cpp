@@ -100,6 +100,25 @@ TEST_F(RunnerScreens, TheBackKeyGivesThe3DRunnerBack) {
   EXPECT_TRUE(figure->IsActiveSelf());
 }
 
+// The level bar fills toward the cap of the runner's tier, and says so: the level over that cap, which a
+// tier-up raises while the page is open.
+TEST_F(RunnerScreens, TheLevelBarReadsTheLevelOverTheCapOfTheTier) {
+  const auto wren = Roster().GetRunnerUserModel("Wren_Tallow");
+  const auto rarity = Roster().GetRunnerRarity(RarityType::COMMON);
+  Play("tap RunnerGridItem[0]\nuntil enabled RunnerInfoDialog/LevelUp");
+  for (const int tier : {wren->Tier, wren->Tier + 1}) {
+    SCOPED_TRACE(tier);
+    wren->Tier = tier;
+    RunnersManager::OnTierUp.Raise("Wren_Tallow");
+    Play(fmt::format(R"(wait 0.1
+                        expect text LevelCard/Level Level 14
+                        expect text LevelCard/Bar/Text 14
+                        expect text LevelCard/Bar/Cap /{})",
+                     rarity->FindTier(tier)->MaxLevel));
+  }
+  EXPECT_NE(rarity->FindTier(wren->Tier)->MaxLevel, rarity->FindTier(wren->Tier - 1)->MaxLevel);
+}
+
 TEST_F(RunnerScreens, ATopRunnerHasAFullTokenBarAndNothingToBuy) {
   const auto wren = Roster().GetRunnerUserModel("Wren_Tallow");
   const auto rarity = Roster().GetRunnerRarity(RarityType::COMMON);

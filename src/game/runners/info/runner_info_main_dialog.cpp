@@ -70,6 +70,7 @@ void RunnerInfoMainDialog::Describe(Fields<RunnerInfoMainDialog>& fields) {
       .Required("AutoIcon", &RunnerInfoMainDialog::AutoIcon)
       .Required("AmountMultiplierAddition", &RunnerInfoMainDialog::AmountMultiplierAddition)
       .Required("Level2", &RunnerInfoMainDialog::Level2)
+      .Optional("LevelCapText", &RunnerInfoMainDialog::LevelCapText)
       .Required("LevelMaxedOut", &RunnerInfoMainDialog::LevelMaxedOut)
       .Required("LevelMaxedOutExtraText", &RunnerInfoMainDialog::LevelMaxedOutExtraText)
       .Required("LevelUpButton", &RunnerInfoMainDialog::LevelUpButton)
@@ -150,6 +151,7 @@ void RunnerInfoMainDialog::ShowLevel(bool update) {
   const int level = _runnerUserModel->Level;
   const int cap = LevelCap();
   Level2->SetText(std::to_string(level));
+  if (LevelCapText) LevelCapText->SetText(fmt::format("/{}", cap));
   if (static_cast<float>(level) / static_cast<float>(cap) < LevelBar->BarFill->GetValue()) {
     LevelBar->UpdateValues(level, cap);
   } else {

@@ -65,6 +65,8 @@ class RunnerInfoMainDialog final : public RunnerInfoTab {
   Ref<Image> AutoIcon;
   Ref<Label> AmountMultiplierAddition;
   Ref<Label> Level2;
+  // Beside the level on its bar, the tier's cap that the bar fills toward.
+  Ref<Label> LevelCapText;
   Ref<Node> LevelMaxedOut;
   Ref<Node> LevelMaxedOutExtraText;
   Ref<RunnerInfoButton> LevelUpButton;
