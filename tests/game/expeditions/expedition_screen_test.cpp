@@ -297,21 +297,37 @@ TEST_F(ExpeditionScreen, ALockedSitesTooltipKeepsClearOfTheBarsAndCorners) {
 }
 
 // A locked site's tooltip keeps clear of the floating chest's pointer where it stands at the island's left
-// edge beside the site's name: above the name where the pointer stands below it.
+// edge beside the site's name: above the name where the pointer stands below it, and where above it would lie
+// over the upper bar, aside, as far as its tail still points at the name.
 TEST_F(ExpeditionScreen, ALockedSitesTooltipKeepsClearOfTheChestsPointer) {
   const Vec2 size = Screen::Size();
   const float unit = Canvas::ScaleFactor();
   const Ref<Node> locked = Overlay(3).LockedLabelContainer;
+  struct Place {
+    const char* Name;
+    Vec2 At;      // Of the name's middle, in screen pixels from the bottom left.
+    float Below;  // Of the chest, off the left, in units.
+    bool Above;
+  };
+  const Place places[] = {
+      {"in the middle, the pointer below the name", {size.x / 4, size.y / 2}, 60, true},
+      {"in the middle, the pointer above the name", {size.x / 4, size.y / 2}, -60, false},
+      {"below the upper bar, the pointer below the name", {size.x / 4, size.y - 520 * unit}, 120, false}};
   Play("island chest minor\nwait 0.5");
-  for (const auto& [below, above] : {std::pair{60.0f, true}, std::pair{-60.0f, false}}) {
-    SCOPED_TRACE(fmt::format("the chest off the left, {} units below the name", below));
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.Name);
     Play("until gone TooltipController/Text 12");
-    BringTheLockedNameTo({size.x / 4, size.y / 2});
-    SetChestDownAt(Vec2(-200 * unit, size.y / 2 - below * unit));
+    BringTheLockedNameTo(place.At);
+    SetChestDownAt(Vec2(-200 * unit, place.At.y - place.Below * unit));
     Play("until visible OffScreenPointer 2\nwait 0.5");
     TapTheLockedName();
     const Rect tooltip = ScreenRectOf(*TooltipController::Instance->Box());
-    EXPECT_EQ(tooltip.Min.y > ScreenRectOf(*locked).Max.y, above);
+    // Its tail, at the box's edge nearest the name, points at the name.
+    const Ref<Node> tail = TooltipController::Instance->Box()->Find(place.Above ? "BottomTail" : "TopTail");
+    const Rect name = ScreenRectOf(*locked);
+    EXPECT_GT(ScreenRectOf(*tail).Center().x, name.Min.x);
+    EXPECT_LT(ScreenRectOf(*tail).Center().x, name.Max.x);
+    EXPECT_EQ(tooltip.Min.y > name.Max.y, place.Above);
   }
 }
 

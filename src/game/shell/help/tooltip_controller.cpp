@@ -134,11 +134,12 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
       bottomTail ? control.Min.y - TailReach(*TopTooltipTail) : control.Max.y + TailReach(*BotTooltipTail);
   // As far beyond the control's other edge as it was beyond this one.
   const float mirrored = control.Min.y + control.Max.y - point.y;
-  // How much of what it keeps clear of the box would hide there.
+  // How much of what it keeps clear of the box would hide there, with the box's middle between `left` and
+  // `right`.
   std::vector<Rect> kept;
   for (const Rect& rect : keepClear) kept.push_back(LocalRectOf(rect));
-  const auto covers = [&](float y, bool above) {
-    const Rect box = BoxAt({point.x, y}, above, low, high);
+  const auto covers = [&](float y, bool above, float left, float right) {
+    const Rect box = BoxAt({point.x, y}, above, left, right);
     float area = 0;
     for (const Rect& rect : kept) {
       const Vec2 overlap = glm::min(box.Max, rect.Max) - glm::max(box.Min, rect.Min);
@@ -148,17 +149,50 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
   };
   const bool ownFits = overrun(ownClear, bottomTail) == 0;
   const bool otherFits = overrun(otherClear, !bottomTail) == 0;
-  if (ownFits && (!otherFits || covers(ownClear, bottomTail) <= covers(otherClear, !bottomTail))) {
-    point.y = ownClear;
-  } else if (otherFits) {
-    point.y = otherClear;
-    bottomTail = !bottomTail;
-  } else if (overrun(point.y, bottomTail) > 0 &&
-             overrun(mirrored, !bottomTail) < overrun(point.y, bottomTail)) {
-    point.y = mirrored;
-    bottomTail = !bottomTail;
+  if (!ownFits && !otherFits) {
+    if (overrun(point.y, bottomTail) > 0 && overrun(mirrored, !bottomTail) < overrun(point.y, bottomTail)) {
+      point.y = mirrored;
+      bottomTail = !bottomTail;
+    }
+    return Place(point, bottomTail, low, high);
   }
-  Place(point, bottomTail, low, high);
+  // Where it hides some of that on either side, it may also slide sideways off it, as far as its tail, at
+  // the box's side, still points at the control: to just beside each thing that it keeps clear of. Of the
+  // places that hide the least, the first: its own side, then the other, each first where the room puts it.
+  struct Choice {
+    float Y;
+    bool Above;
+    float Left;
+    float Right;
+  };
+  const float half = TooltipRT->Size().x / 2;
+  const float reach = std::max(half - TAIL_MARGIN, 0.0f);
+  const float leftmost = std::max(low + half, control.Min.x + TAIL_MARGIN - reach);
+  const float rightmost = std::min(high - half, control.Max.x - TAIL_MARGIN + reach);
+  std::vector<float> middles;
+  for (const Rect& rect : kept) {
+    for (const float middle : {rect.Max.x + ROOM_MARGIN + half, rect.Min.x - ROOM_MARGIN - half}) {
+      if (middle >= leftmost && middle <= rightmost) middles.push_back(middle);
+    }
+  }
+  std::vector<Choice> sides;
+  if (ownFits) sides.push_back({ownClear, bottomTail, low, high});
+  if (otherFits) sides.push_back({otherClear, !bottomTail, low, high});
+  std::vector<Choice> choices = sides;
+  for (const Choice& side : sides) {
+    for (const float middle : middles) choices.push_back({side.Y, side.Above, middle - half, middle + half});
+  }
+  const Choice* best = nullptr;
+  float least = 0;
+  for (const Choice& choice : choices) {
+    const float area = covers(choice.Y, choice.Above, choice.Left, choice.Right);
+    if (!best || area < least) {
+      best = &choice;
+      least = area;
+    }
+  }
+  point.y = best->Y;
+  Place(point, best->Above, best->Left, best->Right);
 }
 
 void TooltipController::ShowTooltipBelow(const std::string& text, const Ref<Node>& control, float duration) {

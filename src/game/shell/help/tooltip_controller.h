@@ -21,7 +21,8 @@ class TooltipController final : public Singleton<TooltipController> {
   // where the point lies on it. It keeps within the room of the control (RoomOf): where it would run out of
   // that on its side, it goes to the other side of the control, where it fits there. It also goes there
   // where it would hide less there of what it keeps clear of, in screen pixels, such as the bars around the
-  // island.
+  // island, and it slides sideways where that hides less still, as far as its tail still points at the
+  // control.
   void ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT, Vec2 relativePosition,
                    bool bottomTail, float tooltipWidth, float duration,
                    const std::vector<Rect>& keepClear = {});
