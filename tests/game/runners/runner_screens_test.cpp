@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/idle/modifiers/specialty_skills.h"
 #include "game/progression/rewards/rewards_helper.h"
 #include "game/runners/families/family_grid_item.h"
 #include "game/runners/gear/gear_manager.h"
@@ -77,6 +78,42 @@ TEST_F(RunnerScreens, ArrowsSkipUnownedRunnersAndKeepTheOpenTab) {
           expect gone RunnerInfoDialog/LevelUp
           tap MainTab
           expect text LevelCard/Level Level 1)");
+}
+
+// Each specialty tile says what its skill does now, with the words of the new runner's reveal, and at which
+// sites: Wren's specialty is the quarries' and Odo's the apiaries'.
+TEST_F(RunnerScreens, ASpecialtysTipSaysWhatItsSkillDoesAndWhere) {
+  const struct {
+    const char* card;
+    const char* tile;
+    const char* tip;
+  } cases[] = {
+      {"RunnerGridItem[0]", "Specialty1", "Production x1.9 at quarries. Improves at level 18."},
+      {"RunnerGridItem[0]", "Specialty2", "Work speed x1.3 at quarries. Improves at level 22."},
+      {"RunnerGridItem[1]", "Specialty2", "Level prices x0.8 at apiaries. Improves at level 12."},
+  };
+  for (const auto& [card, tile, tip] : cases) {
+    Play(fmt::format(R"(tap {}
+                        until enabled RunnerInfoDialog/LevelUp
+                        tap {}
+                        until text TooltipController {}
+                        tap RunnerInfoDialog/Window/Close
+                        until gone RunnerInfoDialog)",
+                     card, tile, tip));
+  }
+
+  const auto wren = Roster().GetRunnerUserModel("Wren_Tallow");
+  const auto rarity = Roster().GetRunnerRarity(RarityType::COMMON);
+  wren->Tier = rarity->InitTier + Count(rarity->Tiers) - 1;
+  wren->Level = rarity->Tiers.back().MaxLevel;
+  ASSERT_EQ(Roster().GetSkill2RankUpLevel("Wren_Tallow"), 0);
+  const std::string effect =
+      Text::Trim(Roster().GetSkill2("Wren_Tallow")->GetEffect(wren, Roster().GetSkill2Rank("Wren_Tallow")));
+  Play(fmt::format(R"(tap RunnerGridItem[0]
+                      until enabled RunnerInfoDialog/Window/Close
+                      tap Specialty1
+                      until text TooltipController {} at quarries. Fully trained.)",
+                   effect));
 }
 
 TEST_F(RunnerScreens, ACardOfARunnerYetToBeFoundSaysHowOneIsFound) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/idle/modifiers/specialty_skills.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/roster/skill_model.h"
 #include "game/runners/widgets/runner_sprites.h"
@@ -74,17 +75,28 @@ void RunnerInfoTab::ShowSkillTooltip() {
 }
 
 void RunnerInfoTab::ShowSpecialtyTooltip() {
-  ShowRankTooltip(RunnersManager::Instance->GetSkill2RankUpLevel(RunnerName()), SpecialtyButtonRT);
+  const RunnersManager& roster = *RunnersManager::Instance;
+  ShowRankTooltip(roster.GetSkill2(RunnerName()), roster.GetSkill2Rank(RunnerName()),
+                  roster.GetSkill2RankUpLevel(RunnerName()), SpecialtyButtonRT);
 }
 
 void RunnerInfoTab::ShowSpecialty2Tooltip() {
-  ShowRankTooltip(RunnersManager::Instance->GetSkill3RankUpLevel(RunnerName()), Specialty2ButtonRT);
+  const RunnersManager& roster = *RunnersManager::Instance;
+  ShowRankTooltip(roster.GetSkill3(RunnerName()), roster.GetSkill3Rank(RunnerName()),
+                  roster.GetSkill3RankUpLevel(RunnerName()), Specialty2ButtonRT);
 }
 
-void RunnerInfoTab::ShowRankTooltip(int nextRankLevel, const Ref<Node>& anchor) const {
-  const std::string text = nextRankLevel == 0
-                               ? Localization::Get("runner_specialty_multipliers_max_tooltip")
-                               : Localization::Format("runner_specialty_multipliers_tooltip", nextRankLevel);
+// Names what the skill does now, and where: the sites that share the runner's specialty.
+void RunnerInfoTab::ShowRankTooltip(const std::shared_ptr<SpecialtySkill>& skill, int rank, int nextRankLevel,
+                                    const Ref<Node>& anchor) const {
+  if (!skill) return;
+  // A multiplier is written with room for a suffix, which has no place inside a sentence.
+  const std::string effect = Text::Trim(skill->GetEffect(_runnerUserModel, rank));
+  const std::string sites = Localization::Get(fmt::format("specialty_sites_{}", _runnerModel->Specialty));
+  const std::string text =
+      nextRankLevel == 0
+          ? Localization::Format("runner_specialty_multipliers_max_tooltip", effect, sites)
+          : Localization::Format("runner_specialty_multipliers_tooltip", nextRankLevel, effect, sites);
   ShowTooltip(text, anchor, SpecialtyTooltipRelativePosition, SpecialtyBottomTail);
 }
 

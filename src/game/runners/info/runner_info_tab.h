@@ -13,6 +13,8 @@ class ProgressBar;
 
 namespace Zund {
 
+class SpecialtySkill;
+
 // A tab of the runner info panel.
 class IRunnerDialog : public Component {
  public:
@@ -45,7 +47,8 @@ class RunnerInfoTab : public IRunnerDialog {
   std::shared_ptr<RunnerUserModel> _runnerUserModel;
 
  private:
-  void ShowRankTooltip(int nextRankLevel, const Ref<Node>& anchor) const;
+  void ShowRankTooltip(const std::shared_ptr<SpecialtySkill>& skill, int rank, int nextRankLevel,
+                       const Ref<Node>& anchor) const;
 
   Ref<Image> TypeIcon;
   Ref<Label> Power;
