@@ -1,6 +1,7 @@
 #include "game/expeditions/sites/expedition_site_dialog.h"
 #include "game/liveops/notifications/zund_in_game_notifications_manager.h"
 #include "sdk/backend/economy/costs.h"
+#include "sdk/backend/economy/item_transaction.h"
 #include "sdk/idle/reset/soft_reset_manager.h"
 #include "sdk/idle/resources/resource_manager.h"
 #include "sdk/liveops/notifications/in_game_notification_dot.h"
@@ -136,6 +137,35 @@ TEST_F(DotsOnScreen, ASitesPopupMarksANewRunnerAndALevelUpOnlyOnItsOwnWorker) {
           until gone SitePopupDialog
           tap Site_1/Runner
           until visible Staff/Wren_Tallow/LevelDot)");
+}
+
+// A runner's dot says that a level-up can automate the site, or that a tier is paid for; the runner's page
+// marks the button that does it, for the runner shown. At the end of the first tutorial Pip works at the
+// orchard a level short of running it by himself, with the Scrolls for that level, and Wren has nothing to
+// do.
+TEST_F(DotsOnScreen, ARunnersDotLeadsToTheButtonThatItAsksFor) {
+  Play(R"(include common/first_tutorial.play
+          tap Site_2/Runner
+          until visible Staff/Pip_Barley/LevelDot
+          tap Staff/Pip_Barley
+          until visible LevelCard/LevelUp/Dot
+          expect gone TierUp/Dot
+          tap LevelCard/LevelUp
+          until gone LevelCard/LevelUp/Dot)");
+  ItemTransaction("token_Pip_Barley", 10).ApplyTransaction("Test", false);
+  Play(R"(until visible TierUp/Dot
+          back
+          until gone RunnerInfoDialog
+          tap SitePopupDialog/Close
+          until gone SitePopupDialog
+          tap BottomBar/Runners
+          until visible RunnerGridItem[1]/Dot
+          tap RunnerGridItem[1]
+          until visible TierUp/Dot
+          tap RunnerInfoDialog/Stage/Prev
+          until text RunnerInfoDialog/Ribbon/Title Wren Tallow
+          expect gone TierUp/Dot
+          expect gone LevelCard/LevelUp/Dot)");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/expeditions/sites/expedition_site_dialog.h"
 #include "game/expeditions/sites/expedition_site_grid_item.h"
 #include "game/liveops/notifications/zund_in_game_notifications_manager.h"
+#include "game/runners/info/runner_info_dialog.h"
 #include "game/runners/list/runner_grid_item.h"
 
 namespace Zund {
@@ -13,6 +14,7 @@ REGISTER_TYPE(SiteInGameNotificationDot);
 REGISTER_TYPE(SiteRunnerInGameNotificationDot);
 REGISTER_TYPE(SiteRunnerAssignedInGameNotificationDot);
 REGISTER_TYPE(RunnerInGameNotifacationDot);
+REGISTER_TYPE(RunnerInfoInGameNotificationDot);
 
 void NamedNotificationDot::Describe(Fields<NamedNotificationDot>& fields) {
   fields.Base<InGameNotificationDot>().Required("NotificationIdSuffix",
@@ -60,5 +62,9 @@ void RunnerInGameNotifacationDot::Describe(Fields<RunnerInGameNotifacationDot>& 
 }
 
 std::string RunnerInGameNotifacationDot::SubjectName() const { return GridItem->RunnerName(); }
+
+std::string RunnerInfoInGameNotificationDot::SubjectName() const {
+  return RunnerInfoDialog::Instance ? RunnerInfoDialog::Instance->RunnerModelName() : "";
+}
 
 }  // namespace Zund

@@ -67,4 +67,10 @@ class RunnerInGameNotifacationDot final : public NamedNotificationDot {
   std::string SubjectName() const override;
 };
 
+// On a button of the runner info panel: its id is that of the runner shown.
+class RunnerInfoInGameNotificationDot final : public NamedNotificationDot {
+ private:
+  std::string SubjectName() const override;
+};
+
 }  // namespace Zund

@@ -6,6 +6,7 @@
 #include "game/backend/resource_model.h"
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/liveops/notifications/named_notification_dots.h"
 #include "game/progression/rewards/no_resources_dialog.h"
 #include "game/runners/info/runner_info_button.h"
 #include "game/runners/info/skill_up_dialog.h"
@@ -127,6 +128,8 @@ void RunnerInfoMainDialog::Populate(std::shared_ptr<RunnerModel> runnerModel, co
   ShowLevel(update);
   ShowTier();
   ShowSite();
+  // The dots on the buttons follow the runner shown.
+  NamedNotificationDot::RefreshAllIn(*GetNode());
 }
 
 std::string RunnerInfoMainDialog::TypeName() const {
