@@ -298,7 +298,8 @@ TEST_F(ExpeditionScreen, ALockedSitesTooltipKeepsClearOfTheBarsAndCorners) {
 
 // A locked site's tooltip keeps clear of the floating chest's pointer where it stands at the island's left
 // edge beside the site's name: above the name where the pointer stands below it, and where above it would lie
-// over the upper bar, aside, as far as its tail still points at the name.
+// over the upper bar, aside, as far as its tail still points at the name. A pointer that comes to the edge
+// while the tooltip shows steps aside from it.
 TEST_F(ExpeditionScreen, ALockedSitesTooltipKeepsClearOfTheChestsPointer) {
   const Vec2 size = Screen::Size();
   const float unit = Canvas::ScaleFactor();
@@ -308,19 +309,37 @@ TEST_F(ExpeditionScreen, ALockedSitesTooltipKeepsClearOfTheChestsPointer) {
     Vec2 At;      // Of the name's middle, in screen pixels from the bottom left.
     float Below;  // Of the chest, off the left, in units.
     bool Above;
+    bool Later = false;  // The chest goes off once the tooltip shows.
   };
   const Place places[] = {
       {"in the middle, the pointer below the name", {size.x / 4, size.y / 2}, 60, true},
       {"in the middle, the pointer above the name", {size.x / 4, size.y / 2}, -60, false},
-      {"below the upper bar, the pointer below the name", {size.x / 4, size.y - 520 * unit}, 120, false}};
+      {"below the upper bar, the pointer below the name", {size.x / 4, size.y - 520 * unit}, 120, false},
+      {"in the middle, the pointer coming to the edge below the tooltip",
+       {size.x / 4, size.y / 2},
+       120,
+       false,
+       true}};
   Play("island chest minor\nwait 0.5");
   for (const Place& place : places) {
     SCOPED_TRACE(place.Name);
     Play("until gone TooltipController/Text 12");
     BringTheLockedNameTo(place.At);
-    SetChestDownAt(Vec2(-200 * unit, place.At.y - place.Below * unit));
-    Play("until visible OffScreenPointer 2\nwait 0.5");
+    const auto chestOff = [&] {
+      SetChestDownAt(Vec2(-200 * unit, place.At.y - place.Below * unit));
+      Play("until visible OffScreenPointer 2\nwait 0.5");
+    };
+    if (place.Later) {
+      SetChestDownAt(size * 0.75f);
+      Play("until gone OffScreenPointer 2");
+    } else {
+      chestOff();
+    }
     TapTheLockedName();
+    if (place.Later) {
+      chestOff();
+      Play("expect tidy");
+    }
     const Rect tooltip = ScreenRectOf(*TooltipController::Instance->Box());
     // Its tail, at the box's edge nearest the name, points at the name.
     const Ref<Node> tail = TooltipController::Instance->Box()->Find(place.Above ? "BottomTail" : "TopTail");

@@ -10,6 +10,7 @@
 #include "game/expeditions/chest/floating_chest.h"
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/runs/race/run_controller.h"
+#include "game/shell/help/tooltip_controller.h"
 #include "game/shell/main_canvas.h"
 #include "game/shell/zund_sprite_manager.h"
 
@@ -113,10 +114,16 @@ Vec2 UIPointer::ClearShift(const Rect& edge, Vec2 placed, Vec2 point) const {
   const Rect rect = ScreenRect();
   const Ref<Node> self = _tapTarget ? _tapTarget : GetNode();
   const ExpeditionDialog& screen = *ExpeditionDialog::Instance;
-  const ExpeditionDialog::Obstacles obstacles = screen.ObstaclesFor(*self);
+  ExpeditionDialog::Obstacles obstacles = screen.ObstaclesFor(*self);
+  // A tooltip showing, such as a locked site's, is drawn over it.
+  const TooltipController* tooltip = TooltipController::Instance.Get();
+  if (tooltip && tooltip->Box()->IsActiveInHierarchy()) {
+    obstacles.Controls.push_back(ScreenRectOf(*tooltip->Box()));
+    obstacles.Drawn.push_back(obstacles.Controls.back());
+  }
   // It slides along the edge at which it stands, either edge in a corner. Where no place along it is clear,
   // as where the sites' names crowd the upper edge, it stands further in, off them. All that the overlays
-  // draw is kept clear where there is room for that, and else their controls.
+  // draw is kept clear where there is room for that, and else their controls, and the tooltip.
   for (const std::vector<Rect>* kept : {&obstacles.Drawn, &obstacles.Controls}) {
     for (const bool inward : {false, true}) {
       std::optional<Vec2> nearest;

@@ -13,8 +13,8 @@ namespace Zund {
 // Stands at the edge of the expedition screen's free band and points at a 3D target that has left it. Its
 // node is anchored at the canvas's lower left corner. While it is shown it stands for the target: a tap on it
 // goes to what a tap on the target would reach. A floating chest's pointer fades as the chest shrinks away.
-// Along the band's edge it steps aside from the island's controls, where it can. Under a finger it holds
-// still, so that the tap lands on it.
+// Along the band's edge it steps aside from the island's controls, and from a tooltip showing, where it can.
+// Under a finger it holds still, so that the tap lands on it.
 class UIPointer final : public Component, public ClickHandler, public PressHandler {
  public:
   static void Describe(Fields<UIPointer>& fields);
