@@ -170,8 +170,8 @@ TEST_F(ShopScreen, TheQuestionNamesWhatOnePurchaseGives) {
 }
 
 // A chest's colour alone does not tell which it is.
-// A runner's first token brings her in and counts toward her first tier, on her card in the chest as in the
-// Runners tab; a token of a runner in the team flies to the bottom bar, and the Runners tab counts it in.
+// A runner's first token brings her in, as her card in the chest says, and counts toward her first tier in
+// the Runners tab; a token of a runner in the team flies to the bottom bar, and the Runners tab counts it in.
 TEST_F(ShopScreen, ABoughtTokenIsCountedOnItsCardAsInTheRunnersTab) {
   PlayerManager::Instance->SetPlayerData(
       "shop_tokens", std::string(R"(["token_Fenn_Sprocket", "token_Hazel_Comb", "token_Wren_Tallow"])"),
@@ -193,11 +193,12 @@ TEST_F(ShopScreen, ABoughtTokenIsCountedOnItsCardAsInTheRunnersTab) {
           until visible ChestAnimation/TapHint
           tap ChestAnimation/Tap
           until text RewardGridItem/Title Fenn Sprocket
-          until visible ChestAnimation/TapHint)");
-  const std::string card = Tools::ScreenView().Find("RewardGridItem/Tokens/Text")->Get<Label>()->GetText();
-  EXPECT_EQ(card, counted("Fenn_Sprocket"));
-  Play("reward pass\ntap BottomBar/Runners\nwait 1");
-  EXPECT_EQ(inRunnersTab("Fenn_Sprocket"), card);
+          until visible ChestAnimation/TapHint
+          expect text RewardGridItem/Amount Joins your crew!
+          reward pass
+          tap BottomBar/Runners
+          wait 1)");
+  EXPECT_EQ(inRunnersTab("Fenn_Sprocket"), counted("Fenn_Sprocket"));
 
   Play("tap BottomBar/Shop\nuntil enabled FreeChestTile/Buy");
   AskToBuy(TileOf("token_Hazel_Comb"));

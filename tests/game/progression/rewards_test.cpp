@@ -161,6 +161,41 @@ TEST_F(RewardsTest, AnArtifactComesFirstAndNewRunnersLastInTheirOrder) {
   EXPECT_EQ(Ended, Names{"all"});
 }
 
+// The card of a runner whom her first tokens bring says that she joins, as the reveal after it does, where a
+// count of her tokens against her next tier read as the tokens that she still lacked; one of the crew counts
+// them, on a card on its own and among others.
+TEST_F(RewardsTest, ATokenCardSaysThatItsRunnerJoinsWhereSheDoesAndCountsTheTokensOfTheCrew) {
+  for (const bool summary : {false, true}) {
+    SCOPED_TRACE(summary ? "among others" : "on its own");
+    const std::string newcomer = summary ? "Hazel_Comb" : "Bram_Cobble";
+    TransactionResultModel result = Give({Item("token_" + newcomer), Item("token_Wren_Tallow", 5)});
+    const std::string tokens =
+        fmt::format("{}/{}", PlayerManager::Instance->GetItemBalance("token_Wren_Tallow", "MainGame"),
+                    RunnersManager::Instance->GetTierUpCost("Wren_Tallow")->Amount);
+    const char* joins = R"(expect text {0}/Amount Joins your crew!
+                           expect gone {0}/Tokens
+                           expect gone {0}/TierUp
+                           expect tidy)";
+    if (summary) {
+      RewardsHelper::ShowSummaryReward(result, {});
+      Play("until visible RewardGridItem[1]/Content\nwait 0.6");
+      Play(fmt::format(fmt::runtime(joins), "RewardGridItem[0]"));
+      Play("expect text RewardGridItem[1]/Tokens/Text " + tokens + "\ntap ChestAnimation/Tap");
+    } else {
+      RewardsHelper::ShowChestReward(result, {}, true);
+      TapWhenAsked("ChestAnimation");
+      Play("until text RewardGridItem/Title Bram Cobble\nwait 0.6");
+      Play(fmt::format(fmt::runtime(joins), "RewardGridItem"));
+      TapWhenAsked("ChestAnimation");
+      Play("until text RewardGridItem/Title Wren Tallow\nwait 0.6\nexpect text RewardGridItem/Tokens/Text " +
+           tokens);
+      TapWhenAsked("ChestAnimation");
+    }
+    Play(fmt::format("until text NewRunnerAnimation/Title {}", Text::Replace(newcomer, "_", " ")));
+    Play("tap through NewRunnerAnimation/Tap\nuntil gone NewRunnerAnimation");
+  }
+}
+
 TEST_F(RewardsTest, ARevealNamesTheRunnersRunSkillAndWhatEachOfItsSpecialtySkillsDoes) {
   struct Case {
     const char* name;

@@ -158,8 +158,16 @@ void RewardGridItem::ShowToken(int amount) {
   SubtitleGO->SetActive(_maximized);
   if (!_maximized) Name->SetText(Localization::Format("reward_token_gain", Name->GetText(), amount));
 
-  const int owned = PlayerManager::Instance->GetItemBalance(_key, GameModeManager::CurrentGameMode());
+  // A runner whom these tokens bring is revealed next: her card says that she joins, where a count of her
+  // tokens against her next tier would read as the tokens she still lacks to join.
   const RunnersManager& roster = *RunnersManager::Instance;
+  if (std::ranges::any_of(roster.GetRewardedRunners(),
+                          [&](const auto& joining) { return joining->RunnerName == name; })) {
+    Amount->SetText(Localization::Get("reward_runner_joins"));
+    Amount->GetNode()->Parent()->SetActive(true);
+    return;
+  }
+  const int owned = PlayerManager::Instance->GetItemBalance(_key, GameModeManager::CurrentGameMode());
   const auto cost = roster.GetRunnerUserModel(name) ? roster.GetTierUpCost(name) : nullptr;
   TokenProgressBar->SetActive(true);
   _tokensTo = owned;
