@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/draw/ui_mesh.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/backend/zund_transactions.h"
@@ -588,7 +589,19 @@ TEST_F(RewardsTest, APlayerWhoCannotPayForMissingResourcesIsSentToTheShop) {
   EXPECT_EQ(Balance("hard"), 40);
 }
 
-class TaskPanelTest : public RewardsTest {};
+class TaskPanelTest : public RewardsTest {
+ protected:
+  // The tallest piece that a label draws, in its own units: the icon among its letters, where it has one.
+  static float TallestPiece(Label& label) {
+    float tallest = 0;
+    for (const UiMesh::Quad& quad : label.Shape(Canvas::ScaleFactor()).Quads) {
+      const auto [low, high] =
+          std::ranges::minmax(quad.Corners, {}, [](const UiVertex& corner) { return corner.Position.y; });
+      tallest = std::max(tallest, high.Position.y - low.Position.y);
+    }
+    return tallest;
+  }
+};
 
 TEST_F(TaskPanelTest, OneClaimAtATimeAndOneWithNothingToShowStillEnds) {
   int rewarded = 0;
@@ -622,23 +635,28 @@ TEST_F(TaskPanelTest, TheEndCardComesOnlyWhenEarnedAndLeavesWithItsExpedition) {
 
 // Each reward, of the kinds that tasks pay, on a card of its own, and what its card says comes.
 TEST_F(TaskPanelTest, AClaimCardNamesWhatComesAndHowMuchOnEveryScreen) {
-  // Units of the reference canvas that a card's paper leaves above its words.
+  // Units of the reference canvas that a card's paper leaves around its words.
   constexpr float PAPER_MARGIN = 16;
-  const std::pair<Grant, const char*> rewards[] = {
+  // The smallest type, and the smallest icon that reads.
+  constexpr float SMALLEST_TYPE = 28;
+  constexpr float SMALLEST_ICON = 48;
+  // The icon of a currency after the first, at a size that reads beside the type.
+  const auto icon = [](const char* currency) {
+    return fmt::format("<size=150%><sprite name=\"icons_{}\"></size>", currency);
+  };
+  const std::pair<Grant, std::string> rewards[] = {
       {Currency("soft", 30), "45 Scrolls"},
       {Several({Currency("gear_currency", 150), Currency("soft", 76), Currency("hard", 2)}),
-       "150 Cogs\n<sprite name=\"icons_soft\">x114 <sprite name=\"icons_hard\">x2"},
-      {Several({Item("chest_common"), Currency("soft", 76)}),
-       "Common Chest\n<sprite name=\"icons_soft\">x114"},
+       fmt::format("150 Cogs\n{}x114 {}x2", icon("soft"), icon("hard"))},
+      {Several({Item("chest_common"), Currency("soft", 76)}), "Common Chest\n" + icon("soft") + "x114"},
       {Several({Item("token_Bram_Cobble"), Currency("soft", 30)}),
-       "Bram Cobble tokens x1\n<sprite name=\"icons_soft\">x45"},
+       "Bram Cobble tokens x1\n" + icon("soft") + "x45"},
       {Several({Item("scouting_door_key", 2), Currency("soft", 27)}),
-       "Scouting Key x2\n<sprite name=\"icons_soft\">x40"},
+       "Scouting Key x2\n" + icon("soft") + "x40"},
       {Several({Item("token_Hazel_Comb", 80), Item("token_Rowan_Fletch", 80), Item("token_Gunnar_Birch", 80),
                 Currency("soft", 520)}),
        "4 rewards"},
-      {Several({Item("artifact_0_part"), Currency("soft", 27)}),
-       "Post Horn piece\n<sprite name=\"icons_soft\">x40"},
+      {Several({Item("artifact_0_part"), Currency("soft", 27)}), "Post Horn piece\n" + icon("soft") + "x40"},
       {Currency("hard", 10), "10 Gems"},
   };
   const auto amounts = [](int card) {
@@ -664,13 +682,17 @@ TEST_F(TaskPanelTest, AClaimCardNamesWhatComesAndHowMuchOnEveryScreen) {
         const Ref<Label> amount = amounts(static_cast<int>(card));
         EXPECT_EQ(amount->GetText(), rewards[first + card].second);
         Play(fmt::format("expect visible Task{}/RewardAmount", card));
-        // Its lines, as many as they take, keep the paper's margin above them and the claim clear below.
+        // Its lines, as many as they take, keep the paper's margin above them and beside them, and the claim
+        // clear below, in type that reads and with icons that read beside it.
         const Rect local = amount->FittedRect();
-        const float top = LocalToScreen(*amount->GetNode(), local.Max).y;
+        const Vec2 topRight = LocalToScreen(*amount->GetNode(), local.Max);
         const float bottom = LocalToScreen(*amount->GetNode(), local.Min).y;
         const Ref<Node> paper = amount->GetNode()->Parent();
-        EXPECT_GE((ScreenRectOf(*paper).Max.y - top) / Canvas::ScaleFactor(), PAPER_MARGIN);
+        EXPECT_GE((ScreenRectOf(*paper).Max.y - topRight.y) / Canvas::ScaleFactor(), PAPER_MARGIN);
+        EXPECT_GE((ScreenRectOf(*paper).Max.x - topRight.x) / Canvas::ScaleFactor(), PAPER_MARGIN);
         EXPECT_GE(bottom, ScreenRectOf(*paper->Find("Claim")).Max.y);
+        EXPECT_GE(amount->FittedFontSize(), SMALLEST_TYPE);
+        if (Text::Contains(amount->GetText(), "<sprite")) EXPECT_GE(TallestPiece(*amount), SMALLEST_ICON);
       }
       Play("expect tidy");
     }

@@ -28,6 +28,9 @@ constexpr float SHRINK_SECONDS = 0.3f;
 constexpr float GLOW_TURN_SECONDS = 4;
 // How far left of the middle the reward's icon stands to leave room for what it says.
 constexpr float ROOM_FOR_AMOUNTS = 116;
+// A reward that takes more than a line is set in the smallest type, as the label cannot tell how far the
+// icons of its lines stand above their letters.
+constexpr float SIZE_OF_LINES = 28;
 
 // Hints for a new player: cards shake in the first expedition, and an arrow points at claims in two.
 constexpr int SHAKING_EXPEDITION = 1;
@@ -64,7 +67,7 @@ std::string CardCaption(const ITransaction& part) {
 }
 
 // What the card says of its reward: the part whose picture it shows by name and amount ("30 Scrolls",
-// "Common Chest"), then the other currencies each after its own small icon. Only one kind of currency flies
+// "Common Chest"), then the other currencies each after its icon. Only one kind of currency flies
 // to the top bar, so the card names them all; but where more items come, the card has no room to name them
 // and counts them all, and the chest shows every part as it opens.
 std::vector<std::string> Amounts(const std::shared_ptr<ITransaction>& reward) {
@@ -77,16 +80,16 @@ std::vector<std::string> Amounts(const std::shared_ptr<ITransaction>& reward) {
                           [](const auto& part) { return dynamic_cast<ItemTransaction*>(part.get()); })) {
     return {Localization::Format("task_reward_count", parts.size())};
   }
-  // The other currencies share one line under the name, each after its own small icon.
+  // The other currencies share one line under the name, each after an icon that reads beside the type.
   std::vector<std::string> others;
   for (const auto& part : rest) {
     if (const auto currency = std::dynamic_pointer_cast<CurrencyTransaction>(part)) {
       const auto scaled = std::dynamic_pointer_cast<ZundCurrencyTransaction>(currency);
       others.push_back(
-          fmt::format("<sprite name=\"icons_{}\">x{}", currency->CurrencyKey,
+          fmt::format("<size=150%><sprite name=\"icons_{}\"></size>x{}", currency->CurrencyKey,
                       FormatHelper::FormatNumber(scaled ? scaled->Granted() : currency->Amount)));
     } else if (const auto resource = std::dynamic_pointer_cast<ResourceTransaction>(part)) {
-      others.push_back(fmt::format("<sprite name=\"icons_{}\">x{}", resource->ResourceKey,
+      others.push_back(fmt::format("<size=150%><sprite name=\"icons_{}\"></size>x{}", resource->ResourceKey,
                                    FormatHelper::FormatNumber(resource->Amount, "Idle")));
     }
   }
@@ -176,6 +179,8 @@ void TaskGridItem::ShowInProgress() {
 void TaskGridItem::ShowComplete() {
   SetReward(_taskModel->Reward);
   const std::vector<std::string> amounts = Amounts(_taskModel->Reward);
+  if (!_amountSize) _amountSize = RewardAmount->FontSize();
+  RewardAmount->SetFontSize(amounts.size() > 1 ? SIZE_OF_LINES : *_amountSize);
   RewardAmount->SetText(Text::Join(amounts, "\n"));
   RewardAmount->SetActive(!amounts.empty());
   // The rays keep to the middle, so that they turn within the card.

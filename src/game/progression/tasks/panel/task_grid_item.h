@@ -93,6 +93,8 @@ class TaskGridItem final : public Component {
   Tween _glow;
   Tween _bounce;
   Tween _shrink;
+  // The size of what a reward of one line says.
+  std::optional<float> _amountSize;
   // The claim's presentation was over before the card had shrunk.
   bool _rewardedEarly = false;
 };
