@@ -159,6 +159,22 @@ const Case CASES[] = {
       {"name": "Art", "at": [-200, 0], "size": [120, 120], "Image": {"sprite": "UI/icon_gear"}},
       {"name": "Shine", "use": "effects/Twinkle", "scale": 36}]})",
      "Canvas/Card/Shine/Sparkles (202,395 135x153) play over the words Canvas/Card/Reward"},
+    {"a tilted badge on the corner of a card, over its words",
+     R"({"use": "kit/Card", "size": [600, 300], "children": [
+      {"name": "Words", "anchor": "fill-top", "at": [0, -10], "size": [-40, 120], "Label": {"text": "Put Odo Quill to work at the Wool Weavery", "style": "body", "wrap": false}},
+      {"name": "Badge", "anchor": "top-right", "at": [8, -40], "size": [56, 56], "rotation": -12, "Image": {"sprite": "UI/icon_piece"}}]})",
+     "lies over the words Canvas/Card/Words"},
+    {"a tilted badge out of its card, over a picture beside it",
+     R"({"use": "kit/Card", "size": [600, 300], "children": [
+      {"name": "Badge", "anchor": "top-right", "at": [8, 30], "size": [56, 56], "rotation": -12, "Image": {"sprite": "UI/icon_piece"}}]},
+      {"name": "Prize", "at": [290, 190], "size": [90, 90], "Image": {"sprite": "UI/icon_map"}})",
+     "lies over the picture Canvas/Prize"},
+    {"a tilted badge in a corner of its own, beside the words of its card",
+     R"({"use": "kit/Card", "size": [600, 300], "children": [
+      {"name": "Words", "anchor": "fill-top", "at": [-34, -10], "size": [-108, 120], "Label": {"text": "Put Odo Quill to work at the Wool Weavery", "style": "body"}},
+      {"name": "Badge", "anchor": "top-right", "at": [-12, -12], "size": [52, 52], "rotation": -12, "Image": {"sprite": "UI/icon_piece"}}]},
+      {"name": "Prize", "at": [290, 190], "size": [90, 90], "Image": {"sprite": "UI/icon_map"}})",
+     ""},
     {"sparkles over a card's art, beside its reward",
      R"({"use": "kit/Card", "size": [600, 300], "children": [
       {"name": "Reward", "at": [80, 0], "size": [360, 80], "Label": {"text": "30 Scrolls", "style": "number"}},

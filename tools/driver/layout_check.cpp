@@ -210,6 +210,7 @@ class Layout {
     FindLettersOnPictures(faults);
     FindDotsOverWords(faults);
     FindGlitterOverWords(faults);
+    FindBadgesOverWords(faults);
     FindTooltipAstray(faults);
     FindSmallControls(faults);
     FindOutOfReachInLists(faults);
@@ -1522,6 +1523,46 @@ class Layout {
                                      Describe(*words.Holder, words.Shown)));
       }
     }
+  }
+
+  // A badge that says something, tilted on a corner of its card as a sticker is, such as a task card's
+  // artifact piece, hides the words that it lies on, its own card's as well as any other's, and a picture
+  // that says something beside its card, such as the task strip's reward: a card leaves its badge a corner of
+  // its own. A picture that swings or turns as it is animated, or one laid out over another inside a card, is
+  // no badge.
+  void FindBadgesOverWords(std::vector<std::string>& faults) const {
+    for (const Piece& badge : _pieces) {
+      if (!badge.Icon || badge.Holder->LocalRotation() == NO_ROTATION) continue;
+      const Node* card = CardOf(*badge.Holder);
+      if (!card || !IsOnACorner(badge, *card)) continue;
+      bool moves = false;
+      for (const Node* above = badge.Holder; above && above != card; above = above->RawParent())
+        moves |= above->Get<Animator>() != nullptr;
+      if (moves) continue;
+      for (const Piece& other : _pieces) {
+        if (&other == &badge || IsWithin(other.Holder, badge.Holder) || IsWithin(badge.Holder, other.Holder))
+          continue;
+        // The island's overlays that pass under a card are the views' business.
+        const bool beside = other.Icon && !other.Turned && !other.Island && !IsWithin(other.Holder, card);
+        if (!other.Text && !beside) continue;
+        const Rect overlap = Intersection(badge.Shown, other.Shown);
+        if (overlap.Width() <= _slack || overlap.Height() <= _slack) continue;
+        faults.push_back(fmt::format("the badge {} lies over the {} {}", Describe(*badge.Holder, badge.Shown),
+                                     other.Text ? "words" : "picture", Describe(*other.Holder, other.Shown)));
+      }
+    }
+  }
+
+  // Whether a picture stands on a corner of its card: its middle within its own size of two of the card's
+  // sides.
+  static bool IsOnACorner(const Piece& picture, const Node& card) {
+    const Rect sides = ScreenRectOf(card);
+    const Vec2 middle = (picture.Shown.Min + picture.Shown.Max) / 2.0f;
+    const Vec2 size = picture.Shown.Max - picture.Shown.Min;
+    const bool across =
+        std::abs(middle.x - sides.Min.x) < size.x || std::abs(middle.x - sides.Max.x) < size.x;
+    const bool along = std::abs(middle.y - sides.Min.y) < size.y || std::abs(middle.y - sides.Max.y) < size.y;
+    return across && along;
   }
 
   // The card that an effect plays on: the nearest picture that holds it, unless that spans the screen, as a

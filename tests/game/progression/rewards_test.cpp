@@ -17,6 +17,7 @@
 #include "game/progression/rewards/rewards_helper.h"
 #include "game/progression/tasks/panel/task_dialog.h"
 #include "game/progression/tasks/panel/task_grid_item.h"
+#include "game/progression/tasks/task_model.h"
 #include "game/progression/tasks/zund_task_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/shell/main_canvas.h"
@@ -701,6 +702,28 @@ TEST_F(TaskPanelTest, AClaimCardNamesWhatComesAndHowMuchOnEveryScreen) {
   ZundTaskManager::Instance->ActiveTasks[0]->Reward = Currency("soft", 30);
   Play("tasks complete\nwait 1\ntap Task0\nwait 0.1");
   EXPECT_EQ(Balance("soft"), before + 45);
+}
+
+// A task that pays a piece of an artifact wears the piece on its card's corner, where it hides none of the
+// card's words, in progress or complete, nor the strip's reward beside the card.
+TEST_F(TaskPanelTest, ACardsBadgeHasACornerOfItsOwn) {
+  for (const Tools::ScreenShape& screen : {Tools::USUAL_SCREEN, Tools::TALL_SCREEN}) {
+    SCOPED_TRACE(screen.Name);
+    Game.Options.ScreenSize = screen.Size;
+    Game.Options.Notch = screen.Notch;
+    Game.Quit();
+    Game.Launch();
+    Play("until visible ExpeditionDialog/Site_1\nuntil gone LoadingScreen/Background");
+    TaskList& tasks = ZundTaskManager::Instance->ActiveTasks;
+    const Grant rewards[] = {Several({Item("artifact_0_part"), Currency("soft", 27)}),
+                             Several({Item("chest_common"), Currency("soft", 76)}), Currency("soft", 30)};
+    for (size_t card = 0; card < std::size(rewards); ++card) {
+      tasks[card]->Data[TaskModel::SPECIAL_KEY] = "true";
+      tasks[card]->Reward = rewards[card];
+    }
+    TaskDialog::Instance->PopulateTasks(false);
+    Play("wait 0.5\nexpect visible Task2/Special\nexpect tidy\ntasks complete\nwait 1\nexpect tidy");
+  }
 }
 
 TEST_F(TaskPanelTest, TheInformationPopupShowsTheBonusOnSoftCurrency) {

@@ -31,6 +31,8 @@ constexpr float ROOM_FOR_AMOUNTS = 116;
 // A reward that takes more than a line is set in the smallest type, as the label cannot tell how far the
 // icons of its lines stand above their letters.
 constexpr float SIZE_OF_LINES = 28;
+// The room that a card's words leave beside its badge.
+constexpr float BADGE_GAP = 8;
 
 // Hints for a new player: cards shake in the first expedition, and an arrow points at claims in two.
 constexpr int SHAKING_EXPEDITION = 1;
@@ -149,6 +151,8 @@ void TaskGridItem::PopulateTask(std::shared_ptr<TaskModel> task, bool animate) {
   const bool complete = _taskModel->IsComplete();
   RemoveEndExpeditionContent();
   SpecialFrame->SetActive(_taskModel->IsSpecial());
+  KeepClearOfBadge(*Description->GetNode(), _descriptionRight);
+  KeepClearOfBadge(*RewardAmount->GetNode(), _amountRight);
   TaskProgress->UpdateValues(_taskModel->Amount, _taskModel->Objective);
   TaskProgress->SetLabelValue(_taskModel->GetProgress());
   for (const Ref<Node>& node : {PortraitBg, Description->GetNode(), TaskProgress->GetNode()})
@@ -162,6 +166,19 @@ void TaskGridItem::PopulateTask(std::shared_ptr<TaskModel> task, bool animate) {
   const bool wasHidden = !Content->IsActiveSelf();
   Content->SetActive(true);
   if (wasHidden && animate) OnRewardAnimationEnded();
+}
+
+// A card with an artifact piece gives the piece its corner: the words keep to the left of it.
+void TaskGridItem::KeepClearOfBadge(Node& words, std::optional<float>& ownRight) const {
+  if (!ownRight) ownRight = words.OffsetMax().x;
+  float right = *ownRight;
+  if (SpecialFrame->IsActiveSelf()) {
+    // Both from the card's left edge.
+    const float width = Content->Size().x;
+    const float badge = SpecialFrame->AnchorMin().x * width + SpecialFrame->OffsetMin().x;
+    right = std::min(right, badge - BADGE_GAP - words.AnchorMax().x * width);
+  }
+  words.SetOffsets(words.OffsetMin(), {right, words.OffsetMax().y});
 }
 
 void TaskGridItem::ShowClaimable() {

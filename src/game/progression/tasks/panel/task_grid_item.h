@@ -63,6 +63,7 @@ class TaskGridItem final : public Component {
   void ShowInProgress();
   void ShowComplete();
   void StopMotion();
+  void KeepClearOfBadge(Node& words, std::optional<float>& ownRight) const;
   void SlideIn(const Ref<Node>& paper);
   void Shrunk();
   Routine Shake();
@@ -93,6 +94,9 @@ class TaskGridItem final : public Component {
   Tween _glow;
   Tween _bounce;
   Tween _shrink;
+  // Where the right edges of the words stand on a card without a badge, from their anchors.
+  std::optional<float> _descriptionRight;
+  std::optional<float> _amountRight;
   // The size of what a reward of one line says.
   std::optional<float> _amountSize;
   // The claim's presentation was over before the card had shrunk.
