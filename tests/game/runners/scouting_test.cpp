@@ -13,6 +13,7 @@
 #include "game/runners/scouting/scouting_board.h"
 #include "game/runners/scouting/scouting_party.h"
 #include "game/shell/help/tooltip_controller.h"
+#include "game/shell/main_canvas.h"
 #include "sdk/backend/economy/item_transaction.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/formatters/format_helper.h"
@@ -257,6 +258,30 @@ TEST_F(ScoutingTest, ACardShowsTheFirstLayerOfATokenAndTheDefaultPictureForGear)
   };
   EXPECT_EQ(picture(0), "Pip_Barley_icon");
   EXPECT_EQ(picture(1), "default");
+}
+
+// As the shop and the scouting bag draw them.
+TEST_F(ScoutingTest, AQuestThatPaysAChestShowsTheChestOfItsRarityOnItsCardAndItsSheet) {
+  Arrive();
+  ScoutingBoard board;
+  board.RefreshQuestList();
+  const std::vector<std::string> chests = {"chest_common", "chest_rare", "chest_epic", "chest_legendary"};
+  for (int i = 0; i < Count(chests); ++i)
+    board.Quests()[i]->Reward = std::make_shared<ZundItemTransaction>(chests[i], 1);
+  board.SaveAssignedQuests();
+  OpenTab();
+  Play("wait 0.2");
+  const auto cards =
+      RunnersScoutingDialog::Instance->GetNode()->GetAllInChildren<RunnersScoutingQuestGridItem>();
+  const auto picture = [](const Node& shown) {
+    return shown.FindDeep("Reward/Icon")->Get<Image>()->GetSprite()->Name();
+  };
+  for (int i = 0; i < Count(chests); ++i) EXPECT_EQ(picture(*cards.at(i)->GetNode()), "icons_" + chests[i]);
+  Play(R"(tap RunnersScoutingQuestGridItem[1]/Send
+          until visible RunnersScoutingQuestDialog/Reward/Icon
+          expect text RunnersScoutingQuestDialog/Pays Pays Rare Chest)");
+  EXPECT_EQ(picture(*MainCanvas::Instance->GetNode()->FindDeep("RunnersScoutingQuestDialog")),
+            "icons_chest_rare");
 }
 
 TEST_F(ScoutingTest, TheSheetOfAQuestShowsTheAmountOfItsRewardAsItsCardDoes) {

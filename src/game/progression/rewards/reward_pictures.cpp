@@ -23,6 +23,8 @@ constexpr float HIT_EFFECT_SCALE = 100;
 
 }  // namespace
 
+std::string ChestSprite(RarityType rarity) { return "icons_chest_" + Text::Lower(EnumName(rarity)); }
+
 std::shared_ptr<RunnerModel> RunnerOfToken(const std::string& itemName) {
   if (!itemName.starts_with(RunnersManager::TOKEN_PREFIX)) return nullptr;
   return RunnersManager::Instance->GetRunnerModel(itemName.substr(RunnersManager::TOKEN_PREFIX.size()));

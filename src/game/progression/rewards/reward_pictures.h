@@ -15,6 +15,7 @@ class ITransaction;
 namespace Zund {
 
 struct RunnerModel;
+enum class RarityType;
 
 // What the reward screens and the task panel draw alike.
 
@@ -24,6 +25,10 @@ inline constexpr char RESOURCE_ICON[] = "icon_bigcoins";
 inline std::string CurrencyIcon(std::string_view currencyKey) {
   return fmt::format("icon_{}_big", currencyKey);
 }
+
+// A chest of a rarity, in the atlas "icons", as the shop and the scouting bag draw it
+inline constexpr char CHEST_ATLAS[] = "icons";
+std::string ChestSprite(RarityType rarity);
 
 // What an item stands for
 

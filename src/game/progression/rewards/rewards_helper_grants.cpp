@@ -33,8 +33,18 @@ std::string FirstItemOfClass(const std::shared_ptr<ITransaction>& transaction, s
   return {};
 }
 
+// A chest of a rarity is drawn in its colours; any other thing shown as a chest, as the plain one.
+Layers ChestPicture(const std::string& itemName) {
+  for (const RarityType rarity :
+       {RarityType::COMMON, RarityType::RARE, RarityType::EPIC, RarityType::LEGENDARY}) {
+    if (itemName == RewardsHelper::GetChestTransaction(rarity)->ItemName)
+      return Layers{ChestSprite(rarity), CHEST_ATLAS};
+  }
+  return Layers{"icon_chest_big", "UI"};
+}
+
 std::optional<Layers> PictureOf(const std::string& itemName, const std::string& itemClass) {
-  if (itemClass == "Chest") return Layers{"icon_chest_big", "UI"};
+  if (itemClass == "Chest") return ChestPicture(itemName);
   if (itemClass == "Map") return Layers{"icon_map", "UI"};
   if (itemClass == "Key") return Layers{itemClass, "UI"};
   if (itemClass == "QuestItem") return Layers{itemName, "QuestItems"};

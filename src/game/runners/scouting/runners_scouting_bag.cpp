@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/progression/rewards/reward_pictures.h"
 #include "game/runners/roster/runner_model.h"
 #include "game/shell/main_canvas.h"
 #include "game/shell/zund_sprite_manager.h"
@@ -11,19 +12,12 @@
 #include "sdk/core/pools/object_pool.h"
 
 namespace Zund {
-namespace {
-
-constexpr const char* ATLAS = "icons";
-
-std::string ChestSprite(RarityType rarity) { return "icons_chest_" + Text::Lower(EnumName(rarity)); }
-
-}  // namespace
 
 REGISTER_TYPE(RunnersScoutingBagGridItem);
 REGISTER_TYPE(RunnersScoutingBagPopupDialog);
 
 void LoadChestIcon(const Ref<Image>& image, RarityType rarity) {
-  ZundSpriteManager::Load(image, ATLAS, ChestSprite(rarity));
+  ZundSpriteManager::Load(image, CHEST_ATLAS, ChestSprite(rarity));
 }
 
 std::string ChestName(RarityType rarity) {
@@ -43,7 +37,8 @@ void RunnersScoutingBagGridItem::Populate(RarityType chestRarity, int amount) {
   AmountLabel->SetActive(amount > 1);
   AmountLabel->SetText(fmt::format("x{}", amount));
   if (NameLabel) NameLabel->SetText(ChestName(chestRarity));
-  ZundSpriteManager::Load(Icon, ATLAS, ChestSprite(chestRarity), *this, [this] { Content->SetActive(true); });
+  ZundSpriteManager::Load(Icon, CHEST_ATLAS, ChestSprite(chestRarity), *this,
+                          [this] { Content->SetActive(true); });
 }
 
 void RunnersScoutingBagPopupDialog::Describe(Fields<RunnersScoutingBagPopupDialog>& fields) {
