@@ -430,6 +430,9 @@ TEST_F(ScoutingTest, TheSheetSaysTrulyWhatAPartyStillNeedsOrWhyItCannotGo) {
   const PartyRunner marta{HEROIC, 1, "Marta_Crumb"};
   const PartyRunner bram{BRAVE, 1, "Bram_Cobble"};
   const PartyRunner ada{BRAVE, 1, "Ada"};
+  const PartyRunner odo{CLEVER, 3, "Odo_Quill"};
+  const PartyRunner pip3{HEROIC, 3, "Pip_Barley"};
+  const PartyRunner bram3{BRAVE, 3, "Bram_Cobble"};
   struct Case {
     std::vector<PartyRunner> Free;
     std::vector<PartyRunner> Away;
@@ -502,9 +505,40 @@ TEST_F(ScoutingTest, TheSheetSaysTrulyWhatAPartyStillNeedsOrWhyItCannotGo) {
        {2, 1},
        {2, 1},
        {HEROIC, BRAVE},
-       "You have no Brave runner yet. None of your free runners has enough stars."},
-      {{pip, marta}, {}, {}, {4}, {4}, {HEROIC}, "None of your free runners has enough stars."},
-      {{pip, wren}, {}, {}, {3, 3}, {3, 3}, {}, "Too few of your free runners have enough stars."},
+       "You have no Brave runner yet. None of your free runners has 2 stars."},
+      {{pip, wren}, {}, {}, {3, 3}, {3, 3}, {}, "Too few of your free runners have 3 stars."},
+      // Where one more runner would let the party go, what she lacks: the stars, and the types that could
+      // bring them, as the runners chosen leave her to be.
+      {{pip, marta}, {}, {}, {4}, {4}, {HEROIC}, "No free Heroic runner has 4 stars."},
+      {{odo, pip3, bram3},
+       {},
+       {},
+       {4, 3},
+       {4, 3},
+       {HEROIC, BRAVE},
+       "No free Heroic or Brave runner has 4 stars."},
+      {{odo, pip3, bram3},
+       {},
+       {{"Bram_Cobble", 3}},
+       {4},
+       {4, 3},
+       {HEROIC, BRAVE},
+       "No free Heroic runner has 4 stars."},
+      {{{HEROIC, 5, "Marta_Crumb"}, pip3, bram, {CLEVER, 1, "Odo_Quill"}, {CLEVER, 1, "Wren_Tallow"}},
+       {},
+       {},
+       {5, 3, 1},
+       {5, 3, 1},
+       {HEROIC, BRAVE, CLEVER},
+       "No free Brave or Clever runner has 3 stars."},
+      // Where it would take more, the types that lack them.
+      {{wren, odo, {CLEVER, 3, "Sol"}, pip, bram},
+       {},
+       {},
+       {3, 3, 3},
+       {3, 3, 3},
+       {CLEVER, HEROIC, BRAVE},
+       "No Heroic or Brave runner has 3 stars."},
       {{pip}, {wren}, {}, {1, 1}, {1, 1}, {}, "Too few of your runners are free."},
   };
   for (const Case& test : cases) {

@@ -7,6 +7,8 @@
 namespace Zund {
 namespace {
 
+constexpr RunnerType ALL_TYPES[] = {RunnerType::CLEVER, RunnerType::HEROIC, RunnerType::BRAVE};
+
 bool HasType(const std::vector<PartyRunner>& runners, RunnerType type, int minimumTier) {
   return std::ranges::any_of(
       runners, [&](const PartyRunner& runner) { return runner.Type == type && runner.Tier >= minimumTier; });
@@ -51,26 +53,85 @@ std::vector<RunnerType> Uncovered(const std::vector<RunnerType>& types,
   return uncovered;
 }
 
-// The text that says why the free runners fill no party's places, whatever their types, or none.
-std::string StarsShortfallKey(const std::vector<PartyRunner>& free, const std::vector<PartyRunner>& away,
-                              const std::vector<int>& places) {
+std::string StarsText(int stars) {
+  return stars == 1 ? Localization::Get("scouting_one_star") : Localization::Format("scouting_stars", stars);
+}
+
+// Why the free runners fill no party's places, whatever their types: the text and the stars that it names.
+struct StarsShortfall {
+  std::string Key;
+  int Stars = 0;
+};
+
+StarsShortfall StarsShortfallOf(const std::vector<PartyRunner>& free, const std::vector<PartyRunner>& away,
+                                const std::vector<int>& places) {
   if (PartyCanFill(free, places, {})) return {};
-  if (free.empty()) return "scouting_all_busy";
+  if (free.empty()) return {"scouting_all_busy"};
   if (free.size() < places.size()) {
-    return free.size() + away.size() < places.size() ? "scouting_too_few_runners" : "scouting_too_few_free";
+    return {free.size() + away.size() < places.size() ? "scouting_too_few_runners" : "scouting_too_few_free"};
   }
   std::vector<PartyRunner> everyone = free;
   everyone.insert(everyone.end(), away.begin(), away.end());
-  if (PartyCanFill(everyone, places, {})) return "scouting_stars_away";
-  const int highest = std::ranges::max(places);
-  if (std::ranges::none_of(free, [&](const auto& runner) { return runner.Tier >= highest; }))
-    return "scouting_missing_stars";
-  return "scouting_too_few_stars";
+  if (PartyCanFill(everyone, places, {})) return {"scouting_stars_away"};
+  // The most stars that fewer free runners have than places ask for.
+  std::vector<int> highestFirst = places;
+  std::ranges::sort(highestFirst, std::greater());
+  for (const int stars : highestFirst) {
+    const auto needed = std::ranges::count_if(places, [&](int place) { return place >= stars; });
+    const auto having = std::ranges::count_if(free, [&](const auto& runner) { return runner.Tier >= stars; });
+    if (having < needed) return {having == 0 ? "scouting_missing_stars" : "scouting_too_few_stars", stars};
+  }
+  return {"scouting_too_few_stars", highestFirst.front()};
+}
+
+// One more free runner who would let a party go: the fewest stars that she needs, and the types of which she
+// may be, those that the quest needs first.
+struct OneMore {
+  int Stars = 0;
+  std::vector<RunnerType> Types;
+};
+
+std::optional<OneMore> OneMoreRunner(const std::vector<PartyRunner>& runners, const std::vector<int>& places,
+                                     const std::vector<RunnerType>& types) {
+  std::vector<RunnerType> candidates = Uncovered(types, {});
+  for (const RunnerType type : ALL_TYPES) {
+    if (!Contains(candidates, type)) candidates.push_back(type);
+  }
+  std::vector<int> lowestFirst = places;
+  std::ranges::sort(lowestFirst);
+  for (const int stars : lowestFirst) {
+    OneMore wanted{stars, {}};
+    for (const RunnerType type : candidates) {
+      std::vector<PartyRunner> more = runners;
+      more.push_back({type, stars, {}});
+      if (PartyCanFill(more, places, types)) wanted.Types.push_back(type);
+    }
+    if (!wanted.Types.empty()) return wanted;
+  }
+  return std::nullopt;
+}
+
+// The runner whom a party lacks, in the player's words. Where she must be of some types only, no free runner
+// of them has her stars, or that one would do in her place.
+std::string LacksOneMore(const std::vector<PartyRunner>& free, const OneMore& wanted) {
+  const std::string stars = StarsText(wanted.Stars);
+  if (wanted.Types.size() < std::size(ALL_TYPES)) {
+    return Localization::Format("scouting_type_missing_stars",
+                                TypeList(wanted.Types, false, "scouting_list_or"), stars);
+  }
+  const bool someHave =
+      std::ranges::any_of(free, [&](const PartyRunner& runner) { return runner.Tier >= wanted.Stars; });
+  return Localization::Format(someHave ? "scouting_too_few_stars" : "scouting_missing_stars", stars);
 }
 
 // Why no party of the free runners can go, whichever of them are chosen: every reason, each in a sentence.
+// Where one more runner would mend it, it says what she lacks: her stars, and the types of which she may be
+// beside the runners chosen so far, where these can stay. `unchosen` are the free runners not chosen, `open`
+// the places and `uncovered` the types that the chosen ones leave.
 std::string NoParty(const std::vector<PartyRunner>& free, const std::vector<PartyRunner>& away,
-                    const std::vector<int>& places, const std::vector<RunnerType>& types) {
+                    const std::vector<PartyRunner>& unchosen, const std::vector<int>& open,
+                    const std::vector<RunnerType>& uncovered, const std::vector<int>& places,
+                    const std::vector<RunnerType>& types) {
   const int lowest = places.empty() ? 0 : std::ranges::min(places);
   std::vector<RunnerType> awayTypes;
   std::vector<RunnerType> starlessTypes;
@@ -97,16 +158,25 @@ std::string NoParty(const std::vector<PartyRunner>& free, const std::vector<Part
     reasons.push_back(
         Localization::Format("scouting_no_type", TypeList(missingTypes, false, "scouting_list_or")));
   }
-  std::string stars = StarsShortfallKey(free, away, places);
+  StarsShortfall stars = StarsShortfallOf(free, away, places);
   // That runners of the types are away says already that too few are free.
-  if (!awayTypes.empty() && (stars == "scouting_stars_away" || stars == "scouting_too_few_free"))
-    stars.clear();
-  // Where no runner has the stars, a type's runners have none of them either.
-  if (!starlessTypes.empty() && stars.empty()) {
-    reasons.push_back(Localization::Format("scouting_type_lacks_stars",
-                                           TypeList(starlessTypes, false, "scouting_list_or")));
+  if (!awayTypes.empty() && (stars.Key == "scouting_stars_away" || stars.Key == "scouting_too_few_free"))
+    stars = {};
+  // Stars are all that the free runners lack: the runner who would bring them.
+  if (reasons.empty() && (stars.Stars > 0 || stars.Key.empty())) {
+    std::optional<OneMore> wanted = OneMoreRunner(unchosen, open, uncovered);
+    if (!wanted) wanted = OneMoreRunner(free, places, types);
+    if (wanted) return LacksOneMore(free, *wanted);
   }
-  if (!stars.empty()) reasons.push_back(Localization::Get(stars));
+  // Where no runner has the stars, a type's runners have none of them either.
+  if (!starlessTypes.empty() && stars.Key.empty()) {
+    reasons.push_back(Localization::Format(
+        "scouting_type_lacks_stars", TypeList(starlessTypes, false, "scouting_list_or"), StarsText(lowest)));
+  }
+  if (!stars.Key.empty()) {
+    reasons.push_back(stars.Stars > 0 ? Localization::Format(stars.Key, StarsText(stars.Stars))
+                                      : Localization::Get(stars.Key));
+  }
   // Each type has a runner with stars enough for some place, but not for the places that the others leave.
   if (reasons.empty()) {
     reasons.push_back(Localization::Format("scouting_missing_type",
@@ -147,7 +217,8 @@ std::string PartyShortfall(const std::vector<PartyRunner>& free, const std::vect
     }
     return Localization::Get(open.size() == 1 ? "scouting_fill_place" : "scouting_fill_places");
   }
-  if (!PartyCanFill(free, places, types)) return NoParty(free, away, places, types);
+  if (!PartyCanFill(free, places, types))
+    return NoParty(free, away, unchosen, open, uncovered, places, types);
 
   // The free runners can go, but not with the ones chosen: name the types that no runner still offered can
   // bring in, and the chosen runner whom to take out for them.
