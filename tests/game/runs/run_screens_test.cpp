@@ -289,6 +289,25 @@ TEST_F(RunScreens, ASpeedChipShowsASignedShareAndASlowDownShowsTheBurrs) {
   EXPECT_EQ(seen, 2);
 }
 
+// The harm rate reads on one line at its full size whether the run has traps, the Bramblehog or both, the
+// widest case being both with a four-figure rate.
+TEST_F(RunScreens, TheHarmRateKeepsToOneLineBesideOneHarmOrTwo) {
+  struct Case {
+    bool Traps, Monster;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+    Course->HasTraps = c.Traps;
+    Course->HasMonster = c.Monster;
+    OpenSetup();
+    Play("wait 0.3");
+    const Ref<Label> rate = RunSetupDialog::Instance->GetNode()->FindDeep("Danger/Total")->Get<Label>();
+    SCOPED_TRACE(rate->GetText());
+    EXPECT_EQ(rate->FittedFontSize(), rate->FontSize());
+    EXPECT_LT(rate->FittedSize().y, 1.5f * rate->FittedFontSize());
+    Play("back\nuntil gone RunSetupDialog");
+  }
+}
+
 TEST_F(RunScreens, ALossOffersAnotherTryAndLeavingClosesEverything) {
   Course->HasMonster = true;
   StartRace({WREN});
