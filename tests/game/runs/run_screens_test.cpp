@@ -492,5 +492,31 @@ TEST_F(ShippedSkills, EachIsNamedAndDescribedWithItsFigures) {
             "Adds 50% of this runner's speed to the team for 3 s.");
 }
 
+// A skill up shows the description at the rank before and the rank after: a figure that grew reads
+// differently, with the places that it takes.
+TEST_F(ShippedSkills, EachRankUpReadsDifferentlyWhereAFigureChanges) {
+  Play("tutorials done\nuntil scene Idle\nuntil gone LoadingScreen/Background");
+  for (const auto& runner : RunnersManager::Instance->Runners) {
+    const std::vector<std::pair<std::shared_ptr<SkillModel>, int>> skills{
+        {runner->Skill1, Count(runner->Skill1Ranks)},
+        {runner->Skill2, Count(runner->Skill2Ranks)},
+        {runner->Skill3, Count(runner->Skill3Ranks)}};
+    for (const auto& [skill, rankUps] : skills) {
+      for (int rank = 1; rank <= rankUps; ++rank) {
+        if (skill->GetFigures(nullptr, rank, 6) == skill->GetFigures(nullptr, rank + 1, 6)) continue;
+        EXPECT_NE(skill->GetDescription(nullptr, rank), skill->GetDescription(nullptr, rank + 1))
+            << runner->RunnerName << " " << skill->Name << " at rank " << rank;
+      }
+    }
+  }
+  const auto& bram = *RunnersManager::Instance->GetRunnerModel("Bram_Cobble");
+  EXPECT_EQ(bram.Skill1->GetDescription(nullptr, 1),
+            "Hits the healthiest rival for x0.15 this runner's health.");
+  EXPECT_EQ(bram.Skill1->GetDescription(nullptr, 2),
+            "Hits the healthiest rival for x0.2 this runner's health.");
+  EXPECT_EQ(bram.Skill1->GetDescription(nullptr, 3),
+            "Hits the healthiest rival for x0.25 this runner's health.");
+}
+
 }  // namespace
 }  // namespace Zund

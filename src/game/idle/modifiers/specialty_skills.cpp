@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/runners/roster/runners_manager.h"
-#include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/localization/localization.h"
 #include "sdk/idle/modifiers/gameplay_modifiers_manager.h"
 #include "sdk/idle/modifiers/generator_multipliers.h"
@@ -14,15 +13,13 @@ REGISTER_TYPE(SpecialtyProductionMultiplier);
 REGISTER_TYPE(SpecialtyTimeMultiplier);
 REGISTER_TYPE(SpecialtyCostMultiplier);
 
-std::string SpecialtySkill::GetDescription(const std::shared_ptr<RunnerUserModel>& runner,
-                                           int skillRank) const {
-  return Format(SkillModel::GetDescription(runner, skillRank),
-                FormatHelper::FormatNumber(GetPower(runner, skillRank), "Multiplier"));
+SkillModel::Figures SpecialtySkill::GetFigures(const std::shared_ptr<RunnerUserModel>& runner, int skillRank,
+                                               int decimals) const {
+  return {Figure(GetPower(runner, skillRank), decimals)};
 }
 
 std::string SpecialtySkill::GetEffect(const std::shared_ptr<RunnerUserModel>& runner, int skillRank) const {
-  return Localization::Format("Skill_" + Name + "_effect",
-                              FormatHelper::FormatNumber(GetPower(runner, skillRank), "Multiplier"));
+  return Localization::Format("Skill_" + Name + "_effect", GetShownFigures(runner, skillRank)[0]);
 }
 
 void SpecialtySkill::Apply(const std::string& runnerName, const std::string& siteName, int rank) const {

@@ -12,7 +12,8 @@ namespace Zund {
 // modifier has a group of its own per runner and kind, so it multiplies with the site's other factors.
 class SpecialtySkill : public SkillModel {
  public:
-  std::string GetDescription(const std::shared_ptr<RunnerUserModel>& runner, int skillRank) const override;
+  Figures GetFigures(const std::shared_ptr<RunnerUserModel>& runner, int skillRank,
+                     int decimals) const override;
   // What the skill does at that rank, in a few words that fit under its icon on a card.
   std::string GetEffect(const std::shared_ptr<RunnerUserModel>& runner, int skillRank) const;
 

@@ -31,8 +31,8 @@ class BuffSkill : public RunSkillModel {
     return result;
   }
 
-  static Figures PercentAndSeconds(float power, float duration) {
-    return {Figure(power * 100) + "%", Figure(duration)};
+  static Figures PercentAndSeconds(float power, float duration, int decimals) {
+    return {Figure(power * 100, decimals) + "%", Figure(duration, decimals)};
   }
 };
 
@@ -42,8 +42,8 @@ class SpeedBoost final : public BuffSkill {
     const double speed = RunController::Instance->GetRunnerSpeedInRun(use.Sender);
     return Cast(use, {"Speed Boost", BuffType::SPEED_AMOUNT}, static_cast<float>(speed * use.Power));
   }
-  Figures GetFigures(float power, float duration) const override {
-    return PercentAndSeconds(power, duration);
+  Figures FiguresOf(float power, float duration, int decimals) const override {
+    return PercentAndSeconds(power, duration, decimals);
   }
 };
 REGISTER_TYPE(SpeedBoost);
@@ -53,8 +53,8 @@ class WildBrisel final : public BuffSkill {
   std::optional<SkillResult> Perform(const Use& use) const override {
     return Cast(use, {"WildBrisel", BuffType::SPEED}, -use.Power);
   }
-  Figures GetFigures(float power, float duration) const override {
-    return PercentAndSeconds(power, duration);
+  Figures FiguresOf(float power, float duration, int decimals) const override {
+    return PercentAndSeconds(power, duration, decimals);
   }
 };
 REGISTER_TYPE(WildBrisel);
@@ -64,7 +64,7 @@ class SecondWind final : public BuffSkill {
   std::optional<SkillResult> Perform(const Use& use) const override {
     return Cast(use, {"SecondWind", BuffType::SPEED, BuffDeactivationType::NONE}, use.Power);
   }
-  Figures GetFigures(float power, float) const override { return {Figure(power + 1)}; }
+  Figures FiguresOf(float power, float, int decimals) const override { return {Figure(power + 1, decimals)}; }
 };
 REGISTER_TYPE(SecondWind);
 
@@ -73,7 +73,9 @@ class Spotter final : public BuffSkill {
   std::optional<SkillResult> Perform(const Use& use) const override {
     return Cast(use, {"Spotter", BuffType::INVULNERABILITY}, use.Power);
   }
-  Figures GetFigures(float, float duration) const override { return {Figure(duration)}; }
+  Figures FiguresOf(float, float duration, int decimals) const override {
+    return {Figure(duration, decimals)};
+  }
 };
 REGISTER_TYPE(Spotter);
 
@@ -82,7 +84,9 @@ class Invisibility final : public BuffSkill {
   std::optional<SkillResult> Perform(const Use& use) const override {
     return Cast(use, {"Invisibility", BuffType::INVULNERABILITY}, use.Power);
   }
-  Figures GetFigures(float, float duration) const override { return {Figure(duration)}; }
+  Figures FiguresOf(float, float duration, int decimals) const override {
+    return {Figure(duration, decimals)};
+  }
 };
 REGISTER_TYPE(Invisibility);
 
@@ -93,9 +97,7 @@ class DivineShield final : public BuffSkill {
                 use.Power);
   }
   // The text names no figure.
-  std::string GetDescription(const std::shared_ptr<RunnerUserModel>& runner, int skillRank) const override {
-    return SkillModel::GetDescription(runner, skillRank);
-  }
+  Figures FiguresOf(float, float, int) const override { return {}; }
 };
 REGISTER_TYPE(DivineShield);
 
@@ -104,7 +106,9 @@ class Distraction final : public BuffSkill {
   std::optional<SkillResult> Perform(const Use& use) const override {
     return Cast(use, {.Name = "Distraction", .Type = BuffType::MONSTER_SPEED, .IsDebuff = true}, use.Power);
   }
-  Figures GetFigures(float, float duration) const override { return {Figure(duration)}; }
+  Figures FiguresOf(float, float duration, int decimals) const override {
+    return {Figure(duration, decimals)};
+  }
 };
 REGISTER_TYPE(Distraction);
 

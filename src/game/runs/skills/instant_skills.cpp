@@ -42,7 +42,9 @@ class NoTraps final : public RunSkillModel {
     RunController::Instance->DestroyTraps(TruncateToInt(use.Power), use.TargetTeam);
     return use.Result(Name, use.Power);
   }
-  Figures GetFigures(float power, float) const override { return {Figure(TruncateToInt(power))}; }
+  Figures FiguresOf(float power, float, int decimals) const override {
+    return {Figure(TruncateToInt(power), decimals)};
+  }
 };
 REGISTER_TYPE(NoTraps);
 
@@ -53,7 +55,9 @@ class Healing final : public RunSkillModel {
     RunController::Instance->Heal(points, use.Targets, use.TargetTeam);
     return use.ResultOnTargets("Healing", static_cast<float>(points));
   }
-  Figures GetFigures(float power, float) const override { return {Figure(power * 100)}; }
+  Figures FiguresOf(float power, float, int decimals) const override {
+    return {Figure(power * 100, decimals)};
+  }
 };
 REGISTER_TYPE(Healing);
 

@@ -1,7 +1,6 @@
 #include "game/runs/skills/run_skill_model.h"
 
 #include "game/runs/race/run_controller.h"
-#include "sdk/core/formatters/format_helper.h"
 
 namespace Zund {
 
@@ -88,17 +87,13 @@ std::optional<SkillResult> RunSkillModel::Apply(const std::shared_ptr<RunnerUser
   });
 }
 
-std::string RunSkillModel::GetDescription(const std::shared_ptr<RunnerUserModel>& runner,
-                                          int skillRank) const {
-  const Figures figures = GetFigures(GetPower(runner, skillRank), GetDuration(runner, skillRank));
-  return Format(SkillModel::GetDescription(runner, skillRank), figures[0], figures[1]);
+SkillModel::Figures RunSkillModel::GetFigures(const std::shared_ptr<RunnerUserModel>& runner, int skillRank,
+                                              int decimals) const {
+  return FiguresOf(GetPower(runner, skillRank), GetDuration(runner, skillRank), decimals);
 }
 
-RunSkillModel::Figures RunSkillModel::GetFigures(float power, float) const { return {Figure(power)}; }
-
-// Without the blank that the formatter leaves for a suffix.
-std::string RunSkillModel::Figure(double number) {
-  return Text::Trim(FormatHelper::FormatNumber(number, "Multiplier"));
+SkillModel::Figures RunSkillModel::FiguresOf(float power, float, int decimals) const {
+  return {Figure(power, decimals)};
 }
 
 RunTeam RunSkillModel::ResolveTargets(const RunTeam& senderTeam, std::string_view sender,

@@ -32,7 +32,8 @@ class RunSkillModel : public SkillModel {
   // Uses it in the race that is on. Nothing when the runner takes no part, or the skill does nothing.
   std::optional<SkillResult> Apply(const std::shared_ptr<RunnerUserModel>& runner, bool isEnemy,
                                    int skillRank) const;
-  std::string GetDescription(const std::shared_ptr<RunnerUserModel>& runner, int skillRank) const override;
+  Figures GetFigures(const std::shared_ptr<RunnerUserModel>& runner, int skillRank,
+                     int decimals) const override;
 
   // Those of `targetTeam` whom a sender at its place in `senderTeam` aims at. Only the living are chosen;
   // one may be chosen twice.
@@ -65,12 +66,9 @@ class RunSkillModel : public SkillModel {
     float Duration;
   };
 
-  // What stands for {0} and {1} in the description.
-  using Figures = std::array<std::string, 2>;
-
   virtual std::optional<SkillResult> Perform(const Use& use) const = 0;
-  virtual Figures GetFigures(float power, float duration) const;
-  static std::string Figure(double number);
+  // The figures of the description, written with `Figure`.
+  virtual Figures FiguresOf(float power, float duration, int decimals) const;
 };
 
 }  // namespace Zund
