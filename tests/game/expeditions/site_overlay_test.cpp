@@ -276,6 +276,29 @@ TEST_F(SiteOverlay, ThePopupsTypeHeadingScrollsWithItsRunners) {
   EXPECT_FALSE(Tools::ScreenView().IsVisible(heading));
 }
 
+// The popup stands as tall as the screen leaves it, so a taller screen shows more rows of runners whole
+// before the list has to be scrolled: three at 9:21, where it showed two as at 9:16.
+TEST_F(SiteOverlay, ATallerScreenShowsMoreRowsOfThePopupsRunners) {
+  for (const auto& runner : RunnersManager::Instance->Runners) {
+    if (!RunnersManager::Instance->GetRunnerUserModel(runner->RunnerName))
+      RunnersManager::Instance->UnlockRunner(runner->RunnerName, false, false);
+  }
+  for (const auto& [height, rows] : {std::pair(960.0f, 2), std::pair(1260.0f, 3)}) {
+    SCOPED_TRACE(height);
+    Screen::Resize({540, height});
+    Play("tap Site_1/Building\nuntil visible SitePopupDialog/Candidates\nwait 0.5");
+    const Ref<Node> list = ExpeditionSiteDialog::Instance->GetNode()->FindDeep("Candidates");
+    const Rect view = ScreenRectOf(*list);
+    std::set<float> whole;
+    for (const auto& cell : list->GetAllInChildren<ExpeditionRunnerGridItem>()) {
+      const Rect shown = ScreenRectOf(*cell->GetNode());
+      if (shown.Min.y >= view.Min.y && shown.Max.y <= view.Max.y) whole.insert(std::round(shown.Min.y));
+    }
+    EXPECT_EQ(Count(whole), rows);
+    Play("tap SitePopupDialog/Close\nuntil gone SitePopupDialog");
+  }
+}
+
 TEST_F(SiteOverlay, ASiteTypeCellCallsBackOnceWithBothIcons) {
   const auto cell = MainCanvas::Instance->UIPool->Take<SiteTypeGridItem>("SiteTypeGridItem",
                                                                          MainCanvas::Instance->GetNode());
