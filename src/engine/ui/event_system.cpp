@@ -23,6 +23,9 @@ constexpr double NEWCOMER_SECONDS = 0.4;
 // Canvas units from where the last tap landed within which a press counts as landing there again: the
 // second tap of a double tap lands within half a finger of the first.
 constexpr float SAME_SPOT_UNITS = 55;
+// Canvas units that a control under the spot may shift, as a press's bounce shifts it, and still count as
+// the one that stood there; a card that a list closing up slides under the finger goes further.
+constexpr float STILL_UNITS = 6;
 
 template <class Handler>
 std::vector<Ref<Component>> HandlersOn(const Ref<Node>& node) {
@@ -117,11 +120,33 @@ class Dispatcher final : public Owner {
     bool WithOthers = false;
   };
 
+  // What a tap at a spot reaches, as far as telling whether it is still what stood there. A list's card that
+  // is filled anew keeps its node but takes the name of what it now holds; one that slides into the spot is
+  // where it was not.
+  struct Look {
+    Ref<Node> Target;
+    std::string Path;
+    std::optional<Vec2> Centre;
+    bool TakesTaps = false;
+
+    static Look Of(const Ref<Node>& target) {
+      Look look{target, target ? target->Path() : "", std::nullopt, Engine::TakesTaps(target)};
+      if (target && target->Get<Control>()) look.Centre = ScreenRectOf(*target).Center();
+      return look;
+    }
+
+    // Whether what it shows is new there, or has come to take taps.
+    bool IsNewAfter(const Look& before) const {
+      if (Target != before.Target || Path != before.Path || (TakesTaps && !before.TakesTaps)) return true;
+      return Centre && before.Centre &&
+             glm::distance(*Centre, *before.Centre) > STILL_UNITS * Canvas::ScaleFactor();
+    }
+  };
+
   // Where the last tap landed, and what a tap there reaches, watched for a moment after it.
   struct Spot {
     Vec2 Position{0};
-    Ref<Node> Target;
-    bool TakesTaps = false;
+    Look Seen;
     double WatchedUntil = -1;
     // Until when a press there presses nothing, as something has just come up there.
     double RefusesUntil = -1;
@@ -180,12 +205,9 @@ class Dispatcher final : public Owner {
   void WatchSpot() {
     const double now = Time::Unscaled();
     if (now > _spot.WatchedUntil) return;
-    const Ref<Node> target = EventSystem::ClickTarget(EventSystem::TopHit(_spot.Position));
-    const bool takesTaps = TakesTaps(target);
-    if (target != _spot.Target || (takesTaps && !_spot.TakesTaps))
-      _spot.RefusesUntil = now + NEWCOMER_SECONDS;
-    _spot.Target = target;
-    _spot.TakesTaps = takesTaps;
+    Look seen = Look::Of(EventSystem::ClickTarget(EventSystem::TopHit(_spot.Position)));
+    if (seen.IsNewAfter(_spot.Seen)) _spot.RefusesUntil = now + NEWCOMER_SECONDS;
+    _spot.Seen = std::move(seen);
   }
 
   void Press(Gesture& gesture) {
@@ -225,8 +247,7 @@ class Dispatcher final : public Owner {
   void Release(Gesture& gesture, bool mayClick) {
     Send(gesture.Pressed, &PressHandler::OnPointerUp, gesture.Latest);
     if (mayClick && gesture.ToClick && gesture.ToClick == EventSystem::ClickTarget(gesture.Latest.Hit)) {
-      _spot = {gesture.Latest.Position, gesture.ToClick, TakesTaps(gesture.ToClick),
-               Time::Unscaled() + NEWCOMER_SECONDS};
+      _spot = {gesture.Latest.Position, Look::Of(gesture.ToClick), Time::Unscaled() + NEWCOMER_SECONDS};
       Send(gesture.ToClick, &ClickHandler::OnPointerClick, gesture.Latest);
     }
     Send(gesture.Dragged, &DragHandler::OnEndDrag, gesture.Latest);

@@ -148,8 +148,10 @@ TEST_F(TouchTest, WhatLiesOnTopDecidesTheHit) {
 // What comes up under a tap, or comes to take taps there, takes no press at that spot for a moment, so the
 // second tap of a double tap, as quick as a finger's or as slow as a mouse's, counts as one tap. What stood
 // there all along takes every tap, however quick, and a press half a finger or more away is a tap of its own.
+// A button filled anew, which takes the name of what it now holds, or one that slides under the finger, as a
+// list's card does when the list closes up, has come up there too.
 TEST_F(TouchTest, WhatComesUpUnderATapTakesNoTapThereForAMoment) {
-  enum class First { Hides, Stays, Wakes };
+  enum class First { Hides, Stays, Wakes, Refills, Slides };
   struct Case {
     const char* Name;
     First Tapped;
@@ -167,6 +169,10 @@ TEST_F(TouchTest, WhatComesUpUnderATapTakesNoTapThereForAMoment) {
       {"the same button", First::Stays, 0, {0, 0}, "First"},
       {"the same button, which comes to take taps once tapped", First::Wakes, 0.1, {0, 0}, ""},
       {"the same button, which came to take taps a moment ago", First::Wakes, 0.45, {0, 0}, "First"},
+      {"the same button, filled anew", First::Refills, 0.1, {0, 0}, ""},
+      {"the same button, filled anew a moment ago", First::Refills, 0.45, {0, 0}, "Refilled"},
+      {"the same button, slid under the finger", First::Slides, 0.1, {0, 0}, ""},
+      {"the same button, slid under the finger a moment ago", First::Slides, 0.45, {0, 0}, "First"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Name);
@@ -179,7 +185,10 @@ TEST_F(TouchTest, WhatComesUpUnderATapTakesNoTapThereForAMoment) {
         {{"name": "First", "size": [200, 200], "Button": {{{}}}}}]}})",
                                             firstFields));
     Tap({0, 0});
-    if (each.Tapped == First::Wakes) root->Find("First")->Get<Button>()->SetInteractable(true);
+    const Ref<Node> first = root->Find("First");
+    if (each.Tapped == First::Wakes) first->Get<Button>()->SetInteractable(true);
+    if (each.Tapped == First::Refills) first->SetName("Refilled");
+    if (each.Tapped == First::Slides) first->SetAnchoredX(40);
     RunFor(each.Pause);
     Clicked.clear();
     Press(each.Second);

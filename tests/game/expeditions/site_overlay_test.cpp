@@ -65,6 +65,15 @@ TEST_F(SiteOverlay, TheBuyAmountAlternatesAndIsRemembered) {
   EXPECT_EQ(Dialog().GetPurchaseAmount(), 1);
 }
 
+// The switch's knob slides from under the finger to the other end of its track, so a double tap switches it
+// once, and so does the next.
+TEST_F(SiteOverlay, ADoubleTapOnTheBuyAmountSwitchSwitchesItOnce) {
+  for (const char* amount : {"x1", "Max"}) {
+    SCOPED_TRACE(amount);
+    Play(fmt::format("tap twice BuyMax/Toggle\nwait 1\nexpect text BuyMax {}", amount));
+  }
+}
+
 TEST_F(SiteOverlay, TheUnlockPriceAndTheRateFollowModifiers) {
   Play("island points 600\nexpect disabled Site_2/Pay\nexpect text Site_2/Pay/Price 890");
   const auto discount = std::make_shared<SpecificGeneratorCostMultiplier>();
@@ -296,6 +305,22 @@ TEST_F(SiteOverlay, ATallerScreenShowsMoreRowsOfThePopupsRunners) {
     }
     EXPECT_EQ(Count(whole), rows);
     Play("tap SitePopupDialog/Close\nuntil gone SitePopupDialog");
+  }
+}
+
+// A double tap on a runner's card seats that runner: the second tap presses nothing of the card that the
+// list, closing up, brings under the finger, whether the runner seated stood first in it or came after
+// another.
+TEST_F(SiteOverlay, ADoubleTapOnARunnersCardSeatsThatRunner) {
+  RunnersManager::Instance->UnlockRunner("Odo_Quill", false, false);
+  Play("tap Site_1/Building\nuntil enabled OfType/Wren_Tallow");
+  const ExpeditionSiteDialog& popup = *ExpeditionSiteDialog::Instance;
+  const std::vector<std::string> order = CellsOf(popup.TypeRunnersParent);
+  ASSERT_THAT(order, testing::ElementsAre(testing::_, testing::_, ""));
+  for (const std::string& runner : {order[0], order[1], order[0]}) {
+    SCOPED_TRACE(runner);
+    Play(fmt::format("tap twice OfType/{}\nwait 1", runner));
+    EXPECT_EQ(ExpeditionSitesManager::Instance->GetRunnerAssigned(Site(1).Generator), runner);
   }
 }
 
