@@ -230,6 +230,36 @@ TEST_F(RunScreens, TheRunsFactsFadeFarDownALongPool) {
   }
 }
 
+// A card's hit number rises toward the team's life: the life's words stay drawn over it, and readable.
+TEST_F(RunScreens, TheTeamsLifeStaysOverTheHitNumbers) {
+  StartRace({WREN, PIP, BRAM});
+  const Ref<Node> screen = RunDialog::Instance->GetNode();
+  std::map<const Node*, size_t> order;
+  // The order in which the screen's nodes are drawn: each before its children, children in turn.
+  const std::function<void(const Node&)> walk = [&](const Node& node) {
+    order.try_emplace(&node, order.size());
+    for (const std::unique_ptr<Node>& child : node.RawChildren()) walk(*child);
+  };
+  const Ref<Node> life = screen->FindDeep("TeamLife");
+  bool crossed = false;
+  for (int card = 0; card < 3; ++card) {
+    Race().Damage(1, {Race().Team[card]}, TeamType::PLAYER);
+    for (int step = 0; step < 10; ++step) {
+      Play("wait 0.05");
+      const auto numbers = screen->GetAllInChildren<UIFloatingNumber>();
+      order.clear();
+      walk(*screen);
+      for (const auto& shown : numbers) {
+        const Ref<Node> text = shown->GetNode();
+        if (!ScreenRectOf(*text).Overlaps(ScreenRectOf(*life))) continue;
+        crossed = true;
+        EXPECT_GT(order.at(life.Get()), order.at(text.Get())) << "card " << card << " step " << step;
+      }
+    }
+  }
+  EXPECT_TRUE(crossed);
+}
+
 TEST_F(RunScreens, ACardFollowsALevelUpAndCanHideItsBars) {
   OpenSetup();
   RunRunnerGridItem& card = *RunSetupDialog::Instance->PoolCards()[0];
