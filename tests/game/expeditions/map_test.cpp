@@ -186,6 +186,26 @@ TEST_F(MapTest, TheSatchelHoldsTheQuestItemsAndClosesByItsButton) {
           expect visible MapDialog)");
 }
 
+// The bag stays where it was tapped while the satchel is open, and the card leaves the player's pin in view.
+TEST_F(MapTest, TheSatchelOpensClearOfItsBagAndOfThePlayersPin) {
+  ArriveWithMap();
+  for (const float height : {960.0f, 1260.0f}) {
+    SCOPED_TRACE("at 540x" + std::to_string(static_cast<int>(height)));
+    Game.Options.ScreenSize.y = height;
+    Relaunch();
+    OpenMap();
+    const Ref<Node> map = MapDialog::Instance->GetNode();
+    const Rect bag = ScreenRectOf(*map->FindDeep("Satchel"));
+    Play("tap Satchel\nwait 0.5\nexpect visible Inventory/Ribbon\nexpect tidy");
+    EXPECT_EQ(ScreenRectOf(*map->FindDeep("Satchel")), bag);
+    const Rect pin = ScreenRectOf(*map->FindDeep("Pointer"));
+    for (const char* part : {"Inventory", "Inventory/Ribbon", "Inventory/Close"})
+      EXPECT_FALSE(ScreenRectOf(*map->FindDeep(part)).Overlaps(pin)) << part;
+    Play("tap Satchel\nuntil gone Inventory/Ribbon");
+    EXPECT_EQ(ScreenRectOf(*map->FindDeep("Satchel")), bag);
+  }
+}
+
 TEST_F(MapTest, AQuestWhoseStoryEndsDuringAnotherRewardCompletesOnceThatRewardIsOver) {
   ArriveWithMap();
   OpenMap();

@@ -1,5 +1,6 @@
 #include "game/expeditions/map/map_dialog.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "game/expeditions/map/map_manager.h"
 #include "game/expeditions/map/poi_grid_item.h"
@@ -193,7 +194,32 @@ void MapDialog::UpdateInventory() {
 void MapDialog::SwitchInventory() {
   _inventoryTweener.Kill();
   _inventoryOpen = !_inventoryOpen;
-  _inventoryTweener = Animate(Inventory).AnchoredMove(_inventoryOpen ? OpenPos : ClosePos, SLIDE_SECONDS);
+  // It slides in and out at the height where it opens.
+  const Vec2 open = _inventoryOpen ? InventoryOpenPos() : Inventory->AnchoredPosition();
+  if (_inventoryOpen) Inventory->SetAnchoredY(open.y);
+  _inventoryTweener =
+      Animate(Inventory).AnchoredMove(_inventoryOpen ? open : Vec2(ClosePos.x, open.y), SLIDE_SECONDS);
+}
+
+// Where the card at OpenPos would lie over the player's pin, it opens higher, clear above the pin, as long as
+// it stays below the top bar and the island's name under it; else it keeps OpenPos.
+Vec2 MapDialog::InventoryOpenPos() {
+  constexpr float TOP_ROOM = 320;
+  constexpr float PIN_GAP = 8;
+  if (!Pointer->IsActiveInHierarchy()) return OpenPos;
+  const Vec2 placed = Inventory->AnchoredPosition();
+  Inventory->SetAnchoredPosition(OpenPos);
+  Rect card = ScreenRectOf(*Inventory);
+  const float scale = card.Height() / Inventory->Size().y;
+  for (const char* part : {"Ribbon", "Close"})
+    card.Max.y = std::max(card.Max.y, ScreenRectOf(*Inventory->FindDeep(part)).Max.y);
+  Inventory->SetAnchoredPosition(placed);
+  const Rect pin = ScreenRectOf(*Pointer);
+  if (!card.Overlaps(pin)) return OpenPos;
+  const float raise = pin.Max.y + PIN_GAP * scale - card.Min.y;
+  const float highest = ScreenRectOf(*Inventory->Parent()).Max.y - TOP_ROOM * scale;
+  if (card.Max.y + raise > highest) return OpenPos;
+  return OpenPos + Vec2(0, raise / scale);
 }
 
 void MapDialog::CloseInventory() {

@@ -79,6 +79,7 @@ class MapDialog final : public Singleton<MapDialog>, public BackKeyTaker {
   void POICompleted();
   void QuestStarted() { UpdateActiveQuests(); }
   void FillBubble(int questId);
+  Vec2 InventoryOpenPos();
 
   Ref<Node> Content;
   std::vector<Ref<MapPartGridItem>> Parts;
