@@ -620,6 +620,55 @@ class FirstTutorialNotesTest : public GameTest {
   }
 };
 
+// Through the step of the quarry's first levels, as its hints at the coin and at the level-up come and go,
+// the note stays where it was first put, clear of each hint's hand, at either shape of screen: at 9:16 it
+// went from the top of the screen to the bottom and back as the hints took turns.
+TEST_F(FirstTutorialNotesTest, TheNoteOfTheFirstLevelsStaysPutAsItsHintsComeAndGo) {
+  struct Moment {
+    const char* Name;
+    const char* Script;
+  };
+  constexpr std::array MOMENTS = {
+      Moment{"placed",
+             "tap until Wrist 30 SpeechBox/Continue\nwait 0.5\ntap hand\nuntil visible PickWren/Wren_Tallow\n"
+             "wait 0.5\ntap hand\nuntil visible LeaveQuarry/Close\ntap LeaveQuarry/Close\n"
+             "until gone SitePopupDialog\nuntil visible FirstLevels/Note\nwait 0.5"},
+      Moment{"hinting at the coin", "until visible CollectHand\nwait 0.5"},
+      Moment{"collected", "tap FirstLevels/Collect\nwait 0.5"},
+      Moment{"hinting at the level-up", "island points 1000\nuntil visible LevelUpHand\nwait 0.5"},
+      Moment{"levelled up", "tap FirstLevels/LevelUp\nwait 0.5"},
+      Moment{"hinting again", "until visible LevelUpHand\nwait 0.5"},
+  };
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Tools::Session played({.ScreenSize = size});
+    std::optional<Rect> first;
+    for (const Moment& moment : MOMENTS) {
+      played.Run(moment.Script, Tools::JourneyFolder() / "(test)");
+      const std::string what = fmt::format("{} {}", moment.Name, size.y);
+      const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep("FirstLevels");
+      ASSERT_TRUE(stage) << what;
+      const Ref<Node> note = stage->Find("Note");
+      ASSERT_TRUE(note && note->IsActiveInHierarchy() && note->LocalScale().x == 1) << what;
+      const Rect placed = ScreenRectOf(*note);
+      if (!first) first = placed;
+      EXPECT_NEAR(placed.Min.y, first->Min.y, 0.5f) << what;
+      std::vector<Rect> keptOff;
+      for (const char* lifted : {"Cycle", "Collect", "LevelUp"}) {
+        if (const Ref<Node> node = stage->FindDeep(lifted); node && node->IsActiveInHierarchy())
+          keptOff.push_back(ScreenRectOf(*node));
+      }
+      for (const char* hint : {"CollectHand", "LevelUpHand"}) {
+        const Ref<Node> hand = stage->FindDeep(hint);
+        if (!hand || !hand->IsActiveInHierarchy()) continue;
+        for (const char* pose : {"Raised", "Pressed"}) keptOff.push_back(ScreenRectOf(*hand->FindDeep(pose)));
+      }
+      ASSERT_GE(keptOff.size(), 2u) << what;
+      for (const Rect& each : keptOff)
+        EXPECT_FALSE(placed.Overlaps(each)) << what << " " << each.Min.x << "," << each.Min.y;
+    }
+  }
+}
+
 // From the first coins to the quarry's third level, which brings the notes about the tasks and their bar.
 constexpr const char* TO_THE_NOTES_ABOUT_THE_TASKS = R"(include common/first_collect.play
 wait 1

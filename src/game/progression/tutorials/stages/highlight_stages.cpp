@@ -1,5 +1,6 @@
 #include "game/progression/tutorials/stages/highlight_stages.h"
 
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
@@ -93,28 +94,32 @@ void AddFingertips(const Ref<Node>& hand, std::vector<Rect>& rects) {
   rects.push_back(Rect{LocalToScreen(*hand), LocalToScreen(*hand)});
 }
 
-// What a part of a hand draws over the whole of the hand's gesture, such as a tap that lifts and lowers it.
+// What a part of a hand draws over the whole of the hand's gesture, such as a tap that lifts and lowers it. A
+// hand that is hidden counts with the gesture that it plays once shown.
 void AddDrawnOverGesture(const Ref<Node>& hand, const Node& part, std::vector<Rect>& rects) {
   const Ref<Animator> animator = hand->Get<Animator>();
-  const std::string state = animator ? animator->CurrentState() : std::string();
+  std::string state = animator ? animator->CurrentState() : std::string();
+  const bool playing = !state.empty();
+  if (!playing && animator && !animator->StateNames().empty()) state = animator->Clips()->Start;
   if (state.empty()) return AddDrawnRects(part, rects);
   const float now = animator->NormalizedTime();
   for (int pose = 0; pose < HAND_POSES; ++pose) {
     animator->Play(state, static_cast<float>(pose) / HAND_POSES);
     AddDrawnRects(part, rects);
   }
-  animator->Play(state, now);
+  if (playing) return animator->Play(state, now);
+  animator->Stop();
 }
 
-// What a hand's picture covers over the whole of its gesture. The hints that it holds for later count as
-// they will be shown, in the pose that their template gives them.
+// What a hand's picture covers over the whole of its gesture. A node that holds the hints of a stage, which
+// it shows one at a time, covers what each of them does, shown or not, so that a note placed off them stays
+// put as they come and go.
 void AddHandPicture(const Ref<Node>& hand, std::vector<Rect>& rects) {
   if (!hand || !hand->IsActiveInHierarchy()) return;
+  if (hand->Get<Animator>()) return AddDrawnOverGesture(hand, *hand, rects);
   for (const Ref<Node>& hint : hand->Children()) {
-    if (hint->IsActiveSelf()) continue;
-    for (const Ref<Node>& part : hint->Children()) AddDrawnRects(*part, rects);
+    for (const Ref<Node>& part : hint->Children()) AddDrawnOverGesture(hint, *part, rects);
   }
-  AddDrawnOverGesture(hand, *hand, rects);
 }
 
 // The same of the hand alone, without the ripple of its tap, which lies over what it points at.
@@ -646,8 +651,8 @@ Routine LevelUpSiteStage::Hint() {
   const bool canPay = ResourceManager::Instance->HasEnough(ResourceManager::POINTS, cost);
   const Ref<Node> hint = canPay ? LevelUpHand : CollectHand;
   hint->SetActive(true);
-  // The note steps off the hint's picture too.
-  KeepNoteClearOf(hint);
+  // The note has kept off the hints from the first, and so stays.
+  KeepNoteClearOf(Hand);
 }
 
 void LevelUpSiteStage::LeveledUp(const std::string& siteName) {
