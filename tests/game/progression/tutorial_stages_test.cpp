@@ -80,6 +80,53 @@ class TutorialStagesTest : public GameTest {
         ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
   }
   static TutorialsManager& Tutorials() { return *TutorialsManager::Instance; }
+
+  // Where a note placed over the island came to lie, and what it was put over.
+  struct NoteOverQuarry {
+    Rect Note;
+    Rect Lifted;
+    Rect LevelUp;
+    float Height = 0;
+  };
+  // At either shape of screen, a veiled stage whose template puts its note over the quarry's level-up button,
+  // with `stage` and `note` added to the settings of the stage and of its note, lifts an object of `liftSize`
+  // at `liftAt`, in units of the canvas. Once the note is placed, it lies within the screen and off what the
+  // stage lifts, and `check` looks at it.
+  void NoteOverTheQuarry(std::string_view prefix, Vec2 liftSize, Vec2 liftAt, std::string_view stage,
+                         std::string_view note, const std::function<void(const NoteOverQuarry&)>& check) {
+    int count = 0;
+    for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+      Screen::Resize(size);
+      Play("wait 0.5");
+      const std::string name = fmt::format("{}{}", prefix, ++count);
+      const Ref<Node> item =
+          Template::Parse(fmt::format(R"({{"size": [{0}, {1}], "at": [{2}, {3}], "Image": {{}},
+          "TutorialHighlightItem": {{"TutorialId": "{4}", "StageName": "{4}"}}}})",
+                                      liftSize.x, liftSize.y, liftAt.x, liftAt.y, name))
+              ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+      const Ref<Node> levelUp = MainCanvas::Instance->GetNode()->FindDeep("Site_1")->FindDeep("LevelUp");
+      ASSERT_TRUE(levelUp);
+      const Rect site = ScreenRectOf(*levelUp);
+      const float unitsPerPixel = 1080 / size.x;
+      const float over = (site.Center().y - size.y / 2) * unitsPerPixel;
+      Begin(name,
+            fmt::format(R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Box": "@Note",
+            "HighlightDelay": 0{}}}, "set": {{"Note": {{"at": [0, {}]{}}}}})",
+                        name, stage, over, note),
+            "tutorials/Veiled");
+      Play("wait 0.5");
+      const Ref<Node> placed = MainCanvas::Instance->GetNode()->FindDeep(name)->Find("Note");
+      ASSERT_TRUE(placed);
+      const NoteOverQuarry seen{ScreenRectOf(*placed), ScreenRectOf(*item), site, size.y};
+      EXPECT_FALSE(seen.Note.Overlaps(seen.Lifted)) << size.y;
+      EXPECT_GE(seen.Note.Min.y, 0) << size.y;
+      EXPECT_LE(seen.Note.Max.y, size.y) << size.y;
+      check(seen);
+      Tutorials().StageCompleted(name, name);
+      Play("wait 0.5");
+      item->Destroy();
+    }
+  }
 };
 
 TEST_F(TutorialStagesTest, TheComicTakesOneTapForEachPageAndThenFiresItsTrigger) {
@@ -471,82 +518,26 @@ TEST_F(TutorialStagesTest, ANoteKeepsOffWhatItsStageLifts) {
 // A note that its template puts over a site's level-up button, which its stage does not point at: where the
 // screen has room, it moves off that too, as well as off what its stage lifts, at either shape of screen.
 TEST_F(TutorialStagesTest, ANoteKeepsOffTheControlsOfTheSitesWhereItHasRoom) {
-  int stage = 0;
-  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
-    Screen::Resize(size);
-    Play("wait 0.5");
-    const std::string name = fmt::format("Sites{}", ++stage);
-    const Ref<Node> item =
-        Template::Parse(fmt::format(R"({{"size": [300, 200], "at": [100, 700], "Image": {{}},
-        "TutorialHighlightItem": {{"TutorialId": "{0}", "StageName": "{0}"}}}})",
-                                    name))
-            ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
-    const Ref<Node> levelUp = MainCanvas::Instance->GetNode()->FindDeep("Site_1")->FindDeep("LevelUp");
-    ASSERT_TRUE(levelUp);
-    const Rect site = ScreenRectOf(*levelUp);
-    const float unitsPerPixel = 1080 / size.x;
-    const float over = (site.Center().y - size.y / 2) * unitsPerPixel;
-    Begin(name,
-          fmt::format(R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Box": "@Note",
-            "Hand": "@Hand", "HighlightDelay": 0}}, "set": {{"Note": {{"at": [0, {}]}}}})",
-                      name, over),
-          "tutorials/Veiled");
-    Play("wait 0.5");
-    const Ref<Node> note = MainCanvas::Instance->GetNode()->FindDeep(name)->Find("Note");
-    ASSERT_TRUE(note);
-    const Rect drawn = ScreenRectOf(*note);
-    EXPECT_FALSE(drawn.Overlaps(site)) << size.y;
-    EXPECT_FALSE(drawn.Overlaps(ScreenRectOf(*item))) << size.y;
-    EXPECT_GE(drawn.Min.y, 0) << size.y;
-    EXPECT_LE(drawn.Max.y, size.y) << size.y;
-    Tutorials().StageCompleted(name, name);
-    Play("wait 0.5");
-    item->Destroy();
-  }
+  NoteOverTheQuarry(
+      "Sites", {300, 200}, {100, 700}, R"(, "Hand": "@Hand")", "",
+      [](const NoteOverQuarry& seen) { EXPECT_FALSE(seen.Note.Overlaps(seen.LevelUp)) << seen.Height; });
 }
 
 // A note too tall for any gap between the sites' controls, that its template puts over the quarry's level-up
 // button: the sites come first, so it lies clear of every site's controls and of where their coins come up,
 // over the task strip and the top bar where the island has no room, at either shape of screen.
 TEST_F(TutorialStagesTest, ANoteWithNoRoomOnTheIslandLiesOverTheBarsClearOfTheSites) {
-  int stage = 0;
-  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
-    Screen::Resize(size);
-    Play("wait 0.5");
-    const std::string name = fmt::format("Tall{}", ++stage);
-    const Ref<Node> item =
-        Template::Parse(fmt::format(R"({{"size": [100, 100], "at": [400, -600], "Image": {{}},
-        "TutorialHighlightItem": {{"TutorialId": "{0}", "StageName": "{0}"}}}})",
-                                    name))
-            ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
-    const Ref<Node> levelUp = MainCanvas::Instance->GetNode()->FindDeep("Site_1")->FindDeep("LevelUp");
-    ASSERT_TRUE(levelUp);
-    const float unitsPerPixel = 1080 / size.x;
-    const float over = (ScreenRectOf(*levelUp).Center().y - size.y / 2) * unitsPerPixel;
-    Begin(name,
-          fmt::format(R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Box": "@Note",
-            "HighlightDelay": 0}}, "set": {{"Note": {{"at": [0, {}], "size": [980, 560]}}}})",
-                      name, over),
-          "tutorials/Veiled");
-    Play("wait 0.5");
-    const Ref<Node> note = MainCanvas::Instance->GetNode()->FindDeep(name)->Find("Note");
-    ASSERT_TRUE(note);
-    const Rect drawn = ScreenRectOf(*note);
-    std::vector<Rect> keptOff = ExpeditionDialog::Instance->CoinSlots();
-    const Ref<Node> overlays = ExpeditionDialog::Instance->ExpeditionSiteGridItemsContainer->GetNode();
-    for (const Ref<Button>& button : overlays->GetAllInChildren<Button>()) {
-      if (button->IsActiveAndEnabled()) keptOff.push_back(ScreenRectOf(*button->GetNode()));
-    }
-    ASSERT_GE(keptOff.size(), 4u) << size.y;
-    for (const Rect& each : keptOff)
-      EXPECT_FALSE(drawn.Overlaps(each)) << size.y << " " << each.Min.x << "," << each.Min.y;
-    EXPECT_FALSE(drawn.Overlaps(ScreenRectOf(*item))) << size.y;
-    EXPECT_GE(drawn.Min.y, 0) << size.y;
-    EXPECT_LE(drawn.Max.y, size.y) << size.y;
-    Tutorials().StageCompleted(name, name);
-    Play("wait 0.5");
-    item->Destroy();
-  }
+  NoteOverTheQuarry(
+      "Tall", {100, 100}, {400, -600}, "", R"(, "size": [980, 560])", [](const NoteOverQuarry& seen) {
+        std::vector<Rect> keptOff = ExpeditionDialog::Instance->CoinSlots();
+        const Ref<Node> overlays = ExpeditionDialog::Instance->ExpeditionSiteGridItemsContainer->GetNode();
+        for (const Ref<Button>& button : overlays->GetAllInChildren<Button>()) {
+          if (button->IsActiveAndEnabled()) keptOff.push_back(ScreenRectOf(*button->GetNode()));
+        }
+        ASSERT_GE(keptOff.size(), 4u) << seen.Height;
+        for (const Rect& each : keptOff)
+          EXPECT_FALSE(seen.Note.Overlaps(each)) << seen.Height << " " << each.Min.x << "," << each.Min.y;
+      });
 }
 
 // A note that its template puts over the income's pill above the bottom bar: where the island has room, it
