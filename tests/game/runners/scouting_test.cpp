@@ -407,7 +407,7 @@ TEST_F(ScoutingTest, OnlyAChosenRunnerIsTickedAndOneThatFitsNoOpenSlotIsFaded) {
           expect gone Offers/FamilyRunnerGridItem[0]/Cover
           expect gone Offers/FamilyRunnerGridItem[2]/Dim
           tap Offers/FamilyRunnerGridItem[0]
-          expect visible Offers/FamilyRunnerGridItem[0]/Cover/Chosen
+          expect visible Offers/FamilyRunnerGridItem[0]/Cover/Shade/Chosen
           expect gone Offers/FamilyRunnerGridItem[1]/Tick
           expect gone Offers/FamilyRunnerGridItem[2]/Dim
           tap Offers/FamilyRunnerGridItem[1]
@@ -415,9 +415,28 @@ TEST_F(ScoutingTest, OnlyAChosenRunnerIsTickedAndOneThatFitsNoOpenSlotIsFaded) {
           expect gone Offers/FamilyRunnerGridItem[0]/Dim
           expect gone Offers/FamilyRunnerGridItem[2]/Tick
           expect tidy
-          tap Offers/FamilyRunnerGridItem[1]
+          tap Offers/FamilyRunnerGridItem[1]/Cover
           expect gone Offers/FamilyRunnerGridItem[1]/Cover
           expect gone Offers/FamilyRunnerGridItem[2]/Dim)");
+}
+
+// A quick double tap on a runner picks her once, wherever on her card it lands, and one on her picked face
+// drops her once: the face of a picked runner is a control of its own, which the second tap finds has just
+// come up under it. A tap a moment later drops her.
+TEST_F(ScoutingTest, ADoubleTapOnARunnerPicksHerOnceAndOneOnHerPickedFaceDropsHerOnce) {
+  ArriveWithPipAndBramAtTier2();
+  Play("tap RunnersScoutingQuestGridItem[0]/Send\nuntil visible Offers/FamilyRunnerGridItem[2]");
+  const std::string picked = R"(expect visible Offers/FamilyRunnerGridItem[0]/Cover/Shade/Chosen
+                                expect visible Slots/FamilyRunnerGridItem[0])";
+  const std::string dropped = R"(expect gone Offers/FamilyRunnerGridItem[0]/Cover
+                                 expect gone Slots/FamilyRunnerGridItem[0])";
+  for (const char* spot : {"", "/TierIndicator", "/Portrait"}) {
+    SCOPED_TRACE(spot);
+    Play(fmt::format("tap twice Offers/FamilyRunnerGridItem[0]{}\nwait 1\n{}", spot, picked));
+    Play("tap twice Offers/FamilyRunnerGridItem[0]/Cover\nwait 1\n" + dropped);
+  }
+  Play("tap Offers/FamilyRunnerGridItem[0]\n" + picked + "\ntap Offers/FamilyRunnerGridItem[0]/Cover\n" +
+       dropped);
 }
 
 // What a quest's sheet says while it cannot be sent: the whole reason, and what to do where a choice mends
