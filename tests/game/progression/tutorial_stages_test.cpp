@@ -835,8 +835,9 @@ TEST_F(FirstTutorialNotesTest, TheStepOnTheRunnersTabSaysWhyToTapWren) {
 }
 
 // Where a popup leaves its note no place clear of all its words, the note still leaves in view what its step
-// is about, at either shape of screen: the figures that Wren's level-up raises and whether she works by
-// herself, and the orchard's empty place where Pip is about to go, with its automation's words.
+// is about, and the hand, at either shape of screen: Wren, the figures that her level-up raises and whether
+// she works by herself, where at 9:16 it lay across her face, and the orchard's empty place where Pip is
+// about to go, with its automation's words.
 TEST_F(FirstTutorialNotesTest, ANoteOverAPopupLeavesWhatItsStepIsAboutInView) {
   struct Step {
     const char* Name;
@@ -847,7 +848,7 @@ TEST_F(FirstTutorialNotesTest, ANoteOverAPopupLeavesWhatItsStepIsAboutInView) {
       Step{"TrainWren",
            "include common/first_runners.play\ntap hand\nuntil visible OpenWren/Wrist\nwait 0.5\ntap hand\n"
            "until visible TrainWren/Wrist 60\nwait 1",
-           {"Main/Production", "Main/Power", "Main/Working"}},
+           {"Stage/View", "Main/Production", "Main/Power", "Main/Working"}},
       Step{"PickPip",
            "include common/to_the_orchard.play\ntap until PickPip/Pip_Barley 30 hand\nwait 1",
            {"Body/Staff"}},
@@ -864,6 +865,10 @@ TEST_F(FirstTutorialNotesTest, ANoteOverAPopupLeavesWhatItsStepIsAboutInView) {
         ASSERT_TRUE(shown && shown->IsActiveInHierarchy()) << what << " " << about;
         EXPECT_FALSE(ScreenRectOf(*note).Overlaps(ScreenRectOf(*shown))) << what << " " << about;
       }
+      const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep(step.Name);
+      for (const char* pose : {"Raised", "Pressed"})
+        EXPECT_FALSE(ScreenRectOf(*note).Overlaps(ScreenRectOf(*stage->FindDeep(pose))))
+            << what << " " << pose;
     }
   }
 }

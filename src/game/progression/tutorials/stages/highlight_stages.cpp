@@ -319,9 +319,12 @@ struct NoteBounds {
 // it goes to the place clear of them that hides least of what the bars show, over the task strip or a bar;
 // with none, between the island's bars to the place that covers least of the sites. Over a panel, it moves
 // off the panel's words and controls likewise, where it has a place clear of them all. Placed once, it stays
-// where it is as long as that is as clear as anywhere, and else moves from there as little as it can.
+// where it is as long as that is as clear as anywhere, and else moves from there as little as it can. The
+// subjects, what the step is about beside its targets, it keeps off each by itself, as little as it can from
+// there, also between them and the targets, wherever it has room; else it lies as if they were not there.
 void KeepNoteClear(Node& note, NotePlace& place, const std::vector<Rect>& targets,
-                   const std::vector<Rect>& hands = {}, const NoteBounds& bounds = {}) {
+                   const std::vector<Rect>& hands = {}, const NoteBounds& bounds = {},
+                   const std::vector<Rect>& subjects = {}) {
   if (!place.Home) place.Home = note.AnchoredPosition();
   const Vec2 home = *place.Home;
   const Vec2 before = note.AnchoredPosition();
@@ -368,6 +371,22 @@ void KeepNoteClear(Node& note, NotePlace& place, const std::vector<Rect>& target
     }
   }
   if (lowest <= highest) shift = std::clamp(shift, lowest, highest);
+  if (!subjects.empty()) {
+    std::vector<Rect> clear = kept;
+    for (const Rect& subject : subjects) clear.push_back(Grown(subject, gap));
+    std::optional<float> nearest;
+    if (IsClear(moved(shift), clear)) nearest = shift;
+    for (const Rect& rect : clear) {
+      for (const float each : {rect.Max.y - spot.Min.y, rect.Min.y - spot.Max.y}) {
+        if (nearest && std::abs(each - shift) >= std::abs(*nearest - shift)) continue;
+        if (fits(each) && IsClear(moved(each), clear)) nearest = each;
+      }
+    }
+    if (nearest) {
+      shift = *nearest;
+      kept = std::move(clear);
+    }
+  }
   // Where it was placed before, if nothing that it must keep off has come up there since.
   const float placed = (before.y - home.y) * pixelsPerUnit;
   if (wasPlaced && fits(placed) && IsClear(moved(placed), kept)) shift = placed;
@@ -508,11 +527,12 @@ void HighlightStageWithHand::HighlightItem(Ref<Node> item, bool translatePos) {
 void HighlightStageWithHand::KeepNoteClearOf(const Ref<Node>& hand) {
   if (!Box) return;
   std::vector<Rect> targets = LiftedRects(LiftedItems());
-  for (const Ref<Node>& subject : NoteSubjects()) AddDrawnRects(*subject, targets);
+  std::vector<Rect> subjects;
+  for (const Ref<Node>& subject : NoteSubjects()) AddDrawnRects(*subject, subjects);
   AddFingertips(hand, targets);
   std::vector<Rect> picture;
   AddHandPicture(hand, picture);
-  KeepNoteClear(*Box, _note, targets, picture);
+  KeepNoteClear(*Box, _note, targets, picture, {}, subjects);
 }
 
 void HighlightStageWithHand::HandleHand(Ref<Node> item) {

@@ -50,7 +50,8 @@ class HighlightStageWithHand : public TutorialStageWithHighlight {
   // Its completion marks the device as having seen the opening comic.
   bool IsFirstSave = false;
   // Tails of the paths of what the step is about in the panels that it is shown over, beside what it lifts,
-  // such as the figures that a level-up raises: the note keeps off them as it does off what the stage lifts.
+  // such as the figures that a level-up raises or the runner whom it trains: the note keeps off each of them,
+  // where it has room, also between them and what the stage lifts.
   std::vector<std::string> NoteKeepsOff;
 
   // What NoteKeepsOff names, as the panels show it now.
