@@ -724,12 +724,16 @@ state )" +
 // every view that the tutorial shows leaves every site's controls and the places where their coins come up
 // clear of the bars and the task strip, and puts the note of its step, with a Got it where there is one,
 // clear of them too: at 9:16 the notes about the switch lie over the task strip, where they lay over the top
-// of the quarry's name and Wren's portrait.
+// of the quarry's name and Wren's portrait. The view beneath the note that sends Bram to work leaves it room
+// on the island, clear of the bars, where at 9:16 it lay over the task strip and the title of the task that
+// it is about.
 TEST_F(FirstTutorialNotesTest, EveryStepFromTheFirstRaceOnLeavesEverySitesControlsClearOfTheBarsAndItsNote) {
   struct Step {
     const char* Name;
     // From the step before, or from an empty data folder.
     const char* Script;
+    // Its note lies over the island alone, clear of all that the bars draw.
+    bool OnTheIsland = false;
   };
   constexpr std::array STEPS = {
       Step{"AllLimbs", "include common/first_race.play\nuntil visible SpeechBox/Continue 30\nwait 1"},
@@ -739,7 +743,8 @@ TEST_F(FirstTutorialNotesTest, EveryStepFromTheFirstRaceOnLeavesEverySitesContro
       Step{"OpenLookout",
            "tap hand\ntap until OpenLookout/Wrist 90 SpeechBox/Continue ChestAnimation/Tap "
            "NewRunnerAnimation/Tap\n"
-           "wait 0.5"},
+           "wait 0.5",
+           true},
       Step{"OpenRunners",
            "tap until Post/Bram_Cobble 90 hand SpeechBox/Continue ChestAnimation/Tap NewRunnerAnimation/Tap\n"
            "tap until OpenRunners/Wrist 60 hand GuideBubble/Next\nwait 0.5"},
@@ -777,6 +782,11 @@ TEST_F(FirstTutorialNotesTest, EveryStepFromTheFirstRaceOnLeavesEverySitesContro
         const std::string where = fmt::format("{} {:.0f},{:.0f}", what, each.Min.x, each.Min.y);
         for (const Rect& part : note) EXPECT_FALSE(part.Overlaps(each)) << where << " under the note";
         for (const auto& [bar, rect] : bars) EXPECT_FALSE(rect.Overlaps(each)) << where << " under " << bar;
+      }
+      if (!step.OnTheIsland) continue;
+      ASSERT_FALSE(note.empty()) << what;
+      for (const auto& [bar, rect] : bars) {
+        for (const Rect& part : note) EXPECT_FALSE(part.Overlaps(rect)) << what << " the note over " << bar;
       }
     }
   }
