@@ -394,7 +394,7 @@ TEST_F(RewardsTest, CardsShowTheBonusTheTokensAndTheParts) {
 TEST_F(RewardsTest, EachCardNamesWhatItHoldsAndHowMany) {
   RewardsHelper::ShowChestReward(
       Give({Currency("hard", 25), Item("scouting_door_key", 2), Item("token_Wren_Tallow", 25),
-            Item("straw_hat"), std::make_shared<ResourceTransaction>("points", 500)}),
+            Item("straw_hat"), Item("map_meadow"), std::make_shared<ResourceTransaction>("points", 500)}),
       {}, true);
   Play("until visible ChestAnimation/TapHint\ntap ChestAnimation/Tap");
   const struct {
@@ -406,6 +406,7 @@ TEST_F(RewardsTest, EachCardNamesWhatItHoldsAndHowMany) {
                {"Wren Tallow", "Subtitle", "Runner tokens x25"},
                {"Head gear found", "Rarity", "Common"},
                {"Head gear found", "Amount", "Straw Hat"},
+               {"Map of the Clover Isles", "Amount", "x1"},
                {"Sunmarks", "Amount", "x500"}};
   for (size_t i = 0; i < std::size(cards); ++i) {
     const auto& card = cards[i];

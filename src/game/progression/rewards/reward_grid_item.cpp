@@ -80,7 +80,7 @@ void RewardGridItem::Populate(const std::string& type, const std::string& key, d
   if (type == "Key") ShowIcon("UI", type);
   if (!Icon->IsActiveSelf()) return;
   ShowTitle(RewardName(type, key));
-  if (type != "Map") ShowCount(amount);
+  ShowCount(amount);
 }
 
 void RewardGridItem::Reset() {
