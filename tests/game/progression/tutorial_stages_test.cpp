@@ -846,8 +846,8 @@ TEST_F(FirstTutorialNotesTest, TheStepOnTheRunnersTabSaysWhyToTapWren) {
 
 // Where a popup leaves its note no place clear of all its words, the note still leaves in view what its step
 // is about, and the hand, at either shape of screen: Wren, the figures that her level-up raises and whether
-// she works by herself, where at 9:16 it lay across her face, and the orchard's empty place where Pip is
-// about to go, with its automation's words.
+// she works by herself, where at 9:16 it lay across her face, and the orchard's type, which the note names,
+// with its empty place where Pip is about to go and its automation's words.
 TEST_F(FirstTutorialNotesTest, ANoteOverAPopupLeavesWhatItsStepIsAboutInView) {
   struct Step {
     const char* Name;
@@ -861,7 +861,7 @@ TEST_F(FirstTutorialNotesTest, ANoteOverAPopupLeavesWhatItsStepIsAboutInView) {
            {"Stage/View", "Main/Production", "Main/Power", "Main/Working"}},
       Step{"PickPip",
            "include common/to_the_orchard.play\ntap until PickPip/Pip_Barley 30 hand\nwait 1",
-           {"Body/Staff"}},
+           {"Site/Type", "Body/Staff"}},
   };
   for (const Step& step : steps) {
     for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {

@@ -320,8 +320,8 @@ struct NoteBounds {
 // with none, between the island's bars to the place that covers least of the sites. Over a panel, it moves
 // off the panel's words and controls likewise, where it has a place clear of them all. Placed once, it stays
 // where it is as long as that is as clear as anywhere, and else moves from there as little as it can. The
-// subjects, what the step is about beside its targets, it keeps off each by itself, as little as it can from
-// there, also between them and the targets, wherever it has room; else it lies as if they were not there.
+// subjects, what the step is about beside its targets, it keeps off too: where it would lie over one, it goes
+// to the nearest room among them and the targets, clear of each, and else just past them all as one.
 void KeepNoteClear(Node& note, NotePlace& place, const std::vector<Rect>& targets,
                    const std::vector<Rect>& hands = {}, const NoteBounds& bounds = {},
                    const std::vector<Rect>& subjects = {}) {
@@ -354,12 +354,14 @@ void KeepNoteClear(Node& note, NotePlace& place, const std::vector<Rect>& target
 
   std::vector<Rect> kept;
   float shift = 0;
-  if (!targets.empty()) {
-    const bool inLowerHalf = Around(targets).Center().y < screen.Center().y;
-    std::vector<Rect> clear = targets;
+  // Just past all that it is about and the hands, as one, on the side of the screen away from them.
+  const auto keepPast = [&](const std::vector<Rect>& about) {
+    const bool inLowerHalf = Around(about).Center().y < screen.Center().y;
+    std::vector<Rect> clear = about;
     clear.insert(clear.end(), hands.begin(), hands.end());
     const Rect around = Grown(Around(clear), gap);
-    kept.push_back(around);
+    kept = {around};
+    shift = 0;
     if (spot.Overlaps(around)) {
       const float up = around.Max.y - spot.Min.y;
       const float down = around.Min.y - spot.Max.y;
@@ -369,22 +371,33 @@ void KeepNoteClear(Node& note, NotePlace& place, const std::vector<Rect>& target
         break;
       }
     }
-  }
+    if (lowest <= highest) shift = std::clamp(shift, lowest, highest);
+  };
+  if (!targets.empty()) keepPast(targets);
   if (lowest <= highest) shift = std::clamp(shift, lowest, highest);
-  if (!subjects.empty()) {
-    std::vector<Rect> clear = kept;
-    for (const Rect& subject : subjects) clear.push_back(Grown(subject, gap));
-    std::optional<float> nearest;
-    if (IsClear(moved(shift), clear)) nearest = shift;
-    for (const Rect& rect : clear) {
-      for (const float each : {rect.Max.y - spot.Min.y, rect.Min.y - spot.Max.y}) {
-        if (nearest && std::abs(each - shift) >= std::abs(*nearest - shift)) continue;
-        if (fits(each) && IsClear(moved(each), clear)) nearest = each;
+  // Over a subject, it goes to the nearest room between them and the targets, or else past them all.
+  std::vector<Rect> each = kept;
+  for (const Rect& subject : subjects) each.push_back(Grown(subject, gap));
+  if (IsClear(moved(shift), each)) {
+    kept = std::move(each);
+  } else if (!subjects.empty()) {
+    const Rect span = Around(each);
+    std::optional<float> between;
+    for (const Rect& rect : each) {
+      for (const float at : {rect.Max.y - spot.Min.y, rect.Min.y - spot.Max.y}) {
+        const Rect there = moved(at);
+        if (there.Min.y < span.Min.y || there.Max.y > span.Max.y || !fits(at) || !IsClear(there, each))
+          continue;
+        if (!between || std::abs(at - shift) < std::abs(*between - shift)) between = at;
       }
     }
-    if (nearest) {
-      shift = *nearest;
-      kept = std::move(clear);
+    if (between) {
+      shift = *between;
+      kept = std::move(each);
+    } else {
+      std::vector<Rect> about = targets;
+      about.insert(about.end(), subjects.begin(), subjects.end());
+      keepPast(about);
     }
   }
   // Where it was placed before, if nothing that it must keep off has come up there since.
