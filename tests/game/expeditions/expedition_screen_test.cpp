@@ -758,6 +758,38 @@ TEST_F(ExpeditionScreen, TheOverlaysHideForTheIntroUnlessItClosesBeforeTheIsland
   }
 }
 
+// A relaunch on the voyage, while the reward still shows, greets the player on the next island as the voyage
+// would have; a greeting once shown, on the voyage or after such a relaunch, does not come again.
+TEST_F(ExpeditionScreen, ARelaunchOnTheVoyageStillGreetsThePlayerOnceOnTheNextIsland) {
+  OpenEndPanel()->EndExpedition();
+  Play(R"(wait 1
+          expect gone ExpeditionIntroDialog
+          relaunch 5
+          until scene Idle
+          until text ExpeditionIntroDialog/Title Welcome to
+          expect text TopBar/Level 2
+          tap ExpeditionIntroDialog/Card
+          until gone ExpeditionIntroDialog
+          expect visible Site_1
+          relaunch 5
+          until scene Idle
+          until gone LoadingScreen/Background
+          wait 2
+          expect gone ExpeditionIntroDialog)");
+
+  OpenEndPanel()->EndExpedition();
+  Play(R"(tap until MapDialog 60 ArtifactCraftingAnimation/Tap ChestAnimation/Tap NewRunnerAnimation/Tap
+          until text ExpeditionIntroDialog/Title Welcome to
+          tap ExpeditionIntroDialog/Card
+          until gone ExpeditionIntroDialog
+          relaunch 5
+          until scene Idle
+          until gone LoadingScreen/Background
+          wait 2
+          expect gone ExpeditionIntroDialog
+          expect text TopBar/Level 3)");
+}
+
 TEST_F(ExpeditionScreen, TheLastIslandCannotBeCompleted) {
   Play("island go 16");
   OpenEndPanel()->EndExpedition();

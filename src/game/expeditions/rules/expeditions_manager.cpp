@@ -25,6 +25,8 @@ namespace {
 
 constexpr char CURRENT_EXPEDITION_KEY[] = "currentExpedition";
 constexpr char COMPLETED_EXPEDITIONS_KEY[] = "completedExpeditions";
+// The expedition whose greeting is still to come, 0 for none.
+constexpr char INTRO_OWED_KEY[] = "introOwed";
 constexpr int FIRST_EXPEDITION = 1;
 // The least time for which the doors stay closed between two expeditions.
 constexpr double CLOSED_DOORS_SECONDS = 2;
@@ -153,6 +155,7 @@ void ExpeditionsManager::AdvanceToNextExpedition() {
                                          GameModeManager::CurrentGameMode());
   PlayerManager::Instance->SetCounter(CURRENT_EXPEDITION_KEY, CurrentExpedition,
                                       GameModeManager::CurrentGameMode());
+  PlayerManager::Instance->SetCounter(INTRO_OWED_KEY, CurrentExpedition, GameModeManager::CurrentGameMode());
   AnalyticsManager::TrackCustomEvent("UserRankUp", {{"Level", CurrentExpedition}});
   AnalyticsManager::TrackCustomProperty("MaxRankLevel", std::to_string(CurrentExpedition));
   SetSites();
@@ -178,6 +181,17 @@ void ExpeditionsManager::EnterBehindClosedDoors() {
     _delay = true;
     OpenDoorsWhenReady();
   });
+}
+
+bool ExpeditionsManager::IsIntroOwed() const {
+  return CurrentExpedition != NO_EXPEDITION &&
+         PlayerManager::Instance->GetCounter(INTRO_OWED_KEY, GameModeManager::CurrentGameMode(), 0) ==
+             CurrentExpedition;
+}
+
+void ExpeditionsManager::IntroShown() {
+  if (IsIntroOwed())
+    PlayerManager::Instance->SetCounter(INTRO_OWED_KEY, 0, GameModeManager::CurrentGameMode());
 }
 
 void ExpeditionsManager::OpenDoorsWhenReady() {

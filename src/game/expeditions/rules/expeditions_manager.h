@@ -47,6 +47,10 @@ class ExpeditionsManager : public LoadableSingleton<ExpeditionsManager> {
   void ClearJustCompleted() { _justCompletedExpedition = 0; }
   // Takes the player into the current expedition behind the closing doors.
   void NextExpedition();
+  // The greeting of the expedition entered last has not been shown yet: a relaunch between a completion and
+  // the arrival shows it when the island opens.
+  bool IsIntroOwed() const;
+  void IntroShown();
 
   // The current expedition's sites, by name. Any other name gives 0 or null.
   const SiteList& GetExpeditionSiteModels() const;

@@ -104,7 +104,10 @@ void ExpeditionDialog::PopulateDialog(Action callback) {
 
   // A panel that is not showing yet fills its tasks as it comes up.
   if (TaskPanel->IsActiveInHierarchy()) TaskPanel->PopulateTasks(false);
-  if (ZundLoadingScreenManager::Instance->IsLoadingExpedition()) ShowIntro();
+  // A relaunch on the way to an island does not cost the player its greeting.
+  if (ZundLoadingScreenManager::Instance->IsLoadingExpedition() ||
+      ExpeditionsManager::Instance->IsIntroOwed())
+    ShowIntro();
   if (_loadingScene || (_sceneInstance && _sceneInstance.Name() == _expeditionModel->Scene)) return;
 
   // Two islands would stand inside each other.
@@ -116,6 +119,7 @@ void ExpeditionDialog::PopulateDialog(Action callback) {
 
 void ExpeditionDialog::ShowIntro() {
   _doExpeditionIntroZoomAnimation = _introIsOpen = true;
+  ExpeditionsManager::Instance->IntroShown();
   const auto shown = [this](Ref<PanelGameObject> panel) {
     AfterFrames(1, [this, panel] { panel->Get<ExpeditionIntroDialog>()->Show(_expeditionModel, false); });
   };

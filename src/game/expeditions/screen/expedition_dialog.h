@@ -52,6 +52,8 @@ class ExpeditionDialog final : public Singleton<ExpeditionDialog> {
   // Takes the sites, the camp and the chest off it.
   void ClearScene();
   void UnloadScene();
+  // The greeting of the island is on the screen, its controls held back until it goes.
+  bool IntroIsOpen() const { return _introIsOpen; }
 
   // Its sites; false for a name that it does not have
   Ref<ExpeditionSiteBuilding> GetBuilding(const std::string& siteName) const;

@@ -42,7 +42,9 @@ void OnExpeditionReadyTrigger::OnEnable() {
 }
 
 void OnExpeditionReadyTrigger::FireIfReady() {
-  const bool travelling = ZundLoadingScreenManager::Instance->IsLoadingExpedition();
+  // A greeting shown at a relaunch has the island's words after it, as on the voyage.
+  const bool travelling = ZundLoadingScreenManager::Instance->IsLoadingExpedition() ||
+                          (ExpeditionDialog::Instance && ExpeditionDialog::Instance->IntroIsOpen());
   if (!travelling && ExpeditionsManager::Instance->CurrentExpedition == Expedition) Fire();
 }
 
