@@ -2,6 +2,7 @@
 
 #include "game/expeditions/bars/idle_scene_bottom_dialog.h"
 #include "game/expeditions/camera/expedition_camera_controller.h"
+#include "game/expeditions/rules/expeditions_manager.h"
 #include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/shell/help/info_dialog.h"
@@ -33,6 +34,9 @@ void SceneLoader::Arrive() {
   ZundLoadingScreenManager::Instance->ToggleBackground(false);
   // The island calls back again whenever it reappears.
   if (!IsLoaded) {
+    // A star reward that a game closed on the result screen left unseen comes once the popups have gone.
+    Listen(WelcomeBackManager::OnOfflineGenerationProcessed,
+           [] { ExpeditionsManager::Instance->ShowUnshownStarReward(); });
     WelcomeBackManager::Instance->ShowPanel(false);
     TellOfDamage();
     Listen(PlayerManager::OnSaveDamaged, &SceneLoader::TellOfDamage);

@@ -306,6 +306,23 @@ TEST_F(LadderRewards, NewStarsPayOnceWithEveryMilestoneThatTheyPass) {
   EXPECT_EQ(Balance("hard"), 7);
 }
 
+// What milestones paid is kept with the save until a chest has shown it; two wins' unseen chests show as one.
+TEST_F(LadderRewards, MilestonesAreKeptUntilTheirChestHasBeenSeen) {
+  Win(1);
+  EXPECT_FALSE(Expeditions().UnshownStarReward());
+  Win(1);
+  Win(1);
+  Reopen();
+  ASSERT_TRUE(Expeditions().UnshownStarReward());
+  EXPECT_EQ(Expeditions().UnshownStarReward()->Currencies.at("hard"), 7);
+
+  Expeditions().ForgetUnshownStarReward();
+  Win(0);
+  Reopen();
+  EXPECT_FALSE(Expeditions().UnshownStarReward());
+  EXPECT_EQ(Balance("hard"), 7);
+}
+
 TEST_F(LadderRewards, TheNextChallengeIsNeverOneOfALaterExpedition) {
   Win(2);
   EXPECT_EQ(Expeditions().GetCurrentChallenge()->Id, 1);

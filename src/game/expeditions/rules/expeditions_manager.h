@@ -79,6 +79,12 @@ class ExpeditionsManager : public LoadableSingleton<ExpeditionsManager> {
   TransactionResultModel CompleteChallenge();
   // The first milestone above that total; null when none is left.
   std::shared_ptr<ChallengeGlobalRewardModel> GetCurrentChallengeGlobalReward(int currentStars) const;
+  // What milestones have paid and no chest has yet shown to its end, kept with the save: a game closed on
+  // the result screen, or during the chest, shows it at the next start. Nothing when all has been seen.
+  std::optional<TransactionResultModel> UnshownStarReward() const;
+  void ForgetUnshownStarReward();
+  // Presents it, if there is one, and forgets it once the chest has closed.
+  void ShowUnshownStarReward();
 
   // The ladder's daily reward. It grows from the first look at it, and not at all without a row.
   const std::shared_ptr<ChallengeDailyRewardModel>& CurrentDailyRewardConfig() const {

@@ -9,6 +9,7 @@
 #include "game/runs/run_helper.h"
 #include "game/shell/main_canvas.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/config_helper.h"
 #include "sdk/core/helpers/time_helper.h"
 #include "sdk/core/setup/game_mode_manager.h"
@@ -21,6 +22,20 @@ namespace {
 constexpr char LAST_DAILY_COLLECTION_KEY[] = "LastTimeDailyRewardCollected";
 constexpr float MUSIC_FADE_SECONDS = 3;
 constexpr float DAILY_COUNT_SECONDS = 0.25f;
+constexpr char UNSHOWN_STAR_REWARD_KEY[] = "unshown_star_reward";
+
+// The goods of a milestone's reward that its chest shows.
+struct StoredStarReward {
+  static void Describe(Fields<StoredStarReward>& fields) {
+    fields.Optional("Currencies", &StoredStarReward::Currencies)
+        .Optional("Items", &StoredStarReward::Items)
+        .Optional("Resources", &StoredStarReward::Resources);
+  }
+
+  TextMap<int> Currencies;
+  PlayerItems Items;
+  TextMap<double> Resources;
+};
 
 int Counter(const std::string& key) {
   return PlayerManager::Instance->GetCounter(key, GameModeManager::CurrentGameMode());
@@ -91,7 +106,15 @@ TransactionResultModel ExpeditionsManager::CompleteChallenge() {
   for (int star = stars - earned; star < stars; ++star) soft += challenge->RewardForStar(star);
   const TransactionResultModel result = CurrencyTransaction("soft", soft).ApplyTransaction("", true);
 
-  RunHelper::SetChallengeGlobalReward(PayGlobalRewards(total - earned, total));
+  const RunHelper::Reward paid = PayGlobalRewards(total - earned, total);
+  if (paid) {
+    TransactionResultModel unshown = UnshownStarReward().value_or(TransactionResultModel{});
+    unshown.Union(*paid);
+    const StoredStarReward stored{unshown.Currencies, unshown.Items, unshown.Resources};
+    PlayerManager::Instance->SetPlayerData(UNSHOWN_STAR_REWARD_KEY, JsonHelper::SerializeObject(stored, true),
+                                           GameModeManager::CurrentGameMode());
+  }
+  RunHelper::SetChallengeGlobalReward(paid);
   SetCurrentDailyRewardConfig();
   OnChallengeCompleted.Raise();
   return result;
@@ -109,6 +132,24 @@ std::optional<TransactionResultModel> ExpeditionsManager::PayGlobalRewards(int s
     }
   }
   return paid;
+}
+
+std::optional<TransactionResultModel> ExpeditionsManager::UnshownStarReward() const {
+  const auto stored = StoredData::Read<StoredStarReward>(UNSHOWN_STAR_REWARD_KEY);
+  if (!stored) return std::nullopt;
+  return TransactionResultModel{
+      .Currencies = stored->Currencies, .Items = stored->Items, .Resources = stored->Resources};
+}
+
+void ExpeditionsManager::ForgetUnshownStarReward() {
+  PlayerManager::Instance->RemovePlayerDataLocal(UNSHOWN_STAR_REWARD_KEY, GameModeManager::CurrentGameMode(),
+                                                 false);
+}
+
+void ExpeditionsManager::ShowUnshownStarReward() {
+  if (const auto unshown = UnshownStarReward()) {
+    RewardsHelper::ShowChestReward(*unshown, Guard(&ExpeditionsManager::ForgetUnshownStarReward), true);
+  }
 }
 
 std::shared_ptr<ChallengeGlobalRewardModel> ExpeditionsManager::GetCurrentChallengeGlobalReward(

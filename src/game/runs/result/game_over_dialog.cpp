@@ -205,7 +205,13 @@ void GameOverDialog::HandleChestReward(Action callback) {
   ReleaseChestCurrencies();
   const RunHelper::Reward chest = std::exchange(_globalReward, std::nullopt);
   if (!chest) return callback();
-  RewardsHelper::ShowChestReward(*chest, Guard(callback), true);
+  RewardsHelper::ShowChestReward(
+      *chest,
+      [seen = Guard(callback)] {
+        ExpeditionsManager::Instance->ForgetUnshownStarReward();
+        seen();
+      },
+      true);
 }
 
 namespace {
