@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_contents.h"
 #include "engine/ui/control.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/toggle.h"
 
 namespace Engine {
 namespace {
@@ -122,22 +123,25 @@ class Dispatcher final : public Owner {
 
   // What a tap at a spot reaches, as far as telling whether it is still what stood there. A list's card that
   // is filled anew keeps its node but takes the name of what it now holds; one that slides into the spot is
-  // where it was not.
+  // where it was not; a switch that the tap has flipped now offers the other way.
   struct Look {
     Ref<Node> Target;
     std::string Path;
     std::optional<Vec2> Centre;
     bool TakesTaps = false;
+    std::optional<bool> IsOn;
 
     static Look Of(const Ref<Node>& target) {
-      Look look{target, target ? target->Path() : "", std::nullopt, Engine::TakesTaps(target)};
+      Look look{target, target ? target->Path() : "", std::nullopt, Engine::TakesTaps(target), std::nullopt};
       if (target && target->Get<Control>()) look.Centre = ScreenRectOf(*target).Center();
+      if (const Ref<Toggle> toggle = target ? target->Get<Toggle>() : nullptr) look.IsOn = toggle->IsOn();
       return look;
     }
 
     // Whether what it shows is new there, or has come to take taps.
     bool IsNewAfter(const Look& before) const {
       if (Target != before.Target || Path != before.Path || (TakesTaps && !before.TakesTaps)) return true;
+      if (IsOn && before.IsOn && *IsOn != *before.IsOn) return true;
       return Centre && before.Centre &&
              glm::distance(*Centre, *before.Centre) > STILL_UNITS * Canvas::ScaleFactor();
     }

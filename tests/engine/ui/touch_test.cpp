@@ -149,9 +149,10 @@ TEST_F(TouchTest, WhatLiesOnTopDecidesTheHit) {
 // second tap of a double tap, as quick as a finger's or as slow as a mouse's, counts as one tap. What stood
 // there all along takes every tap, however quick, and a press half a finger or more away is a tap of its own.
 // A button filled anew, which takes the name of what it now holds, or one that slides under the finger, as a
-// list's card does when the list closes up, has come up there too.
+// list's card does when the list closes up, has come up there too, and so has a switch that the tap flipped,
+// which would flip back.
 TEST_F(TouchTest, WhatComesUpUnderATapTakesNoTapThereForAMoment) {
-  enum class First { Hides, Stays, Wakes, Refills, Slides };
+  enum class First { Hides, Stays, Wakes, Refills, Slides, Flips };
   struct Case {
     const char* Name;
     First Tapped;
@@ -173,6 +174,8 @@ TEST_F(TouchTest, WhatComesUpUnderATapTakesNoTapThereForAMoment) {
       {"the same button, filled anew a moment ago", First::Refills, 0.45, {0, 0}, "Refilled"},
       {"the same button, slid under the finger", First::Slides, 0.1, {0, 0}, ""},
       {"the same button, slid under the finger a moment ago", First::Slides, 0.45, {0, 0}, "First"},
+      {"a switch, which the tap flipped", First::Flips, 0.1, {0, 0}, ""},
+      {"a switch, which the tap flipped a moment ago", First::Flips, 0.45, {0, 0}, "First"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Name);
@@ -182,8 +185,8 @@ TEST_F(TouchTest, WhatComesUpUnderATapTakesNoTapThereForAMoment) {
     const Ref<Node> root = Show(fmt::format(R"({{"name": "Root", "anchor": "fill", "children": [
         {{"name": "Under", "size": [200, 200], "Button": {{}}}},
         {{"name": "Beside", "at": [190, 0], "size": [100, 200], "Button": {{}}}},
-        {{"name": "First", "size": [200, 200], "Button": {{{}}}}}]}})",
-                                            firstFields));
+        {{"name": "First", "size": [200, 200], "{}": {{{}}}}}]}})",
+                                            each.Tapped == First::Flips ? "Toggle" : "Button", firstFields));
     Tap({0, 0});
     const Ref<Node> first = root->Find("First");
     if (each.Tapped == First::Wakes) first->Get<Button>()->SetInteractable(true);
