@@ -390,6 +390,44 @@ TEST_F(ShopScreen, AClickDuringATurnByItselfBuysTheBundleThatIsLeaving) {
   EXPECT_GT(clicked, 0) << "no click fell on the leaving price";
 }
 
+// Once a finger lifts from the weekly bundles, the bundle it was on stays for the carousel's whole pause
+// before the next turn by itself, however long the finger was down, and whether it landed at rest or in the
+// middle of a turn, which then ends first. A case is when the finger lands: seconds after a turn by itself
+// has ended, or frames into one, and how long it stays.
+TEST_F(ShopScreen, TheBundlesRestTheirWholePauseAfterAFingerLifts) {
+  const auto carousel = Canvas().GetInChildren<CarouselShopSection>();
+  const Ref<Node> pages = carousel->ScrollableArea->GetNode();
+  Play("drag 270 820 270 300 0.3\nwait 2\ndrag 270 300 270 500 0.3\nwait 2");
+  const auto frames = [](double seconds) { return static_cast<int>(seconds / Tools::FRAME_SECONDS); };
+  struct Case {
+    const char* Name;
+    double AfterTurn;
+    int IntoTurn;
+    double Hold;
+  };
+  for (const Case& moment :
+       {Case{"at rest, a second after a turn", 1, 0, 3}, Case{"at rest, long after a turn", 4, 0, 1},
+        Case{"a few frames into a turn", 0, 4, 3}}) {
+    SCOPED_TRACE(moment.Name);
+    // A turn by itself begins, and then ends.
+    const float before = pages->AnchoredPosition().x;
+    RunUntil([&] { return pages->AnchoredPosition().x != before; });
+    if (moment.IntoTurn == 0) RunUntil([&] { return !carousel->ScrollableArea->IsScrolling(); });
+    for (int frame = 0; frame < moment.IntoTurn + frames(moment.AfterTurn); ++frame) Game.Step();
+    const Vec2 point = ScreenRectOf(*pages->Parent()).Center();
+    Input::FeedTouchDown(1, point);
+    for (int frame = 0; frame < frames(moment.Hold); ++frame) Game.Step();
+    Input::FeedTouchUp(1, point);
+    Game.Step();
+    RunUntil([&] { return !carousel->ScrollableArea->IsScrolling(); });
+    const float rest = pages->AnchoredPosition().x;
+    for (int frame = 0; frame < frames(carousel->AutoScrollSecondsStill - 0.5); ++frame) {
+      Game.Step();
+      ASSERT_EQ(pages->AnchoredPosition().x, rest) << frame << " frames after the finger lifted";
+    }
+  }
+}
+
 TEST_F(ShopScreen, TheCarouselGoesRoundBothWaysAndKeepsItsPageThroughARefresh) {
   const auto carousel = Canvas().GetInChildren<CarouselShopSection>();
   const auto page = [&] { return -carousel->ItemsParent->AnchoredPosition().x / 1080; };

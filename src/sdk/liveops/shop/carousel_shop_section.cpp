@@ -94,18 +94,19 @@ void CarouselShopSection::ResumeAutoScroll(float delay) {
   if (AutoScroll) _autoScroll = Start(KeepScrolling(delay));
 }
 
+// Never from under a finger, which may be about to buy what it is on, nor soon after it lifts.
 Routine CarouselShopSection::KeepScrolling(float delay) {
-  const auto isFree = [this] { return !ScrollableArea->IsHeld(); };
-  co_await Seconds(delay);
+  co_await Rest(delay);
   while (true) {
-    // Never from under a finger, which may be about to buy what it is on; then it stays for a while.
-    if (!isFree()) {
-      co_await Until(isFree);
-      co_await Seconds(AutoScrollSecondsStill);
-      continue;
-    }
     DoScrollNext();
-    co_await Seconds(AutoScrollSecondsStill);
+    co_await Rest(AutoScrollSecondsStill);
+  }
+}
+
+// Starts again whenever a finger is down on the carousel.
+Routine CarouselShopSection::Rest(float seconds) {
+  for (float still = 0; still < seconds; co_await NextFrame()) {
+    still = ScrollableArea->IsHeld() ? 0 : still + Time::Delta();
   }
 }
 

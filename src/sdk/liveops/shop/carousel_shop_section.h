@@ -58,6 +58,7 @@ class CarouselShopSection : public ShopSection {
   void ScrollByHand(int pages);
   void ResumeAutoScroll(float delay);
   Routine KeepScrolling(float delay);
+  Routine Rest(float seconds);
 
   int _currentIndex = 0;
   std::vector<Ref<ShopDotButton>> _shopDotButtons;
