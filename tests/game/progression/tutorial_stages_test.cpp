@@ -844,6 +844,41 @@ TEST_F(FirstTutorialNotesTest, TheStepOnTheRunnersTabSaysWhyToTapWren) {
   }
 }
 
+// Once a site's first runner is picked, the step that points at the popup's close button says why, in a note
+// within the screen and clear of the hand and of the button, at either shape of screen: at the orchard the
+// hand pointed at the button with no word.
+TEST_F(FirstTutorialNotesTest, TheStepsThatCloseAFirstSitesPopupSayWhy) {
+  struct Step {
+    const char* Name;
+    const char* Script;
+  };
+  constexpr std::array STEPS = {
+      Step{"LeaveQuarry",
+           "tap until Wrist 30 SpeechBox/Continue\nwait 0.5\ntap hand\nuntil visible PickWren/Wren_Tallow\n"
+           "wait 0.5\ntap hand\nuntil visible LeaveQuarry/Close\nwait 1"},
+      Step{"LeaveOrchard",
+           "include common/to_the_orchard.play\ntap until PickPip/Pip_Barley 30 hand\nwait 0.5\ntap hand\n"
+           "until visible LeaveOrchard/Close\nwait 1"},
+  };
+  for (const Step& step : STEPS) {
+    for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+      Tools::Session played({.ScreenSize = size});
+      played.Run(step.Script, Tools::JourneyFolder() / "(test)");
+      const std::string what = fmt::format("{} {}", step.Name, size.y);
+      const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep(step.Name);
+      ASSERT_TRUE(stage) << what;
+      const Ref<Node> note = stage->Find("Note");
+      ASSERT_TRUE(note && note->IsActiveInHierarchy() && note->LocalScale().x == 1) << what;
+      EXPECT_THAT(note->FindDeep("Text")->Get<Label>()->GetText(), testing::HasSubstr("Close")) << what;
+      const Rect placed = ScreenRectOf(*note);
+      EXPECT_GE(placed.Min.y, 0) << what;
+      EXPECT_LE(placed.Max.y, size.y) << what;
+      for (const char* part : {"Close", "Raised", "Pressed"})
+        EXPECT_FALSE(placed.Overlaps(ScreenRectOf(*stage->FindDeep(part)))) << what << " " << part;
+    }
+  }
+}
+
 // Where a popup leaves its note no place clear of all its words, the note still leaves in view what its step
 // is about, and the hand, at either shape of screen: Wren, the figures that her level-up raises and whether
 // she works by herself, where at 9:16 it lay across her face, and the orchard's type, which the note names,
