@@ -427,6 +427,51 @@ TEST_F(TutorialStagesTest, TheBackKeyPressesTheButtonOfANoteThatEndsItsStage) {
   }
 }
 
+// A note's "Got it" takes no tap for a moment after its step comes up, while the note pops in: it is not
+// drawn then, nor does it catch taps, and once it is drawn, where it comes to stand, a tap on it ends the
+// step, at either shape of screen. It was drawn, growing, where a tap did nothing, and the note stayed up.
+TEST_F(TutorialStagesTest, ANotesButtonIsDrawnOnlyOnceItTakesTaps) {
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Screen::Resize(size);
+    const std::string name = fmt::format("Onward{}", size.y);
+    Template::Parse(fmt::format(R"({{"size": [200, 200], "at": [0, -500], "Image": {{}},
+      "TutorialHighlightItem": {{"TutorialId": "{0}", "StageName": "{0}"}}}})",
+                                name))
+        ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+    Define(name,
+           fmt::format(R"("HighlightAutomationStage": {{"TutorialId": "{0}", "HighlightDelay": 0}},
+            "set": {{"Onward": {{"TutorialTrigger": {{"TriggerModels": [{{"TutorialId": "{0}", "StageName": "{0}",
+            "TriggerType": "OnClick", "Action": "CompleteStage", "ListenForRetriggers": false}}]}}}}}})",
+                       name),
+           "tutorials/Remark");
+    Tutorials().StartStage(name, name, nullptr);
+    Play("wait 0.02");
+    const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep(name);
+    ASSERT_TRUE(stage) << size.y;
+    const Ref<Node> onward = stage->FindDeep("Onward");
+    ASSERT_TRUE(onward) << size.y;
+    bool popped = false;
+    std::optional<Rect> drawnAt;
+    for (int frame = 0; frame < 40 && !drawnAt; ++frame) {
+      const float scale = onward->Parent()->LocalScale().x;
+      popped |= scale > 0.2f && scale < 0.9f;
+      const Tools::ScreenView view;
+      if (view.IsVisible(onward) && scale > 0) {
+        EXPECT_TRUE(onward->Get<Button>()->AcceptsInput()) << size.y << " " << frame;
+        EXPECT_EQ(scale, 1) << size.y << " " << frame;
+        drawnAt = ScreenRectOf(*onward);
+      } else {
+        EXPECT_TRUE(view.FindAll(fmt::format("{}/Onward", name)).empty()) << size.y << " " << frame;
+      }
+      Play("wait 0.02");
+    }
+    EXPECT_TRUE(popped) << size.y;
+    ASSERT_TRUE(drawnAt) << size.y;
+    Play(fmt::format("tap {} {}\nwait 0.5", drawnAt->Center().x, size.y - drawnAt->Center().y));
+    EXPECT_TRUE(Tutorials().IsCompleted(name)) << size.y;
+  }
+}
+
 // The widest note there is keeps within the screen's margin also while it pops in, at either shape of screen.
 TEST_F(TutorialStagesTest, ANoteStaysWithinTheMarginAsItPopsIn) {
   constexpr float NOTE_WIDTH = 980;

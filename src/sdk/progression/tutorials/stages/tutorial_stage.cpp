@@ -4,6 +4,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/panels/panels_manager.h"
@@ -19,7 +20,8 @@ namespace {
 // no tap once the stage is up. A note may come where the one before it stood, its button in the same place;
 // the second tap of a double tap comes up to some 0.3 s after the first, and a mouse's double click a little
 // later, so neither reads the new note unseen. Nobody reads a note in less, so no tap that follows a reading
-// is lost.
+// is lost. While it takes no tap it is not drawn, nor does it catch the tap: a note pops in meanwhile, and a
+// button drawn on its way to its place would be tapped where it no longer stands.
 constexpr double OWN_BUTTON_REST_SECONDS = 0.4;
 // Unscaled seconds within which a stage that starts takes a tap passed on.
 constexpr double PASSED_TAP_SECONDS = 1;
@@ -113,7 +115,18 @@ Ref<Node> TutorialStage::OwnButton() const {
 void TutorialStage::RestOwnButtons() {
   for (const Ref<TutorialTrigger>& trigger : GetNode()->GetAllInChildren<TutorialTrigger>(Search::All)) {
     const Ref<Button> button = trigger->Get<Button>();
-    if (button && EndsOnClick(*trigger)) button->Rest(OWN_BUTTON_REST_SECONDS);
+    if (!button || !EndsOnClick(*trigger)) continue;
+    button->Rest(OWN_BUTTON_REST_SECONDS);
+    const Ref<CanvasGroup> look = button->GetNode()->GetOrAdd<CanvasGroup>();
+    look->SetAlpha(0);
+    look->SetBlocksTouches(false);
+    // It takes taps from the moment it shows.
+    AfterReal(OWN_BUTTON_REST_SECONDS, [button, look] {
+      if (!button || !look) return;
+      button->Rest(0);
+      look->SetAlpha(1);
+      look->SetBlocksTouches(true);
+    });
   }
 }
 

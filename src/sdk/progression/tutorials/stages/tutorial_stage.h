@@ -21,7 +21,8 @@ class TutorialTrigger;
 //
 // Where the stage's panel shows a button of its own that ends the stage, such as a note's "Got it", the back
 // key presses it, once, as a tap would. That button takes neither a tap nor the key for a moment after the
-// stage comes up, so that a double tap, or the key pressed twice, ends one stage and not the next one too.
+// stage comes up, so that a double tap, or the key pressed twice, ends one stage and not the next one too;
+// it shows only once it takes them.
 class TutorialStage : public Component, public ClickHandler, public BackKeyTaker {
  public:
   // A tap that a shield kept from what lies beneath it.
