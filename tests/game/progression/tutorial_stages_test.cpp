@@ -249,6 +249,43 @@ TEST_F(TutorialStagesTest, ATapOnTheShieldOfAWaitingStageReachesWhatTheNextStage
   }
 }
 
+// A site's coin tapped while a stage waits with nothing drawn over the island, as on the way back from the
+// first race, collects at once, as the player was taught: it was held, to shake unseen under the speech that
+// followed. Under a veil or a speech's shade, which show the island held, the tap is held.
+TEST_F(TutorialStagesTest, ACoinTappedWhileNothingIsDrawnOverTheIslandCollects) {
+  struct Case {
+    const char* Name;
+    const char* Settings;
+    const char* Base;
+    bool Collects;
+  };
+  Play("island fill 1");
+  for (
+      const Case& each : {
+          Case{"Waiting", R"("DelayStage": {"TutorialId": "Waiting", "DelaySeconds": 10})", "tutorials/Stage",
+               true},
+          Case{"Shaded",
+               R"("DelayStage": {"TutorialId": "Shaded", "DelaySeconds": 10},
+                "set": {"Shield": {"Image": {"color": "black@0.4"}}})",
+               "tutorials/Stage", false},
+          Case{
+              "Veiled",
+              R"("HighlightStageWithHand": {"TutorialId": "Veiled", "Parent": "@Veil", "HighlightDelay": 0})",
+              "tutorials/Veiled", false},
+      }) {
+    Play("until visible Site_1/Collect 20");
+    Begin(each.Name, each.Settings, each.Base);
+    Play("wait 0.3");
+    const double before = ResourceManager::Instance->GetResourceAmount(ResourceManager::POINTS);
+    Play("tap under Site_1/Collect\nwait 0.3");
+    const double after = ResourceManager::Instance->GetResourceAmount(ResourceManager::POINTS);
+    EXPECT_EQ(after > before, each.Collects) << each.Name;
+    EXPECT_FALSE(Tutorials().IsCompleted(each.Name)) << each.Name;
+    Tutorials().StageCompleted(each.Name, each.Name);
+    Play("wait 0.5");
+  }
+}
+
 // The first claim of the orchard: the player taps what the next tutorial will lift while the claim's scrolls
 // count up, and before that tutorial lifts it, its camera moves, for longer than a second or taking what was
 // tapped elsewhere on the screen. The tap reaches what it was meant for once the veil is up, and ends that

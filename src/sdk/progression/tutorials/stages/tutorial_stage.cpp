@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/panels/panels_manager.h"
 #include "sdk/progression/tutorials/characters/tutorial_dialog.h"
@@ -49,6 +50,12 @@ bool IsShield(const Ref<Node>& target) {
   return target->Get<TutorialStage>() || target->Get<TutorialTapHolder>();
 }
 
+// Nothing of it shows where the tap landed.
+bool IsClear(const Ref<Node>& hit) {
+  const Ref<Graphic> graphic = hit ? hit->Get<Graphic>() : nullptr;
+  return !graphic || graphic->Alpha() <= 0;
+}
+
 void Keep(std::optional<TutorialStage::HeldTap> tap, Ref<Component> holder) {
   LaunchState<PassedTap>() = {std::move(tap), Time::Unscaled(), std::move(holder),
                               ++LaunchState<TapCount>().Taps};
@@ -69,6 +76,7 @@ void RefuseWhenDue() {
 
 REGISTER_TYPE(TutorialStage);
 REGISTER_TYPE(TutorialTapHolder);
+REGISTER_TYPE(AnswersThroughClearShields);
 
 void TutorialStage::Describe(Fields<TutorialStage>& fields) {
   fields.Optional("TutorialId", &TutorialStage::TutorialId);
@@ -144,7 +152,14 @@ void TutorialStage::TakeBackKey() {
 
 // Once the stage has ended, its panel may stay up until the next one's comes.
 void TutorialStage::OnPointerClick(const PointerEvent& event) {
-  if (!_ended) return HoldTap(event, this);
+  if (!_ended) {
+    const HeldTap tap = Meant(event);
+    if (!IsClear(event.Hit) || !tap.MeantFor || !tap.MeantFor->Get<AnswersThroughClearShields>())
+      return Keep(tap, this);
+    PointerEvent through = event;
+    through.Hit = tap.MeantFor;
+    return EventSystem::SendClick(tap.MeantFor, through);
+  }
   Keep(Meant(event), nullptr);
   RefuseWhenDue();
 }

@@ -98,6 +98,12 @@ class TutorialStage : public Component, public ClickHandler, public BackKeyTaker
   bool _ended = false;
 };
 
+// On a control that a tap reaches at once through the shield of a stage that nothing is drawn on, such as a
+// site's coin while the camera moves or a step waits: the island stands clear, as far as the player can
+// tell, and collecting changes nothing that a step waits for. Under a veil or a speech's shade the tap is
+// held as any other.
+class AnswersThroughClearShields final : public Component {};
+
 // On a shield that comes and goes between a tutorial's steps, such as that of a story dialog, which a stage
 // plays: it holds a tap on it for the next stage, as a stage's own shield does.
 class TutorialTapHolder final : public Component, public ClickHandler {
