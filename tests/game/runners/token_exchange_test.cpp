@@ -45,6 +45,22 @@ TEST_F(TokenExchangeTest, TheFirstChosenAreUsedUpAndThoseNoLongerNeededAreReleas
           expect text Collected/Text 0/6)");
 }
 
+// A quick double tap on a runner's tokens chooses them once, wherever on the card it lands, and one on the
+// chosen card releases them once; a tap a moment later releases them.
+TEST_F(TokenExchangeTest, ADoubleTapOnTokensChoosesThemOnceAndOneOnTheChosenCardReleasesThemOnce) {
+  const std::string chosen = R"(expect text Collected/Text 5/5
+                                expect visible Tokens/RunnerTokenGridItem[1]/Chosen)";
+  const std::string released = R"(expect text Collected/Text 0/5
+                                  expect gone Tokens/RunnerTokenGridItem[1]/Chosen)";
+  for (const char* spot : {"", "/Amount"}) {
+    SCOPED_TRACE(spot);
+    Play(fmt::format("tap twice Tokens/RunnerTokenGridItem[1]{}\nwait 1\n{}", spot, chosen));
+    Play("tap twice Tokens/RunnerTokenGridItem[1]/Chosen\nwait 1\n" + released);
+  }
+  Play("tap Tokens/RunnerTokenGridItem[1]\n" + chosen + "\ntap Tokens/RunnerTokenGridItem[1]/Chosen\n" +
+       released);
+}
+
 TEST_F(TokenExchangeTest, AConfirmationPaysOnceAndOnlyWithTokensThatAreStillHeld) {
   const auto tab = Scenes::FindFirst<RunnerTokensExchangeDialog>();
   Play("tap Plus\ntap Auto");
