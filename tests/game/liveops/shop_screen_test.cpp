@@ -428,6 +428,31 @@ TEST_F(ShopScreen, TheBundlesRestTheirWholePauseAfterAFingerLifts) {
   }
 }
 
+// The bundle whose store sheet is up stays behind it for as long as the sheet does, and the carousel turns by
+// itself again once the sheet is gone.
+TEST_F(ShopScreen, TheBundleStaysBehindItsStoreSheet) {
+  const auto carousel = Canvas().GetInChildren<CarouselShopSection>();
+  const Ref<Node> pages = carousel->ScrollableArea->GetNode();
+  Play("drag 270 820 270 300 0.3\nwait 2\ndrag 270 300 270 500 0.3\nwait 2");
+  const Tools::ScreenView view;
+  const std::vector<Ref<Node>> prices = view.FindAll("OfferTile/Buy");
+  const auto pressable = std::ranges::find_if(
+      prices, [&](const Ref<Node>& price) { return EventSystem::TopHit(view.CentreOf(price)) == price; });
+  ASSERT_NE(pressable, prices.end());
+  const std::string bundle = (*pressable)->Parent()->Find("Title")->Get<Label>()->GetText();
+  Input::FeedTouchDown(1, view.CentreOf(*pressable));
+  Input::FeedTouchUp(1, view.CentreOf(*pressable));
+  Play("until visible PurchaseSheet\nexpect text PurchaseSheet/Product " + bundle);
+  const float shown = pages->AnchoredPosition().x;
+  const int frames = static_cast<int>((carousel->AutoScrollSecondsStill * 2) / Tools::FRAME_SECONDS);
+  for (int frame = 0; frame < frames; ++frame) {
+    Game.Step();
+    ASSERT_EQ(pages->AnchoredPosition().x, shown) << frame << " frames after the sheet came up";
+  }
+  Play("back\nuntil gone PurchaseSheet");
+  RunUntil([&] { return pages->AnchoredPosition().x != shown; }, carousel->AutoScrollSecondsStill + 1);
+}
+
 TEST_F(ShopScreen, TheCarouselGoesRoundBothWaysAndKeepsItsPageThroughARefresh) {
   const auto carousel = Canvas().GetInChildren<CarouselShopSection>();
   const auto page = [&] { return -carousel->ItemsParent->AnchoredPosition().x / 1080; };

@@ -61,6 +61,11 @@ void ScrollableAreaHandler::OnDisable() {
 
 namespace {
 
+Ref<Node> RootOf(Ref<Node> node) {
+  while (node->Parent()) node = node->Parent();
+  return node;
+}
+
 bool IsWithin(Ref<Node> node, const Ref<Node>& ancestor) {
   for (; node; node = node->Parent()) {
     if (node == ancestor) return true;
@@ -86,6 +91,13 @@ bool ScrollableAreaHandler::IsHeld() const {
     const Ref<Node> hit = EventSystem::TopHit(finger);
     return !hit || IsWithin(hit, window) || IsWithin(window, hit);
   });
+}
+
+bool ScrollableAreaHandler::IsCovered() const {
+  const Ref<Node> window = GetNode()->Parent();
+  if (!window || !IsActiveAndEnabled()) return false;
+  const Ref<Node> hit = EventSystem::TopHit(ScreenRectOf(*window).Center());
+  return hit && RootOf(hit) != RootOf(window);
 }
 
 bool ScrollableAreaHandler::TakesDrag(Vec2 direction) const {

@@ -28,6 +28,8 @@ class ScrollableAreaHandler final : public Component, public DragHandler {
   void FindAreas(int areaIndex);
   bool IsScrolling() const { return _currentState == ScrollState::scrolling; }
   bool IsHeld() const;
+  // Under a screen of its own drawn over the interface, such as a store's sheet.
+  bool IsCovered() const;
   // Ignored during a scroll.
   void ScrollToArea(int areaIndex);
   void SetState(ScrollState state) { _currentState = state; }

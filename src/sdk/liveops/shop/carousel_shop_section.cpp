@@ -94,7 +94,8 @@ void CarouselShopSection::ResumeAutoScroll(float delay) {
   if (AutoScroll) _autoScroll = Start(KeepScrolling(delay));
 }
 
-// Never from under a finger, which may be about to buy what it is on, nor soon after it lifts.
+// Never from under a finger, which may be about to buy what it is on, nor soon after it lifts, nor from under
+// the sheet of a purchase.
 Routine CarouselShopSection::KeepScrolling(float delay) {
   co_await Rest(delay);
   while (true) {
@@ -103,10 +104,10 @@ Routine CarouselShopSection::KeepScrolling(float delay) {
   }
 }
 
-// Starts again whenever a finger is down on the carousel.
+// Starts again whenever a finger is down on the carousel or something covers it.
 Routine CarouselShopSection::Rest(float seconds) {
   for (float still = 0; still < seconds; co_await NextFrame()) {
-    still = ScrollableArea->IsHeld() ? 0 : still + Time::Delta();
+    still = ScrollableArea->IsHeld() || ScrollableArea->IsCovered() ? 0 : still + Time::Delta();
   }
 }
 
