@@ -186,6 +186,22 @@ TEST_F(MapTest, TheSatchelHoldsTheQuestItemsAndClosesByItsButton) {
           expect visible MapDialog)");
 }
 
+// A quick double tap on the bag opens the satchel once, and another shuts it once; taps a moment apart each
+// switch it, also after the satchel was shut by its own button or the back key.
+TEST_F(MapTest, ADoubleTapOnTheBagSwitchesTheSatchelOnce) {
+  ArriveWithMap();
+  OpenMap();
+  const std::string open = "wait 1\nexpect visible Inventory/Ribbon";
+  const std::string shut = "wait 1\nexpect gone Inventory/Ribbon";
+  Play("tap twice Satchel\n" + open + "\ntap twice Satchel\n" + shut);
+  Play("tap Satchel\n" + open + "\ntap Satchel\n" + shut);
+  for (const char* close : {"tap Inventory/Close", "back"}) {
+    SCOPED_TRACE(close);
+    Play(fmt::format("tap Satchel\n{}\n{}\n{}\ntap Satchel\n{}", open, close, shut, open));
+    Play("tap Satchel\n" + shut);
+  }
+}
+
 // The bag stays where it was tapped while the satchel is open, and the card leaves the player's pin in view.
 TEST_F(MapTest, TheSatchelOpensClearOfItsBagAndOfThePlayersPin) {
   ArriveWithMap();

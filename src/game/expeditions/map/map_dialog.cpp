@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
 #include "game/expeditions/map/map_manager.h"
 #include "game/expeditions/map/poi_grid_item.h"
 #include "game/expeditions/quests/quest_grid_items.h"
@@ -57,9 +58,11 @@ void MapDialog::Describe(Fields<MapDialog>& fields) {
       .Required("InventoryItems", &MapDialog::InventoryItems)
       .Required("Inventory", &MapDialog::Inventory)
       .Required("EmptyInventory", &MapDialog::EmptyInventory)
+      .Required("Satchel", &MapDialog::Satchel)
       .Required("OpenPos", &MapDialog::OpenPos)
       .Required("ClosePos", &MapDialog::ClosePos)
       .Action("SwitchInventory", &MapDialog::SwitchInventory)
+      .Action("ShowInventory", &MapDialog::ShowInventory)
       .Action("CloseInventory", &MapDialog::CloseInventory);
 }
 
@@ -188,12 +191,14 @@ void MapDialog::UpdateInventory() {
   EmptyInventory->SetActive(_inventory.empty());
   _inventoryTweener.Kill();
   _inventoryOpen = false;
+  Satchel->SetOnSilently(false);
   Inventory->SetAnchoredPosition(ClosePos);
 }
 
 void MapDialog::SwitchInventory() {
   _inventoryTweener.Kill();
   _inventoryOpen = !_inventoryOpen;
+  Satchel->SetOnSilently(_inventoryOpen);
   // It slides in and out at the height where it opens.
   const Vec2 open = _inventoryOpen ? InventoryOpenPos() : Inventory->AnchoredPosition();
   if (_inventoryOpen) Inventory->SetAnchoredY(open.y);
@@ -220,6 +225,10 @@ Vec2 MapDialog::InventoryOpenPos() {
   const float highest = ScreenRectOf(*Inventory->Parent()).Max.y - TOP_ROOM * scale;
   if (card.Max.y + raise > highest) return OpenPos;
   return OpenPos + Vec2(0, raise / scale);
+}
+
+void MapDialog::ShowInventory(bool open) {
+  if (open != _inventoryOpen) SwitchInventory();
 }
 
 void MapDialog::CloseInventory() {

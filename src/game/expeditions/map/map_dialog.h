@@ -6,7 +6,8 @@
 
 namespace Engine {
 class ScrollView;
-}
+class Toggle;
+}  // namespace Engine
 namespace KolbrinSdk {
 class LayoutGroup;
 }
@@ -48,6 +49,8 @@ class MapDialog final : public Singleton<MapDialog>, public BackKeyTaker {
   void UpdateInventory();
   void UpdateActiveQuests();
   void SwitchInventory();
+  // The bag's switch: opens or closes the satchel unless it already is so.
+  void ShowInventory(bool open);
   // The satchel's close button: slides it out unless it is already on its way out.
   void CloseInventory();
   // Opens the bubble that lists what a quest needs, or closes it when it shows that quest.
@@ -91,6 +94,8 @@ class MapDialog final : public Singleton<MapDialog>, public BackKeyTaker {
   Ref<LayoutGroup> InventoryItems;
   Ref<Node> Inventory;
   Ref<Node> EmptyInventory;
+  // The bag, on while the satchel is open.
+  Ref<Toggle> Satchel;
   Vec2 OpenPos{0};
   Vec2 ClosePos{0};
 
