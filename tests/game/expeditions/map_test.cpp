@@ -202,6 +202,24 @@ TEST_F(MapTest, ADoubleTapOnTheBagSwitchesTheSatchelOnce) {
   }
 }
 
+// A quick double tap on a quest's icon opens its bubble once, and another shuts it once; taps a moment apart
+// each switch it, also after the bubble closed by itself or by the back key.
+TEST_F(MapTest, ADoubleTapOnAQuestSwitchesItsBubbleOnce) {
+  ArriveWithMap();
+  OpenMap();
+  Visit(2);
+  TapUntil(VisitIsOver);
+  const std::string open = "wait 0.5\nexpect visible Bubble/Amount";
+  const std::string shut = "wait 0.5\nexpect gone Bubble/Amount";
+  Play("tap twice QuestGridItem\n" + open + "\ntap twice QuestGridItem\n" + shut);
+  Play("tap QuestGridItem\n" + open + "\ntap QuestGridItem\n" + shut + "\nwait 6");
+  for (const char* close : {"back", "wait 6"}) {
+    SCOPED_TRACE(close);
+    Play(fmt::format("tap QuestGridItem\n{}\n{}\n{}\ntap QuestGridItem\n{}", open, close, shut, open));
+    Play("tap QuestGridItem\n" + shut);
+  }
+}
+
 // The bag stays where it was tapped while the satchel is open, and the card leaves the player's pin in view.
 TEST_F(MapTest, TheSatchelOpensClearOfItsBagAndOfThePlayersPin) {
   ArriveWithMap();

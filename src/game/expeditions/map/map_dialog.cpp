@@ -249,6 +249,7 @@ void MapDialog::UpdateActiveQuests() {
   ActiveQuests->Rebuild();
   _questTweener.Kill();
   _bubbleOpen = false;
+  ShowOpenQuest();
   Bubble->GetNode()->SetLocalScale(0);
 }
 
@@ -256,6 +257,7 @@ void MapDialog::SwitchQuestBubble(int questId) {
   if (_bubbleOpen && _questOpen == questId) return CloseQuestBubble();
   _questOpen = questId;
   _bubbleOpen = true;
+  ShowOpenQuest();
   const auto icon = FirstWhere(_activeQuests, [=](const auto& quest) { return quest->QuestId() == questId; });
   if (icon) BubbleParent->SetAnchoredPosition(icon->RT->AnchoredPosition());
   FillBubble(questId);
@@ -264,6 +266,10 @@ void MapDialog::SwitchQuestBubble(int questId) {
   _questTweener = Animate(Bubble).Scale(1, SLIDE_SECONDS).OnComplete([this] {
     After(BUBBLE_STAY_SECONDS, [this] { CloseQuestBubble(); });
   });
+}
+
+void MapDialog::ShowOpenQuest() {
+  for (const auto& icon : _activeQuests) icon->ShowOpen(IsBubbleOpenFor(icon->QuestId()));
 }
 
 void MapDialog::FillBubble(int questId) {
@@ -279,6 +285,7 @@ void MapDialog::FillBubble(int questId) {
 
 void MapDialog::CloseQuestBubble() {
   _bubbleOpen = false;
+  ShowOpenQuest();
   _questTweener.Kill();
   _questTweener = Animate(Bubble).Scale(0, SLIDE_SECONDS);
 }

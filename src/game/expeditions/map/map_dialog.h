@@ -56,6 +56,7 @@ class MapDialog final : public Singleton<MapDialog>, public BackKeyTaker {
   // Opens the bubble that lists what a quest needs, or closes it when it shows that quest.
   void SwitchQuestBubble(int questId);
   void CloseQuestBubble();
+  bool IsBubbleOpenFor(int questId) const { return _bubbleOpen && _questOpen == questId; }
 
   // Points
   Ref<POIGridItem> FindItem(int poiId) const;
@@ -82,6 +83,8 @@ class MapDialog final : public Singleton<MapDialog>, public BackKeyTaker {
   void POICompleted();
   void QuestStarted() { UpdateActiveQuests(); }
   void FillBubble(int questId);
+  // Each quest's icon shows on while its bubble is open.
+  void ShowOpenQuest();
   Vec2 InventoryOpenPos();
 
   Ref<Node> Content;

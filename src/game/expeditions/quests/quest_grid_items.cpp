@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
 #include "game/expeditions/map/map_dialog.h"
 #include "game/shell/zund_sprite_manager.h"
 
@@ -13,7 +14,8 @@ REGISTER_TYPE(QuestItemGridItem);
 void QuestGridItem::Describe(Fields<QuestGridItem>& fields) {
   fields.Required("Icon", &QuestGridItem::Icon)
       .Required("RT", &QuestGridItem::RT)
-      .Action("OpenBubble", &QuestGridItem::OpenBubble);
+      .Action("OpenBubble", &QuestGridItem::OpenBubble)
+      .Action("ShowBubble", &QuestGridItem::ShowBubble);
 }
 
 void QuestGridItem::Populate(int id) {
@@ -25,6 +27,14 @@ void QuestGridItem::Populate(int id) {
 void QuestGridItem::Activate() { Icon->SetActive(true); }
 
 void QuestGridItem::OpenBubble() { MapDialog::Instance->SwitchQuestBubble(_questId); }
+
+void QuestGridItem::ShowBubble(bool open) {
+  if (open != MapDialog::Instance->IsBubbleOpenFor(_questId)) OpenBubble();
+}
+
+void QuestGridItem::ShowOpen(bool open) {
+  if (const Ref<Toggle> toggle = Get<Toggle>()) toggle->SetOnSilently(open);
+}
 
 void QuestItemGridItem::Describe(Fields<QuestItemGridItem>& fields) {
   fields.Required("Icon", &QuestItemGridItem::Icon).Required("Amount", &QuestItemGridItem::Amount);

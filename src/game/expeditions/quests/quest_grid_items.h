@@ -16,12 +16,16 @@ class QuestGridItem final : public Component {
 
   void Populate(int id);
   int QuestId() const { return _questId; }
+  // Shows its switch on while its bubble is open.
+  void ShowOpen(bool open);
 
   Ref<Node> RT;
 
  private:
   void Activate();
   void OpenBubble();
+  // Its switch: opens or closes the bubble unless it already is so.
+  void ShowBubble(bool open);
 
   Ref<Image> Icon;
   int _questId = 0;
