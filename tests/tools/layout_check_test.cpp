@@ -169,6 +169,18 @@ const Case CASES[] = {
       {"name": "Badge", "anchor": "top-right", "at": [8, 30], "size": [56, 56], "rotation": -12, "Image": {"sprite": "UI/icon_piece"}}]},
       {"name": "Prize", "at": [290, 190], "size": [90, 90], "Image": {"sprite": "UI/icon_map"}})",
      "lies over the picture Canvas/Prize"},
+    {"a tilted badge on the corner of a card over words that the card covers, under a backdrop with words",
+     R"({"name": "Under", "at": [-250, 130], "size": [300, 60], "Label": {"text": "Oak Lookout", "style": "number"}},
+      {"use": "kit/Card", "size": [600, 300], "children": [
+      {"name": "Badge", "anchor": "top-left", "at": [12, -12], "size": [52, 52], "rotation": 12, "Image": {"sprite": "UI/icon_piece"}}]},
+      {"name": "Backdrop", "anchor": "fill", "Image": {"sprite": "UI/rounded"}, "children": [
+        {"name": "Over", "at": [-250, 130], "size": [300, 60], "Label": {"text": "Crafted!", "style": "number"}}]})",
+     ""},
+    {"a tilted badge out of its card, over words beside it that the card leaves in view",
+     R"({"name": "Beside", "at": [-420, 130], "size": [300, 60], "Label": {"text": "Oak Lookout", "style": "number"}},
+      {"use": "kit/Card", "size": [600, 300], "children": [
+      {"name": "Badge", "anchor": "top-left", "at": [-20, -12], "size": [52, 52], "rotation": 12, "Image": {"sprite": "UI/icon_piece"}}]})",
+     "lies over the words Canvas/Beside"},
     {"a tilted badge in a corner of its own, beside the words of its card",
      R"({"use": "kit/Card", "size": [600, 300], "children": [
       {"name": "Words", "anchor": "fill-top", "at": [-34, -10], "size": [-108, 120], "Label": {"text": "Put Odo Quill to work at the Wool Weavery", "style": "body"}},

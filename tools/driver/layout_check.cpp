@@ -548,6 +548,14 @@ class Layout {
     for (const Piece& spark : _sparks) findBeneath(spark);
   }
 
+  // Something solid drawn above the rank `lower` and below `upper` hides all of `area`.
+  bool IsHiddenBetween(size_t lower, size_t upper, const Rect& area) const {
+    for (size_t rank = lower + 1; rank < upper; ++rank) {
+      if (_pieces[rank].Solid && Encloses(*_pieces[rank].Solid, area, _slack)) return true;
+    }
+    return false;
+  }
+
   bool IsHidden(const Piece& piece) const {
     return std::any_of(
         _pieces.begin() + static_cast<ptrdiff_t>(piece.Rank) + 1, _pieces.end(),
@@ -1539,6 +1547,7 @@ class Layout {
       for (const Node* above = badge.Holder; above && above != card; above = above->RawParent())
         moves |= above->Get<Animator>() != nullptr;
       if (moves) continue;
+      const auto paper = std::ranges::find(_pieces, card, &Piece::Holder);
       for (const Piece& other : _pieces) {
         if (&other == &badge || IsWithin(other.Holder, badge.Holder) || IsWithin(badge.Holder, other.Holder))
           continue;
@@ -1547,6 +1556,13 @@ class Layout {
         if (!other.Text && !beside) continue;
         const Rect overlap = Intersection(badge.Shown, other.Shown);
         if (overlap.Width() <= _slack || overlap.Height() <= _slack) continue;
+        // Where something drawn between them hides the lower one, they do not meet: the badge's own paper
+        // hides an island's label under the strip, and a panel's backdrop the strip under the panel's words.
+        const bool underPaper =
+            paper != _pieces.end() && other.Rank < paper->Rank && Encloses(paper->Drawn, overlap, _slack);
+        if (underPaper ||
+            IsHiddenBetween(std::min(badge.Rank, other.Rank), std::max(badge.Rank, other.Rank), overlap))
+          continue;
         faults.push_back(fmt::format("the badge {} lies over the {} {}", Describe(*badge.Holder, badge.Shown),
                                      other.Text ? "words" : "picture", Describe(*other.Holder, other.Shown)));
       }
