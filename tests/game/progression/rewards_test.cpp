@@ -648,17 +648,20 @@ TEST_F(TaskPanelTest, AClaimCardNamesWhatComesAndHowMuchOnEveryScreen) {
   };
   const std::pair<Grant, std::string> rewards[] = {
       {Currency("soft", 30), "45 Scrolls"},
-      {Several({Currency("gear_currency", 150), Currency("soft", 76), Currency("hard", 2)}),
-       fmt::format("150 Cogs\n{}x114 {}x2", icon("soft"), icon("hard"))},
-      {Several({Item("chest_common"), Currency("soft", 76)}), "Common Chest\n" + icon("soft") + "x114"},
+      {Several({Currency("gear_currency", 150), Currency("soft", 76)}),
+       "150 Cogs\n" + icon("soft") + " 114 Scrolls"},
+      {Several({Item("chest_common"), Currency("soft", 76)}),
+       "Common Chest\n" + icon("soft") + " 114 Scrolls"},
       {Several({Item("token_Bram_Cobble"), Currency("soft", 30)}),
-       "Bram Cobble tokens x1\n" + icon("soft") + "x45"},
+       "Bram Cobble tokens x1\n" + icon("soft") + " 45 Scrolls"},
       {Several({Item("scouting_door_key", 2), Currency("soft", 27)}),
-       "Scouting Key x2\n" + icon("soft") + "x40"},
+       "Scouting Key x2\n" + icon("soft") + " 40 Scrolls"},
+      {Several({Currency("gear_currency", 150), Currency("soft", 76), Currency("hard", 2)}), "3 rewards"},
       {Several({Item("token_Hazel_Comb", 80), Item("token_Rowan_Fletch", 80), Item("token_Gunnar_Birch", 80),
                 Currency("soft", 520)}),
        "4 rewards"},
-      {Several({Item("artifact_0_part"), Currency("soft", 27)}), "Post Horn piece\n" + icon("soft") + "x40"},
+      {Several({Item("artifact_0_part"), Currency("soft", 27)}),
+       "Post Horn piece\n" + icon("soft") + " 40 Scrolls"},
       {Currency("hard", 10), "10 Gems"},
   };
   const auto amounts = [](int card) {
@@ -706,8 +709,22 @@ TEST_F(TaskPanelTest, AClaimCardNamesWhatComesAndHowMuchOnEveryScreen) {
 }
 
 // A task that pays a piece of an artifact wears the piece on its card's corner, where it hides none of the
-// card's words, in progress or complete, nor the strip's reward beside the card.
+// card's words, in progress or complete, nor the strip's reward beside the card, and keeps within its paper.
 TEST_F(TaskPanelTest, ACardsBadgeHasACornerOfItsOwn) {
+  const auto badgesOnTheirPaper = [](const char* state) {
+    for (int card = 0; card < 3; ++card) {
+      SCOPED_TRACE(fmt::format("card {} {}", card, state));
+      const Ref<Node> paper =
+          TaskDialog::Instance->GetNode()->FindDeep(fmt::format("Task{}/parent/Content", card));
+      const Rect badge = ScreenRectOf(*paper->Find("Special"));
+      const Rect sheet = ScreenRectOf(*paper);
+      // The tip of a turned corner may pass the paper's edge by a little.
+      const float tip = 4 * Canvas::ScaleFactor();
+      EXPECT_GE(badge.Min.x, sheet.Min.x - tip);
+      EXPECT_LE(badge.Max.x, sheet.Max.x + tip);
+      EXPECT_LE(badge.Max.y, sheet.Max.y + tip);
+    }
+  };
   for (const Tools::ScreenShape& screen : {Tools::USUAL_SCREEN, Tools::TALL_SCREEN}) {
     SCOPED_TRACE(screen.Name);
     Game.Options.ScreenSize = screen.Size;
@@ -723,7 +740,10 @@ TEST_F(TaskPanelTest, ACardsBadgeHasACornerOfItsOwn) {
       tasks[card]->Reward = rewards[card];
     }
     TaskDialog::Instance->PopulateTasks(false);
-    Play("wait 0.5\nexpect visible Task2/Special\nexpect tidy\ntasks complete\nwait 1\nexpect tidy");
+    Play("wait 0.5\nexpect visible Task2/Special\nexpect tidy");
+    badgesOnTheirPaper("under way");
+    Play("tasks complete\nwait 1\nexpect tidy");
+    badgesOnTheirPaper("done");
   }
 }
 

@@ -68,35 +68,28 @@ std::string CardCaption(const ITransaction& part) {
   return Localization::Format("reward_tokens_won", tokens, item->Amount);
 }
 
-// What the card says of its reward: the part whose picture it shows by name and amount ("30 Scrolls",
-// "Common Chest"), then the other currencies each after its icon. Only one kind of currency flies
-// to the top bar, so the card names them all; but where more items come, the card has no room to name them
-// and counts them all, and the chest shows every part as it opens.
+// The small icon of a currency or of the idle resource, at a size that reads beside the type; none for an
+// item.
+std::string IconOf(const ITransaction& part) {
+  std::string key;
+  if (const auto* currency = dynamic_cast<const CurrencyTransaction*>(&part)) key = currency->CurrencyKey;
+  if (const auto* resource = dynamic_cast<const ResourceTransaction*>(&part)) key = resource->ResourceKey;
+  return key.empty() ? "" : fmt::format("<size=150%><sprite name=\"icons_{}\"></size> ", key);
+}
+
+// What the card says of its reward: each good by amount and name, as "150 Cogs" or "Common Chest", one line
+// for each, the first beside the picture of the reward and the second after an icon of its own, so that no
+// amount reads as a count of the other. Where more than two come, the card has no room to name them and
+// counts them all, and the chest shows every part as it opens.
 std::vector<std::string> Amounts(const std::shared_ptr<ITransaction>& reward) {
+  constexpr size_t MOST_NAMED = 2;
   TransactionList parts;
   AddParts(reward, parts);
   std::erase_if(parts, [](const auto& part) { return !part || RewardCaption(*part).empty(); });
   if (parts.empty()) return {};
-  const std::span rest = std::span(parts).subspan(1);
-  if (std::ranges::any_of(rest,
-                          [](const auto& part) { return dynamic_cast<ItemTransaction*>(part.get()); })) {
-    return {Localization::Format("task_reward_count", parts.size())};
-  }
-  // The other currencies share one line under the name, each after an icon that reads beside the type.
-  std::vector<std::string> others;
-  for (const auto& part : rest) {
-    if (const auto currency = std::dynamic_pointer_cast<CurrencyTransaction>(part)) {
-      const auto scaled = std::dynamic_pointer_cast<ZundCurrencyTransaction>(currency);
-      others.push_back(
-          fmt::format("<size=150%><sprite name=\"icons_{}\"></size>x{}", currency->CurrencyKey,
-                      FormatHelper::FormatNumber(scaled ? scaled->Granted() : currency->Amount)));
-    } else if (const auto resource = std::dynamic_pointer_cast<ResourceTransaction>(part)) {
-      others.push_back(fmt::format("<size=150%><sprite name=\"icons_{}\"></size>x{}", resource->ResourceKey,
-                                   FormatHelper::FormatNumber(resource->Amount, "Idle")));
-    }
-  }
+  if (parts.size() > MOST_NAMED) return {Localization::Format("task_reward_count", parts.size())};
   std::vector<std::string> lines{CardCaption(*parts.front())};
-  if (!others.empty()) lines.push_back(Text::Join(others, " "));
+  for (const auto& part : std::span(parts).subspan(1)) lines.push_back(IconOf(*part) + CardCaption(*part));
   return lines;
 }
 
@@ -151,8 +144,8 @@ void TaskGridItem::PopulateTask(std::shared_ptr<TaskModel> task, bool animate) {
   const bool complete = _taskModel->IsComplete();
   RemoveEndExpeditionContent();
   SpecialFrame->SetActive(_taskModel->IsSpecial());
+  PlaceBadge(complete);
   KeepClearOfBadge(*Description->GetNode(), _descriptionRight);
-  KeepClearOfBadge(*RewardAmount->GetNode(), _amountRight);
   TaskProgress->UpdateValues(_taskModel->Amount, _taskModel->Objective);
   TaskProgress->SetLabelValue(_taskModel->GetProgress());
   for (const Ref<Node>& node : {PortraitBg, Description->GetNode(), TaskProgress->GetNode()})
@@ -168,7 +161,23 @@ void TaskGridItem::PopulateTask(std::shared_ptr<TaskModel> task, bool animate) {
   if (wasHidden && animate) OnRewardAnimationEnded();
 }
 
-// A card with an artifact piece gives the piece its corner: the words keep to the left of it.
+// A card with an artifact piece gives the piece its corner: the top right one while the task is under way,
+// where the words keep to the left of it, and once it is done the top left one, on the corner of the reward's
+// picture, so that the words of the reward have the width of the card beside the picture.
+void TaskGridItem::PlaceBadge(bool complete) {
+  Node& badge = *SpecialFrame;
+  if (!_badgeCorner) {
+    _badgeCorner = {badge.AnchorMin(), badge.Pivot(), badge.AnchoredPosition(), badge.LocalRotation()};
+  }
+  const auto& [anchor, pivot, position, rotation] = *_badgeCorner;
+  // Seen in a mirror: as far in from the other side, and turned as far the other way.
+  const auto mirrored = [complete](Vec2 point) { return complete ? Vec2{1 - point.x, point.y} : point; };
+  badge.SetAnchors(mirrored(anchor), mirrored(anchor));
+  badge.SetPivot(mirrored(pivot));
+  badge.SetAnchoredPosition(complete ? Vec2{-position.x, position.y} : position);
+  badge.SetLocalRotation(complete ? Quat{rotation.w, -rotation.x, -rotation.y, -rotation.z} : rotation);
+}
+
 void TaskGridItem::KeepClearOfBadge(Node& words, std::optional<float>& ownRight) const {
   if (!ownRight) ownRight = words.OffsetMax().x;
   float right = *ownRight;

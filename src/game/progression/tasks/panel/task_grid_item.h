@@ -63,6 +63,7 @@ class TaskGridItem final : public Component {
   void ShowInProgress();
   void ShowComplete();
   void StopMotion();
+  void PlaceBadge(bool complete);
   void KeepClearOfBadge(Node& words, std::optional<float>& ownRight) const;
   void SlideIn(const Ref<Node>& paper);
   void Shrunk();
@@ -96,7 +97,14 @@ class TaskGridItem final : public Component {
   Tween _shrink;
   // Where the right edges of the words stand on a card without a badge, from their anchors.
   std::optional<float> _descriptionRight;
-  std::optional<float> _amountRight;
+  // How the badge of an artifact piece stands in the top right corner: its anchor, pivot, place and turn.
+  struct Corner {
+    Vec2 Anchor;
+    Vec2 Pivot;
+    Vec2 Position;
+    Quat Rotation;
+  };
+  std::optional<Corner> _badgeCorner;
   // The size of what a reward of one line says.
   std::optional<float> _amountSize;
   // The claim's presentation was over before the card had shrunk.
