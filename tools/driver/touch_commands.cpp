@@ -94,12 +94,13 @@ void TapBoth(Session& session, const Arguments& arguments) {
   Play(session, {{first, first}, {second, second}}, 0);
 }
 
-// A finger that does not wait for the target to come to rest, nor for a tutorial's shield over it to go.
+// A finger that does not wait for the target to come to rest, nor for a tutorial's shield over it to go. It
+// may stay down a while, as a finger's does, whatever comes and goes under it meanwhile.
 void TapUnder(Session& session, const Arguments& arguments) {
   session.Step();
   const ScreenView view;
   const Vec2 point = view.CentreOf(view.Find(arguments.Word(0)));
-  Play(session, {{point, point}}, 0);
+  Play(session, {{point, point}}, arguments.NumberOr(1, 0));
 }
 
 void TapThrough(Session& session, const Arguments& arguments) {
@@ -155,8 +156,11 @@ void Type(Session& session, const Arguments& arguments) {
 REGISTER_SCRIPT_COMMAND("tap", "PATH | X Y: fails if the target stays hidden, covered or disabled", Tap);
 REGISTER_SCRIPT_COMMAND("tap twice", "PATH | X Y: a double tap, the second wherever it then lands", TapTwice);
 REGISTER_SCRIPT_COMMAND("tap both", "PATH PATH | X1 Y1 X2 Y2: two fingers at the same moment", TapBoth);
-REGISTER_SCRIPT_COMMAND("tap under", "PATH: taps its middle at once, also where something is over it",
-                        TapUnder);
+REGISTER_SCRIPT_COMMAND(
+    "tap under",
+    "PATH [SECONDS]: taps its middle at once, also where something is over it, the finger "
+    "down that long",
+    TapUnder);
 REGISTER_SCRIPT_COMMAND("tap through", "PATH: taps its middle again and again until it is gone", TapThrough);
 REGISTER_SCRIPT_COMMAND("drag", "PATH PATH [SECONDS] | X1 Y1 X2 Y2 [SECONDS]: pixels count from the top left",
                         Drag);

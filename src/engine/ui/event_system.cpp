@@ -74,6 +74,11 @@ bool TakesTaps(const Ref<Node>& target) {
   return !control || control->AcceptsInputOnceRested();
 }
 
+bool StandsIn(const Ref<Node>& target) {
+  return HasHandler<ClickHandler>(target,
+                                  [](ClickHandler& handler) { return handler.StandsInForWhatIsBeneath(); });
+}
+
 bool TakesPress(const Ref<Node>& node) {
   return HasHandler<ClickHandler>(node) ||
          HasHandler<PressHandler>(node, [](PressHandler& handler) { return handler.TakesPress(); });
@@ -116,6 +121,8 @@ class Dispatcher final : public Owner {
     Ref<Node> Pressed;
     Ref<Node> ToClick;
     Ref<Node> Dragged;
+    // What it pressed stands in for what lies beneath it.
+    bool PressedStandIn = false;
     bool PassedThreshold = false;
     // Another finger was down at some moment of it.
     bool WithOthers = false;
@@ -219,6 +226,7 @@ class Dispatcher final : public Owner {
     if (!gesture.WithOthers && !IsRefused(gesture.Latest.Position)) {
       gesture.Pressed = FirstWhere(gesture.Hovered, TakesPress);
       gesture.ToClick = EventSystem::ClickTarget(gesture.FirstHit);
+      gesture.PressedStandIn = StandsIn(gesture.ToClick);
     }
     Send(gesture.Pressed, &PressHandler::OnPointerDown, gesture.Latest);
     for (const Ref<Node>& node : gesture.Hovered) Send(node, &DragHandler::OnDragPossible, gesture.Latest);
@@ -250,12 +258,29 @@ class Dispatcher final : public Owner {
 
   void Release(Gesture& gesture, bool mayClick) {
     Send(gesture.Pressed, &PressHandler::OnPointerUp, gesture.Latest);
-    if (mayClick && gesture.ToClick && gesture.ToClick == EventSystem::ClickTarget(gesture.Latest.Hit)) {
-      _spot = {gesture.Latest.Position, Look::Of(gesture.ToClick), Time::Unscaled() + NEWCOMER_SECONDS};
-      Send(gesture.ToClick, &ClickHandler::OnPointerClick, gesture.Latest);
+    if (const Ref<Node> target = mayClick ? ClickedBy(gesture) : nullptr) {
+      _spot = {gesture.Latest.Position, Look::Of(target), Time::Unscaled() + NEWCOMER_SECONDS};
+      PointerEvent tap = gesture.Latest;
+      if (target != gesture.ToClick && !gesture.PressedStandIn) tap.PressedFirst = gesture.ToClick;
+      Send(target, &ClickHandler::OnPointerClick, tap);
     }
     Send(gesture.Dragged, &DragHandler::OnEndDrag, gesture.Latest);
     Hover(gesture, {});
+  }
+
+  // What a still finger's release taps: what it pressed, where that is still under it; what is under it
+  // now, where that stands in for what lies beneath it and has come up since the press; and where what it
+  // pressed stands in so, that again while it is still under the finger, something else having come over it,
+  // and else what is under the finger now.
+  static Ref<Node> ClickedBy(const Gesture& gesture) {
+    if (!gesture.ToClick) return nullptr;
+    const Ref<Node> now = EventSystem::ClickTarget(gesture.Latest.Hit);
+    if (now == gesture.ToClick || (now && StandsIn(now))) return now;
+    if (!gesture.PressedStandIn) return nullptr;
+    const std::vector<Ref<Node>> hits = EventSystem::InterfaceHits(gesture.Latest.Position);
+    const bool isThere = std::ranges::any_of(
+        hits, [&](const Ref<Node>& hit) { return EventSystem::ClickTarget(hit) == gesture.ToClick; });
+    return isThere ? gesture.ToClick : now;
   }
 
   static void TurnWheel(float notches) {

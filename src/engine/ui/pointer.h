@@ -13,15 +13,24 @@ struct PointerEvent {
   Vec2 PressPosition{0};
   Vec2 Delta{0};  // Since the last frame.
   Ref<Node> Hit;  // What is under the pointer now.
+  // On a tap that a stand-in for what lies beneath it takes though the finger pressed something else, as it
+  // came up under the finger since: what the finger pressed.
+  Ref<Node> PressedFirst;
 };
 
 // A press and release on the same node with no drag between, whether or not anything took the drag, and
 // with no other finger down at any moment of it. A press where a tap has just landed presses nothing when
 // what lies there has changed, or come to take taps, a moment before: see EventSystem::RefusesPressAt.
+//
+// A handler that stands in for what lies beneath it, such as a shield that holds taps for what comes later,
+// also takes a tap that was pressed before it came up under the finger; and once it has gone from under a
+// finger that pressed it, the release counts as a tap on what is there now. A still finger's tap is not lost
+// to such a shield coming or going between its press and its release.
 class ClickHandler {
  public:
   virtual ~ClickHandler() = default;
   virtual void OnPointerClick(const PointerEvent& event) = 0;
+  virtual bool StandsInForWhatIsBeneath() const { return false; }
 };
 
 // The up comes wherever the touch ends, or as soon as another node drags with it or another finger lands.

@@ -405,6 +405,68 @@ TEST_F(TutorialStagesTest, ATapWhileASpeechLeavesReachesWhatTheNextStageLifts) {
   EXPECT_TRUE(Tutorials().IsCompleted("Later"));
 }
 
+// A finger comes down on what a stage is about to lift, or on a shield over it, and lifts as a stage's shield
+// comes up under it, as another stage's replaces that shield, as the shield goes with no stage after it, or
+// as the stage's veil lifts the thing under it, as on the way from the orchard's first claim to its "+": the
+// tap is not lost, where it did nothing. It reaches what it was meant for once a stage lifts that, wherever
+// the camera has moved it since the finger came down, or at once where nothing holds it, and ends that stage.
+TEST_F(TutorialStagesTest, ATapWhoseFingerIsDownAsAStageComesOrGoesReachesWhatItWasMeantFor) {
+  enum class Then { ShieldComes, ShieldReplaced, ShieldGoes, VeilLifts };
+  struct Case {
+    const char* Name;
+    Then Between;
+    // How far the camera takes what was tapped while the finger is down, in reference pixels.
+    float Shift;
+    // The stage that lifts it is completed by the tap, rather than the tap reaching it unlifted.
+    bool ThroughTheStage;
+  };
+  for (const Case& each :
+       {Case{"Comes", Then::ShieldComes, 300, true}, Case{"Replaced", Then::ShieldReplaced, 0, true},
+        Case{"Goes", Then::ShieldGoes, 0, false}, Case{"Lifts", Then::VeilLifts, 0, true}}) {
+    const std::string name = each.Name;
+    const std::string wait = name + "Wait";
+    const std::string then = name + "Then";
+    const Ref<Node> target = LiftedTarget(name, Vec2(-300, 600));
+    Define(name,
+           fmt::format(R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Hand": "@Hand",
+             "HighlightDelay": 0.5}})",
+                       name),
+           "tutorials/Veiled");
+    for (const std::string& waiting : {wait, then}) {
+      Define(waiting, fmt::format(R"("DelayStage": {{"TutorialId": "{}", "DelaySeconds": 1}})", waiting),
+             "tutorials/Stage");
+    }
+    const bool twoWaits = each.Between == Then::ShieldReplaced;
+    LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted, [=](const std::string& id) {
+      if (id == wait && each.Between != Then::ShieldGoes)
+        Tutorials().StartStage(twoWaits ? then : name, twoWaits ? then : name, nullptr);
+      if (id == then) Tutorials().StartStage(name, name, nullptr);
+    });
+    if (each.Between != Then::ShieldComes) {
+      const std::string& first = each.Between == Then::VeilLifts ? name : wait;
+      Tutorials().StartStage(first, first, nullptr);
+      Play("wait 0.2");
+    }
+    const Vec2 point = LocalToScreen(*target);
+    Input::FeedTouchDown(0, point);
+    Play("wait 0.1");
+    if (each.Between == Then::ShieldComes) Tutorials().StartStage(wait, wait, nullptr);
+    if (each.Between == Then::ShieldReplaced || each.Between == Then::ShieldGoes)
+      TutorialsEvents::CompleteStage(wait, wait);
+    Play(each.Between == Then::VeilLifts ? "wait 0.5" : "wait 0.1");
+    target->SetLocalPosition(target->LocalPosition() + Vec3(each.Shift, 0, 0));
+    Input::FeedTouchUp(0, point);
+    Play("wait 0.1");
+    if (each.ThroughTheStage && each.Between != Then::VeilLifts)
+      EXPECT_TRUE(target->IsActiveSelf()) << name << ": held";
+    Play("wait 3");
+    EXPECT_FALSE(target->IsActiveSelf()) << name << ": reached";
+    EXPECT_EQ(Tutorials().IsCompleted(name), each.ThroughTheStage) << name;
+    Play("wait 0.5");
+    target->Destroy();
+  }
+}
+
 // A mouse on a slow machine: the press and the release of a tap on a lifted button come within one long
 // frame.
 TEST_F(TutorialStagesTest, APressAndReleaseWithinOneFrameReachWhatTheStageLifts) {

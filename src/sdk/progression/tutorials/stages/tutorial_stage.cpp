@@ -180,7 +180,10 @@ void TutorialStage::HoldTap(const PointerEvent& tap, Ref<Component> holder) {
   Keep(Meant(tap), std::move(holder));
 }
 
+// What the finger pressed, where a shield came up under it before it lifted, wherever that has moved since.
 TutorialStage::HeldTap TutorialStage::Meant(const PointerEvent& tap) {
+  const Ref<Node>& pressed = tap.PressedFirst;
+  if (pressed && pressed->IsActiveInHierarchy()) return {tap, pressed};
   for (const Ref<Node>& hit : EventSystem::InterfaceHits(tap.Position)) {
     const Ref<Node> target = EventSystem::ClickTarget(hit);
     if (target && !IsShield(target)) return {tap, target};

@@ -46,6 +46,9 @@ class TutorialStage : public Component, public ClickHandler, public BackKeyTaker
   void SkipTutorial(const std::string& tutId, const std::string& stageName);
 
   void OnPointerClick(const PointerEvent& event) override;
+  // Its shield holds a tap also where it comes up, or another stage's replaces it, under a finger that is
+  // already down.
+  bool StandsInForWhatIsBeneath() const override { return true; }
   bool WantsBackKey() const override;
   void TakeBackKey() override;
   // A tap that ended the step before without being meant for it, such as one that closed a speech that came
@@ -109,6 +112,7 @@ class AnswersThroughClearShields final : public Component {};
 class TutorialTapHolder final : public Component, public ClickHandler {
  public:
   void OnPointerClick(const PointerEvent& event) override;
+  bool StandsInForWhatIsBeneath() const override { return true; }
 
  private:
   void OnEnable() override;

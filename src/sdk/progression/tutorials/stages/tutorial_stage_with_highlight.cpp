@@ -70,7 +70,16 @@ Routine TutorialStageWithHighlight::HighlightAndPassOnTap() {
 
 void TutorialStageWithHighlight::OnPointerClick(const PointerEvent& event) {
   if (!_takesItems) return TutorialStage::OnPointerClick(event);
-  if (!_veilIsUp) _earlyTap = Meant(event);
+  if (!_veilIsUp) {
+    _earlyTap = Meant(event);
+    return;
+  }
+  // The finger came down on the shield before what it lifts came up under it.
+  const HeldTap tap = Meant(event);
+  if (!tap.MeantFor || !tap.MeantFor->IsInside(Parent->GetNode())) return;
+  PointerEvent reached = event;
+  reached.Hit = tap.MeantFor;
+  EventSystem::SendClick(tap.MeantFor, reached);
 }
 
 // Only to a lifted object: a tap that missed them all does nothing, as it would have with the veil up, and
