@@ -163,6 +163,40 @@ TEST_F(RewardsTest, AnArtifactComesFirstAndNewRunnersLastInTheirOrder) {
   EXPECT_EQ(Ended, Names{"all"});
 }
 
+// A joining runner's skills are each named on its card within the paper's margin, in type that reads, the
+// longest, such as "Production x1.5", on two lines where one would run from edge to edge.
+TEST_F(RewardsTest, AJoiningRunnersSkillsAreNamedWithinTheirCards) {
+  constexpr float PAPER_MARGIN = 16;
+  constexpr float SMALLEST_TYPE = 28;
+  // A runner joins once, so each screen has its own.
+  const std::pair<Tools::ScreenShape, const char*> reveals[] = {{Tools::USUAL_SCREEN, "token_Jory_Reed"},
+                                                                {Tools::TALL_SCREEN, "token_Pip_Barley"}};
+  for (const auto& [screen, tokens] : reveals) {
+    Game.Options.ScreenSize = screen.Size;
+    Game.Options.Notch = screen.Notch;
+    Game.Quit();
+    Game.Launch();
+    Play("until visible ExpeditionDialog/Site_1\nuntil gone LoadingScreen/Background");
+    RewardsHelper::ShowChestReward(Give({Item(tokens)}), Note("shown"), true);
+    Play("tap until NewRunnerAnimation/TapHint 30 ChestAnimation/Tap");
+    TapWhenAsked("NewRunnerAnimation");
+    Play("wait 0.5");
+    for (const char* skill : {"Run", "Site1", "Site2"}) {
+      const Ref<Label> caption =
+          Tools::ScreenView().Find(fmt::format("NewRunnerAnimation/{}/Caption", skill))->Get<Label>();
+      SCOPED_TRACE(fmt::format("{} on {}", caption->GetText(), screen.Name));
+      const Rect letters = caption->FittedRect();
+      const float left = LocalToScreen(*caption->GetNode(), letters.Min).x;
+      const float right = LocalToScreen(*caption->GetNode(), letters.Max).x;
+      const Rect card = ScreenRectOf(*caption->GetNode()->Parent());
+      EXPECT_GE((left - card.Min.x) / Canvas::ScaleFactor(), PAPER_MARGIN);
+      EXPECT_GE((card.Max.x - right) / Canvas::ScaleFactor(), PAPER_MARGIN);
+      EXPECT_GE(caption->FittedFontSize(), SMALLEST_TYPE);
+    }
+    Play("expect tidy\ntap NewRunnerAnimation/Tap\nuntil gone NewRunnerAnimation");
+  }
+}
+
 // The card of a runner whom her first tokens bring says that she joins, as the reveal after it does, where a
 // count of her tokens against her next tier read as the tokens that she still lacked; one of the crew counts
 // them, on a card on its own and among others.
