@@ -1,3 +1,5 @@
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
@@ -146,6 +148,42 @@ class SiteControls {
       if (reached > 0 && reached < points) cut.emplace_back(name);
     }
     return cut;
+  }
+
+  // Where the site's building is drawn on the screen, its own model without the plants and props around it.
+  static std::optional<Rect> BuildingOf(const std::string& site) {
+    const Ref<Node> building = ExpeditionDialog::Instance->GetBuilding(site)->GetNode();
+    const Ref<MeshRenderer> model = building->Get<MeshRenderer>();
+    if (!model || !model->IsActiveAndEnabled()) return std::nullopt;
+    std::optional<Rect> drawn;
+    for (const MeshRenderer::Part& part : model->Parts()) {
+      if (!part.Shape || !part.Joint || !part.Joint->IsActiveInHierarchy()) continue;
+      for (const Vertex& vertex : part.Shape->Data().Vertices) {
+        const Vec3 seen = Controller().TargetCamera->WorldToScreen(
+            Vec3(part.Joint->LocalToWorld() * Vec4(vertex.Position, 1)));
+        if (seen.z <= 0) return std::nullopt;
+        drawn = drawn ? Rect{glm::min(drawn->Min, Vec2(seen)), glm::max(drawn->Max, Vec2(seen))}
+                      : Rect{Vec2(seen), Vec2(seen)};
+      }
+    }
+    return drawn;
+  }
+
+  // The faults of the site's building: drawn across a side of the screen or in part under what the bars
+  // draw, the task cards included.
+  static std::vector<std::string> BuildingFaultsOf(const std::string& site) {
+    const std::optional<Rect> building = BuildingOf(site);
+    if (!building) return {"no building"};
+    std::vector<std::string> faults;
+    if (building->Min.x < -FRAMING_SLACK || building->Min.y < -FRAMING_SLACK ||
+        building->Max.x > Screen::Size().x + FRAMING_SLACK ||
+        building->Max.y > Screen::Size().y + FRAMING_SLACK)
+      faults.emplace_back("building off the screen");
+    for (const auto& [path, bar] : DrawnByTheBars()) {
+      const Vec2 shared = glm::min(building->Max, bar.Max) - glm::max(building->Min, bar.Min);
+      if (shared.x > FRAMING_SLACK && shared.y > FRAMING_SLACK) faults.push_back("building under " + path);
+    }
+    return faults;
   }
 
   // The sites and the camp of which something drawn between the bars runs past a side of the screen.
@@ -905,6 +943,10 @@ struct ChosenView {
   std::vector<const char*> Scripts;
   // Whether each site must show whole or not at all; else only that no site is cut by a side of the screen.
   bool Whole = true;
+  // The name of the site that the view is for, which shows whole, its building too, with its buttons clear.
+  const char* For = nullptr;
+  // Whether no site may be cut by a side of the screen.
+  bool ClearOfTheSides = true;
 
   friend void PrintTo(const ChosenView& each, std::ostream* out) { *out << each.Name; }
 };
@@ -923,7 +965,15 @@ TEST_P(ChosenViews, ShowEachSiteWholeOrNotAtAll) {
     for (const std::string& site : Sites()) EXPECT_THAT(PartsShownInPart(site), testing::IsEmpty()) << site;
     EXPECT_THAT(PartsOfTheCampInPart(), testing::IsEmpty()) << "camp";
   }
-  EXPECT_THAT(OverlaysCutBySides(), testing::IsEmpty());
+  if (GetParam().For) {
+    const std::string site = Named(GetParam().For);
+    EXPECT_THAT(PartsUnderTheBars(site), testing::IsEmpty()) << GetParam().For;
+    EXPECT_THAT(BuildingFaultsOf(site), testing::IsEmpty()) << GetParam().For;
+    const bool owned = Control(site, "Owned")->IsActiveInHierarchy();
+    for (const char* name : owned ? std::vector{"Building", "Runner", "LevelUp"} : std::vector{"Pay", "Run"})
+      EXPECT_TRUE(IsClear(Control(site, name))) << GetParam().For << " " << name;
+  }
+  if (GetParam().ClearOfTheSides) EXPECT_THAT(OverlaysCutBySides(), testing::IsEmpty());
 }
 
 // The Clover Isles, with the Clover Apiary and the Windmill bought, where the reveal of the Windmill frames
@@ -982,6 +1032,22 @@ constexpr const char* MILLPOND_KILN_WON =
     "tap RunSetupDialog/RunButton\nuntil visible GameOverDialog/Claim 120\nwait 1\n"
     "tap GameOverDialog/Claim\nuntil gone RunDialog\nwait 3";
 
+// The mid-game save with a crew that wins every race: the race for the Wool Weavery won and claimed, the
+// island dragged to the Pottery Kiln, which can be unlocked, and its race set-up left by the back key. The
+// view that frames the Kiln shows its building clear of the task cards, where it lay half under them above
+// the Kiln's card. The Wool Weavery, beyond the Trout Fishery on its right, may be cut by the right side of
+// the screen.
+constexpr const char* MIDGAME_WEAVERY_WON =
+    "include common/midgame.play\nwait 1\nisland train 150\nwait 1\ntap Site_4/Run\n"
+    "until visible RunSetupDialog\ntap Pool/RunRunnerGridItem[0]\ntap Pool/RunRunnerGridItem[1]\n"
+    "tap Pool/RunRunnerGridItem[2]\ntap RunSetupDialog/RunButton\n"
+    "until visible GameOverDialog/Claim 120\nwait 1\ntap GameOverDialog/Claim\nuntil gone RunDialog\nwait 3";
+constexpr const char* KILN_SET_UP_LEFT =
+    "drag 150 500 450 500 1\nwait 1\ntap Site_5/Run\nuntil visible RunSetupDialog\nwait 1\nback\n"
+    "until gone RunSetupDialog\nwait 2";
+// Then the Runners tab and back to the island, which comes back to that view.
+constexpr const char* TABS_SWITCHED = "tap BottomBar/Runners\nwait 1\ntap BottomBar/Expedition\nwait 2";
+
 INSTANTIATE_TEST_SUITE_P(
     Campaign, ChosenViews,
     testing::Values(
@@ -997,8 +1063,25 @@ INSTANTIATE_TEST_SUITE_P(
         ChosenView{"CloverWeaveryLost_9x21", TALL, {CLOVER_WINDMILL, TROUT_BOUGHT, WEAVERY_LOST}},
         ChosenView{"MillpondWeaveryWon_9x16", USUAL, {MILLPOND, MILLPOND_WEAVERY_WON}},
         ChosenView{"MillpondWeaveryWon_9x21", TALL, {MILLPOND, MILLPOND_WEAVERY_WON}},
-        ChosenView{
-            "MillpondKilnWon_9x16", USUAL, {MILLPOND, MILLPOND_WEAVERY_WON, MILLPOND_KILN_WON}, false}),
+        ChosenView{"MillpondKilnWon_9x16", USUAL, {MILLPOND, MILLPOND_WEAVERY_WON, MILLPOND_KILN_WON}, false},
+        ChosenView{"MidgameKilnSetUpLeft_9x16",
+                   USUAL,
+                   {MIDGAME_WEAVERY_WON, KILN_SET_UP_LEFT},
+                   false,
+                   "Pottery Kiln",
+                   false},
+        ChosenView{"MidgameKilnSetUpLeft_9x21",
+                   TALL,
+                   {MIDGAME_WEAVERY_WON, KILN_SET_UP_LEFT},
+                   false,
+                   "Pottery Kiln",
+                   false},
+        ChosenView{"MidgameKilnSetUpLeftTabs_9x16",
+                   USUAL,
+                   {MIDGAME_WEAVERY_WON, KILN_SET_UP_LEFT, TABS_SWITCHED},
+                   false,
+                   "Pottery Kiln",
+                   false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The parcels' tutorial on the Clover Isles, which begins at the Clover Apiary's fifth level, when the Apiary

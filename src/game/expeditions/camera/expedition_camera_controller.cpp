@@ -1,6 +1,8 @@
 #include "game/expeditions/camera/expedition_camera_controller.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -8,6 +10,7 @@
 #include "game/expeditions/rules/expedition_sites_manager.h"
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/expeditions/scene/expedition_scene.h"
+#include "game/expeditions/sites/expedition_site_building.h"
 #include "game/expeditions/tutorial_gates.h"
 #include "game/progression/tasks/task_types.h"
 #include "game/shell/main_canvas.h"
@@ -88,6 +91,8 @@ struct OverlayShifts {
   // Where the whole of it keeps the margin from the sides of the screen, and that margin in screen pixels.
   Rect Margined;
   float Margin = 0;
+  // Of the target, where its building lies clear of what the bars and the controls over the island draw.
+  std::optional<PartShifts> Building;
 
   bool IsSeenAt(Vec2 shift) const { return IsWithin(shift, Seen.Min, Seen.Max); }
   // Some of it shows only between the controls over the bars, as a coin beside a corner button.
@@ -133,7 +138,7 @@ OverlayShifts AtRate(OverlayShifts overlay, Vec2 rate) {
 }
 
 // Where the score counts the overlays cut by a side of the screen.
-constexpr int CUT_BY_SIDE = 2;
+constexpr int CUT_BY_SIDE = 3;
 
 // The pixels that the target's overlay, and every other of a site that the player owns that shows all across
 // between the bars, keep from the nearer side of the screen, up to the margin.
@@ -151,46 +156,48 @@ int LeastSideRoom(const OverlayShifts& own, const std::vector<OverlayShifts>& ot
 }
 
 // How much a shift frames, in the order in which it counts: clear controls of owned sites, then those of the
-// others, count up, overlays cut by a side down, clear level-up buttons and framed overlays up, controls
-// under a corner control and overlays that show in part down, the room that the nearest to a side of the
-// target and the sites that the player owns that show all across keeps from it up to the margin up, the
-// target kept from the sides up, the other sites that the player owns kept from the sides up, and then
-// overlays that show only between the controls over the bars down.
+// others, count up, the target's building clear up, overlays cut by a side down, clear level-up buttons and
+// framed overlays up, controls under a corner control and overlays that show in part down, the room that the
+// nearest to a side of the target and the sites that the player owns that show all across keeps from it up
+// to the margin up, the target kept from the sides up, the other sites that the player owns kept from the
+// sides up, and then overlays that show only between the controls over the bars down.
 FramingScore ScoreOf(const OverlayShifts& own, const std::vector<OverlayShifts>& others, Vec2 shift) {
   FramingScore counts{};
   for (const OverlayShifts& other : others) {
     if (other.Controls.IsClearAt(shift)) ++counts[other.IsOwnedSite ? 0 : 1];
     if (other.IsCutBySideAt(shift)) --counts[CUT_BY_SIDE];
-    if (other.LevelUp.IsClearAt(shift)) ++counts[3];
-    if (other.Whole.IsClearAt(shift)) ++counts[4];
-    if (other.Controls.IsCorneredAt(shift)) --counts[5];
-    if (!other.Whole.IsClearAt(shift) && other.IsSeenAt(shift)) --counts[6];
+    if (other.LevelUp.IsClearAt(shift)) ++counts[4];
+    if (other.Whole.IsClearAt(shift)) ++counts[5];
+    if (other.Controls.IsCorneredAt(shift)) --counts[6];
+    if (!other.Whole.IsClearAt(shift) && other.IsSeenAt(shift)) --counts[7];
   }
-  counts[7] = LeastSideRoom(own, others, shift);
-  if (own.IsMarginedAt(shift)) ++counts[8];
+  if (!own.Building || own.Building->IsClearAt(shift)) ++counts[2];
+  counts[8] = LeastSideRoom(own, others, shift);
+  if (own.IsMarginedAt(shift)) ++counts[9];
   for (const OverlayShifts& other : others) {
-    if (other.IsOwnedSite && other.IsKeptFromTheSidesAt(shift)) ++counts[9];
-    if (other.IsGlimpsedAt(shift)) --counts[10];
+    if (other.IsOwnedSite && other.IsKeptFromTheSidesAt(shift)) ++counts[10];
+    if (other.IsGlimpsedAt(shift)) --counts[11];
   }
   return counts;
 }
 
-// Of the shifts that keep the whole target clear, the one that leaves the controls of most of the other
-// sites that the player owns clear wins, as that is what a player taps most; among equals, the one that
-// leaves most of the camp and the sites that can be unlocked clear, then the one that leaves fewest of them
-// cut by a side of the screen, then the one with most level-up buttons clear, then the one that frames most
-// of them whole, then the one that leaves fewest controls of a site or the camp drawn in part under a control
-// in a corner, where a touch may reach either, then the one that leaves fewest of them showing only in part,
-// then the one that keeps the nearest to a side of the target and the owned sites that show farthest from it,
-// up to the margin, as where they are too wide side by side to keep it, then the one that keeps the target's
-// whole overlay the margin from the sides, then the one that keeps most of the other owned sites that show
-// all across from the sides by the margin, then the one that leaves fewest overlays showing only between the
-// controls over the bars, such as a coin peeking out beside a corner button, and then the one nearest to the
-// target's middle. The view that it refines, or that has the target in the middle, is among those weighed. An
-// overlay larger than the band is given its middle. Only the shifts that the camera can reach within its
-// limits are weighed; where none of them keeps the target clear, the nearest to those that do is taken. Given
-// a reach, the shift refines a view: it keeps within the reach, and is none unless it frames more than the
-// view does.
+// Of the shifts that keep the whole target clear, the one that leaves the controls of most of the other sites
+// that the player owns clear wins, as that is what a player taps most; among equals, the one that leaves most
+// of the camp and the sites that can be unlocked clear, then the one that leaves the target's building clear
+// of what the bars and the controls over the island draw, as the card of a site that is not owned lies below
+// its building, then the one that leaves fewest overlays cut by a side of the screen, then the one with most
+// level-up buttons clear, then the one that frames most of them whole, then the one that leaves fewest
+// controls of a site or the camp drawn in part under a control in a corner, where a touch may reach either,
+// then the one that leaves fewest of them showing only in part, then the one that keeps the nearest to a side
+// of the target and the owned sites that show farthest from it, up to the margin, as where they are too wide
+// side by side to keep it, then the one that keeps the target's whole overlay the margin from the sides, then
+// the one that keeps most of the other owned sites that show all across from the sides by the margin, then
+// the one that leaves fewest overlays showing only between the controls over the bars, such as a coin peeking
+// out beside a corner button, and then the one nearest to the target's middle. The view that it refines, or
+// that has the target in the middle, is among those weighed. An overlay larger than the band is given its
+// middle. Only the shifts that the camera can reach within its limits are weighed; where none of them keeps
+// the target clear, the nearest to those that do is taken. Given a reach, the shift refines a view: it keeps
+// within the reach, and is none unless it frames more than the view does.
 Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, const Rect& reachable,
                   std::optional<float> reach) {
   Rect& range = own.Whole.Clear;
@@ -218,7 +225,9 @@ Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, c
     std::vector<float> edges = {
         overlay.Seen.Min[axis] - FRAMING_SLACK, overlay.Seen.Max[axis] + FRAMING_SLACK,
         overlay.Glimpsed.Min[axis] - FRAMING_SLACK, overlay.Glimpsed.Max[axis] + FRAMING_SLACK};
-    for (const PartShifts* part : {&overlay.Whole, &overlay.Controls, &overlay.LevelUp}) {
+    std::vector<const PartShifts*> parts = {&overlay.Whole, &overlay.Controls, &overlay.LevelUp};
+    if (overlay.Building) parts.push_back(&*overlay.Building);
+    for (const PartShifts* part : parts) {
       edges.insert(edges.end(), {part->Clear.Min[axis], part->Clear.Max[axis]});
       for (const Rect& corner : part->Cornered)
         edges.insert(edges.end(), {corner.Min[axis], corner.Max[axis]});
@@ -679,6 +688,9 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
   // The target is taken for a site that the player owns unless it is the site of another overlay.
   bool targetOwned = true;
   bool targetTappable = true;
+  // The room that the target's building takes around it, which its overlay may not hold: the card of a site
+  // that is not owned lies below its building.
+  std::optional<Vec4> targetBuilding;
   std::vector<OverlayShifts> others;
   if (ExpeditionScene::Instance) {
     // The target may be the anchor or what stands on it.
@@ -730,6 +742,7 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
       if (isTarget(anchor)) {
         targetOwned = owned;
         targetTappable = tappable;
+        targetBuilding = BuildingRoom(anchor, seenAt);
       } else if (const auto point = pointOf(anchor)) {
         others.push_back(AtRate(shiftsAt(*point, owned, tappable), rateOf(anchor)));
       }
@@ -742,7 +755,43 @@ ExpeditionCameraController::Overlays ExpeditionCameraController::OverlaysSeenFro
       }
     }
   }
-  return Overlays{seenAt, shiftsAt(seenAt, targetOwned, targetTappable), std::move(others)};
+  // The target shows whole only with its building as well, which its overlay may not take in, as the card
+  // of a site that is not owned lies below it. The building needs no room around it: it is clear where
+  // nothing that the bars and the controls over the island draw lies over it.
+  OverlayShifts own = shiftsAt(seenAt, targetOwned, targetTappable);
+  if (targetBuilding) {
+    PartShifts building{within(open, seenAt, *targetBuilding), {}};
+    std::vector<Rect> drawn = CoveredCorners();
+    std::ranges::copy(DrawnRects(TopControls), std::back_inserter(drawn));
+    for (const Rect& control : drawn)
+      building.Cornered.push_back(overlapping(control, seenAt, *targetBuilding));
+    own.Building = building;
+  }
+  return Overlays{seenAt, std::move(own), std::move(others)};
+}
+
+std::optional<Vec4> ExpeditionCameraController::BuildingRoom(const Ref<Node>& anchor, Vec2 point) const {
+  const Ref<ExpeditionSiteBuilding> building =
+      anchor ? anchor->GetInChildren<ExpeditionSiteBuilding>() : nullptr;
+  // The building's own model, without the plants and props around it, which stand among the island's.
+  const Ref<MeshRenderer> model = building ? building->GetNode()->Get<MeshRenderer>() : nullptr;
+  if (!model || !model->IsActiveAndEnabled()) return std::nullopt;
+  std::optional<Rect> drawn;
+  for (const MeshRenderer::Part& part : model->Parts()) {
+    if (!part.Shape || !part.Joint || !part.Joint->IsActiveInHierarchy()) continue;
+    const Mat4& placed = part.Joint->LocalToWorld();
+    for (const Vertex& vertex : part.Shape->Data().Vertices) {
+      const Vec3 seen = TargetCamera->WorldToScreen(Vec3(placed * Vec4(vertex.Position, 1)));
+      // Some of it lies behind the camera, where no shift brings it into view.
+      if (seen.z <= 0) return std::nullopt;
+      const Vec2 at(seen);
+      drawn = drawn ? Rect{glm::min(drawn->Min, at), glm::max(drawn->Max, at)} : Rect{at, at};
+    }
+  }
+  if (!drawn) return std::nullopt;
+  return Vec4(point.x - drawn->Min.x, point.y - drawn->Min.y, drawn->Max.x - point.x,
+              drawn->Max.y - point.y) /
+         Canvas::ScaleFactor();
 }
 
 std::vector<Rect> ExpeditionCameraController::CoveredCorners() const { return DrawnRects(CornerControls); }

@@ -11,7 +11,7 @@ class Camera;
 namespace Zund {
 
 // How much a view frames of the overlays around the one that it is about, in the order in which it counts.
-using FramingScore = std::array<int, 11>;
+using FramingScore = std::array<int, 12>;
 
 // Moves the camera that looks down on the island, which never turns: one finger pans, two zoom. Its node is
 // the touch surface. It does nothing until a scene has given it limits.
@@ -151,6 +151,9 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   struct Overlays;
   Overlays OverlaysSeenFrom(const Ref<Node>& target, Vec3 from, bool atRates = false, bool asDrawn = false);
   std::vector<Rect> CoveredCorners() const;
+  // The room that the building on the anchor takes around the point where it is seen, in pixels of the
+  // reference canvas; none while it shows no model, or some of it lies behind the camera.
+  std::optional<Vec4> BuildingRoom(const Ref<Node>& anchor, Vec2 point) const;
   static std::vector<Rect> DrawnRects(const std::vector<Ref<Node>>& controls);
   // The framing of the target, worked out from the view of a camera at `from`. Unless it is the first
   // reckoning, the camera stays there unless a view near it frames more.
