@@ -13,6 +13,7 @@
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/progression/dialogs/dialog_segment.h"
+#include "game/progression/tasks/zund_task_manager.h"
 #include "game/progression/tutorials/highlight_markers.h"
 #include "game/progression/tutorials/tutorials_pool.h"
 #include "game/runners/list/runner_grid_item.h"
@@ -1069,6 +1070,18 @@ TEST_F(TutorialStagesTest, AStageWhoseGoalIsMetAlreadyCompletesAtOnce) {
   Begin("Level", R"("LevelUpSiteStage": {"TutorialId": "Level", "Site": "Expedition1_1", "TargetLevel": 30})",
         "tutorials/LevelUp");
   EXPECT_TRUE(Tutorials().IsCompleted("Level"));
+  // A card claimed while the step before was still on, or before a restart, leaves nothing to point at; one
+  // that is still on the strip is pointed at.
+  Play("back\nuntil gone SitePopupDialog\ntasks complete\nwait 0.5\ntap Task0\nwait 2");
+  Begin("Claimed", R"("HighlightTaskStage": {"TutorialId": "Claimed", "TaskId": 101})", "tutorials/Claim");
+  EXPECT_TRUE(Tutorials().IsCompleted("Claimed"));
+  ASSERT_TRUE(ZundTaskManager::Instance->ActiveTasks[0]);
+  const int onTheStrip = ZundTaskManager::Instance->ActiveTasks[0]->TaskId;
+  Begin("OnTheStrip",
+        fmt::format(R"("HighlightTaskStage": {{"TutorialId": "OnTheStrip", "TaskId": {}}})", onTheStrip),
+        "tutorials/Claim");
+  Play("wait 1");
+  EXPECT_FALSE(Tutorials().IsCompleted("OnTheStrip"));
 }
 
 // The panel that the stage points the way to may take a moment to fill in once it starts to show: the note

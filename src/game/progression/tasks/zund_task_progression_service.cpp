@@ -87,6 +87,14 @@ int ZundTaskProgressionService::GetRemainingTasks() const {
   return queued + Count(active) - static_cast<int>(std::ranges::count(active, nullptr));
 }
 
+bool ZundTaskProgressionService::IsCollected(int taskId) const {
+  const auto row = CurrentRow();
+  if (!row || !Contains(row->Tasks, taskId)) return false;
+  if (CurrentProgression && Contains(CurrentProgression->Tasks, taskId)) return false;
+  return std::ranges::none_of(TasksManager::Instance->ActiveTasks,
+                              [taskId](const auto& task) { return task && task->TaskId == taskId; });
+}
+
 int ZundTaskProgressionService::GetTasksNeeded() const {
   // A saved queue may ask for more than a table that has been shortened since can give.
   return CurrentProgression ? std::min(CurrentProgression->TasksNeeded, GetTotalTasks()) : 0;

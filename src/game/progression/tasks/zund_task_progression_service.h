@@ -45,6 +45,8 @@ class ZundTaskProgressionService final : public ITaskProgressionService {
   bool TasksNeededCompleted() const { return GetCompletedTasks() >= GetTasksNeeded(); }
   bool TasksJustNeededCompleted() const { return GetCompletedTasks() == GetTasksNeeded(); }
   bool AllTasksCompleted() const { return GetRemainingTasks() == 0; }
+  // A task of the current expedition that is neither active nor still queued.
+  bool IsCollected(int taskId) const;
 
   std::vector<std::shared_ptr<ZundTaskProgressionModel>> TaskProgressionModel;
   // Holds only the ids that have not been handed out.

@@ -16,6 +16,7 @@
 #include "engine/ui/mask.h"
 #include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/screen/expedition_dialog.h"
+#include "game/progression/tasks/zund_task_manager.h"
 #include "game/progression/tutorials/highlight_markers.h"
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/device_preferences.h"
@@ -621,15 +622,34 @@ void HighlightTaskStage::Describe(Fields<HighlightTaskStage>& fields) {
 
 void HighlightTaskStage::OnEnable() {
   HighlightStageWithHand::OnEnable();
-  ListenWhileEnabled(TasksManager::OnTaskCollected, &HighlightTaskStage::HideHints);
+  _claimed = false;
+  ListenWhileEnabled(TasksManager::OnTaskCollected, [this](const TasksManager::Task& task) {
+    if (task && task->TaskId == TaskId) _claimed = true;
+    HideHints();
+  });
 }
 
 void HighlightTaskStage::HideHints() {
   for (const Ref<Node>& hint : {Hand, Arrow, Box}) SetShown(hint, false);
 }
 
+// The card may have been claimed while the step before was still on, before a restart, or before the veil is
+// up: there is nothing left to point at, and the step would wait for good.
+void HighlightTaskStage::StageShown() {
+  if (IsCollected()) HandleStageCompletion();
+}
+
+bool HighlightTaskStage::IsCollected() const {
+  const Ref<ZundTaskManager> tasks = ZundTaskManager::Instance;
+  return tasks && tasks->ProgressionService && tasks->Progression().IsCollected(TaskId);
+}
+
 Routine HighlightTaskStage::Highlight() {
   co_await ShowVeilAfterDelay();
+  if (_claimed || IsCollected()) {
+    HandleStageCompletion();
+    co_return;
+  }
   TutorialHighlightTask::OnHighlightTutorialShown.Raise(TutorialId, StageName(), TaskId, CompleteDelay);
 }
 

@@ -105,10 +105,15 @@ class HighlightTaskStage final : public HighlightStageWithHand {
 
  private:
   void OnEnable() override;
+  void StageShown() override;
   Routine Highlight() override;
   void HighlightItem(Ref<Node> item, bool translatePos) override;
   void HandleHand(Ref<Node> item) override;
   void HideHints();
+  bool IsCollected() const;
+
+  // The card was claimed while the stage was on, so it may still be on the strip.
+  bool _claimed = false;
 };
 
 // Lasts until a site has reached a level. When the player hesitates, it hints at collecting or, once the
