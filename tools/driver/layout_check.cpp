@@ -209,6 +209,7 @@ class Layout {
     FindLettersOutOfTheirBox(faults);
     FindLettersOnPictures(faults);
     FindDotsOverWords(faults);
+    FindControlsOverWords(faults);
     FindGlitterOverWords(faults);
     FindBadgesOverWords(faults);
     FindTooltipAstray(faults);
@@ -1618,6 +1619,42 @@ class Layout {
           continue;
         faults.push_back(fmt::format("the dot {} is drawn over the words {}",
                                      Describe(*dot.Holder, dot.Shown), Describe(*words.Holder, words.Shown)));
+      }
+    }
+  }
+
+  // A control drawn over the words of something else, such as a quest's icon over the name of the region
+  // beneath it on the map, hides the letters it lies on: what takes taps stands beside words that are not its
+  // own. A popup lies over the screen it was opened from, as a tutorial's stage does; a list scrolls under
+  // the bars around it; a cover marks the whole of its card; and words that a solid control hides whole, as a
+  // hint in its place, are not seen at all. The island's labels are the views' business.
+  void FindControlsOverWords(std::vector<std::string>& faults) const {
+    std::set<std::pair<const Node*, const Node*>> named;
+    for (const Piece& piece : _pieces) {
+      if (piece.Text || piece.Island) continue;
+      const Ref<Node> target = EventSystem::ClickTarget(Ref<Node>(piece.Holder));
+      if (!target || !target->Get<Button>() || StageOf(*target)) continue;
+      const auto control = std::ranges::find(_controls, target.Get(), &Control::Holder);
+      if (control == _controls.end()) continue;
+      const Node* popup = Above<PanelGameObject>(target.Get());
+      const Node* card = target->RawParent();
+      const bool isCover = card && Encloses(ScreenRectOf(*target), ScreenRectOf(*card), _slack);
+      for (size_t rank = 0; rank < piece.Rank; ++rank) {
+        const Piece& words = _pieces[rank];
+        if (!words.Text || words.Island || IsWithin(words.Holder, target.Get())) continue;
+        if ((IsPopup(popup) && !IsWithin(words.Holder, popup)) || (isCover && IsWithin(words.Holder, card)))
+          continue;
+        const Node* list = Above<ScrollView>(words.Holder->RawParent());
+        if (list && !IsWithin(target.Get(), list) && !Encloses(ScreenRectOf(*list), control->Shown, _slack))
+          continue;
+        const Rect overlap = Intersection(piece.Shown, words.Shown);
+        if (overlap.Width() <= _slack || overlap.Height() <= _slack ||
+            (piece.Solid && Encloses(*piece.Solid, words.Shown, _slack)) ||
+            IsHiddenBetween(words.Rank, piece.Rank, overlap) ||
+            !named.emplace(target.Get(), words.Holder).second)
+          continue;
+        faults.push_back(fmt::format("{} is drawn over the words {}", Describe(*target, piece.Shown),
+                                     Describe(*words.Holder, words.Shown)));
       }
     }
   }
