@@ -12,7 +12,10 @@
 #include "game/runners/widgets/tier_indicator.h"
 #include "game/shell/main_canvas.h"
 #include "sdk/backend/economy/item_transaction.h"
+#include "sdk/backend/economy/transactions.h"
+#include "sdk/backend/player/player_manager.h"
 #include "tests/support/game_test.h"
+#include "tools/driver/screen_view.h"
 
 namespace Zund {
 namespace {
@@ -226,6 +229,29 @@ TEST_F(RunnerScreens, APieceAtItsTopLevelOffersNoUpgrade) {
           expect disabled AssignGearDialog/Upgrade
           expect text AssignGearDialog/Upgrade/Price Max level
           expect tidy)");
+}
+
+// Cogs as many as an upgrade of a legendary crown costs read as its price does, in the slot and in the sale.
+TEST_F(RunnerScreens, TheCogBalanceReadsAsTheUpgradePriceDoes) {
+  ItemTransaction("lantern_crown", 1).ApplyTransaction("Test", false);
+  Play(R"(tap RunnerGridItem[0]
+          tap GearTab
+          tap Gear/Head
+          until visible AssignGearDialog/GearItemSlot[2]
+          tap AssignGearDialog/GearItemSlot[2]
+          tap AssignGearDialog/Equip)");
+  const int price =
+      GearManager::GetUpgradeCost(*GearManager::Instance->GetGearRarityModel(RarityType::LEGENDARY), 1);
+  ASSERT_GE(price, 1000);
+  const int cogs = PlayerManager::Instance->GetCurrencyBalance("gear_currency", "MainGame");
+  CurrencyTransaction("gear_currency", price - cogs).ApplyTransaction("Test", false);
+  const auto text = [](const std::string& path) {
+    return Tools::ScreenView().Find(path)->Get<Label>()->GetText();
+  };
+  const std::string shown = text("AssignGearDialog/Upgrade/Price");
+  EXPECT_EQ(shown, "<sprite name=\"icons_gear_currency\"> " + text("AssignGearDialog/Cogs/Text"));
+  Play("tap AssignGearDialog/Window/Close\ntap Gear/Sell\nuntil visible SellGearDialog/Cogs");
+  EXPECT_EQ(shown, "<sprite name=\"icons_gear_currency\"> " + text("SellGearDialog/Cogs/Text"));
 }
 
 TEST_F(RunnerScreens, AnEmptySlotOffersGearOnlyWhereThePlayerHasSomeThatFits) {
