@@ -14,6 +14,7 @@
 #include "sdk/backend/economy/item_transaction.h"
 #include "sdk/backend/economy/transactions.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/core/formatters/format_helper.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/screen_view.h"
 
@@ -197,6 +198,22 @@ TEST_F(RunnerScreens, TheTierUpTokenBarIsFullWhenMoreTokensAreOwnedThanThePriceA
                 ->Get<Slider>()
                 ->FillAmount(),
             1);
+}
+
+// The popup writes production before and after the tier as the runner page writes it, "x1.8".
+TEST_F(RunnerScreens, TheTierUpPopupWritesProductionAsTheRunnerPageDoes) {
+  Play("tap RunnerGridItem[3]\nuntil enabled RunnerInfoDialog/TierUp");
+  const std::string now = Text::Trim(InInfo("Main/Production/Value")->Get<Label>()->GetText());
+  const int tier = Roster().GetRunnerUserModel("Marta_Crumb")->Tier;
+  const std::string then =
+      fmt::format("x{}", Text::Trim(FormatHelper::FormatNumber(
+                             Roster().GetSiteCoinsMultiplier("Marta_Crumb", tier + 1), "Multiplier")));
+  Play("tap RunnerInfoDialog/TierUp\nuntil visible TierUpDialog/Confirm");
+  std::string figures;
+  for (const Ref<Label>& label :
+       Tools::ScreenView().Find("TierUpDialog/Production")->GetAllInChildren<Label>())
+    if (label->GetNode()->Name() != "Caption") figures += Text::Trim(label->GetText());
+  EXPECT_EQ(figures, now + then);
 }
 
 TEST_F(RunnerScreens, ADoubleTapBuysNoSecondTierAndNoUpgrade) {
