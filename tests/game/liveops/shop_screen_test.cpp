@@ -15,6 +15,7 @@
 #include "game/runners/list/runner_grid_item.h"
 #include "game/runners/roster/runner_model.h"
 #include "game/runners/roster/runners_manager.h"
+#include "game/shell/help/tooltip_controller.h"
 #include "game/shell/main_canvas.h"
 #include "sdk/backend/economy/costs.h"
 #include "sdk/backend/player/player_manager.h"
@@ -542,6 +543,45 @@ TEST_F(ShopScreen, AFeaturedSectionHidesItsTimerWhenItsTimeIsUp) {
 TEST_F(ShopScreen, WhatCannotBePaidShowsATooltipInsteadOfAQuestion) {
   Play("drag 270 800 270 400 2\nwait 1\ntap ShopTile[2]/Buy\nwait 0.5\nexpect visible Tooltip");
   Play("expect gone ConfirmationPurchaseDialog\nexpect state Currencies/hard 300");
+}
+
+// The tooltip of a price that cannot be paid stays in the shelves' view, off the bars and the header around
+// them, and keeps clear of the tile's title and picture where the view has room for it below the price.
+TEST_F(ShopScreen, ThePriceTooltipKeepsClearOfItsTileAndInsideTheShelves) {
+  struct Case {
+    const char* Name;
+    float PriceAt;     // Where the middle of the price stands, from the top of the view, as a share of it.
+    bool ClearOfTile;  // Else it has no room for that.
+  };
+  const Ref<ShopGridItem> tile = TileOf("chest_legendary");
+  const Ref<Node> shelves = Canvas().FindDeep("Shelves");
+  const Ref<Node> price = tile->GetNode()->FindDeep("Buy");
+  for (const Case& each : {Case{"near the top of the view", 0.15f, true}, Case{"in the middle", 0.6f, true},
+                           Case{"at the foot of the view", 0.95f, false}}) {
+    SCOPED_TRACE(each.Name);
+    // The content follows the scroll position in step, so one correction lands the price where it is wanted.
+    const auto scroll = shelves->Get<ScrollView>();
+    const Rect content = ScreenRectOf(*scroll->GetContent());
+    const Rect view = ScreenRectOf(*shelves);
+    const float wanted = view.Max.y - each.PriceAt * view.Height();
+    const float travel = content.Height() - view.Height();
+    scroll->SetVerticalPosition(std::clamp(
+        scroll->VerticalPosition() + (ScreenRectOf(*price).Center().y - wanted) / travel, 0.0f, 1.0f));
+    Play("wait 0.5");
+    ASSERT_NEAR(ScreenRectOf(*price).Center().y, wanted, 2);
+    tile->Purchase();
+    Play("until visible TooltipController/Tooltip\nwait 0.5");
+    const Rect box = ScreenRectOf(*TooltipController::Instance->Box());
+    EXPECT_TRUE(view.Contains(box.Min) && view.Contains(box.Max));
+    bool clear = true;
+    for (const char* shown : {"Title", "Icon"}) {
+      const Rect rect = ScreenRectOf(*tile->GetNode()->FindDeep(shown));
+      const Vec2 overlap = glm::min(box.Max, rect.Max) - glm::max(box.Min, rect.Min);
+      if (overlap.x > 0 && overlap.y > 0) clear = false;
+    }
+    if (each.ClearOfTile) EXPECT_TRUE(clear);
+    Play("back\nuntil gone TooltipController/Tooltip");
+  }
 }
 
 TEST_F(ShopScreen, AnExchangeNamesItsTokensByNumberAndWhoseTheyAre) {

@@ -1,5 +1,6 @@
 #include "game/liveops/shop/zund_shop_grid_item.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/liveops/shop/confirmation_purchase_dialog.h"
@@ -127,8 +128,14 @@ void ZundShopGridItem::ShowFailure(const Item& model, const std::string& error) 
 
 void ZundShopGridItem::ShowBubble(const std::string& text) {
   if (!InfoBubblePosition) return;
+  // Clear of what the tile shows of its offer: its title, its picture and the stock on it.
+  std::vector<Rect> keepClear;
+  for (const Node* shown : {ItemImage ? ItemImage->GetNode().Get() : nullptr, AmountContainer.Get(),
+                            TitleLabel ? TitleLabel->GetNode().Get() : nullptr}) {
+    if (shown && shown->IsActiveInHierarchy()) keepClear.push_back(ScreenRectOf(*shown));
+  }
   TooltipController::Instance->ShowTooltip(text, InfoBubblePosition, Vec2(0), true, TOOLTIP_WIDTH,
-                                           TOOLTIP_SECONDS);
+                                           TOOLTIP_SECONDS, keepClear);
 }
 
 void ZundShopGridItem::OnSuccessfulPurchase(const Item&, const TransactionResultModel& result) {

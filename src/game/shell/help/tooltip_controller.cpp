@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "game/shell/general_zund_helper.h"
 #include "sdk/core/panels/panel_game_object.h"
 #include "sdk/core/panels/panels_events.h"
@@ -115,11 +116,26 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
 
   // Its box, laid out now: it stands above its point with the tail at the bottom, else hangs below.
   Layout::RebuildNow(*TooltipRT);
-  const Rect within = LocalRectOf(*room);
+  Rect within = LocalRectOf(*room);
   const Rect control = LocalRectOf(*referencePositionRT);
   const float height = TooltipRT->Size().y;
-  const float low = std::max(within.Min.x + ROOM_MARGIN, -edge);
-  const float high = std::min(within.Max.x - ROOM_MARGIN, edge);
+  float low = 0;
+  float high = 0;
+  const auto keepWithin = [&](const Rect& rect) {
+    within = rect;
+    low = std::max(within.Min.x + ROOM_MARGIN, -edge);
+    high = std::min(within.Max.x - ROOM_MARGIN, edge);
+  };
+  // The views of the lists that scroll the control, innermost first, then the room.
+  std::vector<Rect> views;
+  for (const Node* above = referencePositionRT->RawParent(); above && above != room.Get();
+       above = above->RawParent()) {
+    const Ref<ScrollView> list = above->Get<ScrollView>();
+    const Ref<Node> content = list ? list->GetContent() : Ref<Node>();
+    if (content && content->RawParent()) views.push_back(LocalRectOf(*content->RawParent()));
+  }
+  views.push_back(within);
+  keepWithin(views.front());
   const auto overrun = [&](float y, bool above) {
     const float top = above ? y + height : y;
     const float bottom = above ? y : y - height;
@@ -147,8 +163,16 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
     }
     return area;
   };
-  const bool ownFits = overrun(ownClear, bottomTail) == 0;
-  const bool otherFits = overrun(otherClear, !bottomTail) == 0;
+  // Inside the first of them where it fits on either side, so not over the bars that a list runs under
+  // where it has room in the list.
+  bool ownFits = false;
+  bool otherFits = false;
+  for (const Rect& view : views) {
+    keepWithin(view);
+    ownFits = overrun(ownClear, bottomTail) == 0;
+    otherFits = overrun(otherClear, !bottomTail) == 0;
+    if (ownFits || otherFits) break;
+  }
   if (!ownFits && !otherFits) {
     if (overrun(point.y, bottomTail) > 0 && overrun(mirrored, !bottomTail) < overrun(point.y, bottomTail)) {
       point.y = mirrored;

@@ -18,11 +18,12 @@ class TooltipController final : public Singleton<TooltipController> {
 
   // With `bottomTail` it stands above the point, otherwise it hangs below. `duration` is real time.
   // At a control's pivot, moved by `relativePosition`, and clear of the control, the tail's tip at its edge
-  // where the point lies on it. It keeps within the room of the control (RoomOf): where it would run out of
-  // that on its side, it goes to the other side of the control, where it fits there. It also goes there
-  // where it would hide less there of what it keeps clear of, in screen pixels, such as the bars around the
-  // island, and it slides sideways where that hides less still, as far as its tail still points at the
-  // control.
+  // where the point lies on it. It keeps within the room of the control (RoomOf), and within the view of a
+  // list that scrolls the control where it fits there on either side, so off the bars that the list runs
+  // under: where it would run out of that on its side, it goes to the other side of the control, where it
+  // fits there. It also goes there where it would hide less there of what it keeps clear of, in screen
+  // pixels, such as the bars around the island, and it slides sideways where that hides less still, as far
+  // as its tail still points at the control.
   void ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT, Vec2 relativePosition,
                    bool bottomTail, float tooltipWidth, float duration,
                    const std::vector<Rect>& keepClear = {});
