@@ -80,9 +80,13 @@ void ScrollView::SetPositionOn(int axis, float position) {
 
 void ScrollView::Reveal(const Node& node) {
   Layout::Flush();
+  Reveal(ScreenRectOf(node));
+}
+
+void ScrollView::Reveal(const Rect& shown) {
+  Layout::Flush();
   const Node& viewport = *_content->Parent();
   const Rect view = ScreenRectOf(viewport);
-  const Rect shown = ScreenRectOf(node);
   const Rect travel = Travel();
   Vec2 anchored = _content->AnchoredPosition();
   for (int axis : {0, 1}) {

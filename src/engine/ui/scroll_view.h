@@ -33,6 +33,8 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   // Scrolls the least that brings a node below the content into view, its top and left first where it is
   // larger than the view.
   void Reveal(const Node& node);
+  // The same for a rect of the screen that moves with the content.
+  void Reveal(const Rect& onScreen);
 
   void OnDragPossible(const PointerEvent& event) override;
   bool TakesDrag(Vec2 direction) const override;

@@ -546,18 +546,18 @@ TEST_F(ShopScreen, WhatCannotBePaidShowsATooltipInsteadOfAQuestion) {
 }
 
 // The tooltip of a price that cannot be paid stays in the shelves' view, off the bars and the header around
-// them, and keeps clear of the tile's title and picture where the view has room for it below the price.
+// them, and clear of the tile's title and picture: below the price, where the shelves are scrolled a little
+// to make room for it at the foot of the view.
 TEST_F(ShopScreen, ThePriceTooltipKeepsClearOfItsTileAndInsideTheShelves) {
   struct Case {
     const char* Name;
-    float PriceAt;     // Where the middle of the price stands, from the top of the view, as a share of it.
-    bool ClearOfTile;  // Else it has no room for that.
+    float PriceAt;  // Where the middle of the price stands, from the top of the view, as a share of it.
   };
   const Ref<ShopGridItem> tile = TileOf("chest_legendary");
   const Ref<Node> shelves = Canvas().FindDeep("Shelves");
   const Ref<Node> price = tile->GetNode()->FindDeep("Buy");
-  for (const Case& each : {Case{"near the top of the view", 0.15f, true}, Case{"in the middle", 0.6f, true},
-                           Case{"at the foot of the view", 0.95f, false}}) {
+  for (const Case& each : {Case{"near the top of the view", 0.15f}, Case{"in the middle", 0.6f},
+                           Case{"at the foot of the view", 0.95f}}) {
     SCOPED_TRACE(each.Name);
     // The content follows the scroll position in step, so one correction lands the price where it is wanted.
     const auto scroll = shelves->Get<ScrollView>();
@@ -573,13 +573,13 @@ TEST_F(ShopScreen, ThePriceTooltipKeepsClearOfItsTileAndInsideTheShelves) {
     Play("until visible TooltipController/Tooltip\nwait 0.5");
     const Rect box = ScreenRectOf(*TooltipController::Instance->Box());
     EXPECT_TRUE(view.Contains(box.Min) && view.Contains(box.Max));
-    bool clear = true;
-    for (const char* shown : {"Title", "Icon"}) {
+    for (const char* shown : {"Title", "Icon", "Buy"}) {
       const Rect rect = ScreenRectOf(*tile->GetNode()->FindDeep(shown));
       const Vec2 overlap = glm::min(box.Max, rect.Max) - glm::max(box.Min, rect.Min);
-      if (overlap.x > 0 && overlap.y > 0) clear = false;
+      EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << shown;
     }
-    if (each.ClearOfTile) EXPECT_TRUE(clear);
+    const Rect shownPrice = ScreenRectOf(*price);
+    EXPECT_TRUE(view.Contains(shownPrice.Min) && view.Contains(shownPrice.Max));
     Play("back\nuntil gone TooltipController/Tooltip");
   }
 }

@@ -128,11 +128,14 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
   };
   // The views of the lists that scroll the control, innermost first, then the room.
   std::vector<Rect> views;
+  std::vector<Ref<ScrollView>> lists;
   for (const Node* above = referencePositionRT->RawParent(); above && above != room.Get();
        above = above->RawParent()) {
     const Ref<ScrollView> list = above->Get<ScrollView>();
     const Ref<Node> content = list ? list->GetContent() : Ref<Node>();
-    if (content && content->RawParent()) views.push_back(LocalRectOf(*content->RawParent()));
+    if (!content || !content->RawParent()) continue;
+    views.push_back(LocalRectOf(*content->RawParent()));
+    lists.push_back(list);
   }
   views.push_back(within);
   keepWithin(views.front());
@@ -167,11 +170,27 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
   // where it has room in the list.
   bool ownFits = false;
   bool otherFits = false;
-  for (const Rect& view : views) {
-    keepWithin(view);
+  size_t fitting = 0;
+  for (; fitting < views.size(); ++fitting) {
+    keepWithin(views[fitting]);
     ownFits = overrun(ownClear, bottomTail) == 0;
     otherFits = overrun(otherClear, !bottomTail) == 0;
     if (ownFits || otherFits) break;
+  }
+  // Where it would hide some of that on its own side, and the list that scrolls the control has no room for
+  // it on the other, the list scrolls the least that makes room there, and it is placed anew.
+  if (fitting == 0 && !lists.empty() && ownFits && !otherFits && !_placingAgain &&
+      covers(ownClear, bottomTail, low, high) > 0) {
+    const Rect box = BoxAt({point.x, otherClear}, !bottomTail, low, high);
+    const Vec2 min = {control.Min.x, std::min(box.Min.y, control.Min.y) - ROOM_MARGIN - 1};
+    const Vec2 max = {control.Max.x, std::max(box.Max.y, control.Max.y) + ROOM_MARGIN + 1};
+    const Vec2 one = LocalToScreen(*GetNode(), min);
+    const Vec2 other = LocalToScreen(*GetNode(), max);
+    lists.front()->Reveal(Rect{glm::min(one, other), glm::max(one, other)});
+    _placingAgain = true;
+    ShowTooltip(text, referencePositionRT, relativePosition, bottomTail, tooltipWidth, duration, keepClear);
+    _placingAgain = false;
+    return;
   }
   if (!ownFits && !otherFits) {
     if (overrun(point.y, bottomTail) > 0 && overrun(mirrored, !bottomTail) < overrun(point.y, bottomTail)) {

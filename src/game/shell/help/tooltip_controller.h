@@ -23,7 +23,8 @@ class TooltipController final : public Singleton<TooltipController> {
   // under: where it would run out of that on its side, it goes to the other side of the control, where it
   // fits there. It also goes there where it would hide less there of what it keeps clear of, in screen
   // pixels, such as the bars around the island, and it slides sideways where that hides less still, as far
-  // as its tail still points at the control.
+  // as its tail still points at the control. Where it would hide some of that on its side and the list has
+  // no room for it on the other, the list scrolls to make room there.
   void ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT, Vec2 relativePosition,
                    bool bottomTail, float tooltipWidth, float duration,
                    const std::vector<Rect>& keepClear = {});
@@ -68,6 +69,7 @@ class TooltipController final : public Singleton<TooltipController> {
   Ref<Node> _reference;
   double _hideTime = 0;
   bool _holdsBackKey = false;
+  bool _placingAgain = false;  // After scrolling its control's list.
   Tween _fade;
 };
 
