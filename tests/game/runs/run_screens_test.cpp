@@ -548,5 +548,30 @@ TEST_F(ShippedSkills, EachRankUpReadsDifferentlyWhereAFigureChanges) {
             "Hits the healthiest rival for x0.25 this runner's health.");
 }
 
+// A runner whom the tokens of a star chest bring is presented after the chest, also where the game was closed
+// on the Victory and the chest comes up at the next start, and only once.
+class StarChestAfterRestart : public GameTest {};
+
+TEST_F(StarChestAfterRestart, PresentsTheRunnerThatItsTokensBroughtOnce) {
+  Play("include common/midgame.play");
+  ASSERT_FALSE(RunnersManager::Instance->GetRunnerUserModel("Jory_Reed"));
+  for (const auto& milestone : ExpeditionsManager::Instance->ChallengeGlobalRewards)
+    milestone->Reward = std::make_shared<ZundItemTransaction>("token_Jory_Reed", 1);
+  Play(R"(include common/first_star_chest.play
+          relaunch
+          until visible ExpeditionDialog/Site_1
+          until gone LoadingScreen/Background
+          until visible ChestAnimation/TapHint
+          tap until NewRunnerAnimation 30 ChestAnimation/Tap
+          expect gone ChestAnimation
+          tap through NewRunnerAnimation/Tap
+          relaunch
+          until visible ExpeditionDialog/Site_1
+          until gone LoadingScreen/Background
+          wait 5
+          expect gone ChestAnimation
+          expect gone NewRunnerAnimation)");
+}
+
 }  // namespace
 }  // namespace Zund

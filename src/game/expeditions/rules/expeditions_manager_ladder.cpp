@@ -5,6 +5,7 @@
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/idle/widgets/balance_labels.h"
 #include "game/progression/rewards/rewards_helper.h"
+#include "game/runners/roster/runners_manager.h"
 #include "game/runs/race/run_controller.h"
 #include "game/runs/run_helper.h"
 #include "game/shell/main_canvas.h"
@@ -24,17 +25,20 @@ constexpr float MUSIC_FADE_SECONDS = 3;
 constexpr float DAILY_COUNT_SECONDS = 0.25f;
 constexpr char UNSHOWN_STAR_REWARD_KEY[] = "unshown_star_reward";
 
-// The goods of a milestone's reward that its chest shows.
+// The goods of a milestone's reward that its chest shows, and the runners whom its tokens brought, who are
+// presented after it.
 struct StoredStarReward {
   static void Describe(Fields<StoredStarReward>& fields) {
     fields.Optional("Currencies", &StoredStarReward::Currencies)
         .Optional("Items", &StoredStarReward::Items)
-        .Optional("Resources", &StoredStarReward::Resources);
+        .Optional("Resources", &StoredStarReward::Resources)
+        .Optional("Runners", &StoredStarReward::Runners);
   }
 
   TextMap<int> Currencies;
   PlayerItems Items;
   TextMap<double> Resources;
+  std::vector<std::string> Runners;
 };
 
 int Counter(const std::string& key) {
@@ -106,11 +110,17 @@ TransactionResultModel ExpeditionsManager::CompleteChallenge() {
   for (int star = stars - earned; star < stars; ++star) soft += challenge->RewardForStar(star);
   const TransactionResultModel result = CurrencyTransaction("soft", soft).ApplyTransaction("", true);
 
+  const size_t queued = RunnersManager::Instance->GetRewardedRunners().size();
   const RunHelper::Reward paid = PayGlobalRewards(total - earned, total);
   if (paid) {
+    const auto before = StoredData::Read<StoredStarReward>(UNSHOWN_STAR_REWARD_KEY);
     TransactionResultModel unshown = UnshownStarReward().value_or(TransactionResultModel{});
     unshown.Union(*paid);
-    const StoredStarReward stored{unshown.Currencies, unshown.Items, unshown.Resources};
+    StoredStarReward stored{unshown.Currencies, unshown.Items, unshown.Resources};
+    if (before) stored.Runners = before->Runners;
+    const UserRunnerList& rewarded = RunnersManager::Instance->GetRewardedRunners();
+    for (size_t joined = queued; joined < rewarded.size(); ++joined)
+      stored.Runners.push_back(rewarded[joined]->RunnerName);
     PlayerManager::Instance->SetPlayerData(UNSHOWN_STAR_REWARD_KEY, JsonHelper::SerializeObject(stored, true),
                                            GameModeManager::CurrentGameMode());
   }
@@ -147,9 +157,12 @@ void ExpeditionsManager::ForgetUnshownStarReward() {
 }
 
 void ExpeditionsManager::ShowUnshownStarReward() {
-  if (const auto unshown = UnshownStarReward()) {
-    RewardsHelper::ShowChestReward(*unshown, Guard(&ExpeditionsManager::ForgetUnshownStarReward), true);
-  }
+  const auto unshown = UnshownStarReward();
+  if (!unshown) return;
+  // The queue of runners to present did not outlast the restart.
+  const auto stored = StoredData::Read<StoredStarReward>(UNSHOWN_STAR_REWARD_KEY);
+  for (const std::string& runner : stored->Runners) RunnersManager::Instance->AddRewardedRunner(runner);
+  RewardsHelper::ShowChestReward(*unshown, Guard(&ExpeditionsManager::ForgetUnshownStarReward), true);
 }
 
 std::shared_ptr<ChallengeGlobalRewardModel> ExpeditionsManager::GetCurrentChallengeGlobalReward(

@@ -234,6 +234,12 @@ void RunnersManager::RemoveRewardedRunner() {
   if (!_rewardedRunners.empty()) _rewardedRunners.erase(_rewardedRunners.begin());
 }
 
+void RunnersManager::AddRewardedRunner(const std::string& name) {
+  const auto record = GetRunnerUserModel(name);
+  if (record && std::ranges::find(_rewardedRunners, record) == _rewardedRunners.end())
+    _rewardedRunners.push_back(record);
+}
+
 void RunnersManager::SoftReset() {
   RemoveFamilyBonuses();
   RemoveGearBonuses();

@@ -118,6 +118,8 @@ class RunnersManager : public LoadableSingleton<RunnersManager> {
   const UserRunnerList& GetRewardedRunners() const { return _rewardedRunners; }
   void RemoveRewardedRunner();
   void ClearRewardedRunners() { _rewardedRunners.clear(); }
+  // Queues an owned runner whose presentation is still owed, such as one that joined before a restart; once.
+  void AddRewardedRunner(const std::string& name);
 
   // Gear, by instance id. An item is worn by one runner, and a slot holds one item. Each change rebuilds the
   // gear bonuses and raises OnGearUpdated, unless it says otherwise.
