@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/bars/idle_scene_bottom_dialog.h"
 #include "game/expeditions/map/map_dialog.h"
@@ -237,6 +238,32 @@ TEST_F(MapTest, TheSatchelOpensClearOfItsBagAndOfThePlayersPin) {
       EXPECT_FALSE(ScreenRectOf(*map->FindDeep(part)).Overlaps(pin)) << part;
     Play("tap Satchel\nuntil gone Inventory/Ribbon");
     EXPECT_EQ(ScreenRectOf(*map->FindDeep("Satchel")), bag);
+  }
+}
+
+// The satchel's card is as tall as what it holds, at either shape of screen: the note of an empty satchel, or
+// its row of items, with no more than the margins of the card's body around them.
+TEST_F(MapTest, TheSatchelsCardFitsWhatItHolds) {
+  constexpr float SPARE_UNITS = 48;  // Of the reference canvas, above and below what the body shows.
+  ArriveWithMap();
+  for (const bool holds : {false, true}) {
+    if (holds) Give("powder_keg", 2);
+    for (const float height : {960.0f, 1260.0f}) {
+      SCOPED_TRACE(fmt::format("{} at 540x{}", holds ? "an item" : "empty", height));
+      Game.Options.ScreenSize.y = height;
+      Relaunch();
+      OpenMap();
+      Play("tap Satchel\nwait 0.5\nexpect visible Inventory/Ribbon\nexpect tidy");
+      const Ref<Node> card = MapDialog::Instance->GetNode()->FindDeep("Inventory");
+      const Rect body = ScreenRectOf(*card->FindDeep("Body"));
+      const Ref<Node> note = card->FindDeep("Empty");
+      const float scale = body.Height() / card->FindDeep("Body")->Size().y;
+      const float held = holds ? ScreenRectOf(*card->FindDeep("QuestItemGridItem")).Height()
+                               : note->Get<Label>()->FittedSize().y * scale;
+      EXPECT_GT(held, 0);
+      EXPECT_LE(body.Height() - held, SPARE_UNITS * scale);
+      Play("tap Satchel\nuntil gone Inventory/Ribbon");
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #include "game/expeditions/map/map_dialog.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "game/expeditions/map/map_manager.h"
@@ -189,6 +191,7 @@ void MapDialog::UpdateInventory() {
   }
   InventoryItems->Rebuild();
   EmptyInventory->SetActive(_inventory.empty());
+  FitInventory();
   _inventoryTweener.Kill();
   _inventoryOpen = false;
   Satchel->SetOnSilently(false);
@@ -199,6 +202,7 @@ void MapDialog::SwitchInventory() {
   _inventoryTweener.Kill();
   _inventoryOpen = !_inventoryOpen;
   Satchel->SetOnSilently(_inventoryOpen);
+  if (_inventoryOpen) FitInventory();
   // It slides in and out at the height where it opens.
   const Vec2 open = _inventoryOpen ? InventoryOpenPos() : Inventory->AnchoredPosition();
   if (_inventoryOpen) Inventory->SetAnchoredY(open.y);
@@ -225,6 +229,22 @@ Vec2 MapDialog::InventoryOpenPos() {
   const float highest = ScreenRectOf(*Inventory->Parent()).Max.y - TOP_ROOM * scale;
   if (card.Max.y + raise > highest) return OpenPos;
   return OpenPos + Vec2(0, raise / scale);
+}
+
+void MapDialog::FitInventory() {
+  const Ref<Node> body = Inventory->FindDeep("Body");
+  if (!body) return;
+  if (_inventoryFullHeight <= 0) _inventoryFullHeight = Inventory->Size().y;
+  Inventory->SetSize({Inventory->Size().x, _inventoryFullHeight});
+  Layout::RebuildNow(*Inventory);
+  const bool empty = _inventory.empty();
+  const Node& shown = empty ? *EmptyInventory : *InventoryItems->GetNode();
+  // Around the body, the ribbon's room and the frame; around what the body shows, its margins.
+  const float around = Inventory->Size().y - shown.Size().y;
+  const Ref<Label> note = EmptyInventory->Get<Label>();
+  const float held =
+      empty ? (note ? note->PreferredHeight() : shown.Size().y) : InventoryItems->GetTotalPreferredSize(1);
+  Inventory->SetSize({Inventory->Size().x, std::min(around + held, _inventoryFullHeight)});
 }
 
 void MapDialog::ShowInventory(bool open) {

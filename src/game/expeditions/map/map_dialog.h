@@ -86,6 +86,9 @@ class MapDialog final : public Singleton<MapDialog>, public BackKeyTaker {
   // Each quest's icon shows on while its bubble is open.
   void ShowOpenQuest();
   Vec2 InventoryOpenPos();
+  // The satchel's card is as tall as what it holds, up to its full height: the note of an empty satchel, or
+  // the rows of its items.
+  void FitInventory();
 
   Ref<Node> Content;
   std::vector<Ref<MapPartGridItem>> Parts;
@@ -97,6 +100,7 @@ class MapDialog final : public Singleton<MapDialog>, public BackKeyTaker {
   Ref<LayoutGroup> InventoryItems;
   Ref<Node> Inventory;
   Ref<Node> EmptyInventory;
+  float _inventoryFullHeight = 0;
   // The bag, on while the satchel is open.
   Ref<Toggle> Satchel;
   Vec2 OpenPos{0};
