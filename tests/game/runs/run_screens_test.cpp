@@ -451,9 +451,11 @@ TEST_F(RunScreens, ALockedThemeSaysWhereItsChallengesOpen) {
   const auto tabs = ladder.GetNode()->GetAllInChildren<ChallengeLadderScenarioGridItem>();
   const auto canyon = FirstWhere(tabs, [](const auto& tab) { return tab->Scenario() == "Canyon"; });
   ASSERT_TRUE(canyon);
+  // The list says it, and no tooltip says it again over the list's words.
   canyon->Click();
   Play(R"(expect text EmptyChallengeLadderGridItem/Text These challenges open when you sail to Cinder Ford.
-          until text TooltipController These challenges open when you sail to Cinder Ford.)");
+          wait 0.5
+          expect gone TooltipController/Tooltip)");
 
   ExpeditionsManager::Instance->CurrentExpedition = 2;
   ladder.SetScenario("Meadow");

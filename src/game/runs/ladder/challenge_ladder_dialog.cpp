@@ -29,7 +29,6 @@ constexpr int CARDS_IN_VIEW = 4;
 constexpr int CARDS_ABOVE_SELECTED = 2;
 constexpr float MUSIC_FADE_SECONDS = 3;
 constexpr float TOOLTIP_OFFSET = 60;
-constexpr float TAB_TOOLTIP_OFFSET = 120;
 
 ObjectPool& Pool() { return *MainCanvas::Instance->UIPool; }
 
@@ -105,12 +104,6 @@ std::string ChallengeLadderDialog::WhenLaterOnesOpen(const std::string& theme, b
   if (first == 0) return {};
   return Localization::Format(noneYet ? "challenge_ladder_none_yet" : "challenge_ladder_later",
                               Localization::Get(fmt::format("Expedition_{}", first)));
-}
-
-void ChallengeLadderDialog::ExplainLock(const std::string& theme) {
-  const auto tab = FirstWhere(_scenariosGI, [&](const auto& each) { return each->Scenario() == theme; });
-  const std::string text = WhenLaterOnesOpen(theme, true);
-  if (tab && !text.empty()) ShowRunTooltip(text, tab->GetNode(), -TAB_TOOLTIP_OFFSET);
 }
 
 void ChallengeLadderDialog::PopulateChallenges() {

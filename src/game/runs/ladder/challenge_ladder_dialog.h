@@ -38,8 +38,6 @@ class ChallengeLadderDialog final : public Singleton<ChallengeLadderDialog> {
   // When the next challenges of a theme open, by the name of their expedition; empty when none wait.
   // `noneYet` for a theme with none open so far.
   static std::string WhenLaterOnesOpen(const std::string& theme, bool noneYet);
-  // Says at the theme's tab when it opens.
-  void ExplainLock(const std::string& theme);
 
   // Does nothing until the runs' assets have loaded.
   void StartChallenge(std::shared_ptr<ChallengeModel> challenge);

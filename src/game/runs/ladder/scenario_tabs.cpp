@@ -39,13 +39,11 @@ void ChallengeLadderScenarioGridItem::TurnPhoto(float degrees, float scale) {
   Animate(PhotoRT).Scale(scale, TURN_SECONDS);
 }
 
+// A locked theme's list says when its challenges open, so the tab needs no tooltip of its own.
 void ChallengeLadderScenarioGridItem::Click() {
   // Choosing the theme fills the tabs anew, this one perhaps with another.
-  const bool locked = Cover->IsActiveSelf();
   const std::string theme = _scenario;
-  ChallengeLadderDialog& ladder = *ChallengeLadderDialog::Instance;
-  ladder.SetScenario(theme);
-  if (locked) ladder.ExplainLock(theme);
+  ChallengeLadderDialog::Instance->SetScenario(theme);
 }
 
 void ChallengeLadderScenarioGridItemPointer::Describe(
