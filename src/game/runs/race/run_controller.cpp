@@ -242,6 +242,8 @@ void RunController::OnFinishRun() {
   if (HasPlayerWon(state)) {
     TrackRun("WON");
     PlayerWon();
+    // What the win paid outlasts a crash on the result screen, as it would outlast a quit.
+    PlayerManager::Instance->SaveLocalFile();
   } else if (HasPlayerLost(state)) {
     TrackRun("LOST");
     SetCounter(ChallengeModel::LAST_EARNED_STARS_COUNTER, 0);
