@@ -737,6 +737,13 @@ TEST_F(TutorialStagesTest, ANoteKeepsOffTheBarsPillsAndStaysWhereItIsPut) {
 
 class FirstTutorialNotesTest : public GameTest {
  protected:
+  // From an empty data folder to the quarry's popup, with Wren picked and the hand on the popup's close
+  // button.
+  static constexpr const char* TO_THE_QUARRYS_CLOSE =
+      "tap until Wrist 30 SpeechBox/Continue\nwait 0.5\ntap hand\nuntil visible PickWren/Wren_Tallow\nwait "
+      "0.5\n"
+      "tap hand\nuntil visible LeaveQuarry/Close";
+
   // Where the bars, the task strip and the island's controls and pill draw, by what draws it.
   static std::vector<std::pair<std::string, Rect>> DrawnByTheBars() {
     const Tools::ScreenView view;
@@ -766,9 +773,7 @@ TEST_F(FirstTutorialNotesTest, TheNoteOfTheFirstLevelsStaysPutAsItsHintsComeAndG
   };
   constexpr std::array MOMENTS = {
       Moment{"placed",
-             "tap until Wrist 30 SpeechBox/Continue\nwait 0.5\ntap hand\nuntil visible PickWren/Wren_Tallow\n"
-             "wait 0.5\ntap hand\nuntil visible LeaveQuarry/Close\ntap LeaveQuarry/Close\n"
-             "until gone SitePopupDialog\nuntil visible FirstLevels/Note\nwait 0.5"},
+             "tap LeaveQuarry/Close\nuntil gone SitePopupDialog\nuntil visible FirstLevels/Note\nwait 0.5"},
       Moment{"hinting at the coin", "until visible CollectHand\nwait 0.5"},
       Moment{"collected", "tap FirstLevels/Collect\nwait 0.5"},
       Moment{"hinting at the level-up", "island points 1000\nuntil visible LevelUpHand\nwait 0.5"},
@@ -777,6 +782,7 @@ TEST_F(FirstTutorialNotesTest, TheNoteOfTheFirstLevelsStaysPutAsItsHintsComeAndG
   };
   for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
     Tools::Session played({.ScreenSize = size});
+    played.Run(TO_THE_QUARRYS_CLOSE, Tools::JourneyFolder() / "(test)");
     std::optional<Rect> first;
     for (const Moment& moment : MOMENTS) {
       played.Run(moment.Script, Tools::JourneyFolder() / "(test)");
@@ -998,17 +1004,16 @@ TEST_F(FirstTutorialNotesTest, TheStepsThatCloseAFirstSitesPopupSayWhy) {
     const char* Script;
   };
   constexpr std::array STEPS = {
-      Step{"LeaveQuarry",
-           "tap until Wrist 30 SpeechBox/Continue\nwait 0.5\ntap hand\nuntil visible PickWren/Wren_Tallow\n"
-           "wait 0.5\ntap hand\nuntil visible LeaveQuarry/Close\nwait 1"},
+      Step{"LeaveQuarry", TO_THE_QUARRYS_CLOSE},
       Step{"LeaveOrchard",
            "include common/to_the_orchard.play\ntap until PickPip/Pip_Barley 30 hand\nwait 0.5\ntap hand\n"
-           "until visible LeaveOrchard/Close\nwait 1"},
+           "until visible LeaveOrchard/Close"},
   };
   for (const Step& step : STEPS) {
     for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
       Tools::Session played({.ScreenSize = size});
       played.Run(step.Script, Tools::JourneyFolder() / "(test)");
+      played.Run("wait 1");
       const std::string what = fmt::format("{} {}", step.Name, size.y);
       const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep(step.Name);
       ASSERT_TRUE(stage) << what;
