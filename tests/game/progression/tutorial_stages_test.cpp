@@ -972,6 +972,30 @@ TEST_F(FirstTutorialNotesTest, TheNoteAboutTheAutomationComesUpPromptlyOnceTheIs
   }
 }
 
+// As Wren's page closes by itself once her training is admired, it leaves over the runners' screen, or over
+// the island with its sites' cards, at every frame, at either shape of screen: it faded out over the bare
+// island, whose cards, coins and task strip came only once it had gone.
+TEST_F(FirstTutorialNotesTest, WrensPageLeavesOverTheRunnersOrTheIslandWithItsCards) {
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Tools::Session played({.ScreenSize = size});
+    played.Run(
+        "include common/first_runners.play\ntap until TrainWren/Wrist 60 hand GuideBubble/Next\nwait 0.5\n"
+        "tap hand",
+        Tools::JourneyFolder() / "(test)");
+    int bare = 0;
+    ASSERT_TRUE(played.WaitUntil(
+        [&] {
+          const Tools::ScreenView view;
+          const bool island = !view.FindAll("Site_1").empty();
+          if (!island && view.FindAll("RunnerTabsDialog").empty()) ++bare;
+          return island && !view.FindAll("AboutAutomation/Note").empty();
+        },
+        10))
+        << size.y;
+    EXPECT_EQ(bare, 0) << size.y << ": frames of the bare island";
+  }
+}
+
 // On the runners' tab, where the island's notes are gone, the step that points at Wren says what tapping her
 // is for, in a note clear of the runners' cards and of the hand, at either shape of screen.
 TEST_F(FirstTutorialNotesTest, TheStepOnTheRunnersTabSaysWhyToTapWren) {

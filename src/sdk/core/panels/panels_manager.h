@@ -56,6 +56,8 @@ class PanelsManager final : public Component {
 
   // The top of the stack; null when it is empty.
   std::shared_ptr<PanelModel> GetActivePanel() const;
+  // The stack holds a panel beneath its top, such as the screen that a popup was opened over.
+  bool IsOverAnother() const { return _panelStack.size() > 1; }
   bool IsSamePanel(const std::string& panelName) const;
 
   // The handlers of the requests

@@ -137,6 +137,8 @@ void LoadActiveTasksStage::StageShown() {
 
 void ShowExpeditionStage::Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) {
   TutorialStage::Setup(model, std::move(trigger));
+  if (AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::MAIN)->IsOverAnother())
+    PanelsEvents::Back(PanelManagerId::MAIN);
   IdleSceneBottomDialog::Instance->ShowExpedition();
 }
 

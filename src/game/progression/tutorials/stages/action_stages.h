@@ -94,7 +94,10 @@ class LoadActiveTasksStage final : public TutorialStage {
   void StageShown() override;
 };
 
-// Goes to the expedition screen.
+// Goes to the expedition screen. A popup open over another screen, such as a runner's page over the runners'
+// screen, closes first, as its close button would, so that it leaves over that screen: the screens beneath a
+// popup give way, from the bottom up, before the popup, and it would fade out over the island bare of its
+// cards, coins and task strip, which come only once it has gone.
 class ShowExpeditionStage final : public TutorialStage {
  public:
   void Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) override;
