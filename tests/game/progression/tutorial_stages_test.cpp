@@ -252,10 +252,16 @@ TEST_F(TutorialStagesTest, ATapOnTheShieldOfAWaitingStageReachesWhatTheNextStage
 
 // A site's coin tapped while a stage waits with nothing drawn over the island, as on the way back from the
 // first race, collects at once, as the player was taught: it was held, to shake unseen under the speech that
-// followed. Under a veil or a speech's shade, which show the island held, the tap is held.
+// followed. So does one tapped before a step's veil is up, between two steps, while an ended step's panel
+// waits for the next one's, or on a story dialog's clear layer, as while a character steps in or after a
+// speech: they were held and refused. Under a veil, a speech's shade or a dimmed layer, which show the island
+// held, the tap is held.
 TEST_F(TutorialStagesTest, ACoinTappedWhileNothingIsDrawnOverTheIslandCollects) {
+  enum class Over { Stage, EndedStage, Layer };
   struct Case {
     const char* Name;
+    Over What;
+    // Of the stage, or of the layer's image.
     const char* Settings;
     const char* Base;
     bool Collects;
@@ -263,26 +269,53 @@ TEST_F(TutorialStagesTest, ACoinTappedWhileNothingIsDrawnOverTheIslandCollects) 
   Play("island fill 1");
   for (
       const Case& each : {
-          Case{"Waiting", R"("DelayStage": {"TutorialId": "Waiting", "DelaySeconds": 10})", "tutorials/Stage",
-               true},
-          Case{"Shaded",
+          Case{"Waiting", Over::Stage, R"("DelayStage": {"TutorialId": "Waiting", "DelaySeconds": 10})",
+               "tutorials/Stage", true},
+          Case{"Shaded", Over::Stage,
                R"("DelayStage": {"TutorialId": "Shaded", "DelaySeconds": 10},
                 "set": {"Shield": {"Image": {"color": "black@0.4"}}})",
                "tutorials/Stage", false},
           Case{
-              "Veiled",
+              "Veiled", Over::Stage,
               R"("HighlightStageWithHand": {"TutorialId": "Veiled", "Parent": "@Veil", "HighlightDelay": 0})",
               "tutorials/Veiled", false},
+          Case{
+              "BeforeTheVeil", Over::Stage,
+              R"("HighlightStageWithHand": {"TutorialId": "BeforeTheVeil", "Parent": "@Veil", "HighlightDelay": 10})",
+              "tutorials/Veiled", true},
+          Case{"Ended", Over::EndedStage, R"("DelayStage": {"TutorialId": "Ended", "DelaySeconds": 0.1})",
+               "tutorials/Stage", true},
+          Case{"ClearLayer", Over::Layer, R"("color": "clear")", nullptr, true},
+          Case{"DimmedLayer", Over::Layer, R"("color": "black@0.5")", nullptr, false},
       }) {
+    const std::string name = each.Name;
     Play("until visible Site_1/Collect 20");
-    Begin(each.Name, each.Settings, each.Base);
+    Ref<Node> layer;
+    if (each.What == Over::Layer) {
+      layer = Template::Parse(fmt::format(R"({{"name": "{}", "anchor": "fill", "Image": {{{}}},
+        "TutorialTapHolder": {{}}}})",
+                                          name, each.Settings))
+                  ->Instantiate(MainCanvas::Instance->GetNode());
+    } else {
+      Define(name, each.Settings, each.Base);
+      // No trigger starts the stage after it, so its panel stays up once it has ended.
+      if (each.What == Over::EndedStage)
+        Tutorials().GetTutorial(name)->Stages.push_back({.Name = name + "Next"});
+      Tutorials().StartStage(name, name, nullptr);
+    }
     Play("wait 0.3");
     const double before = ResourceManager::Instance->GetResourceAmount(ResourceManager::POINTS);
     Play("tap under Site_1/Collect\nwait 0.3");
     const double after = ResourceManager::Instance->GetResourceAmount(ResourceManager::POINTS);
-    EXPECT_EQ(after > before, each.Collects) << each.Name;
-    EXPECT_FALSE(Tutorials().IsCompleted(each.Name)) << each.Name;
-    Tutorials().StageCompleted(each.Name, each.Name);
+    EXPECT_EQ(after > before, each.Collects) << name;
+    if (layer) {
+      layer->Destroy();
+    } else if (each.What == Over::EndedStage) {
+      Tutorials().SkipTutorial(name);
+    } else {
+      EXPECT_FALSE(Tutorials().IsCompleted(name)) << name;
+      Tutorials().StageCompleted(name, name);
+    }
     Play("wait 0.5");
   }
 }

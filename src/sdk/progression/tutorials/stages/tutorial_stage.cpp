@@ -152,16 +152,19 @@ void TutorialStage::TakeBackKey() {
 
 // Once the stage has ended, its panel may stay up until the next one's comes.
 void TutorialStage::OnPointerClick(const PointerEvent& event) {
-  if (!_ended) {
-    const HeldTap tap = Meant(event);
-    if (!IsClear(event.Hit) || !tap.MeantFor || !tap.MeantFor->Get<AnswersThroughClearShields>())
-      return Keep(tap, this);
-    PointerEvent through = event;
-    through.Hit = tap.MeantFor;
-    return EventSystem::SendClick(tap.MeantFor, through);
-  }
+  if (AnswerThroughClearShield(event)) return;
+  if (!_ended) return Keep(Meant(event), this);
   Keep(Meant(event), nullptr);
   RefuseWhenDue();
+}
+
+bool TutorialStage::AnswerThroughClearShield(const PointerEvent& tap) {
+  const Ref<Node> meant = Meant(tap).MeantFor;
+  if (!IsClear(tap.Hit) || !meant || !meant->Get<AnswersThroughClearShields>()) return false;
+  PointerEvent through = tap;
+  through.Hit = meant;
+  EventSystem::SendClick(meant, through);
+  return true;
 }
 
 // It did something already, so it is meant for nothing beneath.
@@ -275,6 +278,8 @@ void TutorialTapHolder::OnDisable() {
   if (!tutorials || !tutorials->IsAnyTutorialRunning()) TutorialStage::HandOverPassedTap();
 }
 
-void TutorialTapHolder::OnPointerClick(const PointerEvent& event) { TutorialStage::HoldTap(event, this); }
+void TutorialTapHolder::OnPointerClick(const PointerEvent& event) {
+  if (!TutorialStage::AnswerThroughClearShield(event)) TutorialStage::HoldTap(event, this);
+}
 
 }  // namespace KolbrinSdk

@@ -66,6 +66,9 @@ class TutorialStage : public Component, public ClickHandler, public BackKeyTaker
   static HeldTap Meant(const PointerEvent& tap);
   // The control that the tap was meant for gives a shake, to show that the tap did nothing.
   static void Refuse(const HeldTap& tap);
+  // A tap on a shield where nothing of it is drawn, meant for a control that answers through such a shield,
+  // reaches that control at once. False for any other tap.
+  static bool AnswerThroughClearShield(const PointerEvent& tap);
   // Once no tutorial runs, a tap that its shields held and no stage took reaches what it was meant for,
   // unless something else has come over that, and is refused otherwise.
   static void HandOverPassedTap();
@@ -102,9 +105,10 @@ class TutorialStage : public Component, public ClickHandler, public BackKeyTaker
 };
 
 // On a control that a tap reaches at once through the shield of a stage that nothing is drawn on, such as a
-// site's coin while the camera moves or a step waits: the island stands clear, as far as the player can
-// tell, and collecting changes nothing that a step waits for. Under a veil or a speech's shade the tap is
-// held as any other.
+// site's coin while the camera moves or a step waits, between two steps, before a step's veil comes up, or
+// while a story dialog's clear layer is up: the island stands clear, as far as the player can tell, and
+// collecting changes nothing that a step waits for. Under a veil or a speech's shade the tap is held as any
+// other.
 class AnswersThroughClearShields final : public Component {};
 
 // On a shield that comes and goes between a tutorial's steps, such as that of a story dialog, which a stage

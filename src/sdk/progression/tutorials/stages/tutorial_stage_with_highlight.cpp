@@ -71,7 +71,7 @@ Routine TutorialStageWithHighlight::HighlightAndPassOnTap() {
 void TutorialStageWithHighlight::OnPointerClick(const PointerEvent& event) {
   if (!_takesItems) return TutorialStage::OnPointerClick(event);
   if (!_veilIsUp) {
-    _earlyTap = Meant(event);
+    if (!AnswerThroughClearShield(event)) _earlyTap = Meant(event);
     return;
   }
   // The finger came down on the shield before what it lifts came up under it.

@@ -27,7 +27,8 @@ class TutorialStageWithHighlight : public TutorialStage {
   void Setup(const TutorialStageModel& model, Ref<TutorialTrigger> trigger) override;
   void CleanUp() override;
   // A tap on the stage's shield before the veil is up was meant for what the stage is about to point at:
-  // it is kept, and given to whatever has been lifted under it once the veil is up. So is one passed on from
+  // it is kept, and given to whatever has been lifted under it once the veil is up, unless it reaches a
+  // control that answers through a clear shield at once, as a site's coin does. So is one passed on from
   // the stage before. One that lands on nothing lifted is refused. Once the stage has ended, while its panel
   // is still up, a tap is passed on in turn.
   void OnPointerClick(const PointerEvent& event) override;
