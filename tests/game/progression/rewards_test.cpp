@@ -440,12 +440,14 @@ TEST_F(RewardsTest, EachCardNamesWhatItHoldsAndHowMany) {
                {"Wren Tallow", "Subtitle", "Runner tokens x25"},
                {"Head gear found", "Rarity", "Common"},
                {"Head gear found", "Amount", "Straw Hat"},
-               {"Map of the Clover Isles", "Amount", "x1"},
+               // A map comes once: its card counts nothing and has no empty row for a count.
+               {"Map of the Clover Isles", "AmountRow", ""},
                {"Sunmarks", "Amount", "x500"}};
   for (size_t i = 0; i < std::size(cards); ++i) {
     const auto& card = cards[i];
-    Play(fmt::format("until text RewardGridItem/Title {}\nexpect text RewardGridItem/{} {}", card.Title,
-                     card.Part, card.Text));
+    Play(fmt::format("until text RewardGridItem/Title {}\n", card.Title) +
+         (*card.Text ? fmt::format("expect text RewardGridItem/{} {}", card.Part, card.Text)
+                     : fmt::format("wait 0.5\nexpect gone RewardGridItem/{}\nexpect tidy", card.Part)));
     if (i + 1 == std::size(cards) || card.Title != std::string_view(cards[i + 1].Title))
       TapWhenAsked("ChestAnimation");
   }

@@ -54,6 +54,9 @@ void RewardGridItem::Describe(Fields<RewardGridItem>& fields) {
       .Required("BottomMinimizedPos", &RewardGridItem::BottomMinimizedPos)
       .Optional("MaximizedScale", &RewardGridItem::MaximizedScale)
       .Optional("MaximizedPos", &RewardGridItem::MaximizedPos)
+      .Optional("PicturePos", &RewardGridItem::PicturePos)
+      .Optional("LonePicturePos", &RewardGridItem::LonePicturePos)
+      .Optional("LonePictureScale", &RewardGridItem::LonePictureScale)
       .Optional("PartsAppearOrbitRadius", &RewardGridItem::PartsAppearOrbitRadius)
       .Optional("PartsAppearOrbitOffsetAngle", &RewardGridItem::PartsAppearOrbitOffsetAngle)
       .Optional("PartsAppearRadius", &RewardGridItem::PartsAppearRadius);
@@ -80,7 +83,10 @@ void RewardGridItem::Populate(const std::string& type, const std::string& key, d
   if (type == "Key") ShowIcon("UI", type);
   if (!Icon->IsActiveSelf()) return;
   ShowTitle(RewardName(type, key));
-  ShowCount(amount);
+  if (type != "Map") return ShowCount(amount);
+  // A map comes once and is not counted: its picture takes the room that a count would have had.
+  Icon->GetNode()->SetAnchoredPosition(LonePicturePos);
+  Icon->GetNode()->SetLocalScale(LonePictureScale);
 }
 
 void RewardGridItem::Reset() {
@@ -92,6 +98,8 @@ void RewardGridItem::Reset() {
     node->SetActive(false);
   }
   for (const Ref<Image>& part : Parts) part->SetActive(false);
+  Icon->GetNode()->SetAnchoredPosition(PicturePos);
+  Icon->GetNode()->SetLocalScale(1);
   BottomSection->SetAnchoredPosition(_maximized ? BottomMaximizedPos : BottomMinimizedPos);
   Content->SetAnchoredPosition(_maximized ? MaximizedPos : Vec2(0));
   Content->SetLocalScale(_maximized ? MaximizedScale : 1);

@@ -79,6 +79,10 @@ class RewardGridItem final : public Component {
   // How Content stands on a maximized card.
   float MaximizedScale = 1;
   Vec2 MaximizedPos{0};
+  // Where the picture stands, and where and how large on a card with nothing below it.
+  Vec2 PicturePos{0};
+  Vec2 LonePicturePos{0};
+  float LonePictureScale = 1;
   float PartsAppearOrbitRadius = 0.65f;
   float PartsAppearOrbitOffsetAngle = 120;
   float PartsAppearRadius = 0;
