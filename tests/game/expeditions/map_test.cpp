@@ -38,6 +38,49 @@ class MapTest : public GameTest {
     Play("relaunch\nuntil visible ExpeditionDialog/Site_1\nuntil gone LoadingScreen/Background");
   }
   void OpenMap() { Play("tap BottomBar/Map\nuntil visible MapDialog/Point2/Pointer"); }
+  // At either shape of screen, empty and holding every quest item, the panel that the bag opens lies on the
+  // screen and leaves the bag in its place and the player's pin and the marker that it stands on clear, and
+  // its ribbon and close button, which stand out of the card, keep off the regions' names.
+  void ExpectTheSatchelClearOfItsBagAndOfThePin() {
+    for (const bool holds : {false, true}) {
+      if (holds) {
+        for (const char* item : {"sun_cog", "powder_keg", "frost_berries", "ice_fish", "fire_pepper"})
+          Give(item, 2);
+      }
+      for (const float height : {960.0f, 1260.0f}) {
+        SCOPED_TRACE(fmt::format("{} at 540x{}", holds ? "full" : "empty", height));
+        Game.Options.ScreenSize.y = height;
+        Relaunch();
+        Play("tap BottomBar/Map\nuntil visible MapDialog/Pointer\nwait 1.5");
+        const Ref<Node> map = MapDialog::Instance->GetNode();
+        const Rect bag = ScreenRectOf(*map->FindDeep("Satchel"));
+        Play("tap Satchel\nwait 0.5\nexpect visible Inventory/Ribbon\nexpect tidy");
+        EXPECT_EQ(ScreenRectOf(*map->FindDeep("Satchel")), bag);
+        const Ref<Node> pointer = map->FindDeep("Pointer");
+        const std::vector<Ref<Node>> pins{pointer, pointer->Parent()->Parent()->FindDeep("Marker")};
+        std::vector<Ref<Node>> names;
+        for (const char* region : {"Meadow", "Canyon", "Tundra"}) {
+          const Ref<Node> name = map->FindDeep(fmt::format("Chart/{}/Name", region));
+          if (name && name->IsActiveInHierarchy()) names.push_back(name);
+        }
+        const Rect screen = ScreenRectOf(*map);
+        for (const char* part : {"Inventory", "Inventory/Ribbon", "Inventory/Close"}) {
+          const Rect drawn = ScreenRectOf(*map->FindDeep(part));
+          EXPECT_TRUE(glm::all(glm::greaterThanEqual(drawn.Min, screen.Min)) &&
+                      glm::all(glm::lessThanEqual(drawn.Max, screen.Max)))
+              << part << " off the screen";
+          std::vector<Ref<Node>> kept = pins;
+          if (part != std::string_view("Inventory")) kept.insert(kept.end(), names.begin(), names.end());
+          for (const Ref<Node>& each : kept) {
+            if (each && each->IsActiveInHierarchy())
+              EXPECT_FALSE(drawn.Overlaps(ScreenRectOf(*each))) << part << " over " << each->Path();
+          }
+        }
+        Play("tap Satchel\nuntil gone Inventory/Ribbon");
+        EXPECT_EQ(ScreenRectOf(*map->FindDeep("Satchel")), bag);
+      }
+    }
+  }
   static void Store(const std::string& key, std::string text) {
     PlayerManager::Instance->SetPlayerData(key, text, MAIN);
   }
@@ -224,21 +267,26 @@ TEST_F(MapTest, ADoubleTapOnAQuestSwitchesItsBubbleOnce) {
 // The bag stays where it was tapped while the satchel is open, and the card leaves the player's pin in view.
 TEST_F(MapTest, TheSatchelOpensClearOfItsBagAndOfThePlayersPin) {
   ArriveWithMap();
-  for (const float height : {960.0f, 1260.0f}) {
-    SCOPED_TRACE("at 540x" + std::to_string(static_cast<int>(height)));
-    Game.Options.ScreenSize.y = height;
-    Relaunch();
-    OpenMap();
-    const Ref<Node> map = MapDialog::Instance->GetNode();
-    const Rect bag = ScreenRectOf(*map->FindDeep("Satchel"));
-    Play("tap Satchel\nwait 0.5\nexpect visible Inventory/Ribbon\nexpect tidy");
-    EXPECT_EQ(ScreenRectOf(*map->FindDeep("Satchel")), bag);
-    const Rect pin = ScreenRectOf(*map->FindDeep("Pointer"));
-    for (const char* part : {"Inventory", "Inventory/Ribbon", "Inventory/Close"})
-      EXPECT_FALSE(ScreenRectOf(*map->FindDeep(part)).Overlaps(pin)) << part;
-    Play("tap Satchel\nuntil gone Inventory/Ribbon");
-    EXPECT_EQ(ScreenRectOf(*map->FindDeep("Satchel")), bag);
-  }
+  ExpectTheSatchelClearOfItsBagAndOfThePin();
+}
+
+// A newcomer who has played the first island and the second island's first run.
+TEST_F(MapTest, TheSatchelOpensClearOfThePinAfterTheSecondIslandsFirstRun) {
+  Play("include common/first_tutorial.play\ninclude common/second_island.play");
+  ExpectTheSatchelClearOfItsBagAndOfThePin();
+}
+
+// On the Clover Isles of the mid-game save the pin stands near the region's name.
+TEST_F(MapTest, TheSatchelOpensClearOfThePinAndTheNamesOnTheMidGameMap) {
+  Play("include common/midgame.play");
+  ExpectTheSatchelClearOfItsBagAndOfThePin();
+}
+
+// On the Frostfloes of the late save the pin stands so high that at 9:16 a full satchel has no room above
+// it, and at 9:21 the name of the Ember Steps lies where the card opens beside its bag.
+TEST_F(MapTest, TheSatchelOpensClearOfThePinAndTheNamesOnTheLastIsland) {
+  Play("include common/late.play");
+  ExpectTheSatchelClearOfItsBagAndOfThePin();
 }
 
 // The satchel's card is as tall as what it holds, at either shape of screen: the note of an empty satchel, or

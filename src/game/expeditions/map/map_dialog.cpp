@@ -210,25 +210,80 @@ void MapDialog::SwitchInventory() {
       Animate(Inventory).AnchoredMove(_inventoryOpen ? open : Vec2(ClosePos.x, open.y), SLIDE_SECONDS);
 }
 
-// Where the card at OpenPos would lie over the player's pin, it opens higher, clear above the pin, as long as
-// it stays below the top bar and the island's name under it; else it keeps OpenPos.
+// The pin with the marker of the point that it stands on, the disk that says where the player is.
+Rect MapDialog::PinRect() const {
+  Rect pin = ScreenRectOf(*Pointer);
+  const Ref<Node> holder = Pointer->Parent();
+  const Ref<Node> point = holder ? holder->Parent() : nullptr;
+  const Ref<Node> marker = point ? point->FindDeep("Marker") : nullptr;
+  if (!marker || !marker->IsActiveInHierarchy()) return pin;
+  const Rect disk = ScreenRectOf(*marker);
+  return {glm::min(pin.Min, disk.Min), glm::max(pin.Max, disk.Max)};
+}
+
+// Where the card at OpenPos, with its ribbon and close button, would lie over the player's pin or over a
+// region's name, which stay in view around it, it opens just above or below one of them where that leaves
+// them all clear: below the top bar and the quest strip, above the bottom bar, and to the left of its bag
+// where it comes down to the bag's height. Of those places, the nearest that keeps it over its bag, else the
+// nearest. Where no place leaves the names clear too, the pin comes first; where none leaves the pin clear,
+// it keeps OpenPos.
 Vec2 MapDialog::InventoryOpenPos() {
   constexpr float TOP_ROOM = 320;
-  constexpr float PIN_GAP = 8;
-  if (!Pointer->IsActiveInHierarchy()) return OpenPos;
+  constexpr float BOTTOM_ROOM = 232;
+  constexpr float SIDE_ROOM = 32;
+  constexpr float GAP = 8;
   const Vec2 placed = Inventory->AnchoredPosition();
   Inventory->SetAnchoredPosition(OpenPos);
   Rect card = ScreenRectOf(*Inventory);
   const float scale = card.Height() / Inventory->Size().y;
-  for (const char* part : {"Ribbon", "Close"})
-    card.Max.y = std::max(card.Max.y, ScreenRectOf(*Inventory->FindDeep(part)).Max.y);
+  for (const char* part : {"Ribbon", "Close"}) {
+    const Rect rect = ScreenRectOf(*Inventory->FindDeep(part));
+    card = {glm::min(card.Min, rect.Min), glm::max(card.Max, rect.Max)};
+  }
   Inventory->SetAnchoredPosition(placed);
-  const Rect pin = ScreenRectOf(*Pointer);
-  if (!card.Overlaps(pin)) return OpenPos;
-  const float raise = pin.Max.y + PIN_GAP * scale - card.Min.y;
-  const float highest = ScreenRectOf(*Inventory->Parent()).Max.y - TOP_ROOM * scale;
-  if (card.Max.y + raise > highest) return OpenPos;
-  return OpenPos + Vec2(0, raise / scale);
+
+  const Rect room = ScreenRectOf(*Inventory->Parent());
+  const float lowest = room.Min.y + BOTTOM_ROOM * scale;
+  const float highest = room.Max.y - TOP_ROOM * scale;
+  const float gap = GAP * scale;
+  const Rect bag = ScreenRectOf(*Satchel->GetNode());
+  std::vector<Rect> clear;
+  if (Pointer->IsActiveInHierarchy()) clear.push_back(PinRect());
+  const size_t pins = clear.size();
+  for (const auto& part : Parts) {
+    const Ref<Node> name = part->IsActiveInHierarchy() ? part->GetNode()->Find("Name") : nullptr;
+    if (name && name->IsActiveInHierarchy()) clear.push_back(ScreenRectOf(*name));
+  }
+  std::vector<float> rises{0};
+  for (const Rect& each : clear) {
+    rises.push_back(each.Max.y + gap - card.Min.y);
+    rises.push_back(each.Min.y - gap - card.Max.y);
+  }
+
+  // The card moved up by rise, and to the left of the bag where it then reaches the bag's height; none where
+  // it then lies out of its room or over one of the first kept rects.
+  const auto moved = [&](float rise, size_t kept) -> std::optional<Vec2> {
+    Rect at{card.Min + Vec2(0, rise), card.Max + Vec2(0, rise)};
+    if (at.Min.y < lowest || at.Max.y > highest) return std::nullopt;
+    const float shift = at.Min.y < bag.Max.y ? std::max(0.0f, at.Max.x - (bag.Min.x - gap)) : 0;
+    at = {at.Min - Vec2(shift, 0), at.Max - Vec2(shift, 0)};
+    if (at.Min.x < room.Min.x + SIDE_ROOM * scale) return std::nullopt;
+    const Rect spaced{at.Min - gap / 2, at.Max + gap / 2};
+    for (size_t each = 0; each < kept; ++each) {
+      if (spaced.Overlaps(clear[each])) return std::nullopt;
+    }
+    return Vec2(-shift, rise);
+  };
+  const auto rank = [](Vec2 offset) { return std::pair(offset.x != 0, std::abs(offset.y)); };
+  for (const size_t kept : {clear.size(), pins}) {
+    std::optional<Vec2> best;
+    for (const float rise : rises) {
+      const auto offset = moved(rise, kept);
+      if (offset && (!best || rank(*offset) < rank(*best))) best = offset;
+    }
+    if (best) return OpenPos + *best / scale;
+  }
+  return OpenPos;
 }
 
 void MapDialog::FitInventory() {

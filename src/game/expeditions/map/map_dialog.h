@@ -85,6 +85,7 @@ class MapDialog final : public Singleton<MapDialog>, public BackKeyTaker {
   void FillBubble(int questId);
   // Each quest's icon shows on while its bubble is open.
   void ShowOpenQuest();
+  Rect PinRect() const;
   Vec2 InventoryOpenPos();
   // The satchel's card is as tall as what it holds, up to its full height: the note of an empty satchel, or
   // the rows of its items.
