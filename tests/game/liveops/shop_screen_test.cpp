@@ -546,41 +546,72 @@ TEST_F(ShopScreen, WhatCannotBePaidShowsATooltipInsteadOfAQuestion) {
 }
 
 // The tooltip of a price that cannot be paid stays in the shelves' view, off the bars and the header around
-// them, and clear of the tile's title and picture: below the price, where the shelves are scrolled a little
-// to make room for it at the foot of the view.
+// them, and clear of the tile's title, picture and stock: below the price, where the shelves are scrolled a
+// little to make room for it at the foot of the view. So for every price in gems, at either shape of screen,
+// wherever the price stands in the view, also with the shelves scrolled to their very end.
 TEST_F(ShopScreen, ThePriceTooltipKeepsClearOfItsTileAndInsideTheShelves) {
   struct Case {
     const char* Name;
     float PriceAt;  // Where the middle of the price stands, from the top of the view, as a share of it.
   };
-  const Ref<ShopGridItem> tile = TileOf("chest_legendary");
+  constexpr float START = -1;  // The shelves at their top.
+  constexpr float END = -2;    // The shelves scrolled as far down as they go.
+  PlayerManager::Instance->ChangeCurrency("hard", -PlayerManager::Instance->GetCurrencyBalance("hard", MAIN),
+                                          MAIN);
   const Ref<Node> shelves = Canvas().FindDeep("Shelves");
-  const Ref<Node> price = tile->GetNode()->FindDeep("Buy");
-  for (const Case& each : {Case{"near the top of the view", 0.15f}, Case{"in the middle", 0.6f},
-                           Case{"at the foot of the view", 0.95f}}) {
-    SCOPED_TRACE(each.Name);
-    // The content follows the scroll position in step, so one correction lands the price where it is wanted.
-    const auto scroll = shelves->Get<ScrollView>();
-    const Rect content = ScreenRectOf(*scroll->GetContent());
-    const Rect view = ScreenRectOf(*shelves);
-    const float wanted = view.Max.y - each.PriceAt * view.Height();
-    const float travel = content.Height() - view.Height();
-    scroll->SetVerticalPosition(std::clamp(
-        scroll->VerticalPosition() + (ScreenRectOf(*price).Center().y - wanted) / travel, 0.0f, 1.0f));
+  const auto scroll = shelves->Get<ScrollView>();
+  std::vector<std::string> gemPriced;
+  for (const auto& tile : Canvas().GetAllInChildren<ZundShopGridItem>()) {
+    const auto* cost = dynamic_cast<const CurrencyCost*>(tile->GetItem()->Cost.get());
+    if (cost && cost->CurrencyKey == "hard") gemPriced.push_back(tile->GetItem()->Id);
+  }
+  ASSERT_GE(gemPriced.size(), 9u);
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Screen::Resize(size);
     Play("wait 0.5");
-    ASSERT_NEAR(ScreenRectOf(*price).Center().y, wanted, 2);
-    tile->Purchase();
-    Play("until visible TooltipController/Tooltip\nwait 0.5");
-    const Rect box = ScreenRectOf(*TooltipController::Instance->Box());
-    EXPECT_TRUE(view.Contains(box.Min) && view.Contains(box.Max));
-    for (const char* shown : {"Title", "Icon", "Buy"}) {
-      const Rect rect = ScreenRectOf(*tile->GetNode()->FindDeep(shown));
-      const Vec2 overlap = glm::min(box.Max, rect.Max) - glm::max(box.Min, rect.Min);
-      EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << shown;
+    for (const std::string& id : gemPriced) {
+      int placed = 0;  // Of the places that the shelves can bring the price to.
+      for (const Case& each :
+           {Case{"at the top of the shelves", START}, Case{"near the top of the view", 0.15f},
+            Case{"in the middle", 0.6f}, Case{"at the foot of the view", 0.95f},
+            Case{"at the end of the shelves", END}}) {
+        SCOPED_TRACE(fmt::format("{}x{}, {}, {}", size.x, size.y, id, each.Name));
+        const Ref<ShopGridItem> tile = TileOf(id);
+        const Ref<Node> price = tile->GetNode()->FindDeep("Buy");
+        // The content follows the scroll position in step, so one correction lands the price where it is
+        // wanted, where the shelves reach so far.
+        const Rect content = ScreenRectOf(*scroll->GetContent());
+        const Rect view = ScreenRectOf(*shelves);
+        const float wanted = view.Max.y - each.PriceAt * view.Height();
+        const float travel = content.Height() - view.Height();
+        const bool atAnEnd = each.PriceAt == START || each.PriceAt == END;
+        scroll->SetVerticalPosition(
+            atAnEnd
+                ? (each.PriceAt == START ? 1.0f : 0.0f)
+                : std::clamp(scroll->VerticalPosition() + (ScreenRectOf(*price).Center().y - wanted) / travel,
+                             0.0f, 1.0f));
+        Play("wait 0.5");
+        const Rect at = ScreenRectOf(*price);
+        if (!view.Contains(at.Min) || !view.Contains(at.Max)) continue;
+        if (!atAnEnd && std::abs(at.Center().y - wanted) > 2) continue;
+        ++placed;
+        tile->Purchase();
+        Play("until visible TooltipController/Tooltip\nwait 0.5");
+        const Rect box = ScreenRectOf(*TooltipController::Instance->Box());
+        EXPECT_TRUE(view.Contains(box.Min) && view.Contains(box.Max));
+        for (const char* shown : {"Title", "Icon", "Buy", "Stock"}) {
+          const Ref<Node> part = tile->GetNode()->FindDeep(shown);
+          if (!part || !part->IsActiveInHierarchy()) continue;
+          const Rect rect = ScreenRectOf(*part);
+          const Vec2 overlap = glm::min(box.Max, rect.Max) - glm::max(box.Min, rect.Min);
+          EXPECT_FALSE(overlap.x > 0 && overlap.y > 0) << shown;
+        }
+        const Rect shownPrice = ScreenRectOf(*price);
+        EXPECT_TRUE(view.Contains(shownPrice.Min) && view.Contains(shownPrice.Max));
+        Play("back\nuntil gone TooltipController/Tooltip");
+      }
+      EXPECT_GE(placed, 2) << id;
     }
-    const Rect shownPrice = ScreenRectOf(*price);
-    EXPECT_TRUE(view.Contains(shownPrice.Min) && view.Contains(shownPrice.Max));
-    Play("back\nuntil gone TooltipController/Tooltip");
   }
 }
 

@@ -186,9 +186,14 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
     const Vec2 max = {control.Max.x, std::max(box.Max.y, control.Max.y) + ROOM_MARGIN + 1};
     const Vec2 one = LocalToScreen(*GetNode(), min);
     const Vec2 other = LocalToScreen(*GetNode(), max);
+    const Vec2 before = ScreenRectOf(*referencePositionRT).Min;
     lists.front()->Reveal(Rect{glm::min(one, other), glm::max(one, other)});
+    // What it keeps clear of scrolls with the control.
+    const Vec2 moved = ScreenRectOf(*referencePositionRT).Min - before;
+    std::vector<Rect> scrolled = keepClear;
+    for (Rect& rect : scrolled) rect = {rect.Min + moved, rect.Max + moved};
     _placingAgain = true;
-    ShowTooltip(text, referencePositionRT, relativePosition, bottomTail, tooltipWidth, duration, keepClear);
+    ShowTooltip(text, referencePositionRT, relativePosition, bottomTail, tooltipWidth, duration, scrolled);
     _placingAgain = false;
     return;
   }
