@@ -18,6 +18,8 @@
 #include "game/shell/help/tooltip_controller.h"
 #include "game/shell/main_canvas.h"
 #include "sdk/backend/economy/costs.h"
+#include "sdk/backend/items/item_models.h"
+#include "sdk/backend/items/items_manager.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/loading/dependency_manager.h"
@@ -213,6 +215,25 @@ TEST_F(ShopScreen, TheStarterPackNamesItsChestAsTheChestsRowDoes) {
   const Ref<Node> title = TileOf("chest_epic")->GetNode()->FindDeep("Title");
   ASSERT_TRUE(title);
   Play("expect text StarterTile/Chest/Amount " + title->Get<Label>()->GetText());
+}
+
+// The starter pack's gems and scrolls are written as the top bar writes a balance, and as its reveal then
+// counts them.
+TEST_F(ShopScreen, TheStarterPackWritesItsAmountsAsTheTopBarDoes) {
+  const auto pack =
+      std::dynamic_pointer_cast<const BundleItemModel>(ItemsManager::Instance->GetItem("starter_pack"));
+  ASSERT_TRUE(pack);
+  const std::string& format = IdleSceneTopDialog::Instance->SoftLabel->NumberFormatterName;
+  int shown = 0;
+  for (const auto& entry : pack->Items) {
+    const auto* currency = dynamic_cast<const DropableCurrencyModel*>(entry.get());
+    if (!currency) continue;
+    const char* content = currency->CurrencyKey == "hard" ? "Gems" : "Scrolls";
+    Play(fmt::format("expect text StarterTile/{}/Amount {}", content,
+                     FormatHelper::FormatNumber(currency->Amount, format)));
+    ++shown;
+  }
+  EXPECT_EQ(shown, 2);
 }
 
 TEST_F(ShopScreen, YesBuysNothingThatIsGoneMeanwhile) {
