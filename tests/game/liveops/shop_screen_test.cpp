@@ -236,6 +236,18 @@ TEST_F(ShopScreen, TheStarterPackWritesItsAmountsAsTheTopBarDoes) {
   EXPECT_EQ(shown, 2);
 }
 
+// The map's bag holds what islanders ask for and is not sold: nothing in the shop is named like it.
+TEST_F(ShopScreen, NoOfferIsNamedLikeTheMapsBag) {
+  const std::string bag = Localization::Get("map_inventory_title");
+  ASSERT_FALSE(bag.empty());
+  const auto tiles = Canvas().GetAllInChildren<ShopGridItem>();
+  ASSERT_TRUE(TileOf("offer_scout"));
+  for (const auto& tile : tiles) {
+    const std::string title = Localization::Get("ShopItemTitle_" + tile->GetItem()->Id);
+    EXPECT_EQ(title.find(bag), std::string::npos) << title;
+  }
+}
+
 TEST_F(ShopScreen, YesBuysNothingThatIsGoneMeanwhile) {
   AskToBuy(TileOf("cogs_1"));
   Shop().ResetPlayerShopItem("cogs_1", 0);
@@ -661,8 +673,8 @@ TEST_F(ShopScreen, AStoreThatFailsSaysSoButACancellationDoesNot) {
   Play("until text Tooltip That did not go through. Try again later.");
 }
 
-// The satchel holds 200 gems, 800 scrolls and a rare chest, whose 200 scrolls, 30 cogs, tokens and gear come
-// with it: each currency has its card, the scrolls of both on one.
+// The scout's kit holds 200 gems, 800 scrolls and a rare chest, whose 200 scrolls, 30 cogs, tokens and gear
+// come with it: each currency has its card, the scrolls of both on one.
 TEST_F(ShopScreen, ABundleShowsACardForEachOfItsCurrencies) {
   TileOf("offer_scout")->Purchase();
   Play(R"(until visible PurchaseSheet
