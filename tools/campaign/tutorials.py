@@ -79,7 +79,8 @@ def definition(tutorial, previous):
 
 def assets(tutorial):
     records = [{"AssetReference": f"stages/{stage['name']}"} for stage in tutorial["stages"]]
-    return {"TutorialId": tutorial["id"], "Expedition": tutorial["expedition"], "Asset": records}
+    entry = {"TutorialId": tutorial["id"], "Expedition": tutorial["expedition"], "Asset": records}
+    return {**entry, "RaceSite": tutorial["race"]} if "race" in tutorial else entry
 
 
 def locks(tutorial):

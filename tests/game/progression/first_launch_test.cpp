@@ -145,15 +145,17 @@ TEST_F(FirstLaunchTest, APlayerWhoTapsEverywhereIsNeverStranded) {
                      {"Close", "RunSetupDialog/RunButton", "GameOverDialog/Back", "Site_3/Run"});
 }
 
-TEST_F(FirstLaunchTest, APlayerWhoLeavesTheFirstRunAndPaysIsLedOn) {
+// The first run's tutorial has ended by the time its race is on. A player who leaves the race by closing the
+// game is led back to it, where the site would otherwise wait to be paid for with nothing pointing at it, and
+// on through the tutorials that come after its win.
+TEST_F(FirstLaunchTest, APlayerWhoLeavesTheFirstRunIsLedBackToIt) {
   PlayUntilCompleted("UnlockRunning1");
-  Play(R"(relaunch
-          until visible Site_3/Pay
-          until gone LoadingScreen/Background
-          island points 1e6
-          tap Site_3/Pay)");
+  Play(R"(until visible RunDialog
+          relaunch
+          until visible RunForLookout/Wrist 30)");
+  EXPECT_FALSE(TutorialsManager::Instance->IsCompleted("UnlockRunning1"));
   PlayUntilCompleted("EndTutorial");
-  EXPECT_TRUE(TutorialsManager::Instance->GetTutorial("RunWon")->WasSkipped());
+  EXPECT_FALSE(TutorialsManager::Instance->GetTutorial("RunWon")->WasSkipped());
 }
 
 using ParcelTutorialTest = GameTest;

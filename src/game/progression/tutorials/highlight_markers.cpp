@@ -95,6 +95,14 @@ bool TutorialHighlightRunnerCard<Card>::HasToHighlight(const std::string& tutori
   return RunnerOn(*GridItem) == RunnerName && TutorialHighlightElement::HasToHighlight(tutorialId, stageName);
 }
 
+void TutorialHighlightRunRunner::HighlightTutorialShown(const std::string& tutorialId,
+                                                        const std::string& stageName) {
+  if (!TriggerNext || !HasToHighlight(tutorialId, stageName) || !GridItem->IsSelected())
+    return TutorialHighlightRunnerCard::HighlightTutorialShown(tutorialId, stageName);
+  GeneralZundHelper::DelayedCallInFrames(
+      *this, [tutorialId, stageName] { TutorialsEvents::CompleteStage(tutorialId, stageName); }, 1);
+}
+
 void TutorialHighlightSite::Describe(Fields<TutorialHighlightSite>& fields) {
   fields.Base<TutorialHighlightElement>()
       .Required("SiteName", &TutorialHighlightSite::SiteName)

@@ -55,15 +55,22 @@ class TutorialHighlightRunnerCard : public TutorialHighlightElement {
   // By default the card that it is on.
   Ref<Card> GridItem;
 
+ protected:
+  bool HasToHighlight(const std::string& tutorialId, const std::string& stageName) const override;
+
  private:
   void OnCreate() override;
-  bool HasToHighlight(const std::string& tutorialId, const std::string& stageName) const override;
 };
 
 class TutorialHighlightExpeditionRunner final : public TutorialHighlightRunnerCard<ExpeditionRunnerGridItem> {
 };
 class TutorialHighlightRunner final : public TutorialHighlightRunnerCard<RunnerGridItem> {};
-class TutorialHighlightRunRunner final : public TutorialHighlightRunnerCard<RunRunnerGridItem> {};
+// A runner who is in the team already, as one picked before the game was closed during the race, has nothing
+// left to be tapped for: the step that asks for her goes on.
+class TutorialHighlightRunRunner final : public TutorialHighlightRunnerCard<RunRunnerGridItem> {
+ private:
+  void HighlightTutorialShown(const std::string& tutorialId, const std::string& stageName) override;
+};
 
 // The same for the overlays of the sites.
 class TutorialHighlightSite final : public TutorialHighlightElement {

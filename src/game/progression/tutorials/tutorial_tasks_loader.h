@@ -16,4 +16,13 @@ class TutorialTasksLoader final : public LoadableSingleton<TutorialTasksLoader> 
   std::string TutorialId;
 };
 
+// Takes up again, at start-up, a tutorial that ended in the set-up of a race whose site is still to win, as
+// when the game was closed during that race.
+class TutorialRacesLoader final : public LoadableSingleton<TutorialRacesLoader> {
+ public:
+  static void Describe(Fields<TutorialRacesLoader>& fields);
+
+  void StartLoading() override;
+};
+
 }  // namespace Zund

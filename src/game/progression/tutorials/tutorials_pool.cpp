@@ -3,6 +3,8 @@
 #include "game/expeditions/rules/expeditions_manager.h"
 #include "game/shell/device_preferences.h"
 #include "platform/storage/preferences.h"
+#include "sdk/idle/user/idle_user_manager.h"
+#include "sdk/progression/tutorials/tutorial_handler.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
 
 namespace Zund {
@@ -18,6 +20,22 @@ void MarkTheDeviceOfAPlayerPastTheComic() {
     Platform::Preferences::SetInt(FIRST_OPEN_LOCAL, 1);
 }
 
+// Where a launch would take it up, had its last milestone not been reached: after the one before.
+int StageBeforeItsLastMilestone(const TutorialHandler& tutorial) {
+  int resume = 0;
+  for (int stage = 0; stage + 1 < Count(tutorial.Stages); ++stage) {
+    if (tutorial.Stages[stage].IsMilestone) resume = stage + 1;
+  }
+  return resume;
+}
+
+// A tutorial that depends on it has begun, so the player has gone on from it.
+bool IsFollowedOn(const std::string& tutorialId) {
+  return std::ranges::any_of(TutorialsManager::Instance->Tutorials, [&](const auto& other) {
+    return Contains(other->Dependencies, tutorialId) && other->IsStageCompleted(1);
+  });
+}
+
 }  // namespace
 
 REGISTER_TYPE(TutorialsPool);
@@ -25,7 +43,8 @@ REGISTER_TYPE(TutorialsPool);
 void AssetReferenceTutorial::Describe(Fields<AssetReferenceTutorial>& fields) {
   fields.Required("TutorialId", &AssetReferenceTutorial::TutorialId)
       .Optional("Expedition", &AssetReferenceTutorial::Expedition)
-      .Required("Asset", &AssetReferenceTutorial::Asset);
+      .Required("Asset", &AssetReferenceTutorial::Asset)
+      .Optional("RaceSite", &AssetReferenceTutorial::RaceSite);
 }
 
 void TutorialsPool::Describe(Fields<TutorialsPool>& fields) {
@@ -57,6 +76,27 @@ void TutorialsPool::SkipTutorialsLeftBehind() const {
         entry.Expedition != 0 && entry.Expedition < ExpeditionsManager::Instance->CurrentExpedition;
     if (isBehind && !tutorials.IsCompleted(entry.TutorialId)) tutorials.SkipTutorial(entry.TutorialId);
   }
+}
+
+// The tutorial ends as the race starts, before it is won, so a game closed during the race, or on a lost one,
+// would come back to the site still to win with nothing pointing at it, unless the tutorials after it have
+// begun. The saved progress stays as it is.
+void TutorialsPool::TakeUpRacesStillToWin(Action loaded) {
+  if (!ExpeditionsManager::Instance || !IdleUserManager::Instance) return loaded();
+  PoolAssets needed;
+  for (const AssetReferenceTutorial& entry : TutorialAssets) {
+    if (entry.RaceSite.empty() || entry.Expedition != ExpeditionsManager::Instance->CurrentExpedition)
+      continue;
+    const auto tutorial = TutorialsManager::Instance->GetTutorial(entry.TutorialId);
+    if (!tutorial || !tutorial->HasEnded() || tutorial->WasSkipped() || IsFollowedOn(entry.TutorialId))
+      continue;
+    const auto site = IdleUserManager::Instance->GetGeneratorFromUser(entry.RaceSite);
+    if (!site || site->Amount > 0) continue;
+    tutorial->LoadTutorialProgress({entry.TutorialId, StageBeforeItsLastMilestone(*tutorial)});
+    needed.insert(needed.end(), entry.Asset.begin(), entry.Asset.end());
+  }
+  if (needed.empty()) return loaded();
+  AddAndLoad(needed, std::move(loaded));
 }
 
 void TutorialsPool::LoadTutorialAssets(PoolAssets& list) const {

@@ -13,11 +13,15 @@ struct AssetReferenceTutorial {
   // 0 for every expedition.
   int Expedition = 0;
   PoolAssets Asset;
+  // The site whose race the tutorial sets up last, when it ends in a race's set-up; empty otherwise.
+  std::string RaceSite;
 };
 
 // The pool of the tutorials' stage panels. It holds only those that the current expedition still needs, and
 // makes the tutorials' triggers unless every tutorial is completed. An unfinished one of an earlier
-// expedition, as after the loss of the saved progress, is skipped at start-up.
+// expedition, as after the loss of the saved progress, is skipped at start-up. One that has ended in the
+// set-up of a race whose site is still to win, as when the game was closed during that race, is taken up
+// again.
 class TutorialsPool final : public ObjectPool {
  public:
   static void Describe(Fields<TutorialsPool>& fields);
@@ -25,6 +29,10 @@ class TutorialsPool final : public ObjectPool {
   void StartLoading() override;
   // Appends the records of the unfinished tutorials of the current expedition.
   void LoadTutorialAssets(PoolAssets& list) const;
+
+  // Once the sites have loaded, and before any stage starts: a tutorial that ended in the set-up of a race
+  // whose site is still to win goes back to where a launch would have taken it up before that set-up.
+  void TakeUpRacesStillToWin(Action loaded);
 
   // A change of expedition
   void UnloadTutorialAssets();

@@ -43,6 +43,7 @@ class RunRunnerGridItem final : public Component {
 
   void Select() { SetSelected(true); }
   void Deselect() { SetSelected(false); }
+  bool IsSelected() const { return _selected; }
   void OnClick();
   void OnCloseClick();
   void OnSkillIconClick() { ShowSkillTooltip(SkillIcon); }
