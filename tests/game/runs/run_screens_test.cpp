@@ -489,13 +489,30 @@ TEST_F(RunScreens, AChallengeWaitsForTheRunsAssets) {
       "RunSetupDialog");
 }
 
+// The bar's name says how much it holds when full, and the bar counts up to it.
+TEST_F(RunScreens, TheDailyBarSaysHowMuchItHoldsWhenFull) {
+  ExpeditionsManager& ladder = *ExpeditionsManager::Instance;
+  ladder.ChallengeDailyRewardConfig = {std::make_shared<ChallengeDailyRewardModel>(
+      ChallengeDailyRewardModel{.MaxAcumulationDuration = 28800, .AcumulationMultiplier = 0.0125f})};
+  ladder.SetCurrentDailyRewardConfig();
+  OpenLadder();
+  for (const auto& [seconds, amount] : {std::pair{0, "0"}, {14400, "180"}, {86400, "360"}}) {
+    SCOPED_TRACE(seconds);
+    PlayerManager::Instance->AddTimeTravel(seconds);
+    ChallengeLadderDialog::Instance->Populate();
+    Play(fmt::format("expect text Daily/Name Daily reward, up to 360 Scrolls\nexpect text Daily/Bar {}",
+                     amount));
+  }
+  Play("expect tidy");
+}
+
 TEST_F(RunScreens, WithoutADailyLevelTheLadderOffersNothingToCollect) {
   ExpeditionsManager& ladder = *ExpeditionsManager::Instance;
   ladder.ChallengeDailyRewardConfig.clear();
   ladder.SetCurrentDailyRewardConfig();
   PlayerManager::Instance->AddTimeTravel(86400);
   OpenLadder();
-  Play("expect text Daily/Bar 0\nexpect disabled Daily/Collect");
+  Play("expect text Daily/Name Daily reward\nexpect text Daily/Bar 0\nexpect disabled Daily/Collect");
   const Ref<Node> bar = ChallengeLadderDialog::Instance->GetNode()->FindDeep("Daily")->FindDeep("Bar");
   EXPECT_EQ(bar->Get<ProgressBar>()->BarFill->GetValue(), 0);
   EXPECT_EQ(ladder.CollectDailyReward(nullptr), 0);

@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/backend/zund_transactions.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/progression/rewards/reward_pictures.h"
 #include "game/runners/roster/runner_model.h"
 #include "game/runs/cards/run_tooltip.h"
 #include "game/runs/ladder/challenge_ladder_grid_item.h"
@@ -51,6 +52,7 @@ void ChallengeLadderDialog::Describe(Fields<ChallengeLadderDialog>& fields) {
       .Required("ChallengesScrollRect", &ChallengeLadderDialog::ChallengesScrollRect)
       .Required("DailyRewardSlider", &ChallengeLadderDialog::DailyRewardSlider)
       .Required("DailyRewardCollectButton", &ChallengeLadderDialog::DailyRewardCollectButton)
+      .Required("DailyRewardTitle", &ChallengeLadderDialog::DailyRewardTitle)
       .Required("GlobalRewardSlider", &ChallengeLadderDialog::GlobalRewardSlider)
       .Required("ChestImage", &ChallengeLadderDialog::ChestImage)
       .Action("CollectDailyReward", &ChallengeLadderDialog::CollectDailyReward)
@@ -167,6 +169,17 @@ void ChallengeLadderDialog::PopulateDailyReward(bool animate) {
   ExpeditionsManager& ladder = *ExpeditionsManager::Instance;
   const auto& level = ladder.CurrentDailyRewardConfig();
   const int amount = ladder.GetDailyRewardsScrollsAvailable();
+  // What the bar holds once its time has run, counted as the amount that it holds now is.
+  const std::string most =
+      level ? Localization::Format("reward_caption_amount",
+                                   FormatHelper::FormatNumber(
+                                       static_cast<int>(level->AcumulationMultiplier *
+                                                        static_cast<float>(level->MaxAcumulationDuration)),
+                                       "Idle"),
+                                   RewardName("Currency", "soft"))
+            : std::string();
+  DailyRewardTitle->SetText(most.empty() ? Localization::Get("challenge_ladder_daily")
+                                         : Localization::Format("challenge_ladder_daily_most", most));
   DailyRewardSlider->SetLabelValue(FormatHelper::FormatNumber(amount, "Idle"));
   DailyRewardSlider->UpdateValues(
       static_cast<double>(ladder.GetTimeElapsedSinceLastChallengeDailyRewardCollection()),

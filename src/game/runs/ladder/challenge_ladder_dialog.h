@@ -6,6 +6,7 @@
 namespace Engine {
 class Button;
 class Image;
+class Label;
 class ScrollView;
 }  // namespace Engine
 
@@ -58,6 +59,8 @@ class ChallengeLadderDialog final : public Singleton<ChallengeLadderDialog> {
   Ref<ChallengeLadderScenarioGridItemPointer> ScenarioPointer;
   Ref<ScrollView> ChallengesScrollRect;
   Ref<ProgressBar> DailyRewardSlider, GlobalRewardSlider;
+  // The daily bar's name, which says how much it holds when full, as the star bar's label counts to its goal.
+  Ref<Label> DailyRewardTitle;
   Ref<Button> DailyRewardCollectButton;
   Ref<Image> ChestImage;
 
