@@ -302,11 +302,11 @@ TEST_F(ScoutingTest, ACardAndTheSheetOfAQuestNameWhatItPays) {
   board.SaveAssignedQuests();
   OpenTab();
   Play(R"(expect text RunnersScoutingQuestGridItem[0]/Pays Pays 7 Gems
-          expect text RunnersScoutingQuestGridItem[1]/Pays Pays Scouting Key x2
+          expect text RunnersScoutingQuestGridItem[1]/Pays Pays 2 Scouting Keys
           expect text RunnersScoutingQuestGridItem[2]/Pays Pays 40 Cogs
           tap RunnersScoutingQuestGridItem[1]/Send
           until visible RunnersScoutingQuestDialog/Reward/Icon
-          expect text RunnersScoutingQuestDialog/Pays Pays Scouting Key x2)");
+          expect text RunnersScoutingQuestDialog/Pays Pays 2 Scouting Keys)");
 }
 
 // Scrolls that a multiplier raises are shown as the reward cards show them: what the quest was dealt with

@@ -67,6 +67,9 @@ std::string RewardCaption(const ITransaction& grant) {
   if (type == RunnersManager::TOKEN_CLASS)
     return Localization::Format("reward_token_gain", name, item->Amount);
   if (item->Amount == 1) return name;
+  // Several of a kind are counted as goods are, "2 Scouting Keys", where the kind has a name for many.
+  if (const std::string many = item->ItemName + MANY_SUFFIX; Localization::Exists(many))
+    return Localization::Format("reward_caption_amount", item->Amount, Localization::Get(many));
   return Localization::Format("reward_tokens_won", name, item->Amount);
 }
 

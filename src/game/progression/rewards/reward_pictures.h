@@ -39,8 +39,10 @@ inline std::string ArtifactOfPart(std::string_view itemName) { return Text::Repl
 // What a reward is called wherever it is shown, by its class (or "Currency", "Resource") and key: "Scrolls",
 // "Wren Tallow", "Rare Chest", "Post Horn piece".
 std::string RewardName(const std::string& type, const std::string& key);
+// The text of an item's name for several of it, by the item's name and this: "Scouting Keys".
+inline constexpr char MANY_SUFFIX[] = "_many";
 // A grant of currency, resources or one item, by that name and with its amount, as a card that shows it alone
-// says it: "30 Scrolls", "Common Chest", "Scouting Key x2", "Bram Cobble +1". Empty for any other grant.
+// says it: "30 Scrolls", "Common Chest", "2 Scouting Keys", "Bram Cobble +1". Empty for any other grant.
 std::string RewardCaption(const ITransaction& grant);
 // The set that an artifact belongs to, by its item name; empty for one in none.
 std::string ArtifactSetName(const std::string& artifactItemName);

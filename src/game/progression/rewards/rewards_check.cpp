@@ -33,6 +33,11 @@ void CheckRewardContent(Problems& problems) {
     if (!item || (item->Class != "Map" && item->Class != "Key" && item->Class != "QuestItem")) continue;
     problems.RequireName(TitleTables::PathOf("items") + ": the title of a reward card", "text",
                          item->ItemName);
+    // Keys come two at a time, and a task's card and a quest's count them as "2 Scouting Keys".
+    if (item->Class == "Key") {
+      problems.RequireName(TitleTables::PathOf("items") + ": the name of several", "text",
+                           item->ItemName + MANY_SUFFIX);
+    }
   }
 }
 

@@ -58,14 +58,16 @@ void AddParts(const std::shared_ptr<ITransaction>& grant, TransactionList& parts
   for (const auto& part : multiple->Transactions) AddParts(part, parts);
 }
 
-// A runner's tokens are named as her tokens, as in the task's popup, and not as the runner herself.
+// A runner's tokens are named as her tokens, as in the task's popup, and not as the runner herself, and
+// counted as the other goods are: "1 Bram Cobble token", "80 Hazel Comb tokens".
 std::string CardCaption(const ITransaction& part) {
   const auto* item = dynamic_cast<const ItemTransaction*>(&part);
   const auto model = item ? item->ItemModel() : nullptr;
   if (!model || model->Class != RunnersManager::TOKEN_CLASS) return RewardCaption(part);
   const std::string tokens =
-      Localization::Format("reward_runner_tokens", RewardName(model->Class, item->ItemName));
-  return Localization::Format("reward_tokens_won", tokens, item->Amount);
+      Localization::Format(item->Amount == 1 ? "reward_runner_token" : "reward_runner_tokens",
+                           RewardName(model->Class, item->ItemName));
+  return Localization::Format("reward_caption_amount", item->Amount, tokens);
 }
 
 // The small icon of a currency or of the idle resource, at a size that reads beside the type; none for an
@@ -77,10 +79,10 @@ std::string IconOf(const ITransaction& part) {
   return key.empty() ? "" : fmt::format("<size=150%><sprite name=\"icons_{}\"></size> ", key);
 }
 
-// What the card says of its reward: each good by amount and name, as "150 Cogs" or "Common Chest", one line
-// for each, the first beside the picture of the reward and the second after an icon of its own, so that no
-// amount reads as a count of the other. Where more than two come, the card has no room to name them and
-// counts them all, and the chest shows every part as it opens.
+// What the card says of its reward: each good by amount and name, as "150 Cogs", "2 Scouting Keys" or
+// "Common Chest", one line for each, the first beside the picture of the reward and the second after an icon
+// of its own, so that no amount reads as a count of the other. Where more than two come, the card has no room
+// to name them and counts them all, and the chest shows every part as it opens.
 std::vector<std::string> Amounts(const std::shared_ptr<ITransaction>& reward) {
   constexpr size_t MOST_NAMED = 2;
   TransactionList parts;
