@@ -242,6 +242,23 @@ TEST_F(SiteOverlay, ThePopupSortsRunnersIntoRowsOfThreeAndOffersOnlyTheSitesType
   Play("expect text SitePopupDialog/Workers Level 1");
 }
 
+// The cells of a type that no one else fills stay, with words that say so, whether or not the site is
+// staffed.
+TEST_F(SiteOverlay, ThePopupSaysWhenNoOneElseOfTheSitesTypeIsThere) {
+  Play("tap Site_1/Building\nuntil enabled OfType/Wren_Tallow\nexpect gone Heading/Alone");
+  Play("tap OfType/Wren_Tallow\nuntil visible Post/Wren_Tallow\nwait 0.5");
+  const ExpeditionSiteDialog& popup = *ExpeditionSiteDialog::Instance;
+  EXPECT_THAT(CellsOf(popup.TypeRunnersParent), testing::ElementsAre("", "", ""));
+  Play("expect text Heading/Alone No one else yet.\nexpect tidy");
+
+  RaiseTo(2, 1);
+  Play("tap SitePopupDialog/Close\nuntil gone SitePopupDialog");
+  Overlay(2).OpenSitePopup();
+  Play("until visible SitePopupDialog/Candidates\nwait 0.5");
+  EXPECT_THAT(CellsOf(popup.TypeRunnersParent), testing::ElementsAre("", "", ""));
+  Play("expect text Heading/Alone None yet.\nexpect tidy");
+}
+
 // A site's popup opens with its list at the top, its own type's runners first, wherever another site's list
 // was left.
 TEST_F(SiteOverlay, ThePopupOpensWithItsListAtTheTop) {

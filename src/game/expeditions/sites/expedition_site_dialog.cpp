@@ -59,6 +59,7 @@ void ExpeditionSiteDialog::Describe(Fields<ExpeditionSiteDialog>& fields) {
       .Optional("NoAutoColor", &Self::NoAutoColor)
       .Required("LevelRequired", &Self::LevelRequired)
       .Required("TypeLabel", &Self::TypeLabel)
+      .Required("TypeListEmpty", &Self::TypeListEmpty)
       .Required("TypeRunnersParent", &Self::TypeRunnersParent)
       .Required("Separator", &Self::Separator)
       .Required("OtherRunnersParent", &Self::OtherRunnersParent)
@@ -164,6 +165,9 @@ void ExpeditionSiteDialog::ShowCandidates() {
     return _runnerAssigned && runner->RunnerName == _runnerAssigned->RunnerName();
   });
 
+  // The grid keeps its empty cells, and the words say what they stand for.
+  TypeListEmpty->SetText(Localization::Get(_runnerAssigned ? "site_no_other_of_type" : "site_none_of_type"));
+  TypeListEmpty->SetActive(ofType.empty());
   Pool().PoolAll(_runners);
   FillGrid(TypeRunnersParent, ofType, CELLS_PER_ROW);
   Separator->SetActive(true);

@@ -71,6 +71,8 @@ class ExpeditionSiteDialog final : public Singleton<ExpeditionSiteDialog> {
 
   // The candidates
   Ref<Label> TypeLabel;
+  // Says, beside the type's name, that no one else of the type is there to pick: its cells stand empty.
+  Ref<Label> TypeListEmpty;
   Ref<Node> TypeRunnersParent;
   Ref<Node> Separator;
   Ref<Node> OtherRunnersParent;
