@@ -823,26 +823,31 @@ INSTANTIATE_TEST_SUITE_P(Campaign, MidgameOpening, testing::Values(USUAL, TALL),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // The return from a lost race on the Wool Weavery, run from the first view: that view shows the Weavery's
-// card clear, so the framing of the Weavery frames no more than it and the view stays, with the owned sites
-// clear of the bars and the controls in the corners, their coins too, at 9:21 the camp, and no overlay cut
-// by a side of the screen. At 9:16 the Weavery's card and the Clover Apiary, its coin
-// above it and its plate below, fit between the task strip and the bottom bar only as far apart as the
-// spacing of the island's sites allows them to be, where the framing of the Weavery left the Apiary under the
-// bottom bar.
+// card clear but its building under the task cards, so it gives way to the view that frames the Weavery
+// whole, its building too, where it came back as it was. The Trout Fishery shows clear of the bars and the
+// controls in the corners, its coin too, at 9:21 the Clover Apiary as well, and no overlay is cut by a side
+// of the screen. At 9:16 the Weavery whole leaves no room for all of the Apiary below it: the two take about
+// 620 pixels from the Weavery's roof to the Apiary's plate, and the room between the task cards and the
+// rate's pill is about 560, so the Apiary's plate lies under the bottom bar, its coin clear above it.
 class MidgameRaceReturn : public MidgameOpening {};
 
-TEST_P(MidgameRaceReturn, KeepsTheViewWhereTheFramingFramesNoMore) {
+TEST_P(MidgameRaceReturn, FramesTheRacedSiteWholeWhereTheViewHidesItsBuilding) {
+  const std::string weavery = Named("Wool Weavery");
+  ASSERT_THAT(FaultsOf(weavery), testing::IsEmpty()) << "first view";
+  ASSERT_THAT(BuildingFaultsOf(weavery), testing::Not(testing::IsEmpty())) << "first view";
   const Vec3 left = Controller().TargetCamera->GetNode()->Position();
   Play(
       "tap Site_4/Run\nuntil visible RunSetupDialog\n"
       "tap Pool/RunRunnerGridItem[0]\ntap Pool/RunRunnerGridItem[1]\ntap Pool/RunRunnerGridItem[2]\n"
       "tap RunSetupDialog/RunButton\nuntil visible GameOverDialog/Retry 120\nwait 1\n"
       "back\nuntil gone RunDialog\nwait 1");
-  EXPECT_LT(glm::distance(Controller().TargetCamera->GetNode()->Position(), left), 0.01f);
-  if (std::string(GetParam().Name) == TALL.Name) EXPECT_THAT(CoveredPartsOfTheCamp(), testing::IsEmpty());
-  for (const char* site : {"Clover Apiary", "Trout Fishery"})
-    EXPECT_THAT(CoveredPartsOf(Named(site)), testing::IsEmpty()) << site;
-  EXPECT_THAT(FaultsOf(Named("Wool Weavery")), testing::IsEmpty());
+  EXPECT_GT(glm::distance(Controller().TargetCamera->GetNode()->Position(), left), 0.01f);
+  EXPECT_THAT(FaultsOf(weavery), testing::IsEmpty());
+  EXPECT_THAT(BuildingFaultsOf(weavery), testing::IsEmpty());
+  EXPECT_THAT(CoveredPartsOf(Named("Trout Fishery")), testing::IsEmpty()) << "Trout Fishery";
+  if (std::string(GetParam().Name) == TALL.Name)
+    EXPECT_THAT(CoveredPartsOf(Named("Clover Apiary")), testing::IsEmpty()) << "Clover Apiary";
+  EXPECT_THAT(PartsOfTheCampInPart(), testing::IsEmpty()) << "camp";
   EXPECT_THAT(OverlaysCutBySides(), testing::IsEmpty());
 }
 
@@ -947,6 +952,9 @@ struct ChosenView {
   const char* For = nullptr;
   // Whether no site may be cut by a side of the screen.
   bool ClearOfTheSides = true;
+  // The sites, by their generators, or the camp, that may show in part at the view's edge, where the view has
+  // no room for them beside the site that it is for, whole.
+  std::vector<const char*> Beside = {};
 
   friend void PrintTo(const ChosenView& each, std::ostream* out) { *out << each.Name; }
 };
@@ -961,9 +969,11 @@ class ChosenViews : public GameTest, public SiteControls, public testing::WithPa
 };
 
 TEST_P(ChosenViews, ShowEachSiteWholeOrNotAtAll) {
+  const auto beside = [](const std::string& name) { return Contains(GetParam().Beside, name); };
   if (GetParam().Whole) {
-    for (const std::string& site : Sites()) EXPECT_THAT(PartsShownInPart(site), testing::IsEmpty()) << site;
-    EXPECT_THAT(PartsOfTheCampInPart(), testing::IsEmpty()) << "camp";
+    for (const std::string& site : Sites())
+      if (!beside(site)) EXPECT_THAT(PartsShownInPart(site), testing::IsEmpty()) << site;
+    if (!beside("camp")) EXPECT_THAT(PartsOfTheCampInPart(), testing::IsEmpty()) << "camp";
   }
   if (GetParam().For) {
     const std::string site = Named(GetParam().For);
@@ -973,7 +983,11 @@ TEST_P(ChosenViews, ShowEachSiteWholeOrNotAtAll) {
     for (const char* name : owned ? std::vector{"Building", "Runner", "LevelUp"} : std::vector{"Pay", "Run"})
       EXPECT_TRUE(IsClear(Control(site, name))) << GetParam().For << " " << name;
   }
-  if (GetParam().ClearOfTheSides) EXPECT_THAT(OverlaysCutBySides(), testing::IsEmpty());
+  if (GetParam().ClearOfTheSides) {
+    std::vector<std::string> cut = OverlaysCutBySides();
+    std::erase_if(cut, beside);
+    EXPECT_THAT(cut, testing::IsEmpty());
+  }
 }
 
 // The Clover Isles, with the Clover Apiary and the Windmill bought, where the reveal of the Windmill frames
@@ -985,13 +999,17 @@ constexpr const char* CLOVER_WINDMILL =
     "include common/arrive.play\nisland go 2\nwait 6\nisland points 100000000\n"
     "tap Site_1/Pay\nuntil visible Site_1/Unlocked\nwait 3\ntap Site_2/Pay\nuntil visible "
     "Site_2/Unlocked\nwait 4";
-// Or a race lost on the Trout Fishery, left by the back key.
+// Or a race lost on the Trout Fishery, left by the back key. The view of the Windmill's reveal leaves the
+// Fishery's building under the task cards' pointers, so the Fishery is framed whole; at 9:21 that leaves the
+// camp's bubble at the foot of the view in part under the flag and the calendar.
 constexpr const char* TROUT_LOST =
     "tap Site_3/Run\nuntil visible RunSetupDialog\ntap Pool/RunRunnerGridItem\ntap RunSetupDialog/RunButton\n"
     "until visible GameOverDialog/Retry 120\nwait 1\nback\nuntil gone RunDialog\nwait 2";
 // Then the Trout Fishery bought, whose reveal frames the Wool Weavery's card above it.
 constexpr const char* TROUT_BOUGHT = "tap Site_3/Pay\nuntil visible Site_3/Unlocked\nwait 4";
-// Then a race lost on the Wool Weavery, left by the back key.
+// Then a race lost on the Wool Weavery, left by the back key. The Fishery's reveal leaves the Weavery's
+// building under the task cards, so the Weavery is framed whole; at 9:16 that leaves the Windmill's coin and
+// plate at the foot of the view in part under the calendar and the bottom bar.
 constexpr const char* WEAVERY_LOST =
     "tap Site_4/Run\nuntil visible RunSetupDialog\ntap Pool/RunRunnerGridItem\ntap RunSetupDialog/RunButton\n"
     "until visible GameOverDialog/Retry 120\nwait 1\nback\nuntil gone RunDialog\nwait 2";
@@ -1005,9 +1023,10 @@ constexpr const char* CLOVER_COFFEE =
     "tap until Post/Wren_Tallow 20 OfType/Wren_Tallow Site_1/Runner\ntap SitePopupDialog/Close\nwait 1\n"
     "tap CoffeeStandGridItem/Coffee\nuntil visible AdMultiplierDialog/Watch\ntap AdMultiplierDialog/Watch\n"
     "wait 40\ntap AdMultiplierDialog/Close\nuntil gone AdMultiplierDialog\nwait 2";
-// Then the Windmill's race set-up left by the back key, which brings back the view that it was opened from,
-// where the framing of the Windmill left the camp's bubble and timer under the offer's badge and the Trout
-// Fishery's name peeking out between the task cards.
+// Then the Windmill's race set-up left by the back key. The view that it was opened from shows the Windmill's
+// card clear but its building under the task cards, so the Windmill is framed whole; at 9:16 there is then no
+// room for the camp below it, whose bubble lies in part under the offer's badge, and the Trout Fishery's name
+// peeks out between the task cards.
 constexpr const char* WINDMILL_SET_UP_LEFT =
     "tap Site_2/Run\nuntil visible RunSetupDialog\nwait 1\nback\nuntil gone RunSetupDialog\nwait 2";
 
@@ -1047,6 +1066,11 @@ constexpr const char* KILN_SET_UP_LEFT =
     "until gone RunSetupDialog\nwait 2";
 // Then the Runners tab and back to the island, which comes back to that view.
 constexpr const char* TABS_SWITCHED = "tap BottomBar/Runners\nwait 1\ntap BottomBar/Expedition\nwait 2";
+// Or, from the mid-game save's first view, the Wool Weavery's race set-up left by the back key: the view that
+// comes back shows the Weavery's building clear of the task cards, where it lay half under them above its
+// card.
+constexpr const char* WEAVERY_SET_UP_LEFT =
+    "tap Site_4/Run\nuntil visible RunSetupDialog\nwait 1\nback\nuntil gone RunSetupDialog\nwait 2";
 
 INSTANTIATE_TEST_SUITE_P(
     Campaign, ChosenViews,
@@ -1054,12 +1078,30 @@ INSTANTIATE_TEST_SUITE_P(
         ChosenView{"CloverWindmill_9x16", USUAL, {CLOVER_WINDMILL}},
         ChosenView{"CloverWindmill_9x21", TALL, {CLOVER_WINDMILL}},
         ChosenView{"CloverTroutLost_9x16", USUAL, {CLOVER_WINDMILL, TROUT_LOST}},
-        ChosenView{"CloverTroutLost_9x21", TALL, {CLOVER_WINDMILL, TROUT_LOST}},
+        ChosenView{"CloverTroutLost_9x21",
+                   TALL,
+                   {CLOVER_WINDMILL, TROUT_LOST},
+                   true,
+                   "Trout Fishery",
+                   true,
+                   {"camp"}},
         ChosenView{"CloverTrout_9x16", USUAL, {CLOVER_WINDMILL, TROUT_BOUGHT}},
-        ChosenView{"CloverWindmillSetUpLeft_9x16", USUAL, {CLOVER_COFFEE, WINDMILL_SET_UP_LEFT}},
+        ChosenView{"CloverWindmillSetUpLeft_9x16",
+                   USUAL,
+                   {CLOVER_COFFEE, WINDMILL_SET_UP_LEFT},
+                   true,
+                   "Windmill",
+                   true,
+                   {"Expedition2_3", "camp"}},
         ChosenView{"CloverWindmillSetUpLeft_9x21", TALL, {CLOVER_COFFEE, WINDMILL_SET_UP_LEFT}},
         ChosenView{"CloverTrout_9x21", TALL, {CLOVER_WINDMILL, TROUT_BOUGHT}},
-        ChosenView{"CloverWeaveryLost_9x16", USUAL, {CLOVER_WINDMILL, TROUT_BOUGHT, WEAVERY_LOST}},
+        ChosenView{"CloverWeaveryLost_9x16",
+                   USUAL,
+                   {CLOVER_WINDMILL, TROUT_BOUGHT, WEAVERY_LOST},
+                   true,
+                   "Wool Weavery",
+                   true,
+                   {"Expedition2_2"}},
         ChosenView{"CloverWeaveryLost_9x21", TALL, {CLOVER_WINDMILL, TROUT_BOUGHT, WEAVERY_LOST}},
         ChosenView{"MillpondWeaveryWon_9x16", USUAL, {MILLPOND, MILLPOND_WEAVERY_WON}},
         ChosenView{"MillpondWeaveryWon_9x21", TALL, {MILLPOND, MILLPOND_WEAVERY_WON}},
@@ -1081,7 +1123,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {MIDGAME_WEAVERY_WON, KILN_SET_UP_LEFT, TABS_SWITCHED},
                    false,
                    "Pottery Kiln",
-                   false}),
+                   false},
+        ChosenView{
+            "MidgameWeaverySetUpLeft_9x16", USUAL, {MIDGAME, WEAVERY_SET_UP_LEFT}, false, "Wool Weavery"},
+        ChosenView{
+            "MidgameWeaverySetUpLeft_9x21", TALL, {MIDGAME, WEAVERY_SET_UP_LEFT}, false, "Wool Weavery"},
+        ChosenView{"MidgameWeaverySetUpLeftTabs_9x16",
+                   USUAL,
+                   {MIDGAME, WEAVERY_SET_UP_LEFT, TABS_SWITCHED},
+                   false,
+                   "Wool Weavery"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The parcels' tutorial on the Clover Isles, which begins at the Clover Apiary's fifth level, when the Apiary
@@ -1126,14 +1177,12 @@ INSTANTIATE_TEST_SUITE_P(Campaign, ParcelTutorial, testing::Values(USUAL, TALL),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // The return from a lost race on the mid-game save's Wool Weavery, to which the player has moved the island
-// before the race: a view that leaves all of every overlay that shows clear of the bars and the sides comes
-// back as it was, and any other gives way to the view that frames the raced site, which at 9:21 also frames
-// the camp below it, where the first reckoning of the view, misjudging the camp, nearer to the camera, by
-// more than a refinement could make up, left its building and bubble under the offer's badge, the flag and
-// the calendar. That view leaves each owned site clear of the bars or out of view: at 9:16 the framing that
-// took every site to move on the screen as far as the Weavery left the Clover Apiary's portrait and level-up
-// under the bottom bar and the rate's pill on its building. Neither view leaves an overlay cut by a side of
-// the screen, the Pottery Kiln's name on the left included.
+// before the race: a view that leaves all of every overlay that shows, and the Weavery's building, clear of
+// the bars and the sides comes back as it was, and any other gives way to the view that frames the raced site
+// whole, its building too. That view leaves the camp below it whole or out of view, and each owned site clear
+// of the bars or out of view, but at 9:16 the Clover Apiary: the Weavery whole leaves no room for all of the
+// Apiary below it, whose plate then lies under the bottom bar. Neither view leaves an overlay cut by a side
+// of the screen, the Pottery Kiln's name on the left included.
 struct RaceReturn {
   const char* Name;
   Shape Screen;
@@ -1142,9 +1191,8 @@ struct RaceReturn {
   // left corner.
   Vec2 Aim;
   bool Kept;
-  // Where it is not kept, the framing of the raced site also frames the camp clear of the bars and the
-  // controls in the corners.
-  bool CampInView = false;
+  // Where it is not kept, the owned site that may lie in part under a bar at the view's edge.
+  const char* Beside = nullptr;
 
   friend void PrintTo(const RaceReturn& each, std::ostream* out) { *out << each.Name; }
 };
@@ -1181,10 +1229,12 @@ TEST_P(ReturnFromARace, KeepsTheViewOnlyWhereAllOfItIsClearOfTheBars) {
   const std::string site = Named("Wool Weavery");
   MoveTheIsland(site);
   const Vec3 left = Controller().TargetCamera->GetNode()->Position();
+  std::vector<std::string> before = FaultsOfAll();
+  for (const std::string& fault : BuildingFaultsOf(site)) before.push_back(site + ": " + fault);
   if (GetParam().Kept) {
-    ASSERT_THAT(FaultsOfAll(), testing::IsEmpty()) << "before the race";
+    ASSERT_THAT(before, testing::IsEmpty()) << "before the race";
   } else {
-    ASSERT_THAT(FaultsOfAll(), testing::Not(testing::IsEmpty())) << "before the race";
+    ASSERT_THAT(before, testing::Not(testing::IsEmpty())) << "before the race";
   }
   Play(
       "tap Site_4/Run\nuntil visible RunSetupDialog\n"
@@ -1198,9 +1248,11 @@ TEST_P(ReturnFromARace, KeepsTheViewOnlyWhereAllOfItIsClearOfTheBars) {
     EXPECT_LT(glm::distance(back, left), 0.01f);
   } else {
     EXPECT_THAT(FaultsOf(site), testing::IsEmpty());
-    for (const char* owned : {"Clover Apiary", "Trout Fishery", "Windmill"})
+    EXPECT_THAT(BuildingFaultsOf(site), testing::IsEmpty());
+    for (const char* owned : {"Clover Apiary", "Trout Fishery", "Windmill"}) {
+      if (GetParam().Beside && std::string(GetParam().Beside) == owned) continue;
       EXPECT_THAT(FaultsInView(Named(owned)), testing::IsEmpty()) << owned;
-    if (GetParam().CampInView) EXPECT_THAT(CoveredPartsOfTheCamp(), testing::IsEmpty()) << "camp";
+    }
     const Ref<Node> building = ExpeditionDialog::Instance->GetBuilding(site)->GetNode();
     EXPECT_LT(glm::distance(back, Controller().FramedPosition(building)), 0.01f);
   }
@@ -1208,15 +1260,16 @@ TEST_P(ReturnFromARace, KeepsTheViewOnlyWhereAllOfItIsClearOfTheBars) {
 
 INSTANTIATE_TEST_SUITE_P(
     Campaign, ReturnFromARace,
-    testing::Values(RaceReturn{"CutBySide_9x16", USUAL, 0, Vec2(1.0f, 0.5f), false},
-                    RaceReturn{"CutBySide_9x21", TALL, 0, Vec2(1.0f, 0.5f), false, true},
-                    RaceReturn{"UnderTheTasks_9x16", USUAL, 0, Vec2(0.6f, 0.2f), false},
-                    RaceReturn{"UnderTheTasks_9x21", TALL, 0, Vec2(0.6f, 0.2f), false, true},
-                    RaceReturn{"UnderTheControls_9x16", USUAL, 0, Vec2(0.75f, 0.82f), false},
-                    RaceReturn{"UnderTheControls_9x21", TALL, 0, Vec2(0.75f, 0.86f), false, true},
-                    RaceReturn{"OthersUnderTheBars_9x16", USUAL, 0, Vec2(0.91f, 0.29f), false},
-                    RaceReturn{"OthersUnderTheBars_9x21", TALL, 0, Vec2(0.91f, 0.25f), false, true},
-                    RaceReturn{"CampUnderTheControls_9x21", TALL, 0, Vec2(0.72f, 0.39f), false, true},
+    testing::Values(RaceReturn{"CutBySide_9x16", USUAL, 0, Vec2(1.0f, 0.5f), false, "Clover Apiary"},
+                    RaceReturn{"CutBySide_9x21", TALL, 0, Vec2(1.0f, 0.5f), false},
+                    RaceReturn{"UnderTheTasks_9x16", USUAL, 0, Vec2(0.6f, 0.2f), false, "Clover Apiary"},
+                    RaceReturn{"UnderTheTasks_9x21", TALL, 0, Vec2(0.6f, 0.2f), false},
+                    RaceReturn{"UnderTheControls_9x16", USUAL, 0, Vec2(0.75f, 0.82f), false, "Clover Apiary"},
+                    RaceReturn{"UnderTheControls_9x21", TALL, 0, Vec2(0.75f, 0.86f), false},
+                    RaceReturn{"OthersUnderTheBars_9x16", USUAL, 0, Vec2(0.91f, 0.29f), false,
+                               "Clover Apiary"},
+                    RaceReturn{"OthersUnderTheBars_9x21", TALL, 0, Vec2(0.91f, 0.25f), false},
+                    RaceReturn{"CampUnderTheControls_9x21", TALL, 0, Vec2(0.72f, 0.39f), false},
                     RaceReturn{"Clear_9x16", USUAL, 1, Vec2(0.5f, 0.65f), true},
                     RaceReturn{"Clear_9x21", TALL, 1, Vec2(0.5f, 0.65f), true}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -155,8 +155,8 @@ int LeastSideRoom(const OverlayShifts& own, const std::vector<OverlayShifts>& ot
   return static_cast<int>(std::floor(least));
 }
 
-// How much a shift frames, in the order in which it counts: clear controls of owned sites, then those of the
-// others, count up, the target's building clear up, overlays cut by a side down, clear level-up buttons and
+// How much a shift frames, in the order in which it counts: the target's building clear up, clear controls of
+// owned sites, then those of the others, count up, overlays cut by a side down, clear level-up buttons and
 // framed overlays up, controls under a corner control and overlays that show in part down, the room that the
 // nearest to a side of the target and the sites that the player owns that show all across keeps from it up
 // to the margin up, the target kept from the sides up, the other sites that the player owns kept from the
@@ -164,14 +164,14 @@ int LeastSideRoom(const OverlayShifts& own, const std::vector<OverlayShifts>& ot
 FramingScore ScoreOf(const OverlayShifts& own, const std::vector<OverlayShifts>& others, Vec2 shift) {
   FramingScore counts{};
   for (const OverlayShifts& other : others) {
-    if (other.Controls.IsClearAt(shift)) ++counts[other.IsOwnedSite ? 0 : 1];
+    if (other.Controls.IsClearAt(shift)) ++counts[other.IsOwnedSite ? 1 : 2];
     if (other.IsCutBySideAt(shift)) --counts[CUT_BY_SIDE];
     if (other.LevelUp.IsClearAt(shift)) ++counts[4];
     if (other.Whole.IsClearAt(shift)) ++counts[5];
     if (other.Controls.IsCorneredAt(shift)) --counts[6];
     if (!other.Whole.IsClearAt(shift) && other.IsSeenAt(shift)) --counts[7];
   }
-  if (!own.Building || own.Building->IsClearAt(shift)) ++counts[2];
+  if (!own.Building || own.Building->IsClearAt(shift)) ++counts[0];
   counts[8] = LeastSideRoom(own, others, shift);
   if (own.IsMarginedAt(shift)) ++counts[9];
   for (const OverlayShifts& other : others) {
@@ -181,23 +181,24 @@ FramingScore ScoreOf(const OverlayShifts& own, const std::vector<OverlayShifts>&
   return counts;
 }
 
-// Of the shifts that keep the whole target clear, the one that leaves the controls of most of the other sites
-// that the player owns clear wins, as that is what a player taps most; among equals, the one that leaves most
-// of the camp and the sites that can be unlocked clear, then the one that leaves the target's building clear
-// of what the bars and the controls over the island draw, as the card of a site that is not owned lies below
-// its building, then the one that leaves fewest overlays cut by a side of the screen, then the one with most
-// level-up buttons clear, then the one that frames most of them whole, then the one that leaves fewest
-// controls of a site or the camp drawn in part under a control in a corner, where a touch may reach either,
-// then the one that leaves fewest of them showing only in part, then the one that keeps the nearest to a side
-// of the target and the owned sites that show farthest from it, up to the margin, as where they are too wide
-// side by side to keep it, then the one that keeps the target's whole overlay the margin from the sides, then
-// the one that keeps most of the other owned sites that show all across from the sides by the margin, then
-// the one that leaves fewest overlays showing only between the controls over the bars, such as a coin peeking
-// out beside a corner button, and then the one nearest to the target's middle. The view that it refines, or
-// that has the target in the middle, is among those weighed. An overlay larger than the band is given its
-// middle. Only the shifts that the camera can reach within its limits are weighed; where none of them keeps
-// the target clear, the nearest to those that do is taken. Given a reach, the shift refines a view: it keeps
-// within the reach, and is none unless it frames more than the view does.
+// Of the shifts that keep the whole target clear, one that also leaves the target's building clear of what
+// the bars and the controls over the island draw wins, as the card of a site that is not owned lies below its
+// building and the view is for that site; among those, the one that leaves the controls of most of the other
+// sites that the player owns clear, as that is what a player taps most, then the one that leaves most of the
+// camp and the sites that can be unlocked clear, then the one that leaves fewest overlays cut by a side of
+// the screen, then the one with most level-up buttons clear, then the one that frames most of them whole,
+// then the one that leaves fewest controls of a site or the camp drawn in part under a control in a corner,
+// where a touch may reach either, then the one that leaves fewest of them showing only in part, then the one
+// that keeps the nearest to a side of the target and the owned sites that show farthest from it, up to the
+// margin, as where they are too wide side by side to keep it, then the one that keeps the target's whole
+// overlay the margin from the sides, then the one that keeps most of the other owned sites that show all
+// across from the sides by the margin, then the one that leaves fewest overlays showing only between the
+// controls over the bars, such as a coin peeking out beside a corner button, and then the one nearest to the
+// target's middle. The view that it refines, or that has the target in the middle, is among those weighed. An
+// overlay larger than the band is given its middle. Only the shifts that the camera can reach within its
+// limits are weighed; where none of them keeps the target clear, the nearest to those that do is taken. Given
+// a reach, the shift refines a view: it keeps within the reach, and is none unless it frames more than the
+// view does.
 Vec2 FramingShift(OverlayShifts own, const std::vector<OverlayShifts>& others, const Rect& reachable,
                   std::optional<float> reach) {
   Rect& range = own.Whole.Clear;
@@ -613,6 +614,7 @@ bool ExpeditionCameraController::ShowsAllClear(const Ref<Node>& target) {
   const Overlays seen = OverlaysSeenFrom(target, from, false, true);
   CameraNode().SetPosition(from);
   return inFront && seen.Own.Whole.IsClearAt(Vec2(0)) &&
+         (!seen.Own.Building || seen.Own.Building->IsClearAt(Vec2(0))) &&
          std::ranges::none_of(seen.Others, [](const OverlayShifts& other) {
            return other.IsSeenAt(Vec2(0)) && !other.Whole.IsClearAt(Vec2(0));
          });

@@ -59,9 +59,9 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   // is about.
   void SetCenter(bool forceCenter);
   // The same on the return from a run on the target site: the view comes back as the player left it, unless
-  // something of the target, or of a site or the camp that shows between the bars, then lies under a bar, a
-  // control in a corner or a task's pointer as they are drawn, or is cut by a side of the screen, and Frame
-  // would frame more, with the target clear; the target is then framed as by Frame.
+  // something of the target, its building too, or of a site or the camp that shows between the bars, then
+  // lies under a bar, a control in a corner or a task's pointer as they are drawn, or is cut by a side of the
+  // screen, and Frame would frame more, with the target clear; the target is then framed as by Frame.
   void SetCenterAfterRun(const Ref<Node>& target);
   // A view at the highest zoom in which the target and as many other sites as fit lie clear of the bars.
   void Frame(const Ref<Node>& target, bool animate, float duration);
@@ -141,9 +141,9 @@ class ExpeditionCameraController final : public Singleton<ExpeditionCameraContro
   bool IsNewHere() const;
   // SetCenter; true when it has put the camera at the saved position.
   bool PlaceAtStart(bool forceCenter);
-  // The whole of the target's overlay, and of every other that shows between the bars, lies clear of the
-  // bars and the controls in the corners and at the top as they are drawn, and within the sides of the
-  // screen.
+  // The whole of the target's overlay and its building, and of every other overlay that shows between the
+  // bars, lies clear of the bars and the controls in the corners and at the top as they are drawn, and within
+  // the sides of the screen.
   bool ShowsAllClear(const Ref<Node>& target);
   // Where the target and the overlays around it stand on the screen, seen by a camera at `from`, and where
   // shifts put them: with `atRates`, as each of the others moves by more or less than the target does, and
