@@ -671,6 +671,27 @@ TEST_F(TaskPanelTest, TheEndCardComesOnlyWhenEarnedAndLeavesWithItsExpedition) {
   Play("expect gone Goal/Secret\nexpect visible Goal/Part2\nexpect gone Goal/Part3");
 }
 
+// The prize of an expedition that pays an artifact is its silhouette, with the pieces in hand over it, and
+// the artifact itself in its colours once all of them are in hand, with no silhouette left to show beside
+// them.
+TEST_F(TaskPanelTest, AnArtifactPrizeIsWholeOnceEveryPieceIsInHand) {
+  ExpeditionsManager::Instance->GetCurrentExpedition()->Reward = nullptr;
+  ExpeditionsManager::Instance->CompleteExpedition({});
+  const struct {
+    int given;
+    bool silhouette;
+    std::string shown;
+  } cases[] = {{0, true, "Goal/Secret"}, {2, true, "Goal/Part2"}, {1, false, "Goal/ExpeditionReward"}};
+  for (const auto& step : cases) {
+    SCOPED_TRACE(step.shown);
+    if (step.given > 0) Give({Item("artifact_0_part", step.given)});
+    TaskDialog::Instance->PopulateTasks(false);
+    Play("expect visible " + step.shown);
+    EXPECT_EQ(TaskDialog::Instance->ExpeditionReward->GetColor() == Color::BLACK, step.silhouette);
+    if (!step.silhouette) Play("expect gone Goal/Part1\nexpect gone Goal/Part3\nexpect gone Goal/Secret");
+  }
+}
+
 // Each reward, of the kinds that tasks pay, on a card of its own, and what its card says comes.
 TEST_F(TaskPanelTest, AClaimCardNamesWhatComesAndHowMuchOnEveryScreen) {
   // Units of the reference canvas that a card's paper leaves around its words.

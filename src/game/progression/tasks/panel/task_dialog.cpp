@@ -136,9 +136,13 @@ void TaskDialog::ShowReward() {
   const int owned = isArtifact ? PlayerManager::Instance->GetItemBalance(reward.Id + "_part",
                                                                          GameModeManager::CurrentGameMode())
                                : 0;
-  ExpeditionReward->SetColor(isArtifact ? Color::BLACK : Color::WHITE);
+  // The silhouette of an artifact to come, with the pieces in hand laid loosely over it; once every piece
+  // is in hand, the artifact itself, as the end of the expedition will restore it.
+  const auto artifact = isArtifact ? ArtifactsManager::Instance->GetArtifact(reward.Id) : nullptr;
+  const bool whole = artifact && artifact->PartsCount > 0 && owned >= artifact->PartsCount;
+  ExpeditionReward->SetColor(isArtifact && !whole ? Color::BLACK : Color::WHITE);
   ExpeditionRewardQuestionMark->SetActive(isArtifact && owned <= 0);
-  ShowArtifactParts(reward, owned);
+  ShowArtifactParts(reward, whole ? 0 : owned);
 }
 
 void TaskDialog::ShowArtifactParts(const TransactionItemForDisplay& reward, int owned) {
