@@ -65,10 +65,12 @@ class TutorialStagesTest : public GameTest {
         ->Instantiate();
   }
   static bool Fired() { return Tutorials().TutorialRunning() == "Probe"; }
-  // The settings of a stage `name` that veils the screen and points with the hand at what it lifts.
-  static std::string HandStage(const std::string& name) {
+  // The settings of a stage `name` that veils the screen and points with the hand at what it lifts, with
+  // `more` of them after those.
+  static std::string HandStage(const std::string& name, std::string_view more = "") {
     return fmt::format(
-        R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Hand": "@Hand"}})", name);
+        R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Hand": "@Hand"{}}})", name,
+        more);
   }
   // A button "Target" at `at` that the stage `name` lifts and ends on a tap, and that hides itself when
   // tapped.
@@ -79,6 +81,19 @@ class TutorialStagesTest : public GameTest {
       "TutorialHighlightElement": {{"TutorialId": "{2}", "StageName": "{2}", "TriggerNext": true}}}})json",
                            at.x, at.y, name))
         ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
+  }
+  // The target of `LiftedTarget` below the middle of the screen, and the stage `name` that points at it
+  // with the hand, with `more` of its settings.
+  Ref<Node> PointedAtTarget(const std::string& name, std::string_view more = "") {
+    const Ref<Node> target = LiftedTarget(name, Vec2(-300, 600));
+    Define(name, HandStage(name, more), "tutorials/Veiled");
+    return target;
+  }
+  // The stage `next` starts once the tutorial `waiting` completes, as a trigger that listens for it would.
+  static void StartOnceCompleted(const std::string& waiting, const std::string& next) {
+    LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted, [waiting, next](const std::string& id) {
+      if (id == waiting) Tutorials().StartStage(next, next, nullptr);
+    });
   }
   static TutorialsManager& Tutorials() { return *TutorialsManager::Instance; }
 
@@ -187,11 +202,8 @@ TEST_F(TutorialStagesTest, ATapMadeBeforeTheVeilIsUpReachesWhatTheStageLifts) {
 // A speech comes up under a finger on its way to what the next stage will point at: the tap that closes the
 // speech also reaches that, once the next stage's veil is up, and ends that stage.
 TEST_F(TutorialStagesTest, TheTapThatClosesASpeechReachesWhatTheNextStageLifts) {
-  const Ref<Node> target = LiftedTarget("Next", Vec2(-300, 600));
-  Define("Next", HandStage("Next"), "tutorials/Veiled");
-  LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted, [](const std::string& id) {
-    if (id == "Talk") Tutorials().StartStage("Next", "Next", nullptr);
-  });
+  const Ref<Node> target = PointedAtTarget("Next");
+  StartOnceCompleted("Talk", "Next");
   Begin("Talk", R"("DialogSegmentStage": {"TutorialId": "Talk", "SegmentId": 3})", "tutorials/Stage");
   Play("until tappable SpeechBox/Continue 10");
   const Vec2 point = LocalToScreen(*target);
@@ -226,11 +238,8 @@ TEST_F(TutorialStagesTest, ATapOnTheShieldOfAWaitingStageReachesWhatTheNextStage
        {Case{"OnIt", 0, false, true}, Case{"Beside", 320, false, false}, Case{"Overruled", 0, true, false}}) {
     const std::string name = each.Name;
     const std::string wait = name + "Wait";
-    const Ref<Node> target = LiftedTarget(name, Vec2(-300, 600));
-    Define(name, HandStage(name), "tutorials/Veiled");
-    LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted, [name, wait](const std::string& id) {
-      if (id == wait) Tutorials().StartStage(name, name, nullptr);
-    });
+    const Ref<Node> target = PointedAtTarget(name);
+    StartOnceCompleted(wait, name);
     Begin(wait,
           fmt::format(R"("DelayStage": {{"TutorialId": "{}", "DelaySeconds": 2}}, "children": [
       {{"name": "Aside", "at": [0, -600], "size": [200, 200], "Image": {{}}, "Button": {{}}}}])",
@@ -337,16 +346,13 @@ TEST_F(TutorialStagesTest, ATapHeldThroughAWaitAndACameraMoveReachesWhatTheNextS
     const std::string name = each.Name;
     const std::string wait = name + "Wait";
     const std::string pan = name + "Pan";
-    const Ref<Node> target = LiftedTarget(name, Vec2(-300, 600));
+    const Ref<Node> target = PointedAtTarget(name);
     const Ref<Node> other = Template::Parse(R"json({"name": "Other", "at": [0, 600], "size": [200, 200],
       "Image": {}, "Button": {"onClick": "@Other:Node.SetActive(false)"}})json")
                                 ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
-    Define(name, HandStage(name), "tutorials/Veiled");
     Define(pan, fmt::format(R"("CenterCameraStage": {{"TutorialId": "{}"}})", pan), "tutorials/Stage");
-    LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted, [name, wait, pan](const std::string& id) {
-      if (id == wait) Tutorials().StartStage(pan, pan, nullptr);
-      if (id == pan) Tutorials().StartStage(name, name, nullptr);
-    });
+    StartOnceCompleted(wait, pan);
+    StartOnceCompleted(pan, name);
     Begin(wait, fmt::format(R"("DelayStage": {{"TutorialId": "{}", "DelaySeconds": 1}})", wait),
           "tutorials/Stage");
     const Vec2 point = LocalToScreen(each.OnIt ? *target : *other);
@@ -391,10 +397,10 @@ TEST_F(TutorialStagesTest, ATapThatAWaitingStageHeldForWhatNoStageLiftsIsRefused
     const Ref<Node> other = Template::Parse(R"json({"name": "Other", "at": [300, -300], "size": [200, 200],
       "Image": {}, "Button": {"onClick": "@Other:Node.SetActive(false)"}})json")
                                 ->Instantiate(MainCanvas::Instance->GetNode()->FindDeep("MainPanels"));
-    if (follows) Define(name, each.Settings, each.Base);
-    LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted, [follows, name, wait](const std::string& id) {
-      if (id == wait && follows) Tutorials().StartStage(name, name, nullptr);
-    });
+    if (follows) {
+      Define(name, each.Settings, each.Base);
+      StartOnceCompleted(wait, name);
+    }
     Begin(wait, fmt::format(R"("DelayStage": {{"TutorialId": "{}", "DelaySeconds": 2}})", wait),
           "tutorials/Stage");
     const float rest = other->LocalPosition().x;
@@ -424,11 +430,8 @@ TEST_F(TutorialStagesTest, ATapThatAWaitingStageHeldForWhatNoStageLiftsIsRefused
 // The speech is closed by its own button, and the player taps what the next stage will point at while the
 // speech leaves and its shield is still up: that tap too reaches it once the next stage's veil is up.
 TEST_F(TutorialStagesTest, ATapWhileASpeechLeavesReachesWhatTheNextStageLifts) {
-  const Ref<Node> target = LiftedTarget("Later", Vec2(-300, 600));
-  Define("Later", HandStage("Later"), "tutorials/Veiled");
-  LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted, [](const std::string& id) {
-    if (id == "Chat") Tutorials().StartStage("Later", "Later", nullptr);
-  });
+  const Ref<Node> target = PointedAtTarget("Later");
+  StartOnceCompleted("Chat", "Later");
   Begin("Chat", R"("DialogSegmentStage": {"TutorialId": "Chat", "SegmentId": 3})", "tutorials/Stage");
   Play("until tappable SpeechBox/Continue 10\ntap SpeechBox/Continue\nwait 0.3");
   EXPECT_FALSE(Tutorials().IsCompleted("Chat"));
@@ -460,22 +463,14 @@ TEST_F(TutorialStagesTest, ATapWhoseFingerIsDownAsAStageComesOrGoesReachesWhatIt
     const std::string name = each.Name;
     const std::string wait = name + "Wait";
     const std::string then = name + "Then";
-    const Ref<Node> target = LiftedTarget(name, Vec2(-300, 600));
-    Define(name,
-           fmt::format(R"("HighlightStageWithHand": {{"TutorialId": "{}", "Parent": "@Veil", "Hand": "@Hand",
-             "HighlightDelay": 0.5}})",
-                       name),
-           "tutorials/Veiled");
+    const Ref<Node> target = PointedAtTarget(name, R"(, "HighlightDelay": 0.5)");
     for (const std::string& waiting : {wait, then}) {
       Define(waiting, fmt::format(R"("DelayStage": {{"TutorialId": "{}", "DelaySeconds": 1}})", waiting),
              "tutorials/Stage");
     }
-    const bool twoWaits = each.Between == Then::ShieldReplaced;
-    LaunchOwner().Listen(TutorialsEvents::OnTutorialCompleted, [=](const std::string& id) {
-      if (id == wait && each.Between != Then::ShieldGoes)
-        Tutorials().StartStage(twoWaits ? then : name, twoWaits ? then : name, nullptr);
-      if (id == then) Tutorials().StartStage(name, name, nullptr);
-    });
+    if (each.Between != Then::ShieldGoes)
+      StartOnceCompleted(wait, each.Between == Then::ShieldReplaced ? then : name);
+    StartOnceCompleted(then, name);
     if (each.Between != Then::ShieldComes) {
       const std::string& first = each.Between == Then::VeilLifts ? name : wait;
       Tutorials().StartStage(first, first, nullptr);
