@@ -161,48 +161,29 @@ TEST_F(FirstLaunchTest, APlayerWhoLeavesTheFirstRunIsLedBackToIt) {
 using ParcelTutorialTest = GameTest;
 
 // The player claims a task while the camera moves to where the first parcel will float, before the parcel's
-// step points at it: the shield keeps the tap from the Claim, and the task's card shakes sideways as the step
-// comes up, to show that the tap did nothing. Nothing is paid until the Claim is tapped again.
-TEST_F(ParcelTutorialTest, AClaimTappedWhileTheCameraLooksUpIsRefusedOnScreenAndPaysNothing) {
+// step points at it: nothing is drawn over the island, so the Claim is taken at once, as a site's coin is,
+// where it was held and shook as the step came up, and the parcel's steps go on.
+TEST_F(ParcelTutorialTest, AClaimTappedWhileTheCameraLooksUpIsTakenAndTheParcelStillComes) {
   Play(R"(include common/first_tutorial.play
           include common/second_island.play
           tap until SpeechBox/Continue 120 Site_1/LevelUp Site_1/Collect
           tasks complete
           tap through SpeechBox/Continue
           until visible TutorialPanels/LookUp 5)");
-  const Ref<Node> card = MainCanvas::Instance->GetNode()->FindDeep("Task0")->FindDeep("Content");
-  const Ref<Node> claim = card->FindDeep("Claim");
+  const Ref<Node> claim =
+      MainCanvas::Instance->GetNode()->FindDeep("Task0")->FindDeep("Content")->FindDeep("Claim");
   const auto scrolls = [] {
     return PlayerManager::Instance->GetCurrencyBalance("soft", GameModeManager::CurrentGameMode());
   };
   const int before = scrolls();
-  const float rest = card->LocalPosition().x;
   const Vec2 point = LocalToScreen(*claim);
-  Play(fmt::format("tap {} {}", point.x, Screen::Size().y - point.y));
-  // The card also bounces up and down by itself.
-  float swing = 0;
-  const auto watch = [&] { swing = std::max(swing, std::abs(card->LocalPosition().x - rest)); };
-  RunUntil(
-      [&] {
-        watch();
-        return TutorialsManager::Instance->StageRunning() == "CatchParcel";
-      },
-      10);
-  for (int step = 0; step < 60; ++step) {
-    Play("wait 0.02");
-    watch();
-  }
-  EXPECT_GT(swing, 5) << "shook";
-  EXPECT_EQ(card->LocalPosition().x, rest) << "settled";
-  EXPECT_EQ(scrolls(), before);
-  Play(R"(tap hand
+  Play(fmt::format("tap {} {}\nwait 3", point.x, Screen::Size().y - point.y));
+  EXPECT_GT(scrolls(), before);
+  Play(R"(until visible CatchParcel/Wrist 10
+          tap hand
           reward pass
           until gone TutorialPanels 10)");
   EXPECT_TRUE(TutorialsManager::Instance->IsCompleted("AdChest"));
-  EXPECT_EQ(scrolls(), before);
-  Play(R"(tap Task0/Claim
-          wait 3)");
-  EXPECT_GT(scrolls(), before);
 }
 
 // The player keeps tapping the Clover Apiary's level-up, and the fifth level brings Hester in to tell of the

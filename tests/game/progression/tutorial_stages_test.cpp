@@ -13,6 +13,7 @@
 #include "game/expeditions/screen/expedition_dialog.h"
 #include "game/liveops/welcomeback/welcome_back_manager.h"
 #include "game/progression/dialogs/dialog_segment.h"
+#include "game/progression/tasks/panel/task_dialog.h"
 #include "game/progression/tasks/zund_task_manager.h"
 #include "game/progression/tutorials/highlight_markers.h"
 #include "game/progression/tutorials/tutorials_pool.h"
@@ -326,6 +327,42 @@ TEST_F(TutorialStagesTest, ACoinTappedWhileNothingIsDrawnOverTheIslandCollects) 
       Tutorials().StageCompleted(name, name);
     }
     Play("wait 0.5");
+  }
+}
+
+// A task's Claim tapped while a stage waits with nothing drawn over the island, as when the island comes back
+// from Wren's training before the note on her automation, is taken at once, as a site's coin is: it was held,
+// and shook once the note came. Under a veil it is held, and so is a tap on the card of an unfinished task,
+// which would open a popup about it over the step.
+TEST_F(TutorialStagesTest, ATasksClaimTappedWhileNothingIsDrawnOverTheIslandIsTaken) {
+  struct Case {
+    const char* Name;
+    const char* Settings;
+    const char* Base;
+    bool Done;
+    bool Taken;
+  };
+  for (const Case& each :
+       {Case{"Unfinished", R"("DelayStage": {"TutorialId": "Unfinished", "DelaySeconds": 10})",
+             "tutorials/Stage", false, false},
+        Case{"Waiting", R"("DelayStage": {"TutorialId": "Waiting", "DelaySeconds": 10})", "tutorials/Stage",
+             true, true},
+        Case{"Veiled",
+             R"("HighlightStageWithHand": {"TutorialId": "Veiled", "Parent": "@Veil", "HighlightDelay": 0})",
+             "tutorials/Veiled", true, false}}) {
+    const std::string name = each.Name;
+    if (each.Done) Play("tasks complete");
+    Play("until visible Task0/Content 10");
+    Define(name, each.Settings, each.Base);
+    Tutorials().StartStage(name, name, nullptr);
+    Play("wait 0.3");
+    ASSERT_FALSE(TaskDialog::Instance->ClaimInProgress) << name;
+    Play("tap under Task0/Content");
+    EXPECT_EQ(TaskDialog::Instance->ClaimInProgress, each.Taken) << name;
+    Play("wait 0.5\nexpect gone TaskInfoDialog");
+    EXPECT_FALSE(Tutorials().IsCompleted(name)) << name;
+    Tutorials().StageCompleted(name, name);
+    Play("wait 3");
   }
 }
 

@@ -78,6 +78,10 @@ REGISTER_TYPE(TutorialStage);
 REGISTER_TYPE(TutorialTapHolder);
 REGISTER_TYPE(AnswersThroughClearShields);
 
+void AnswersThroughClearShields::Describe(Fields<AnswersThroughClearShields>& fields) {
+  fields.Optional("While", &AnswersThroughClearShields::While);
+}
+
 void TutorialStage::Describe(Fields<TutorialStage>& fields) {
   fields.Optional("TutorialId", &TutorialStage::TutorialId);
 }
@@ -160,7 +164,9 @@ void TutorialStage::OnPointerClick(const PointerEvent& event) {
 
 bool TutorialStage::AnswerThroughClearShield(const PointerEvent& tap) {
   const Ref<Node> meant = Meant(tap).MeantFor;
-  if (!IsClear(tap.Hit) || !meant || !meant->Get<AnswersThroughClearShields>()) return false;
+  if (!IsClear(tap.Hit) || !meant) return false;
+  const Ref<AnswersThroughClearShields> answers = meant->Get<AnswersThroughClearShields>();
+  if (!answers || !answers->AnswersNow()) return false;
   PointerEvent through = tap;
   through.Hit = meant;
   EventSystem::SendClick(meant, through);

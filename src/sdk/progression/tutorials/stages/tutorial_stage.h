@@ -108,8 +108,17 @@ class TutorialStage : public Component, public ClickHandler, public BackKeyTaker
 // site's coin while the camera moves or a step waits, between two steps, before a step's veil comes up, or
 // while a story dialog's clear layer is up: the island stands clear, as far as the player can tell, and
 // collecting changes nothing that a step waits for. Under a veil or a speech's shade the tap is held as any
-// other.
-class AnswersThroughClearShields final : public Component {};
+// other. So is one on a control that does something else at other times, such as a task's card, which claims
+// only while it shows its Claim, and otherwise opens a popup about the task.
+class AnswersThroughClearShields final : public Component {
+ public:
+  static void Describe(Fields<AnswersThroughClearShields>& fields);
+
+  bool AnswersNow() const { return !While || While->IsActiveInHierarchy(); }
+
+  // When set, it answers only while this is shown.
+  Ref<Node> While;
+};
 
 // On a shield that comes and goes between a tutorial's steps, such as that of a story dialog, which a stage
 // plays: it holds a tap on it for the next stage, as a stage's own shield does.
