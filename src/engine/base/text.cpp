@@ -68,6 +68,8 @@ std::string Text::Replace(std::string_view text, std::string_view from, std::str
   return result.append(text);
 }
 
+std::string Text::Unbroken(std::string_view text) { return Replace(text, " ", "\u00A0"); }
+
 std::string Text::Trim(std::string_view text) {
   constexpr std::string_view BLANKS = " \t\r\n";
   const size_t first = text.find_first_not_of(BLANKS);

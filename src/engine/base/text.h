@@ -27,6 +27,8 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 std::string Trim(std::string_view text);
 bool Contains(std::string_view text, std::string_view piece);
+// The same words joined by no-break spaces, so that a wrapped text keeps them on one line, as a name.
+std::string Unbroken(std::string_view text);
 
 // These three know ASCII letters only.
 std::string Lower(std::string_view text);

@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 
 #include "engine/assets/theme.h"
+#include "engine/base/text.h"
 #include "engine/ui/text/text_mesh.h"
 
 namespace Engine {
@@ -87,12 +88,31 @@ void Label::SetText(std::string text) {
   Invalidate();
 }
 
-std::string Label::PlainText() {
+namespace {
+
+std::string ReadItems(const std::vector<TextItem>& items, size_t first, size_t end) {
   std::u32string plain;
-  for (const TextItem& item : Parsed().Items) {
-    if (!item.Icon) plain += item.Character;
+  for (size_t i = first; i < end; ++i) {
+    if (!items[i].Icon) plain += items[i].Character == U'\u00A0' ? U' ' : items[i].Character;
   }
   return EncodeUtf8(plain);
+}
+
+}  // namespace
+
+std::string Label::PlainText() {
+  const std::vector<TextItem>& items = Parsed().Items;
+  return ReadItems(items, 0, items.size());
+}
+
+std::vector<std::string> Label::ShownLines() {
+  const Typeset& typeset = Fitted();
+  std::vector<std::string> lines;
+  for (const TextBlock::Line& line : typeset.Block.Lines) {
+    std::string shown = Text::Trim(ReadItems(typeset.Items, line.First, line.End));
+    lines.push_back(std::move(shown));
+  }
+  return lines;
 }
 
 void Label::SetFontSize(float size) {

@@ -38,6 +38,8 @@ class Label : public Graphic {
   void SetText(std::string text);
   // What a reader sees: the text without its tags and sprites.
   std::string PlainText();
+  // The same, line by line as it is drawn, with no blanks at the ends of a line.
+  std::vector<std::string> ShownLines();
 
   // Its look
   float FontSize() const { return _size.value_or(_style.Size); }

@@ -1,8 +1,11 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "game/liveops/shop/confirmation_purchase_dialog.h"
 #include "game/runners/exchange/runner_tokens_exchange_dialog.h"
 #include "game/runners/roster/runners_manager.h"
 #include "sdk/backend/economy/item_transaction.h"
 #include "sdk/backend/player/player_manager.h"
+#include "sdk/core/localization/localization.h"
 #include "tests/support/game_test.h"
 
 namespace Zund {
@@ -72,6 +75,32 @@ TEST_F(TokenExchangeTest, AConfirmationPaysOnceAndOnlyWithTokensThatAreStillHeld
   tab->ExchangeConfirmation();
   EXPECT_EQ(Tokens(RarityType::RARE), 1);
   EXPECT_EQ(Tokens(RarityType::COMMON), 4);
+}
+
+// The question names whose tokens go, each runner's name and count on one line of the card, whoever she is
+// and however many runners give.
+TEST_F(TokenExchangeTest, TheQuestionKeepsEachGiversNameAndCountOnOneLine) {
+  Play("tap Tokens/RunnerTokenGridItem[1]\ntap RunnerTokensExchangeDialog/Exchange\nuntil visible Question");
+  const auto dialog = Scenes::FindFirst<ConfirmationPurchaseDialog>();
+  const Ref<Label> question = dialog->GetNode()->FindDeep("Question")->Get<Label>();
+  const auto& runners = RunnersManager::Instance->Runners;
+  ASSERT_GE(runners.size(), 2u);
+  for (size_t i = 0; i < runners.size(); ++i) {
+    const std::string& runner = runners[i]->RunnerName;
+    const std::string& other = runners[(i + 1) % runners.size()]->RunnerName;
+    for (const ConfirmationPurchaseDialog::Givers& givers :
+         {ConfirmationPurchaseDialog::Givers{{runner, 5}}, {{other, 2}, {runner, 3}}}) {
+      dialog->Populate(givers, RarityType::COMMON, 1, RarityType::RARE, {}, {});
+      for (const auto& [name, amount] : givers) {
+        const std::string giver = fmt::format("{} x{}", Localization::Get(name + "_name"), amount);
+        const std::vector<std::string> lines = question->ShownLines();
+        SCOPED_TRACE(question->PlainText());
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+          return Text::Contains(line, giver);
+        })) << giver;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ inline constexpr float UNLIMITED_WIDTH = std::numeric_limits<float>::infinity();
 
 float AdvanceOf(const TextItem& item, float fontSize);
 
-// Breaks at line ends and, beyond `width`, at spaces; inside a word only when it fills a line alone.
+// Breaks at line ends and, beyond `width`, at spaces, but not at no-break ones; inside a word only when it
+// fills a line alone.
 TextBlock LayOutText(const std::vector<TextItem>& items, float fontSize, float lineSpacing, float width);
 
 // The largest layout that the rules allow and that fits the box; the smallest when none does.

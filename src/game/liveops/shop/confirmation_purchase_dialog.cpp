@@ -43,8 +43,9 @@ void ConfirmationPurchaseDialog::Populate(const Givers& given, RarityType inputT
   std::vector<std::string> whose;
   for (const auto& [runner, amount] : given) {
     inputTokensAmount += amount;
-    whose.push_back(
-        Localization::Format("confirmation_exchange_giver", Localization::Get(runner + "_name"), amount));
+    // A giver's name and count stay on one line, however the question wraps.
+    whose.push_back(Text::Unbroken(
+        Localization::Format("confirmation_exchange_giver", Localization::Get(runner + "_name"), amount)));
   }
   Ask(Localization::Get("confirmation_exchange_title"),
       Localization::Format("confirmation_exchange_description", inputTokensAmount,
