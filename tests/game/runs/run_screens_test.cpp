@@ -209,6 +209,43 @@ TEST_F(RunScreens, AModifiersTipStandsClearOfItsChipOnShortAndTallScreens) {
   }
 }
 
+// A shut place's tip is clear of the team's name and figures in the header above the places, on short and
+// tall screens alike.
+TEST_F(RunScreens, AShutPlacesTipLeavesTheTeamsFiguresReadable) {
+  ExpeditionsManager::Instance->CurrentExpedition = 6;
+  const auto limit = std::make_shared<RunRunnersAmountRestrictionModifierModel>();
+  limit->MaxRunnersAmount = 3;
+  Course->Modifier1 = limit;
+  for (const float height : {960.f, 1260.f}) {
+    SCOPED_TRACE(height);
+    if (height != Game.Options.ScreenSize.y) {
+      Game.Options.ScreenSize.y = height;
+      Play("relaunch\nuntil scene Idle\nuntil gone LoadingScreen/Background");
+      RunUntil([] { return MainCanvas::Instance->RunEnabled(); });
+      Race().Visualization = View = Node::Create("ScriptedRunView")->Add<ScriptedRunView>();
+      ExpeditionsManager::Instance->CurrentExpedition = 6;
+    }
+    OpenSetup();
+    for (int slot = 0; slot < 2; ++slot) {
+      SCOPED_TRACE(slot);
+      Play(fmt::format("tap Slots/LockedRunnerSlotGridItem[{}]\nuntil visible TooltipController\nwait 0.5",
+                       slot));
+      const Rect box = ScreenRectOf(*TooltipController::Instance->Box());
+      const Ref<Node> team = RunSetupDialog::Instance->GetNode()->FindDeep("Team");
+      for (const char* words : {"Name", "TeamHealth", "TeamSpeed", "TeamPower"}) {
+        for (const Ref<Label>& label : team->Find(words)->GetAllInChildren<Label>()) {
+          const Rect fitted = label->FittedRect();
+          const Vec2 one = LocalToScreen(*label->GetNode(), fitted.Min);
+          const Vec2 other = LocalToScreen(*label->GetNode(), fitted.Max);
+          EXPECT_FALSE(box.Overlaps({glm::min(one, other), glm::max(one, other)}))
+              << words << " " << label->PlainText();
+        }
+      }
+    }
+    Play("tap RunSetupDialog/Back\nuntil gone RunSetupDialog");
+  }
+}
+
 TEST_F(RunScreens, AnUnknownRivalIsReportedAndLeftOut) {
   AddRival("Nobody");
   AddRival(PIP);

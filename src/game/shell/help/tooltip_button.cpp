@@ -17,8 +17,9 @@ void TooltipSource::Describe(Fields<TooltipSource>& fields) {
 }
 
 void TooltipSource::OnPointerClick(const PointerEvent& /*event*/) {
-  TooltipController::Instance->ShowTooltip(TooltipText(), Reference ? Reference : GetNode(), RelativePosition,
-                                           BottomTail, Width, TimeOutDuration);
+  const Ref<Node> at = Reference ? Reference : GetNode();
+  TooltipController::Instance->ShowTooltip(TooltipText(), at, RelativePosition, BottomTail, Width,
+                                           TimeOutDuration, TooltipController::WordsAround(at));
 }
 
 void TooltipButton::Describe(Fields<TooltipButton>& fields) {

@@ -5,7 +5,7 @@
 
 namespace Zund {
 
-// Shows the tooltip when its node is tapped.
+// Shows the tooltip when its node is tapped, clear of the words around where it can be.
 class TooltipSource : public Component, public ClickHandler {
  public:
   static void Describe(Fields<TooltipSource>& fields);

@@ -88,6 +88,29 @@ Ref<Node> TooltipController::RoomOf(const Node& control) {
   return {};
 }
 
+std::vector<Rect> TooltipController::WordsAround(const Ref<Node>& control) {
+  std::vector<Rect> words;
+  const Ref<Node> room = RoomOf(*control);
+  if (!room) return words;
+  // A list's words scroll out from under it, so only those of the lists that hold the control count.
+  std::vector<Ref<Node>> lists;
+  for (const Ref<ScrollView>& list : room->GetAllInChildren<ScrollView>()) {
+    const Ref<Node> content = list->GetContent();
+    if (content && !control->IsInside(content)) lists.push_back(content);
+  }
+  for (const Ref<Label>& label : room->GetAllInChildren<Label>()) {
+    const Node& node = *label->GetNode();
+    if (node.IsInside(control) || Engine::Text::Trim(label->PlainText()).empty() ||
+        std::ranges::any_of(lists, [&](const Ref<Node>& content) { return node.IsInside(content); }))
+      continue;
+    const Rect fitted = label->FittedRect();
+    const Vec2 one = LocalToScreen(node, fitted.Min);
+    const Vec2 other = LocalToScreen(node, fitted.Max);
+    words.push_back({glm::min(one, other), glm::max(one, other)});
+  }
+  return words;
+}
+
 Rect TooltipController::LocalRectOf(const Node& node) const { return LocalRectOf(ScreenRectOf(node)); }
 
 Rect TooltipController::LocalRectOf(const Rect& onScreen) const {

@@ -39,6 +39,10 @@ class TooltipController final : public Singleton<TooltipController> {
   // it, so that it lies over none of the bars and tabs around. None for a control on no panel, such as a
   // bar's own.
   static Ref<Node> RoomOf(const Node& control);
+  // The words shown in the control's room that are not the control's own, nor those of a list that scrolls
+  // apart from it, in screen pixels: what a tooltip that points at it keeps clear of where it can, such as
+  // the figures of a header above it.
+  static std::vector<Rect> WordsAround(const Ref<Node>& control);
   // The control that the tooltip showing points at; none when it was shown at a point.
   const Ref<Node>& Reference() const { return _reference; }
   // Its box, without the tail.
