@@ -392,6 +392,27 @@ TEST_F(RunScreens, ALossOffersAnotherTryAndLeavingClosesEverything) {
   EXPECT_EQ(Wins, 0);
 }
 
+// A buff that still runs at the line leaves with the race's header, on either side, and the next race
+// shows its own again.
+TEST_F(RunScreens, TheResultShowsNoChipOfTheRaceBehindIt) {
+  AddRival(BRAM);
+  for (const bool isWon : {true, false, true}) {
+    StartRace({WREN});
+    for (const TeamType team : {TeamType::PLAYER, TeamType::ENEMY}) {
+      Race().AddBuff(std::make_shared<Buff>("Long", BuffType::SPEED, team, BuffDeactivationType::TIMER, 600,
+                                            0.5f, false),
+                     true, {}, team);
+    }
+    Play("wait 0.2");
+    EXPECT_EQ(Count(RunDialog::Instance->GetNode()->GetAllInChildren<BuffGridItem>()), 2);
+    Play("expect visible Team/Buffs/BuffGridItem\nexpect visible Enemy/Buffs/BuffGridItem");
+    isWon ? Race().ForcePlayerWinsGame() : Race().ForcePlayerLosesGame();
+    FinishRace();
+    Play("expect visible RunDialog\nexpect gone BuffGridItem\nexpect tidy");
+    Play("back\nuntil gone GameOverDialog");
+  }
+}
+
 TEST_F(RunScreens, AChallengePaysEachStarOnceAndKeepsTheBestCount) {
   SetChallenges(2);
   OpenLadder();

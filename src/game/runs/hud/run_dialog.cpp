@@ -120,6 +120,11 @@ void RunDialog::PopulateCards(const RunCards& cards, TeamType team) const {
 void RunDialog::OnUpdate() {
   const RunController& race = *RunController::Instance;
   BackButton->SetInteractable(CanLeave());
+  // The chips are of a race that is on: its result covers the header and dims the rest, and a buff that
+  // still ran at the line would hang by itself at the top of the result.
+  const bool isRacing = race.State() == RunState::RUNNING;
+  GridItemsContainer->GetNode()->SetActive(isRacing);
+  EnemyGridItemsContainer->GetNode()->SetActive(isRacing);
   // It stays in view for a moment after its run has been left.
   if (race.Team.empty()) return;
   const bool hasEnemy = _currentRun->HasEnemyTeam;
