@@ -204,7 +204,7 @@ TEST_F(RewardsTest, ATokenCardSaysThatItsRunnerJoinsWhereSheDoesAndCountsTheToke
   for (const bool summary : {false, true}) {
     SCOPED_TRACE(summary ? "among others" : "on its own");
     const std::string newcomer = summary ? "Hazel_Comb" : "Bram_Cobble";
-    TransactionResultModel result = Give({Item("token_" + newcomer), Item("token_Wren_Tallow", 5)});
+    TransactionResultModel result = Give({Item("token_" + newcomer, 3), Item("token_Wren_Tallow", 5)});
     const std::string tokens =
         fmt::format("{}/{}", PlayerManager::Instance->GetItemBalance("token_Wren_Tallow", "MainGame"),
                     RunnersManager::Instance->GetTierUpCost("Wren_Tallow")->Amount);
@@ -216,6 +216,10 @@ TEST_F(RewardsTest, ATokenCardSaysThatItsRunnerJoinsWhereSheDoesAndCountsTheToke
       RewardsHelper::ShowSummaryReward(result, {});
       Play("until visible RewardGridItem[1]/Content\nwait 0.6");
       Play(fmt::format(fmt::runtime(joins), "RewardGridItem[0]"));
+      // With no bar to fill, her card names what its count counts.
+      Play(
+          "expect text RewardGridItem[0]/Name 3 Hazel Comb tokens\nexpect text RewardGridItem[1]/Name Wren "
+          "Tallow +5");
       Play("expect text RewardGridItem[1]/Tokens/Text " + tokens + "\ntap ChestAnimation/Tap");
     } else {
       RewardsHelper::ShowChestReward(result, {}, true);

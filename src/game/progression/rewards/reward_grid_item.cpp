@@ -167,10 +167,16 @@ void RewardGridItem::ShowToken(int amount) {
   if (!_maximized) Name->SetText(Localization::Format("reward_token_gain", Name->GetText(), amount));
 
   // A runner whom these tokens bring is revealed next: her card says that she joins, where a count of her
-  // tokens against her next tier would read as the tokens she still lacks to join.
+  // tokens against her next tier would read as the tokens she still lacks to join. With no bar for them to
+  // fill, a small card names the tokens that it counts, as a task's card does.
   const RunnersManager& roster = *RunnersManager::Instance;
   if (std::ranges::any_of(roster.GetRewardedRunners(),
                           [&](const auto& joining) { return joining->RunnerName == name; })) {
+    if (!_maximized) {
+      const std::string tokens = Localization::Format(
+          amount == 1 ? "reward_runner_token" : "reward_runner_tokens", RewardName("Token", _key));
+      Name->SetText(Localization::Format("reward_caption_amount", amount, tokens));
+    }
     Amount->SetText(Localization::Get("reward_runner_joins"));
     Amount->GetNode()->Parent()->SetActive(true);
     return;
