@@ -254,6 +254,9 @@ Routine TaskGridItem::Shake() {
 }
 
 Routine TaskGridItem::Beckon() {
+  // A card that a claim brings points its arrow at itself once it stands in its slot: while the claimed
+  // card's reward flies and the new one slides in, the arrow would point at an empty slot.
+  while (!StandsInItsSlot()) co_await NextFrame();
   Arrow->SetActive(TaskId() >= 1 && CurrentExpedition() <= LAST_EXPEDITION_WITH_ARROW);
   while (true) {
     co_await Seconds(SECONDS_BETWEEN_BOUNCES);
@@ -261,6 +264,11 @@ Routine TaskGridItem::Beckon() {
     co_await Seconds(BOUNCE_DOWN_SECONDS + BOUNCE_UP_SECONDS);
     Bounce();
   }
+}
+
+bool TaskGridItem::StandsInItsSlot() const {
+  constexpr float NEAR = 1;
+  return Content->LocalScale().x > 0.99f && glm::length(Vec2(Content->AnchoredPosition())) < NEAR;
 }
 
 std::optional<Rect> TaskGridItem::BounceReach() const {

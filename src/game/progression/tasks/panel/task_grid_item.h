@@ -69,6 +69,8 @@ class TaskGridItem final : public Component {
   void Shrunk();
   Routine Shake();
   Routine Beckon();
+  // Neither shrunk by a claim nor on its way in.
+  bool StandsInItsSlot() const;
   void Bounce();
 
   Ref<Image> Card;
