@@ -1,9 +1,16 @@
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/idle/modifiers/specialty_skills.h"
 #include "game/progression/rewards/rewards_helper.h"
+#include "game/runners/character/runner.h"
+#include "game/runners/character/runner_camera.h"
 #include "game/runners/families/family_grid_item.h"
 #include "game/runners/gear/gear_manager.h"
 #include "game/runners/info/runner_info_dialog.h"
@@ -432,6 +439,59 @@ TEST_F(RunnerScreens, StarsChangeColourEveryFiveTiersAndANumberCanFlash) {
   EXPECT_LT(power->GetColor().R, 0.5f);
   Play("wait 1.6");
   EXPECT_EQ(power->GetColor(), Color::WHITE);
+}
+
+}  // namespace
+}  // namespace Zund
+
+namespace Zund {
+namespace {
+
+// The highest point of a figure's parts, as a share of its camera's view from the bottom.
+float TopOf(const Runner& runner, const Camera& camera) {
+  float top = 0;
+  for (const MeshRenderer::Part& part : runner.GetNode()->GetInChildren<MeshRenderer>()->Parts()) {
+    if (!part.Joint || !part.Joint->IsActiveInHierarchy()) continue;
+    for (const Vertex& corner : part.Shape->Data().Vertices) {
+      const Vec3 point = Vec3(part.Joint->LocalToWorld() * Vec4(corner.Position, 1));
+      top = std::max(top, camera.WorldToViewport(point).y);
+    }
+  }
+  return top;
+}
+
+// Every runner, standing, waving and cheering with a hop, stays inside the picture of her page, whose top the
+// camera's view overhangs: the tallest cheer went above the view itself, cutting off a helmet.
+TEST_F(RunnerScreens, EveryRunnersFigureStaysInsideItsPictureAsSheCheers) {
+  Play("tap RunnerGridItem[0]\nuntil enabled RunnerInfoDialog/LevelUp");
+  RunnerInfoDialog& page = *RunnerInfoDialog::Instance;
+  const Rect view = ScreenRectOf(*page.GetNode()->FindDeep("Stage/View"));
+  const Rect picture = ScreenRectOf(*page.GetNode()->FindDeep("Stage/Light"));
+  // Screen rects count up from the bottom, as the view does.
+  const float pictureTop = (picture.Max.y - view.Min.y) / (view.Max.y - view.Min.y);
+  ASSERT_LT(pictureTop, 1) << "the picture's top lies below the view's";
+  const Camera& camera = *RunnerCamera::Instance->Cam;
+  ObjectPool& pool = *MainCanvas::Instance->Pool3D;
+  for (const auto& model : Roster().Runners) {
+    SCOPED_TRACE(model->RunnerName);
+    if (!Roster().GetRunnerUserModel(model->RunnerName))
+      Roster().UnlockRunner(model->RunnerName, false, false);
+    // The next figure of that name that the pool gives is this one.
+    const Ref<Runner> figure = pool.Take<Runner>(model->RunnerName, nullptr);
+    pool.PoolObject(figure);
+    page.Populate(model, 0, false);
+    ASSERT_TRUE(figure->IsActiveInHierarchy());
+    const Ref<Animator> animator = figure->GetNode()->GetInChildren<Animator>();
+    float highest = 0;
+    for (const char* gesture : {"Gesture0", "Gesture1"}) {
+      animator->SetTrigger(gesture);
+      for (int frame = 0; frame < 60; ++frame) {
+        Play("wait 0.03");
+        highest = std::max(highest, TopOf(*figure, camera));
+      }
+    }
+    EXPECT_LE(highest, pictureTop);
+  }
 }
 
 }  // namespace

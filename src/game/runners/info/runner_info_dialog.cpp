@@ -14,6 +14,13 @@
 #include "sdk/core/panels/panels_events.h"
 
 namespace Zund {
+namespace {
+
+// The tallest runner, her head thrown back at the top of the hop of her cheer, stays below the top of the
+// picture, which the camera's view overhangs.
+constexpr float FIGURE_SCALE = 0.74f;
+
+}  // namespace
 
 REGISTER_TYPE(RunnerInfoDialog);
 
@@ -66,7 +73,7 @@ void RunnerInfoDialog::Take3DRunner() {
   _3dRunner->SetIdleState(true, true);
   Node& figure = *_3dRunner->GetNode();
   figure.SetPosition(Vec3(0));
-  figure.SetLocalScale(1);
+  figure.SetLocalScale(FIGURE_SCALE);
   figure.SetRotation(NO_ROTATION);
 }
 
