@@ -13,6 +13,8 @@
 #include "game/runners/character/runner_camera.h"
 #include "game/runners/families/family_grid_item.h"
 #include "game/runners/gear/gear_manager.h"
+#include "game/runners/gear/gear_slot_grid_item.h"
+#include "game/runners/gear/sell_gear_dialog.h"
 #include "game/runners/info/runner_info_dialog.h"
 #include "game/runners/info/runner_info_main_dialog.h"
 #include "game/runners/roster/runners_manager.h"
@@ -22,6 +24,7 @@
 #include "sdk/backend/economy/transactions.h"
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/core/formatters/format_helper.h"
+#include "sdk/core/localization/localization.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/screen_view.h"
 
@@ -376,6 +379,38 @@ TEST_F(RunnerScreens, TheSaleKeepsItsSelectionOverACancelByButtonOrBackKeyButNot
           back
           until gone SellGearDialog
           expect visible Gear/Sell)");
+}
+
+// The sale lists worn pieces too, and its question names who wears what it would sell, since a sold piece
+// comes off its wearer; with nothing worn in the selection it says only the price.
+TEST_F(RunnerScreens, TheSalesQuestionNamesWhoWearsWhatItSells) {
+  Play("tap RunnerGridItem[0]\ntap GearTab\ntap Gear/Sell\nuntil visible SellGearDialog/GearItemSlot[1]");
+  const auto cells = SellGearDialog::Instance->GetNode()->GetAllInChildren<GearSlotGridItem>();
+  const auto worn = std::ranges::find_if(
+      cells, [](const auto& cell) { return !GearManager::WearerOf(*cell->PlayerItemModel()).empty(); });
+  const auto free = std::ranges::find_if(
+      cells, [](const auto& cell) { return GearManager::WearerOf(*cell->PlayerItemModel()).empty(); });
+  ASSERT_NE(worn, cells.end());
+  ASSERT_NE(free, cells.end());
+  const auto item = (*worn)->PlayerItemModel();
+  const std::string wearer = GearManager::WearerOf(*item);
+  const GearSlot slot = GearManager::Instance->GetGearItemModel(item->Name)->Slot;
+  const auto question = [this] {
+    Play("tap SellGearDialog/Sell\nuntil visible Confirmation/Question");
+    return Tools::ScreenView().Find("Confirmation/Question")->Get<Label>()->PlainText();
+  };
+  const auto tap = [&](auto cell) {
+    Play(fmt::format("tap SellGearDialog/GearItemSlot[{}]", cell - cells.begin()));
+  };
+
+  tap(free);
+  EXPECT_EQ(question().find("Worn"), std::string::npos);
+  Play("tap Confirmation/No\nuntil gone Confirmation/Question");
+  tap(worn);
+  EXPECT_THAT(question(), testing::EndsWith(
+                              fmt::format("\nWorn gear comes off {}.", Localization::Get(wearer + "_name"))));
+  Play("expect tidy\ntap Confirmation/Yes\nuntil gone Confirmation/Question");
+  EXPECT_EQ(Roster().GetRunnerGear(wearer, slot), "");
 }
 
 TEST_F(RunnerScreens, OnlyAFamilysNextLevelCanBeActivatedAndOnlyOnceItIsEarned) {

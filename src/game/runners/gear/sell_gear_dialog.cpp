@@ -132,7 +132,27 @@ void SellGearDialog::AutoSelectItems() {
 void SellGearDialog::SellItems() {
   if (_selectedItems.empty()) return;
   ConfirmSellPanel->SetActive(true);
-  ConfirmDescription->SetText(Localization::Format("Confirm_sell_description", CURRENCY_ICON, _sellValue));
+  ConfirmDescription->SetText(Localization::Format("Confirm_sell_description", CURRENCY_ICON, _sellValue) +
+                              WornNote());
+}
+
+// A piece that a runner wears comes off her when it is sold, and the question says so, where a runner could
+// be stripped by two taps on Sell with no word of it.
+std::string SellGearDialog::WornNote() const {
+  std::vector<std::string> wearers;
+  for (const auto& item : _selectedItems) {
+    const std::string wearer = GearManager::WearerOf(*item);
+    if (wearer.empty()) continue;
+    const std::string name = Localization::Get(wearer + "_name");
+    if (!Contains(wearers, name)) wearers.push_back(name);
+  }
+  if (wearers.empty()) return {};
+  std::string names = wearers.back();
+  if (wearers.size() > 1) {
+    wearers.pop_back();
+    names = Localization::Format("gear_list_and", Text::Join(wearers, ", "), names);
+  }
+  return "\n" + Localization::Format("Confirm_sell_worn", names);
 }
 
 void SellGearDialog::ConfirmSell() {

@@ -48,6 +48,7 @@ class SellGearDialog final : public Singleton<SellGearDialog> {
   void Fill();
   void ShowSelection();
   bool IsSpare(const PlayerItemModel& item) const;
+  std::string WornNote() const;
   void OnEverythingLoaded();
 
   Ref<Node> Content;
