@@ -67,6 +67,22 @@ TEST_F(PlayerSavingTest, TheTickComesOnePeriodAfterTheLastSaveOfAnyOrigin) {
   EXPECT_EQ(Player().GetCounter("Saves", MAIN), 2);
 }
 
+TEST_F(PlayerSavingTest, ASaveAskedForSoonComesOnceInTheNextFrameAndPutsOffTheTick) {
+  int saves = 0;
+  Player().SetSaveMethod([&] { Player().SetCounter("Saves", ++saves, MAIN); });
+  RunFor(50);
+  GiveCurrency("soft", 5);
+  for (int ask = 0; ask < 3; ++ask) Player().SaveSoon();
+  EXPECT_EQ(saves, 0);
+  Step(1);
+  EXPECT_EQ(saves, 1);
+  RunFor(58);
+  EXPECT_EQ(saves, 1);
+  KillAndBoot();
+  EXPECT_EQ(Balance("soft"), 5);
+  EXPECT_EQ(Player().GetCounter("Saves", MAIN), 1);
+}
+
 TEST_F(PlayerSavingTest, AFailingSaveMethodDoesNotCostTheRestOfTheSave) {
   GiveCurrency("soft", 5);
   Player().SetSaveMethod([] { throw std::runtime_error("broken scene"); });

@@ -14,6 +14,7 @@
 #include "game/runners/roster/runners_manager.h"
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/main_canvas.h"
+#include "sdk/backend/player/player_manager.h"
 #include "sdk/core/helpers/log_helper.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/idle/resources/resource_manager.h"
@@ -47,7 +48,10 @@ Presentations& State() {
 }
 
 // A chest's goods are withheld from the counters from the moment it is asked for, also while others go first.
+// What is shown as the player's has been paid, and is saved now, so that a crash during its presentation or
+// soon after it does not take it back.
 void Present(Action callback, Action begin, const Result* withhold = nullptr) {
+  if (PlayerManager::Instance) PlayerManager::Instance->SaveSoon();
   if (!State().Stage) return Call(callback);
   State().Queue.push_back(
       {begin, std::move(callback),

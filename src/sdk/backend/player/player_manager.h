@@ -139,6 +139,9 @@ class PlayerManager : public Singleton<PlayerManager> {
   void RunSaveMethod() const { Call(_saveMethod); }
   // Writes the save files and restarts the save tick.
   void SaveLocalFile();
+  // The same at the start of the next frame, once however often it is asked for before then: for goods that
+  // have just been paid, once whoever paid them has also done its own bookkeeping.
+  void SaveSoon();
   // Also hands the model to the cloud. Before the local load nothing happens, and there is no callback.
   void SavePlayerData(Completion callback = {});
 
@@ -188,6 +191,7 @@ class PlayerManager : public Singleton<PlayerManager> {
   std::shared_ptr<Platform::SaveFile> _savesFile;
   float _secondsToSaveLocal = 0;
   RoutineHandle _saveTick;
+  bool _isSaveDue = false;
   Action _saveMethod;
   std::shared_ptr<IPlayerService> _playerService;
   // The progress file that this launch began from, if any.

@@ -193,6 +193,14 @@ void PlayerManager::SaveLocalFile() {
   SyncLocalFiles();
 }
 
+void PlayerManager::SaveSoon() {
+  if (!_isLoaded || std::exchange(_isSaveDue, true)) return;
+  Post([this] {
+    _isSaveDue = false;
+    SaveLocalFile();
+  });
+}
+
 void PlayerManager::SavePlayerData(Completion callback) {
   if (!_isLoaded) return;
   SaveLocalFile();

@@ -174,6 +174,8 @@ void CalendarManager::RewardClaimed(int dayIndex) {
   }
   _calendarProgression.LastClaimedDay = TimeHelper::GetTimeInServerDateTime();
   SaveCalendarProgress();
+  // What the day paid is kept, with the claim, also if the game dies now.
+  PlayerManager::Instance->SaveSoon();
   OnCalendarDayClaimed.Raise(dayIndex);
   if (_calendarsConfig.SendLocalNotifications && _isCalendarAsigned && LocalNotificationsManager::Instance) {
     LocalNotificationsManager::Instance->SendNotification("calendar_notification", GetTimeUntilNextReward());
@@ -183,6 +185,7 @@ void CalendarManager::RewardClaimed(int dayIndex) {
 void CalendarManager::CourseRewardClaimed(int courseID) {
   _calendarProgression.ClaimedCourses[courseID] = true;
   SaveCalendarProgress();
+  PlayerManager::Instance->SaveSoon();
   OnCourseRewardClaimed.Raise(courseID);
 }
 

@@ -62,6 +62,8 @@ void ShopManager::PurchaseShopItem(const std::shared_ptr<ShopItemModel>& item, c
   CountPurchase(*item);
   OnPurchaseSuccess.Raise(item->Id, result);
   Call(onSuccess, result);
+  // A purchase outlasts a crash, with the stock that its tile has taken off by now.
+  PlayerManager::Instance->SaveSoon();
 }
 
 void ShopManager::CountPurchase(const ShopItemModel& item) {
@@ -127,6 +129,9 @@ void ShopManager::CompleteIapPurchase(const std::string& shopItemId, const std::
 
   OnPurchaseSuccess.Raise(shopItemId, result);
   Call(buyer.OnSuccess, result);
+  // The goods were saved before the store heard of it; what the buyer has done since, such as taking the
+  // offer off the shelf, is saved too.
+  player.SaveSoon();
   AnalyticsManager::TrackCustomProperty(FlagsConstants::IS_SPENDER, "Yes");
 }
 
