@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_contents.h"
 #include "engine/ui/image.h"
@@ -9,6 +10,7 @@
 #include "game/idle/widgets/balance_labels.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/scouting/runners_scouting_dialog.h"
+#include "game/runners/scouting/runners_scouting_floor_section_grid_item.h"
 #include "game/runners/scouting/runners_scouting_quest_grid_item.h"
 #include "game/runners/scouting/scouting_board.h"
 #include "game/runners/scouting/scouting_party.h"
@@ -128,16 +130,20 @@ TEST_F(ScoutingTest, TheChestOfAnOpenedDoorIsSeenToReachTheBagWhichNamesWhatItHo
   Play(R"(expect gone Bag/Count
           until text TooltipController/Text "Rare Chest into the bag!"
           expect text Bag/Count 1
-          wait 1.4
+          wait 0.9
           expect text Floors/Floor "Floor 2"
-          expect visible TooltipController/Tooltip
-          expect tidy)");
-  // Below the bag, clear of the title of the floor that has come in and of the keys and the luck beside it.
+          expect visible TooltipController/Tooltip)");
+  // Below the bag, clear of the title of the floor that comes in and of the keys and the luck beside it.
   const Rect note = ScreenRectOf(*TooltipController::Instance->Box());
   for (const Ref<Node>& clear : {tab->FindDeep("Floors")->FindDeep("Floor"), tab->FindDeep("Keys"),
                                  tab->FindDeep("Luck"), tab->FindDeep("Bag")})
     EXPECT_FALSE(note.Overlaps(ScreenRectOf(*clear))) << clear->Path();
-  Play(R"(wait 2
+  // It hangs over the last door, so it has gone by the time the new floor takes a pick.
+  const auto floors = [] { return Scenes::FindAll<RunnersScoutingFloorSectionGridItem>(); };
+  RunUntil([&] { return floors().size() == 1 && floors().front()->TakesPicks(); }, 5);
+  EXPECT_FALSE(TooltipController::Instance->Box()->IsActiveInHierarchy());
+  Play("expect tidy");
+  Play(R"(wait 1
           tap Bag
           until visible RunnersScoutingBagPopupDialog/Icon
           until visible RunnersScoutingBagGridItem/Content/Name

@@ -27,8 +27,6 @@ using Floor = RunnersScoutingFloorSectionGridItem;
 constexpr float REWARD_CHEST_GLOW_ROTATION_SPEED = -45;
 // How far above the view the payout waits.
 constexpr float PAYOUT_CLEARANCE = 100;
-// How long the note of a chest put in the bag stays, in real time: while the next floor comes in.
-constexpr float BAGGED_NOTE_SECONDS = 3;
 
 ObjectPool& Pool() { return *MainCanvas::Instance->UIPool; }
 PlayerManager& Player() { return *PlayerManager::Instance; }
@@ -224,11 +222,11 @@ void RunnersScoutingDialog::ShowNotEnoughKeysTooltip() {
 
 void RunnersScoutingDialog::ShowEmptyBagTooltip() { ShowHint("empty_bag_scouting_tooltip", RewardBagIcon); }
 
-void RunnersScoutingDialog::ShowChestBagged(RarityType rarity) {
+void RunnersScoutingDialog::ShowChestBagged(RarityType rarity, float seconds) {
   ShowBagCount(_bagContent.size());
   TooltipController::Instance->ShowTooltipBelow(
       Localization::Format("scouting_chest_bagged", ChestName(rarity)), RewardBagIcon->Parent(),
-      BAGGED_NOTE_SECONDS);
+      std::max(seconds - TooltipController::FADE_SECONDS, 0.0f));
 }
 
 void RunnersScoutingDialog::UpdateGridItems() {

@@ -42,8 +42,9 @@ class RunnersScoutingDialog final : public Singleton<RunnersScoutingDialog> {
   void PauseRefreshQuestListTimer() { _pauseRefreshQuestListTimer = true; }
   void UnpauseRefreshQuestListTimer() { _pauseRefreshQuestListTimer = false; }
 
-  // Tells the player what a door just put in the bag, beside the bag, as its count goes up.
-  void ShowChestBagged(RarityType rarity);
+  // Tells the player what a door just put in the bag, beside the bag, as its count goes up, and is gone in
+  // `seconds`.
+  void ShowChestBagged(RarityType rarity, float seconds);
 
   Ref<Node> RewardBagIcon;
   // Drawn over the balances and the bag, for the chest that flies to the bag.

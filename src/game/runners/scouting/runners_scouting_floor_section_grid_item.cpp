@@ -123,7 +123,9 @@ void Floor::DoRightDoorAnimation(int index) {
           .Append(FlyChestToBag(start))
           .AppendCallback([this] {
             TakeChestBack();
-            RunnersScoutingDialog::Instance->ShowChestBagged(_chestRarity);
+            // The note hangs over a door: it stays while the floors change, as the next one comes in.
+            RunnersScoutingDialog::Instance->ShowChestBagged(
+                _chestRarity, STEP_SECONDS + SlideInSeconds(GetNode()->Size().y));
           })
           .Append(
               Animate(RunnersScoutingDialog::Instance->RewardBagIcon).PunchScale(Vec3(-0.3f), STEP_SECONDS))

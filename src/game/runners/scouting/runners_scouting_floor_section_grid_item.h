@@ -34,6 +34,7 @@ class RunnersScoutingFloorSectionGridItem final : public Component {
   // Stops its animations and returns to the pool.
   void GiveBack();
   void SetInLocked(bool value) { locked = value; }
+  bool TakesPicks() const { return !locked; }
 
  private:
   void OnDisable() override;

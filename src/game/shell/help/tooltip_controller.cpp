@@ -15,7 +15,6 @@ namespace Zund {
 namespace {
 
 constexpr float APPEAR_ANIMATION_DURATION = 0.25f;
-constexpr float DISAPPEAR_ANIMATION_DURATION = 0.5f;
 // How close to the tooltip's side its tail may come.
 constexpr float TAIL_MARGIN = 30;
 // How far inside the screen's sides the tooltip stays.
@@ -72,7 +71,7 @@ void TooltipController::HoldBackKey(bool hold) {
 
 void TooltipController::FadeOut() {
   if (_fade || !TooltipRT->IsActiveSelf()) return;
-  _fade = Animate(TooltipCanvasGroup).Fade(0, DISAPPEAR_ANIMATION_DURATION).Unscaled();
+  _fade = Animate(TooltipCanvasGroup).Fade(0, FADE_SECONDS).Unscaled();
   _fade.OnComplete([this] { TooltipRT->SetActive(false); });
 }
 

@@ -15,6 +15,8 @@ namespace Zund {
 class TooltipController final : public Singleton<TooltipController> {
  public:
   static void Describe(Fields<TooltipController>& fields);
+  // How long it takes to fade out once its time is up.
+  static constexpr float FADE_SECONDS = 0.5f;
 
   // With `bottomTail` it stands above the point, otherwise it hangs below. `duration` is real time.
   // At a control's pivot, moved by `relativePosition`, and clear of the control, the tail's tip at its edge
