@@ -528,6 +528,36 @@ expect visible Site_3/RankUp)");
   faultsOverTheStrip("Site_3/Owned/Production/Sign/CollectBurst");
 }
 
+// A shut place's tip at a race's set-up, opened from the challenges, lies where the challenges' daily reward
+// waits beneath the set-up's backdrop, which hides it: only once the backdrop is gone and the reward's button
+// shows through is the tip drawn over it.
+TEST(LayoutCheckTest, FindsATooltipOverAControlOfAnotherPanelOnlyWhereThatIsInView) {
+  Session played({});
+  played.Run(R"(tutorials done
+until visible ExpeditionDialog/Site_1
+until gone LoadingScreen/Background
+island go 12
+island fill 1
+island train 20
+island go 2
+tap BottomBar/Challenges
+tap ChallengeLadderDialog/RunButton
+until visible RunSetupDialog/Rivals
+wait 1
+tap Slots/LockedRunnerSlotGridItem[0]
+until visible TooltipController/Text
+wait 0.5)");
+  const auto tipFaults = [] { return LayoutFaultsSaying("the tooltip"); };
+  EXPECT_THAT(tipFaults(), testing::IsEmpty());
+  const Ref<Node> backdrop = Zund::MainCanvas::Instance->GetNode()->FindDeep("RunSetupDialog/Backdrop");
+  ASSERT_TRUE(backdrop);
+  backdrop->SetActive(false);
+  EXPECT_THAT(tipFaults(),
+              testing::Contains(testing::AllOf(testing::HasSubstr("TooltipController/Tooltip"),
+                                               testing::HasSubstr("is drawn over"),
+                                               testing::HasSubstr("ChallengeLadderDialog/Body/Rewards"))));
+}
+
 // The first tutorial's note about collecting, laid over the income's pill above the bottom bar, though the
 // island has room for it clear of the sites and the bars.
 TEST(LayoutCheckTest, FindsATutorialsNoteOverTheBarsWhereItHasRoom) {

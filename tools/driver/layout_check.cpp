@@ -1660,7 +1660,8 @@ class Layout {
   }
 
   // The tooltip at a control leaves the control in view, and lies inside the popup's card or the panel that
-  // holds the control, over none of the bars and tabs around it.
+  // holds the control, over none of the bars and tabs around it that are in view: a panel that something
+  // opaque above it hides, as the screen beneath a race's set-up, is not seen where the tooltip lies.
   void FindTooltipAstray(std::vector<std::string>& faults) const {
     const Ref<Zund::TooltipController> tooltip = Zund::TooltipController::Instance;
     if (!tooltip || !tooltip->Reference() || !tooltip->Reference()->IsActiveInHierarchy()) return;
@@ -1690,7 +1691,8 @@ class Layout {
     for (const Control& control : _controls) {
       if (control.Highest > box->Rank || IsWithin(control.Holder, room.Get()) || veiled(control)) continue;
       const Rect overlap = Intersection(control.Shown, box->Shown);
-      if (overlap.Width() > _slack && overlap.Height() > _slack)
+      if (overlap.Width() > _slack && overlap.Height() > _slack &&
+          !IsHiddenBetween(control.Highest, box->Rank, overlap))
         faults.push_back(fmt::format(
             "the tooltip {} is drawn over {}, outside {}, which holds what it points at",
             Describe(*box->Holder, box->Shown), Describe(*control.Holder, control.Shown), room->Path()));
