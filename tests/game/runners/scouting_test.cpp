@@ -426,6 +426,42 @@ TEST_F(ScoutingTest, OnlyAChosenRunnerIsTickedAndOneThatFitsNoOpenSlotIsFaded) {
           expect gone Offers/FamilyRunnerGridItem[2]/Dim)");
 }
 
+// A chosen runner is ticked only where she counts: she brings a type that the quest needs, or the party
+// already has every type. On the mid-game save, the first quest wants one Clever runner.
+TEST_F(ScoutingTest, AChosenRunnerOfATypeThatIsNotNeededIsNotTicked) {
+  Play(R"(include common/midgame.play
+          tap BottomBar/Runners
+          tap ScoutingTab
+          tap RunnersScoutingQuestGridItem[0]/Send
+          until visible Offers/FamilyRunnerGridItem[1]
+          expect text RunnersScoutingQuestDialog/Choose Choose a Clever runner.
+          tap Offers/FamilyRunnerGridItem[1]
+          expect visible Slots/FamilyRunnerGridItem[0]/Portrait/Icon
+          expect gone Slots/FamilyRunnerGridItem[0]/Tick
+          expect disabled RunnersScoutingQuestDialog/Send
+          tap Slots/FamilyRunnerGridItem[0]
+          tap Offers/FamilyRunnerGridItem[0]
+          expect visible Slots/FamilyRunnerGridItem[0]/Tick
+          expect enabled RunnersScoutingQuestDialog/Send)");
+}
+
+// Of a quest of two for a Clever and a Brave runner: Pip, heroic, counts once the two types are in.
+TEST_F(ScoutingTest, ARunnerWhoBringsNoNeededTypeIsTickedOnceThePartyHasEveryType) {
+  ArriveWithPipAndBramAtTier2();
+  Play(R"(tap RunnersScoutingQuestGridItem[0]/Send
+          until visible Offers/FamilyRunnerGridItem[2]
+          tap Offers/FamilyRunnerGridItem[0]
+          expect gone Slots/FamilyRunnerGridItem[0]/Tick
+          tap Offers/FamilyRunnerGridItem[2]
+          expect gone Slots/FamilyRunnerGridItem[0]/Tick
+          expect visible Slots/FamilyRunnerGridItem[1]/Tick
+          tap Slots/FamilyRunnerGridItem[0]
+          tap Offers/FamilyRunnerGridItem[1]
+          expect visible Slots/FamilyRunnerGridItem[0]/Tick
+          expect visible Slots/FamilyRunnerGridItem[1]/Tick
+          expect enabled RunnersScoutingQuestDialog/Send)");
+}
+
 // A quick double tap on a runner picks her once, wherever on her card it lands, and one on her picked face
 // drops her once: the face of a picked runner is a control of its own, which the second tap finds has just
 // come up under it. A tap a moment later drops her.

@@ -174,7 +174,7 @@ void Popup::AddRequiredRunner(int tier) {
 void Popup::Refresh() {
   OrderRequiredRunnersGI();
   const bool allTypesComplied = UpdateTypeIndicators();
-  UpdateTicks();
+  UpdateTicks(allTypesComplied);
   AssignButton->SetInteractable(allTypesComplied && _requiredRunnersGI.empty());
   ChooseLabel->SetText(WhatIsMissing());
 }
@@ -223,9 +223,16 @@ bool Popup::UpdateTypeIndicators() {
   return allCovered;
 }
 
-void Popup::UpdateTicks() {
+// A chosen runner's tick says that she counts towards sending the party: she brings a type that the quest
+// needs, or the party has every type already. One of another type, in the place that a needed type must
+// take, has none, so that the grey Send does not stand beside a party that all looks right.
+void Popup::UpdateTicks(bool allTypesComplied) {
   for (const Cell& offer : _runnersPool) {
     offer.Shown->ShowFit(!_requiredRunnersGI.empty() && offer.Tier >= _requiredRunnersGI.back().Tier);
+  }
+  for (const Cell& choice : _selectedRunnersGI) {
+    choice.Shown->Tick->SetActive(
+        allTypesComplied || Contains(_questModel->RequiredTypes, static_cast<int>(choice.Runner->Type)));
   }
 }
 

@@ -68,7 +68,7 @@ class RunnersScoutingQuestDialog final : public Component {
   void OrderRequiredRunnersGI();
   bool UpdateTypeIndicators();
   std::string WhatIsMissing() const;
-  void UpdateTicks();
+  void UpdateTicks(bool allTypesComplied);
   void Assign();
   void Close();
   void EverythingLoaded() { Content->SetActive(true); }
