@@ -11,6 +11,9 @@ using namespace Engine;
 namespace {
 
 constexpr float RAY_DEGREES_PER_SECOND = -14;
+// The most that one frame counts, so that a slow machine still shows every second of the countdown, its last
+// as the ring closes, where a frame of more than a second would end the card while it read 2 or 3.
+constexpr float LONGEST_COUNTED_FRAME = 1;
 
 }  // namespace
 
@@ -28,7 +31,10 @@ void AdCard::Describe(Fields<AdCard>& fields) {
 void AdCard::OnEnable() {
   // This frame's length is time spent before the card was there, such as the frame of the tap that asked for
   // it.
-  if (!_shownSince) _shownSince = Time::Unscaled();
+  if (!_shownSince) {
+    _shownSince = Time::Unscaled();
+    _arrivalFrame = Time::Frame();
+  }
   ShowTimeLeft();
   // Ahead of the screens below, which would otherwise close as well.
   ListenWhileEnabled(Input::OnFrame(), [this] {
@@ -43,7 +49,7 @@ void AdCard::OnEnable() {
 void AdCard::OnUpdate() {
   // Here and not in OnEnable, as the card's end is never told inside the call that showed it.
   if (_backOnArrival) return End(false, "the back key, pressed as it came up");
-  _shownFor = static_cast<float>(Time::Unscaled() - *_shownSince);
+  if (Time::Frame() != _arrivalFrame) _shownFor += std::min(Time::UnscaledDelta(), LONGEST_COUNTED_FRAME);
   if (_shownFor >= Length) return End(true, "its countdown ran out");
   ShowTimeLeft();
 }

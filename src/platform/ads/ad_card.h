@@ -7,8 +7,8 @@
 namespace Platform {
 
 // The full-screen card that stands in for a video. It counts down in real time from the frame in which it
-// comes up, and its close button or the back key ends it early, also a back key of that first frame. Its end
-// is logged with how long it was shown and why it ended.
+// comes up, a second at most for each frame, and its close button or the back key ends it early, also a back
+// key of that first frame. Its end is logged with how long it was shown and why it ended.
 class AdCard final : public Engine::Component {
  public:
   static void Describe(Engine::Fields<AdCard>& fields);
@@ -33,6 +33,7 @@ class AdCard final : public Engine::Component {
   float Length = 5;
 
   std::optional<double> _shownSince;
+  int64_t _arrivalFrame = 0;
   float _shownFor = 0;
   // The back key came in the frame in which the card came up, ahead of the card's first look at it.
   bool _backOnArrival = false;

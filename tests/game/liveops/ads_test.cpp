@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/idle/modifiers/zund_modifiers_model.h"
 #include "game/liveops/ads/ad_multiplier_manager.h"
@@ -144,6 +145,28 @@ TEST_F(AdsTest, TheVideoCountsOnlyTheTimeThatItIsShown) {
   EXPECT_THAT(Closes, ElementsAre(true, false));
   EXPECT_TRUE(Logged.Contains("The advert was watched after 5.0"));
   EXPECT_TRUE(Logged.Contains("of its 5 s: its countdown ran out"));
+}
+
+// At any frame rate, every frame that shows the card shows as its number the seconds that its ring has left,
+// rounded up, so that its last second reads 1 as the ring closes.
+TEST_F(AdsTest, TheCountdownNumberTellsTheTimeThatTheRingShows) {
+  for (const double frameSeconds : {1 / 60.0, 1 / 20.0, 0.3, 0.7, 1.3, 2.6}) {
+    RunUntil([&] { return IsVideoReady(); });
+    AskAsATapDoes(frameSeconds);
+    std::string last;
+    for (int frame = 0; frame < 1000; ++frame) {
+      const auto card = Scenes::FindFirst<Platform::AdCard>();
+      if (!card) break;
+      const float ring = card->GetNode()->FindDeep("Ring")->Get<Image>()->FillAmount();
+      last = SecondsShown();
+      const float secondsLeft = ring * 5;
+      EXPECT_THAT(std::stoi(last),
+                  testing::AllOf(testing::Ge(secondsLeft - 1e-3f), testing::Lt(secondsLeft + 1)))
+          << frameSeconds << " s, frame " << frame;
+      App().Step(frameSeconds);
+    }
+    EXPECT_EQ(last, "1") << frameSeconds;
+  }
 }
 
 // A screen that polls while the card is up has the next video loaded behind it; closed early, the card leaves
