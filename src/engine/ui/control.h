@@ -22,6 +22,11 @@ class Control : public Component, public PressHandler, public HoverHandler {
   bool IsResting() const;
   // Whether it will accept input once it has rested.
   bool AcceptsInputOnceRested() const;
+  // It now offers something other than what the last tap on it took, where it stands, as a purchase's button
+  // does once it has bought: what a tap there reaches has been filled anew, so for a moment a press there
+  // presses nothing, and the second tap of a double tap does not buy again (EventSystem::RefusesPressAt).
+  void Renew() { ++_renewals; }
+  int Renewals() const { return _renewals; }
   // True while a touch that landed on it is still over it.
   bool IsHeld() const { return _pressed && _hovered && _interactable; }
 
@@ -40,6 +45,7 @@ class Control : public Component, public PressHandler, public HoverHandler {
   bool _pressed = false;
   bool _hovered = false;
   double _restsUntil = 0;
+  int _renewals = 0;
 };
 
 }  // namespace Engine

@@ -130,17 +130,22 @@ class Dispatcher final : public Owner {
 
   // What a tap at a spot reaches, as far as telling whether it is still what stood there. A list's card that
   // is filled anew keeps its node but takes the name of what it now holds; one that slides into the spot is
-  // where it was not; a switch that the tap has flipped now offers the other way.
+  // where it was not; a switch that the tap has flipped now offers the other way; a purchase's button that
+  // has bought says that it offers the next purchase (Control::Renew).
   struct Look {
     Ref<Node> Target;
     std::string Path;
     std::optional<Vec2> Centre;
     bool TakesTaps = false;
     std::optional<bool> IsOn;
+    int Renewals = 0;
 
     static Look Of(const Ref<Node>& target) {
       Look look{target, target ? target->Path() : "", std::nullopt, Engine::TakesTaps(target), std::nullopt};
-      if (target && target->Get<Control>()) look.Centre = ScreenRectOf(*target).Center();
+      if (const Ref<Control> control = target ? target->Get<Control>() : nullptr) {
+        look.Centre = ScreenRectOf(*target).Center();
+        look.Renewals = control->Renewals();
+      }
       if (const Ref<Toggle> toggle = target ? target->Get<Toggle>() : nullptr) look.IsOn = toggle->IsOn();
       return look;
     }
@@ -149,6 +154,7 @@ class Dispatcher final : public Owner {
     bool IsNewAfter(const Look& before) const {
       if (Target != before.Target || Path != before.Path || (TakesTaps && !before.TakesTaps)) return true;
       if (IsOn && before.IsOn && *IsOn != *before.IsOn) return true;
+      if (Renewals != before.Renewals) return true;
       return Centre && before.Centre &&
              glm::distance(*Centre, *before.Centre) > STILL_UNITS * Canvas::ScaleFactor();
     }

@@ -150,9 +150,9 @@ TEST_F(TouchTest, WhatLiesOnTopDecidesTheHit) {
 // there all along takes every tap, however quick, and a press half a finger or more away is a tap of its own.
 // A button filled anew, which takes the name of what it now holds, or one that slides under the finger, as a
 // list's card does when the list closes up, has come up there too, and so has a switch that the tap flipped,
-// which would flip back.
+// which would flip back, and a purchase's button that the tap bought with, which now offers the next one.
 TEST_F(TouchTest, WhatComesUpUnderATapTakesNoTapThereForAMoment) {
-  enum class First { Hides, Stays, Wakes, Refills, Slides, Flips };
+  enum class First { Hides, Stays, Wakes, Refills, Slides, Flips, Renews };
   struct Case {
     const char* Name;
     First Tapped;
@@ -176,6 +176,12 @@ TEST_F(TouchTest, WhatComesUpUnderATapTakesNoTapThereForAMoment) {
       {"the same button, slid under the finger a moment ago", First::Slides, 0.45, {0, 0}, "First"},
       {"a switch, which the tap flipped", First::Flips, 0.1, {0, 0}, ""},
       {"a switch, which the tap flipped a moment ago", First::Flips, 0.45, {0, 0}, "First"},
+      {"the same button, which offers the next purchase once tapped", First::Renews, 0.1, {0, 0}, ""},
+      {"the same button, which came to offer the next purchase a moment ago",
+       First::Renews,
+       0.45,
+       {0, 0},
+       "First"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Name);
@@ -192,6 +198,7 @@ TEST_F(TouchTest, WhatComesUpUnderATapTakesNoTapThereForAMoment) {
     if (each.Tapped == First::Wakes) first->Get<Button>()->SetInteractable(true);
     if (each.Tapped == First::Refills) first->SetName("Refilled");
     if (each.Tapped == First::Slides) first->SetAnchoredX(40);
+    if (each.Tapped == First::Renews) first->Get<Button>()->Renew();
     RunFor(each.Pause);
     Clicked.clear();
     Press(each.Second);

@@ -3,6 +3,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -238,6 +239,33 @@ TEST_F(RunnerScreens, ADoubleTapBuysNoSecondTierAndNoUpgrade) {
           tap AssignGearDialog/GearItemSlot[0]
           tap twice AssignGearDialog/Equip
           expect state Currencies/gear_currency 150)");
+}
+
+// Two taps on Upgrade as quick as a double tap lands them upgrade once: the second was aimed at the price
+// that the first paid, not at the next one that has come up there. Taps a moment apart, each after its result
+// has shown, upgrade each time.
+TEST_F(RunnerScreens, ADoubleTapOnUpgradeUpgradesOnceAndTapsAMomentApartEachUpgrade) {
+  ItemTransaction("lantern_crown", 1).ApplyTransaction("Test", false);
+  CurrencyTransaction("gear_currency", 200000).ApplyTransaction("Test", false);
+  Play(R"(tap RunnerGridItem[0]
+          tap GearTab
+          tap Gear/Head
+          until visible AssignGearDialog/GearItemSlot[2]
+          tap AssignGearDialog/GearItemSlot[2]
+          tap AssignGearDialog/Equip
+          until enabled AssignGearDialog/Upgrade
+          wait 1)");
+  const std::string crown = Roster().GetRunnerGear("Wren_Tallow", GearSlot::Head);
+  const auto level = [&] { return GearManager::LevelOf(*GearManager::Instance->FindGear(crown)); };
+  const Tools::ScreenView view;
+  const Vec2 point = view.TouchPointOf(view.Find("AssignGearDialog/Upgrade")).value();
+  const std::string tap = fmt::format("tap {} {}", point.x, Screen::Size().y - point.y);
+  for (const auto& [gap, upgrades] : {std::pair{0.08, 1}, {0.15, 1}, {0.6, 2}}) {
+    SCOPED_TRACE(gap);
+    const int before = level();
+    Play(fmt::format("{}\nwait {}\n{}\nwait 1", tap, gap, tap));
+    EXPECT_EQ(level(), before + upgrades);
+  }
 }
 
 TEST_F(RunnerScreens, APieceAtItsTopLevelOffersNoUpgrade) {

@@ -164,8 +164,13 @@ void AssignGearDialog::Reassign() {
       });
 }
 
+// Once it has paid, the button offers the next level at its own price, which the second tap of a double tap
+// was not aimed at: that tap buys nothing, while taps a moment apart, each after its result has shown, each
+// upgrade.
 void AssignGearDialog::Upgrade() {
-  if (GearManager::Instance->UpgradeGear(_instanceId)) Refresh();
+  if (!GearManager::Instance->UpgradeGear(_instanceId)) return;
+  UpgradeButton->Renew();
+  Refresh();
 }
 
 void AssignGearDialog::Remove() {
