@@ -23,6 +23,8 @@ namespace Zund {
 namespace {
 
 constexpr const char* MAIN = "MainGame";
+// The expeditions that the map has a point for.
+constexpr int ISLANDS = 16;
 
 class MapTest : public GameTest {
  protected:
@@ -39,46 +41,71 @@ class MapTest : public GameTest {
   }
   void OpenMap() { Play("tap BottomBar/Map\nuntil visible MapDialog/Point2/Pointer"); }
   // At either shape of screen, empty and holding every quest item, the panel that the bag opens lies on the
-  // screen and leaves the bag in its place and the player's pin and the marker that it stands on clear, and
-  // its ribbon and close button, which stand out of the card, keep off the regions' names.
+  // screen and leaves the bag in its place, and it, with its ribbon and close button, which stand out of the
+  // card, keeps off the player's pin, the marker that the pin stands on and the regions' names: the card may
+  // reach over the end of a name's scroll, which a full satchel cannot always leave clear on a short screen,
+  // but not over its words.
   void ExpectTheSatchelClearOfItsBagAndOfThePin() {
-    for (const bool holds : {false, true}) {
-      if (holds) {
-        for (const char* item : {"sun_cog", "powder_keg", "frost_berries", "ice_fish", "fire_pepper"})
-          Give(item, 2);
+    ExpectTheSatchelClearAtBothShapes("empty");
+    GiveEveryQuestItem();
+    ExpectTheSatchelClearAtBothShapes("full");
+  }
+  static void GiveEveryQuestItem() {
+    for (const char* item : {"sun_cog", "powder_keg", "frost_berries", "ice_fish", "fire_pepper"})
+      Give(item, 2);
+  }
+  void ExpectTheSatchelClearAtBothShapes(std::string_view holds) {
+    for (const float height : {960.0f, 1260.0f}) {
+      SCOPED_TRACE(fmt::format("{} at 540x{}", holds, height));
+      Game.Options.ScreenSize.y = height;
+      Relaunch();
+      Play("tap BottomBar/Map\nuntil visible MapDialog/Pointer\nwait 1.5");
+      const Ref<Node> map = MapDialog::Instance->GetNode();
+      const Rect bag = ScreenRectOf(*map->FindDeep("Satchel"));
+      Play("tap Satchel\nwait 0.5\nexpect visible Inventory/Ribbon\nexpect tidy");
+      EXPECT_EQ(ScreenRectOf(*map->FindDeep("Satchel")), bag);
+      // What each part keeps clear of, by its name: the pin and its marker, and the names' scrolls, or, for
+      // the card, where no place leaves them all in view, at least their words.
+      std::vector<std::pair<std::string, Rect>> pins, scrolls, words;
+      const Ref<Node> pointer = map->FindDeep("Pointer");
+      for (const Ref<Node>& pin : {pointer, pointer->Parent()->Parent()->FindDeep("Marker")}) {
+        if (pin && pin->IsActiveInHierarchy()) pins.emplace_back(pin->Path(), ScreenRectOf(*pin));
       }
-      for (const float height : {960.0f, 1260.0f}) {
-        SCOPED_TRACE(fmt::format("{} at 540x{}", holds ? "full" : "empty", height));
-        Game.Options.ScreenSize.y = height;
-        Relaunch();
-        Play("tap BottomBar/Map\nuntil visible MapDialog/Pointer\nwait 1.5");
-        const Ref<Node> map = MapDialog::Instance->GetNode();
-        const Rect bag = ScreenRectOf(*map->FindDeep("Satchel"));
-        Play("tap Satchel\nwait 0.5\nexpect visible Inventory/Ribbon\nexpect tidy");
-        EXPECT_EQ(ScreenRectOf(*map->FindDeep("Satchel")), bag);
-        const Ref<Node> pointer = map->FindDeep("Pointer");
-        const std::vector<Ref<Node>> pins{pointer, pointer->Parent()->Parent()->FindDeep("Marker")};
-        std::vector<Ref<Node>> names;
-        for (const char* region : {"Meadow", "Canyon", "Tundra"}) {
-          const Ref<Node> name = map->FindDeep(fmt::format("Chart/{}/Name", region));
-          if (name && name->IsActiveInHierarchy()) names.push_back(name);
-        }
-        const Rect screen = ScreenRectOf(*map);
-        for (const char* part : {"Inventory", "Inventory/Ribbon", "Inventory/Close"}) {
-          const Rect drawn = ScreenRectOf(*map->FindDeep(part));
-          EXPECT_TRUE(glm::all(glm::greaterThanEqual(drawn.Min, screen.Min)) &&
-                      glm::all(glm::lessThanEqual(drawn.Max, screen.Max)))
-              << part << " off the screen";
-          std::vector<Ref<Node>> kept = pins;
-          if (part != std::string_view("Inventory")) kept.insert(kept.end(), names.begin(), names.end());
-          for (const Ref<Node>& each : kept) {
-            if (each && each->IsActiveInHierarchy())
-              EXPECT_FALSE(drawn.Overlaps(ScreenRectOf(*each))) << part << " over " << each->Path();
-          }
-        }
-        Play("tap Satchel\nuntil gone Inventory/Ribbon");
-        EXPECT_EQ(ScreenRectOf(*map->FindDeep("Satchel")), bag);
+      for (const char* region : {"Meadow", "Canyon", "Tundra"}) {
+        const Ref<Node> name = map->FindDeep(fmt::format("Chart/{}/Name", region));
+        if (!name || !name->IsActiveInHierarchy()) continue;
+        scrolls.emplace_back(name->Path(), ScreenRectOf(*name));
+        const Ref<Node> title = name->FindDeep("Title");
+        const Rect fitted = title->Get<Label>()->FittedRect();
+        const Vec2 one = LocalToScreen(*title, fitted.Min);
+        const Vec2 other = LocalToScreen(*title, fitted.Max);
+        words.emplace_back(title->Path(), Rect{glm::min(one, other), glm::max(one, other)});
       }
+      const Rect screen = ScreenRectOf(*map);
+      for (const char* part : {"Inventory", "Inventory/Ribbon", "Inventory/Close"}) {
+        const Rect drawn = ScreenRectOf(*map->FindDeep(part));
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(drawn.Min, screen.Min)) &&
+                    glm::all(glm::lessThanEqual(drawn.Max, screen.Max)))
+            << part << " off the screen";
+        std::vector<std::pair<std::string, Rect>> kept = pins;
+        const auto& names = part == std::string_view("Inventory") ? words : scrolls;
+        kept.insert(kept.end(), names.begin(), names.end());
+        for (const auto& [path, rect] : kept) EXPECT_FALSE(drawn.Overlaps(rect)) << part << " over " << path;
+      }
+      Play("tap Satchel\nuntil gone Inventory/Ribbon");
+      EXPECT_EQ(ScreenRectOf(*map->FindDeep("Satchel")), bag);
+    }
+  }
+  // A player at the start of that island, with the maps that the islands before it gave.
+  void ArriveAt(int island) {
+    PlayerManager::Instance->SetCounter("currentExpedition", island, MAIN);
+    std::string completed;
+    for (int before = 1; before < island; ++before)
+      completed += (before > 1 ? "," : "") + std::to_string(before);
+    Store("completedExpeditions", "[" + completed + "]");
+    for (const auto& [last, map] :
+         {std::pair(1, "map_meadow"), std::pair(6, "map_canyon"), std::pair(11, "map_tundra")}) {
+      if (island == last + 1) Give(map, 1);
     }
   }
   static void Store(const std::string& key, std::string text) {
@@ -264,10 +291,17 @@ TEST_F(MapTest, ADoubleTapOnAQuestSwitchesItsBubbleOnce) {
   }
 }
 
-// The bag stays where it was tapped while the satchel is open, and the card leaves the player's pin in view.
+// The bag stays where it was tapped while the satchel is open, and the card leaves the player's pin and the
+// regions' names in view, on the map of every island from the second, the first whose player owns a map.
 TEST_F(MapTest, TheSatchelOpensClearOfItsBagAndOfThePlayersPin) {
-  ArriveWithMap();
-  ExpectTheSatchelClearOfItsBagAndOfThePin();
+  Play("include common/arrive.play");
+  for (int island = 2; island <= ISLANDS; ++island) {
+    SCOPED_TRACE(fmt::format("island {}", island));
+    ArriveAt(island);
+    ExpectTheSatchelClearOfItsBagAndOfThePin();
+    PlayerManager& player = *PlayerManager::Instance;
+    player.ConsumeItems(player.GetPlayerItemsByClass("QuestItem", MAIN), MAIN);
+  }
 }
 
 // A newcomer who has played the first island and the second island's first run.

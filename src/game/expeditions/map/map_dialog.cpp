@@ -1,5 +1,7 @@
 #include "game/expeditions/map/map_dialog.h"
 
+#include <tuple>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -222,11 +224,13 @@ Rect MapDialog::PinRect() const {
 }
 
 // Where the card at OpenPos, with its ribbon and close button, would lie over the player's pin or over a
-// region's name, which stay in view around it, it opens just above or below one of them where that leaves
-// them all clear: below the top bar and the quest strip, above the bottom bar, and to the left of its bag
-// where it comes down to the bag's height. Of those places, the nearest that keeps it over its bag, else the
-// nearest. Where no place leaves the names clear too, the pin comes first; where none leaves the pin clear,
-// it keeps OpenPos.
+// region's name, which stay in view around it, it opens just above or below one of them, or beside one of
+// them or at the screen's left side, where that leaves them all clear: below the top bar and the quest strip,
+// above the bottom bar, and to the left of its bag where it comes down to the bag's height. Of those places,
+// the nearest to OpenPos's height that keeps it over its bag, else the nearest to that height and then to its
+// side. A place with a little room around them comes before one that only touches them. Where no place
+// leaves the names clear too, the pin comes first, and then as little of the names as it can cover; where
+// none leaves the pin clear, it keeps OpenPos.
 Vec2 MapDialog::InventoryOpenPos() {
   constexpr float TOP_ROOM = 320;
   constexpr float BOTTOM_ROOM = 232;
@@ -234,17 +238,18 @@ Vec2 MapDialog::InventoryOpenPos() {
   constexpr float GAP = 8;
   const Vec2 placed = Inventory->AnchoredPosition();
   Inventory->SetAnchoredPosition(OpenPos);
-  Rect card = ScreenRectOf(*Inventory);
-  const float scale = card.Height() / Inventory->Size().y;
-  for (const char* part : {"Ribbon", "Close"}) {
-    const Rect rect = ScreenRectOf(*Inventory->FindDeep(part));
-    card = {glm::min(card.Min, rect.Min), glm::max(card.Max, rect.Max)};
-  }
+  // The card, and its ribbon and close button, which stand out of it, each apart.
+  std::vector<Rect> drawn{ScreenRectOf(*Inventory)};
+  for (const char* part : {"Ribbon", "Close"}) drawn.push_back(ScreenRectOf(*Inventory->FindDeep(part)));
   Inventory->SetAnchoredPosition(placed);
+  const float scale = drawn.front().Height() / Inventory->Size().y;
+  Rect whole = drawn.front();
+  for (const Rect& part : drawn) whole = {glm::min(whole.Min, part.Min), glm::max(whole.Max, part.Max)};
 
   const Rect room = ScreenRectOf(*Inventory->Parent());
   const float lowest = room.Min.y + BOTTOM_ROOM * scale;
   const float highest = room.Max.y - TOP_ROOM * scale;
+  const float leftmost = room.Min.x + SIDE_ROOM * scale;
   const float gap = GAP * scale;
   const Rect bag = ScreenRectOf(*Satchel->GetNode());
   std::vector<Rect> clear;
@@ -255,35 +260,78 @@ Vec2 MapDialog::InventoryOpenPos() {
     if (name && name->IsActiveInHierarchy()) clear.push_back(ScreenRectOf(*name));
   }
   std::vector<float> rises{0};
-  for (const Rect& each : clear) {
-    rises.push_back(each.Max.y + gap - card.Min.y);
-    rises.push_back(each.Min.y - gap - card.Max.y);
-  }
-
-  // The card moved up by rise, and to the left of the bag where it then reaches the bag's height; none where
-  // it then lies out of its room or over one of the first kept rects.
-  const auto moved = [&](float rise, size_t kept) -> std::optional<Vec2> {
-    Rect at{card.Min + Vec2(0, rise), card.Max + Vec2(0, rise)};
-    if (at.Min.y < lowest || at.Max.y > highest) return std::nullopt;
-    const float shift = at.Min.y < bag.Max.y ? std::max(0.0f, at.Max.x - (bag.Min.x - gap)) : 0;
-    at = {at.Min - Vec2(shift, 0), at.Max - Vec2(shift, 0)};
-    if (at.Min.x < room.Min.x + SIDE_ROOM * scale) return std::nullopt;
-    const Rect spaced{at.Min - gap / 2, at.Max + gap / 2};
-    for (size_t each = 0; each < kept; ++each) {
-      if (spaced.Overlaps(clear[each])) return std::nullopt;
+  std::vector<float> shifts{0, whole.Min.x - leftmost};
+  for (const Rect& part : drawn) {
+    for (const Rect& each : clear) {
+      rises.push_back(each.Max.y + gap - part.Min.y);
+      rises.push_back(each.Min.y - gap - part.Max.y);
+      shifts.push_back(part.Max.x - (each.Min.x - gap));
     }
+  }
+  const auto offsetBy = [](const Rect& rect, Vec2 offset) {
+    return Rect{rect.Min + offset, rect.Max + offset};
+  };
+
+  // The card moved up by rise and left by shift, and further to the left of the bag where it then reaches
+  // the bag's height; none where it then lies out of its room.
+  const auto moved = [&](float rise, float shift) -> std::optional<Vec2> {
+    if (shift < 0) return std::nullopt;
+    Rect at = offsetBy(whole, Vec2(-shift, rise));
+    if (at.Min.y < lowest || at.Max.y > highest) return std::nullopt;
+    if (at.Min.y < bag.Max.y) shift += std::max(0.0f, at.Max.x - (bag.Min.x - gap));
+    at = offsetBy(whole, Vec2(-shift, rise));
+    if (at.Min.x < leftmost - 1) return std::nullopt;
     return Vec2(-shift, rise);
   };
-  const auto rank = [](Vec2 offset) { return std::pair(offset.x != 0, std::abs(offset.y)); };
-  for (const size_t kept : {clear.size(), pins}) {
+  // Whether the card moved by offset lies within `spacing` of a kept rect.
+  const auto covers = [&](Vec2 offset, const Rect& kept, float spacing) {
+    return std::ranges::any_of(drawn, [&](const Rect& part) {
+      const Rect at = offsetBy(part, offset);
+      return Rect{at.Min - spacing, at.Max + spacing}.Overlaps(kept);
+    });
+  };
+  // How much of the names the card moved by offset covers.
+  const auto namesCovered = [&](Vec2 offset) {
+    float area = 0;
+    for (size_t each = pins; each < clear.size(); ++each) {
+      for (const Rect& part : drawn) {
+        const Rect at = offsetBy(part, offset);
+        const Vec2 overlap =
+            glm::max(Vec2(0), glm::min(at.Max, clear[each].Max) - glm::max(at.Min, clear[each].Min));
+        area += overlap.x * overlap.y;
+      }
+    }
+    return area;
+  };
+  const auto rank = [](Vec2 offset) {
+    return std::tuple(offset.x != 0, std::abs(offset.y), std::abs(offset.x));
+  };
+  std::vector<Vec2> places;
+  for (const float rise : rises) {
+    for (const float shift : shifts) {
+      if (const auto offset = moved(rise, shift)) places.push_back(*offset);
+    }
+  }
+  const auto clearOf = [&](Vec2 offset, size_t kept, float spacing) {
+    for (size_t each = 0; each < kept; ++each) {
+      if (covers(offset, clear[each], spacing)) return false;
+    }
+    return true;
+  };
+  for (const float spacing : {gap / 2, 0.0f}) {
     std::optional<Vec2> best;
-    for (const float rise : rises) {
-      const auto offset = moved(rise, kept);
-      if (offset && (!best || rank(*offset) < rank(*best))) best = offset;
+    for (const Vec2 offset : places) {
+      if (clearOf(offset, clear.size(), spacing) && (!best || rank(offset) < rank(*best))) best = offset;
     }
     if (best) return OpenPos + *best / scale;
   }
-  return OpenPos;
+  std::optional<Vec2> best;
+  for (const Vec2 offset : places) {
+    if (!clearOf(offset, pins, gap / 2)) continue;
+    if (!best || std::pair(namesCovered(offset), rank(offset)) < std::pair(namesCovered(*best), rank(*best)))
+      best = offset;
+  }
+  return best ? OpenPos + *best / scale : OpenPos;
 }
 
 void MapDialog::FitInventory() {
