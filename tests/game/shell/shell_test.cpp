@@ -359,6 +359,21 @@ TEST_F(ShellContentTest, AQuotedLabelMustBeShownByTheScreenThatShowsTheText) {
                           "text/quotes.csv: q_code: quotes \"Nowhere\", which no label shows"));
 }
 
+TEST_F(ShellContentTest, ATextNamesTheGoodsWithTheCapitalThatTheirPricesShow) {
+  WriteContent("text/goods.csv",
+               "Key,English\ng_fine,\"Your Scrolls, Gems and Cogs, and a gem-like scrollwork.\"\n"
+               "g_tag,\"<sprite name=\"\"gems\"\"> x5\"\n"
+               "g_low,\"Your runners, Scrolls and gems sail on.\"\n"
+               "g_two,\"Buy cogs with scrolls.\"\n");
+  std::vector<std::string> goods;
+  std::ranges::copy_if(ContentCheck::Run().Lines(), std::back_inserter(goods),
+                       [](const std::string& line) { return line.starts_with("text/goods.csv"); });
+  EXPECT_THAT(goods, testing::UnorderedElementsAre(
+                         "text/goods.csv: g_low: writes \"gems\", which the screens name \"Gems\"",
+                         "text/goods.csv: g_two: writes \"cogs\", which the screens name \"Cogs\"",
+                         "text/goods.csv: g_two: writes \"scrolls\", which the screens name \"Scrolls\""));
+}
+
 TEST_F(ShellContentTest, TheSdksOwnScreenHoldsItsBarWhileTheLogosShow) {
   WriteContent("scenes/Next.json", R"({"children": []})");
   const auto root = Build(R"({"SdkManager": {}, "DefaultInstaller": {"Configuration_Prod": "sdk"},
