@@ -955,6 +955,8 @@ struct ChosenView {
   // The sites, by their generators, or the camp, that may show in part at the view's edge, where the view has
   // no room for them beside the site that it is for, whole.
   std::vector<const char*> Beside = {};
+  // Done to the game after the first script, as what a player comes to by the tutorials.
+  void (*Prepare)(Tools::Session&) = nullptr;
 
   friend void PrintTo(const ChosenView& each, std::ostream* out) { *out << each.Name; }
 };
@@ -964,7 +966,10 @@ class ChosenViews : public GameTest, public SiteControls, public testing::WithPa
   ChosenViews() {
     Game.Options.ScreenSize = GetParam().Screen.Size;
     Game.Options.Notch = GetParam().Screen.Notch;
-    for (const char* script : GetParam().Scripts) Play(script);
+    for (size_t each = 0; each < GetParam().Scripts.size(); ++each) {
+      Play(GetParam().Scripts[each]);
+      if (each == 0 && GetParam().Prepare) GetParam().Prepare(Game);
+    }
   }
 };
 
@@ -1051,11 +1056,16 @@ constexpr const char* MILLPOND_KILN_WON =
     "tap RunSetupDialog/RunButton\nuntil visible GameOverDialog/Claim 120\nwait 1\n"
     "tap GameOverDialog/Claim\nuntil gone RunDialog\nwait 3";
 
-// The mid-game save with a crew that wins every race: the race for the Wool Weavery won and claimed, the
-// island dragged to the Pottery Kiln, which can be unlocked, and its race set-up left by the back key. The
-// view that frames the Kiln shows its building clear of the task cards, where it lay half under them above
-// the Kiln's card. The Wool Weavery, beyond the Trout Fishery on its right, may be cut by the right side of
-// the screen.
+// The mid-game save with a crew that wins every race: the race for the Wool Weavery won and claimed. The view
+// that comes back frames the Weavery whole, with the Trout Fishery whole beside it, and at 9:21 every other
+// site whole or out of view. At 9:16 no view at the farthest zoom has room for that: with the Fishery's plate
+// above the calendar, the Clover Apiary's coin below the Weavery peeks out under Max, 40 pixels short of
+// lying wholly under the bottom bar, and the Pottery Kiln's card on the left is cut by the side of the
+// screen, 35 pixels short of lying wholly off it, where a view further left puts the Fishery under the
+// offer's badge. Then the island dragged to the Pottery Kiln, which can be unlocked, and its race set-up left
+// by the back key. The view that frames the Kiln shows its building clear of the task cards, where it lay
+// half under them above the Kiln's card. The Wool Weavery, beyond the Trout Fishery on its right, may be cut
+// by the right side of the screen.
 constexpr const char* MIDGAME_WEAVERY_WON =
     "include common/midgame.play\nwait 1\nisland train 150\nwait 1\ntap Site_4/Run\n"
     "until visible RunSetupDialog\ntap Pool/RunRunnerGridItem[0]\ntap Pool/RunRunnerGridItem[1]\n"
@@ -1071,6 +1081,34 @@ constexpr const char* TABS_SWITCHED = "tap BottomBar/Runners\nwait 1\ntap Bottom
 // card.
 constexpr const char* WEAVERY_SET_UP_LEFT =
     "tap Site_4/Run\nuntil visible RunSetupDialog\nwait 1\nback\nuntil gone RunSetupDialog\nwait 2";
+
+// The Clover Isles, with the Clover Apiary staffed at its fifth level and the Windmill bought, where the
+// parcels' tutorial begins.
+constexpr const char* CLOVER_PARCELS_DUE =
+    "include common/arrive.play\nisland go 2\nwait 6\nisland points 100000000\n"
+    "tap Site_1/Pay\nuntil visible Site_1/Unlocked\nwait 3\n"
+    "tap until Post/Wren_Tallow 20 OfType/Wren_Tallow Site_1/Runner\ntap SitePopupDialog/Close\n"
+    "tap Site_1/LevelUp\nwait 1\n"
+    "tap Site_2/Pay\nuntil visible Site_2/Unlocked\nwait 3";
+constexpr const char* PARCELS = "AdChest";
+// As for a player who has come so far by the tutorials, the parcels' tutorial is the one to come.
+void StartTheParcels(Tools::Session& game) {
+  TutorialsManager& tutorials = *TutorialsManager::Instance;
+  tutorials.GetTutorial(PARCELS)->LoadTutorialProgress({PARCELS, 0});
+  tutorials.UpdateTutorialProgress(PARCELS, 0);
+  tutorials.SaveTutorialProgress();
+  game.Memory.erase("tutorials done");
+}
+constexpr const char* RELAUNCHED =
+    "relaunch\nuntil visible ExpeditionDialog/Overlays\nuntil gone LoadingScreen/Background\nwait 1";
+// The tutorial played through: its step turns the camera to the sky above the Windmill for the balloon, and
+// its end brings the site of the current task, the Apiary, back into view, at 9:21 with the Windmill whole
+// above it. At 9:16 the two whole take 536 pixels from the Apiary's plate to the Windmill's coin, where the
+// room between the task cards' pointers and the controls at the foot of the screen is 523, and the Windmill
+// cannot lie wholly under the task strip either, so the view shows its coin under the first card's pointer.
+constexpr const char* PARCELS_PLAYED =
+    "tap until CatchParcel/Wrist 60 SpeechBox/Continue\nwait 1\ntap hand\n"
+    "until gone ChestAdHocGridItem\ntap through ChestAnimation/Tap\nuntil gone TutorialPanels 20\nwait 2";
 
 INSTANTIATE_TEST_SUITE_P(
     Campaign, ChosenViews,
@@ -1132,7 +1170,23 @@ INSTANTIATE_TEST_SUITE_P(
                    USUAL,
                    {MIDGAME, WEAVERY_SET_UP_LEFT, TABS_SWITCHED},
                    false,
-                   "Wool Weavery"}),
+                   "Wool Weavery"},
+        ChosenView{"MidgameWeaveryWon_9x16",
+                   USUAL,
+                   {MIDGAME_WEAVERY_WON},
+                   true,
+                   "Wool Weavery",
+                   true,
+                   {"Expedition6_1", "Expedition6_5"}},
+        ChosenView{"MidgameWeaveryWon_9x21", TALL, {MIDGAME_WEAVERY_WON}, true, "Wool Weavery"},
+        ChosenView{"CloverParcels_9x21",
+                   TALL,
+                   {CLOVER_PARCELS_DUE, RELAUNCHED, PARCELS_PLAYED},
+                   true,
+                   "Clover Apiary",
+                   true,
+                   {},
+                   StartTheParcels}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The parcels' tutorial on the Clover Isles, which begins at the Clover Apiary's fifth level, when the Apiary
@@ -1143,29 +1197,15 @@ class ParcelTutorial : public GameTest, public SiteControls, public testing::Wit
   ParcelTutorial() {
     Game.Options.ScreenSize = GetParam().Size;
     Game.Options.Notch = GetParam().Notch;
-    Play(
-        "include common/arrive.play\nisland go 2\nwait 6\nisland points 100000000\n"
-        "tap Site_1/Pay\nuntil visible Site_1/Unlocked\nwait 3\n"
-        "tap until Post/Wren_Tallow 20 OfType/Wren_Tallow Site_1/Runner\ntap SitePopupDialog/Close\n"
-        "tap Site_1/LevelUp\nwait 1\n"
-        "tap Site_2/Pay\nuntil visible Site_2/Unlocked\nwait 3");
-    // As for a player who has come so far by the tutorials.
-    TutorialsManager& tutorials = *TutorialsManager::Instance;
-    tutorials.GetTutorial(PARCELS)->LoadTutorialProgress({PARCELS, 0});
-    tutorials.UpdateTutorialProgress(PARCELS, 0);
-    tutorials.SaveTutorialProgress();
-    Game.Memory.erase("tutorials done");
-    Play("relaunch\nuntil visible ExpeditionDialog/Overlays\nuntil gone LoadingScreen/Background\nwait 1");
+    Play(CLOVER_PARCELS_DUE);
+    StartTheParcels(Game);
+    Play(RELAUNCHED);
   }
-
-  static constexpr const char* PARCELS = "AdChest";
 };
 
 TEST_P(ParcelTutorial, EndsOnAViewOfTheSiteOfTheTask) {
   ASSERT_FALSE(IsTutorialCompleted(PARCELS));
-  Play(
-      "tap until CatchParcel/Wrist 60 SpeechBox/Continue\nwait 1\ntap hand\n"
-      "until gone ChestAdHocGridItem\ntap through ChestAnimation/Tap\nuntil gone TutorialPanels 20\nwait 2");
+  Play(PARCELS_PLAYED);
   ASSERT_TRUE(IsTutorialCompleted(PARCELS));
   const std::string apiary = Named("Clover Apiary");
   ASSERT_EQ(Controller().SiteInFocus(), apiary);
