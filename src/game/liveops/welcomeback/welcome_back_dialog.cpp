@@ -8,6 +8,7 @@
 #include "game/shell/help/tooltip_controller.h"
 #include "platform/analytics/analytics.h"
 #include "sdk/backend/economy/costs.h"
+#include "sdk/backend/player/player_manager.h"
 #include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/localization/localization.h"
 #include "sdk/services/analytics/analytics_manager.h"
@@ -118,6 +119,8 @@ void WelcomeBackDialog::SpendHard() {
 
 void WelcomeBackDialog::Multiply(double multiplier) {
   WelcomeBackManager::Instance->UpdateGeneratedAmount(multiplier);
+  // The gems or the video have paid for it, so the haul is kept also if the game dies now.
+  PlayerManager::Instance->SaveSoon();
   LeaveWithoutEnding();
   WelcomeBackManager::Instance->ShowRewardPanel((multiplier - 1) * _coins, _comeFromBackground);
 }

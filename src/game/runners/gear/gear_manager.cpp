@@ -134,6 +134,8 @@ bool GearManager::UpgradeGear(const std::string& instanceId) {
   item->Data[GearModifier::LEVEL_KEY] = level + 1;
   RunnersManager::Instance->UpdateGearBonuses();
   OnGearUpgraded.Raise(item->Id);
+  // Paid for by the player's choice, so kept with its price also if the game dies now.
+  PlayerManager::Instance->SaveSoon();
   return true;
 }
 
@@ -159,6 +161,7 @@ void GearManager::SellGear(PlayerItems items) {
     }
   }
   PlayerManager::Instance->ConsumeItems(items, GameModeManager::CurrentGameMode());
+  PlayerManager::Instance->SaveSoon();
 }
 
 void GearManager::CheckNewGear(const PlayerItems& items) {

@@ -177,6 +177,8 @@ bool RunnersManager::LevelUp(const std::string& name) {
   CheckSkillRankUp(record.RunnerName);
   AnalyticsManager::TrackCustomEvent("Spend_soft", {{"value", price->Amount}, {"Origin", LEVEL_UP_ORIGIN}});
   TrackLevelpRunner(record.RunnerName, price->Amount, record.Level);
+  // The player chose to pay for it, so it outlasts a crash, with the price.
+  PlayerManager::Instance->SaveSoon();
   return true;
 }
 
@@ -189,6 +191,7 @@ bool RunnersManager::TierUp(const std::string& name) {
   ++record.Tier;
   OnTierUp.Raise(record.RunnerName);
   TrackTierUpRunner(record.RunnerName, price->Amount, record.Tier);
+  PlayerManager::Instance->SaveSoon();
   return true;
 }
 

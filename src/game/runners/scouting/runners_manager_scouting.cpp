@@ -51,6 +51,9 @@ bool RunnersManager::TryPickAScoutingDoor(bool& result, RarityType& chestRarity)
   result = false;
   chestRarity = RarityType::COMMON;
   if (!SpendKey(player, mode)) return false;
+  // The key is gone and the door is decided, also for a game that dies before the next save: a door that
+  // stayed shut cannot be tried again.
+  player.SaveSoon();
   const int floor = player.GetCounter(ScoutingKeys::FLOOR, mode, 1);
   result = Random::Float() < (floor == 1 ? 1 : GetPlayerScoutingLuck());
   if (!result) return true;
