@@ -7,7 +7,8 @@ namespace Zund {
 namespace {
 
 // The files that take their new content in a folder, in the order in which they take it: a durable write
-// ends in a rename, and the databases are written in place.
+// ends in a rename, and the databases are written in place. The name that a write leaves on the content that
+// it replaces, just before its own rename, is no new content.
 class WriteOrder {
  public:
   explicit WriteOrder(const std::filesystem::path& folder) : _descriptor(inotify_init1(IN_NONBLOCK)) {
@@ -26,7 +27,8 @@ class WriteOrder {
         const std::string name = event->len ? event->name : "";
         const bool isRename = (event->mask & IN_MOVED_TO) != 0;
         const bool isDatabase = !isRename && !name.ends_with(".tmp") && !name.ends_with(".log");
-        if (isRename || (isDatabase && (_files.empty() || _files.back() != name))) _files.push_back(name);
+        const bool isNewContent = isRename && !name.ends_with(".previous");
+        if (isNewContent || (isDatabase && (_files.empty() || _files.back() != name))) _files.push_back(name);
         at += sizeof(inotify_event) + event->len;
       }
     }

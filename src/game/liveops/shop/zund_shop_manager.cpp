@@ -5,6 +5,7 @@
 #include "sdk/backend/player/player_manager.h"
 #include "sdk/backend/player/stored_data.h"
 #include "sdk/core/helpers/json_helper.h"
+#include "sdk/core/loading/dependency_manager.h"
 #include "sdk/core/setup/game_mode_manager.h"
 
 namespace Zund {
@@ -55,6 +56,19 @@ void ZundShopManager::DrawTokens() {
   }
   PlayerManager::Instance->SetPlayerData(TOKENS_KEY, JsonHelper::SerializeObject(_shopTokens, true),
                                          GameModeManager::CurrentGameMode());
+  KeepTokens();
+}
+
+// Kept at once, with the start of their period, or a game that died before its next save would draw other
+// runners at the next launch. Offers drawn while the island loads are kept once it has loaded, with the rest
+// of its start.
+void ZundShopManager::KeepTokens() {
+  if (IsLoaded) return PlayerManager::Instance->SaveSoon();
+  if (_keepOnceLoaded) return;
+  _keepOnceLoaded = Listen(DependencyManager::OnEverythingLoaded, [this] {
+    _keepOnceLoaded.Cancel();
+    PlayerManager::Instance->SaveSoon();
+  });
 }
 
 }  // namespace Zund

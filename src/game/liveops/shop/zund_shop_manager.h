@@ -21,8 +21,10 @@ class ZundShopManager final : public ShopManager {
  private:
   void InitializeModels() override;
   void DrawTokens();
+  void KeepTokens();
 
   std::vector<std::string> _shopTokens;
+  Subscription _keepOnceLoaded;
 };
 
 }  // namespace Zund
