@@ -44,6 +44,17 @@ class RunnerScreens : public GameTest {
     return std::stod(InInfo("Main/Production/Value")->Get<Label>()->GetText().substr(1));
   }
   RunnersManager& Roster() { return *RunnersManager::Instance; }
+
+  // Gives the player a legendary lantern crown and puts it on Wren from her gear page.
+  void PutOnALanternCrown() {
+    ItemTransaction("lantern_crown", 1).ApplyTransaction("Test", false);
+    Play(R"(tap RunnerGridItem[0]
+            tap GearTab
+            tap Gear/Head
+            until visible AssignGearDialog/GearItemSlot[2]
+            tap AssignGearDialog/GearItemSlot[2]
+            tap AssignGearDialog/Equip)");
+  }
 };
 
 TEST_F(RunnerScreens, QuickLevelUpsCountFromTheSettledValueToTheNewOne) {
@@ -245,16 +256,9 @@ TEST_F(RunnerScreens, ADoubleTapBuysNoSecondTierAndNoUpgrade) {
 // that the first paid, not at the next one that has come up there. Taps a moment apart, each after its result
 // has shown, upgrade each time.
 TEST_F(RunnerScreens, ADoubleTapOnUpgradeUpgradesOnceAndTapsAMomentApartEachUpgrade) {
-  ItemTransaction("lantern_crown", 1).ApplyTransaction("Test", false);
   CurrencyTransaction("gear_currency", 200000).ApplyTransaction("Test", false);
-  Play(R"(tap RunnerGridItem[0]
-          tap GearTab
-          tap Gear/Head
-          until visible AssignGearDialog/GearItemSlot[2]
-          tap AssignGearDialog/GearItemSlot[2]
-          tap AssignGearDialog/Equip
-          until enabled AssignGearDialog/Upgrade
-          wait 1)");
+  PutOnALanternCrown();
+  Play("until enabled AssignGearDialog/Upgrade\nwait 1");
   const std::string crown = Roster().GetRunnerGear("Wren_Tallow", GearSlot::Head);
   const auto level = [&] { return GearManager::LevelOf(*GearManager::Instance->FindGear(crown)); };
   const Tools::ScreenView view;
@@ -288,13 +292,7 @@ TEST_F(RunnerScreens, APieceAtItsTopLevelOffersNoUpgrade) {
 
 // Cogs as many as an upgrade of a legendary crown costs read as its price does, in the slot and in the sale.
 TEST_F(RunnerScreens, TheCogBalanceReadsAsTheUpgradePriceDoes) {
-  ItemTransaction("lantern_crown", 1).ApplyTransaction("Test", false);
-  Play(R"(tap RunnerGridItem[0]
-          tap GearTab
-          tap Gear/Head
-          until visible AssignGearDialog/GearItemSlot[2]
-          tap AssignGearDialog/GearItemSlot[2]
-          tap AssignGearDialog/Equip)");
+  PutOnALanternCrown();
   const int price =
       GearManager::GetUpgradeCost(*GearManager::Instance->GetGearRarityModel(RarityType::LEGENDARY), 1);
   ASSERT_GE(price, 1000);

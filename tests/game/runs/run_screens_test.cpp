@@ -43,6 +43,17 @@ class RunScreens : public RaceTest {
  protected:
   std::vector<std::string> Slots() { return RunSetupDialog::Instance->SlotNames(); }
 
+  // Starts the game again on a screen of the given height, with races shown by the scripted view; a screen
+  // of that height already is left as it is. Says whether it started again.
+  bool RelaunchAtHeight(float height) {
+    if (height == Game.Options.ScreenSize.y) return false;
+    Game.Options.ScreenSize.y = height;
+    Play("relaunch\nuntil scene Idle\nuntil gone LoadingScreen/Background");
+    RunUntil([] { return MainCanvas::Instance->RunEnabled(); });
+    Race().Visualization = View = Node::Create("ScriptedRunView")->Add<ScriptedRunView>();
+    return true;
+  }
+
   void OpenLadder() {
     PanelsEvents::Show<ChallengeLadderDialog>(ChallengeLadderDialog::PANEL, PanelBehavior::ClearStack,
                                               [](ChallengeLadderDialog& ladder) { ladder.Populate(); });
@@ -194,12 +205,7 @@ TEST_F(RunScreens, AModifiersTipStandsClearOfItsChipOnShortAndTallScreens) {
   Course->Modifier1 = power;
   for (const float height : {960.f, 1260.f}) {
     SCOPED_TRACE(height);
-    if (height != Game.Options.ScreenSize.y) {
-      Game.Options.ScreenSize.y = height;
-      Play("relaunch\nuntil scene Idle\nuntil gone LoadingScreen/Background");
-      RunUntil([] { return MainCanvas::Instance->RunEnabled(); });
-      Race().Visualization = View = Node::Create("ScriptedRunView")->Add<ScriptedRunView>();
-    }
+    RelaunchAtHeight(height);
     OpenSetup();
     Play(
         "tap RunSetupDialog/Modifier1\nuntil text TooltipController Power of clever runners: x1.5\nwait 0.5\n"
@@ -218,13 +224,7 @@ TEST_F(RunScreens, AShutPlacesTipLeavesTheTeamsFiguresReadable) {
   Course->Modifier1 = limit;
   for (const float height : {960.f, 1260.f}) {
     SCOPED_TRACE(height);
-    if (height != Game.Options.ScreenSize.y) {
-      Game.Options.ScreenSize.y = height;
-      Play("relaunch\nuntil scene Idle\nuntil gone LoadingScreen/Background");
-      RunUntil([] { return MainCanvas::Instance->RunEnabled(); });
-      Race().Visualization = View = Node::Create("ScriptedRunView")->Add<ScriptedRunView>();
-      ExpeditionsManager::Instance->CurrentExpedition = 6;
-    }
+    if (RelaunchAtHeight(height)) ExpeditionsManager::Instance->CurrentExpedition = 6;
     OpenSetup();
     for (int slot = 0; slot < 2; ++slot) {
       SCOPED_TRACE(slot);
