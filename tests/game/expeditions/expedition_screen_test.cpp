@@ -113,6 +113,20 @@ class ExpeditionScreen : public IslandTest {
     }
   }
 
+  // The names under a panel's reward slots, in the order in which they stand on the screen.
+  static std::vector<std::string> RewardsFromTheLeft(const std::string& panel) {
+    const Tools::ScreenView view;
+    std::vector<std::pair<float, std::string>> slots;
+    for (const char* slot : {"Reward1", "Reward2", "Reward3"}) {
+      for (const Ref<Node>& name : view.FindAll(panel + "/" + slot + "/Name"))
+        slots.emplace_back(view.CentreOf(name).x, name->Get<Label>()->GetText());
+    }
+    std::ranges::sort(slots);
+    std::vector<std::string> names;
+    for (const auto& [x, name] : slots) names.push_back(name);
+    return names;
+  }
+
   void LookAt(const Ref<Node>& place) {
     ExpeditionCameraController::Instance->CenterOn(place, false, 0, 0);
     Game.Step();
@@ -723,15 +737,17 @@ TEST_F(ExpeditionScreen, TheEndPanelCompletesOneExpeditionHoweverOftenItIsConfir
   EXPECT_EQ(ExpeditionsManager::Instance->CurrentExpedition, 2);
 }
 
-TEST_F(ExpeditionScreen, TheEndPanelAndTheIntroNameEachReward) {
+// Both summaries show the same goods in the same order, as the player reads them: from the left.
+TEST_F(ExpeditionScreen, TheEndPanelAndTheIntroNameEachRewardInOneOrder) {
+  const std::vector<std::string> rewards{"Map of the Clover Isles", "Gems"};
   OpenEndPanel();
-  Play(
-      "expect text EndExpeditionDialog/Reward1/Name Map of the Clover Isles\nexpect text "
-      "EndExpeditionDialog/Reward2/Name Gems\nexpect text EndExpeditionDialog/Reward2/Amount 25");
+  Play("expect text EndExpeditionDialog/Reward2/Amount 25");
+  EXPECT_EQ(RewardsFromTheLeft("EndExpeditionDialog"), rewards);
   Play("tap EndExpeditionDialog/Close\nuntil gone EndExpeditionDialog\ntap About");
   Play(
-      "until visible ExpeditionIntroDialog/Card\nexpect text ExpeditionIntroDialog/Reward1/Name Map of the "
-      "Clover Isles\nexpect text ExpeditionIntroDialog/Reward2/Name Gems");
+      "until visible ExpeditionIntroDialog/Card\nwait 1\nexpect text ExpeditionIntroDialog/Reward2/Amount "
+      "25");
+  EXPECT_EQ(RewardsFromTheLeft("ExpeditionIntroDialog"), rewards);
 }
 
 TEST_F(ExpeditionScreen, WithoutARewardOrAMapTheWayStillLeadsToTheNextIsland) {

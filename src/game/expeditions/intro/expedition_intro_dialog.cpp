@@ -9,6 +9,7 @@
 #include "game/shell/all_panels_manager.h"
 #include "game/shell/loading/zund_loading_screen_manager.h"
 #include "game/shell/main_canvas.h"
+#include "sdk/core/layout/layout_group.h"
 #include "sdk/core/localization/localization.h"
 #include "sdk/core/panels/panels_events.h"
 #include "sdk/core/panels/panels_manager.h"
@@ -23,7 +24,6 @@ constexpr float POPUP_DARKNESS = 0.5f;
 constexpr float INTRO_STAY_SECONDS = 4;
 constexpr float CONTROLS_RETURN_SECONDS = 0.6f;
 constexpr float FADE_OUT_SECONDS = 0.3f;
-constexpr Vec2 FLIGHT_START{15.2f, -155.2f};
 constexpr float LANDING_SECONDS = 0.25f;
 constexpr float EFFECT_SCALE = 50;
 
@@ -49,6 +49,7 @@ void ExpeditionIntroDialog::Describe(Fields<ExpeditionIntroDialog>& fields) {
       .Required("Overlay", &Self::Overlay)
       .Required("TopBarLabel", &Self::TopBarLabel)
       .Required("CloseButton", &Self::CloseButton)
+      .Required("RewardRow", &Self::RewardRow)
       .Required("RewardIcons", &Self::RewardIcons)
       .Required("ParticleFlightAnimationXCurve", &Self::ParticleFlightAnimationXCurve)
       .Required("ParticleFlightAnimationYCurve", &Self::ParticleFlightAnimationYCurve)
@@ -65,6 +66,7 @@ void ExpeditionIntroDialog::Show(const std::shared_ptr<ExpeditionModel>& expedit
   MainPanelCanvasGroup->SetAlpha(1);
   ExpeditionTitleLabel->SetText(Localization::Get(fmt::format("Expedition_{}", expeditionModel->Id)));
   _hasReward = RewardIcon::ShowAll(RewardIcons, *expeditionModel, *this, {}) > 0;
+  RewardRow->Rebuild();
   TopBarLabel->SetText(Localization::Get(popupMode ? "YouAreIn" : "WelcomeTo"));
   CloseButton->SetActive(popupMode);
 
@@ -117,14 +119,17 @@ Routine ExpeditionIntroDialog::FlyReward() {
   particle->SetSprite(slot.Icon->GetSprite());
   particle->SetColor(slot.Icon->GetColor());
   particle->GetNode()->SetSize(slot.Icon->GetNode()->Size());
-  particle->GetNode()->SetLocalPosition(Vec3(FLIGHT_START, 0));
+  // It takes off from the slot, wherever the row has put it.
+  const Vec2 start =
+      ScreenToLocal(*TopCanvas(), ScreenRectOf(*slot.Icon->GetNode()).Center()).value_or(Vec2(0));
+  particle->GetNode()->SetLocalPosition(Vec3(start, 0));
   slot.Icon->SetAlpha(0);
   slot.AmountLabel->SetAlpha(0);
-  SpawnSparklesParticles(FLIGHT_START);
+  SpawnSparklesParticles(start);
 
-  const auto follow = [this, node = particle->GetNode()](float t) {
+  const auto follow = [this, start, node = particle->GetNode()](float t) {
     const Vec2 offset{ParticleFlightAnimationXCurve.Evaluate(t), ParticleFlightAnimationYCurve.Evaluate(t)};
-    node->SetLocalPosition(Vec3(FLIGHT_START + offset * ParticleFlightAnimationAmplitude, 0));
+    node->SetLocalPosition(Vec3(start + offset * ParticleFlightAnimationAmplitude, 0));
     node->SetLocalScale(ParticleFlightAnimationScaleCurve.Evaluate(t));
   };
   co_await AnimateValue(0.0f, 1.0f, ParticleFlightAnimationDuration, follow).Eased(Ease::Linear);

@@ -7,6 +7,10 @@ namespace Engine {
 class CanvasGroup;
 }
 
+namespace KolbrinSdk {
+class LayoutGroup;
+}
+
 namespace Zund {
 
 // Greets the player with an expedition's title and reward. As the intro of a new expedition it goes by
@@ -42,6 +46,8 @@ class ExpeditionIntroDialog final : public Component, public BackKeyTaker {
   Ref<Label> TopBarLabel;
   // The popup's way out, which does what the back key does.
   Ref<Node> CloseButton;
+  // Holds the reward slots, and sets them out in the order of the rewards.
+  Ref<LayoutGroup> RewardRow;
   std::vector<RewardIcon> RewardIcons;
   // The reward's flight, over 0..1: its offsets, as shares of the amplitude, and its scale
   Curve ParticleFlightAnimationXCurve;
