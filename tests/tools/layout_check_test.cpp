@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "game/expeditions/camera/expedition_camera_controller.h"
 #include "game/expeditions/screen/expedition_dialog.h"
+#include "game/shell/help/tooltip_controller.h"
 #include "game/shell/main_canvas.h"
 #include "tools/driver/layout_check.h"
 #include "tools/driver/session.h"
@@ -556,6 +558,37 @@ wait 0.5)");
               testing::Contains(testing::AllOf(testing::HasSubstr("TooltipController/Tooltip"),
                                                testing::HasSubstr("is drawn over"),
                                                testing::HasSubstr("ChallengeLadderDialog/Body/Rewards"))));
+}
+
+// A tip of a few words as narrow as three lines, where on one line it would take less than half its panel;
+// and one that hangs from a price over the words of a heading below, where slid along the price it would
+// leave them clear, as it does when it is told to keep clear of them and of the title above.
+TEST(LayoutCheckTest, FindsATooltipSqueezedOrOverWordsThatItCouldLeaveClear) {
+  TemporaryFolder folder;
+  WriteCanvasScene(folder, R"({"anchor": "fill", "PanelGameObject": {}, "children": [
+      {"name": "Title", "at": [0, 190], "size": [1000, 60], "Label": {"text": "A word from our sponsor", "style": "heading"}},
+      {"name": "Price", "use": "kit/GreenButton", "at": [0, 0]},
+      {"name": "Heading", "at": [-250, -190], "size": [400, 60], "Label": {"text": "Weekly Bundles", "style": "heading"}}]},
+    {"use": "shell/TooltipController"})");
+  Session played({.ContentOverrides = folder.Path()});
+  played.Run("wait 0.1");
+  const Ref<Node> price = Scenes::FindFirst<Canvas>()->GetNode()->FindDeep("Price");
+  const Ref<Node> heading = Scenes::FindFirst<Canvas>()->GetNode()->FindDeep("Heading");
+  const Ref<Node> title = Scenes::FindFirst<Canvas>()->GetNode()->FindDeep("Title");
+  const auto faultsOf = [&](const char* text, float width, const std::vector<Rect>& words = {}) {
+    Zund::TooltipController::Instance->ShowTooltip(text, price, Vec2(0), false, width, 10, {.Words = words},
+                                                   width);
+    played.Run("wait 0.5");
+    return LayoutFaultsSaying("the tooltip");
+  };
+  const std::vector<Rect> words = {ScreenRectOf(*heading), ScreenRectOf(*title)};
+  EXPECT_THAT(faultsOf("You need more gems", 200, words),
+              testing::ElementsAre(testing::HasSubstr("wraps its words onto 4 lines")));
+  EXPECT_THAT(faultsOf("You need more gems", 640, words), testing::IsEmpty());
+  EXPECT_THAT(faultsOf("Soon", 300),
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr("is drawn over the words"),
+                                                  testing::HasSubstr("/Heading"))));
+  EXPECT_THAT(faultsOf("Soon", 300, words), testing::IsEmpty());
 }
 
 // The first tutorial's note about collecting, laid over the income's pill above the bottom bar, though the

@@ -79,6 +79,12 @@ constexpr int POSE_SAMPLES = 20;
 // The grid by which a hand's picture counts what it fills: some ten units of its full size a cell.
 constexpr glm::ivec2 HAND_GRID{22, 26};
 // Light that a picture gives off rather than the picture: words may lie under it.
+// How close to its box's side a tooltip's tail may come.
+constexpr float TOOLTIP_TAIL_MARGIN_UNITS = 30;
+// The steps by which a tooltip's box is slid along what it points at, to look for a place clear of words.
+constexpr float TOOLTIP_SLIDE_UNITS = 8;
+// How far inside the screen's sides a tooltip stays.
+constexpr float TOOLTIP_SCREEN_MARGIN_UNITS = 32;
 constexpr std::string_view GLOWS[] = {"UI/glow", "UI/rays",     "UI/sparkle",
                                       "UI/fade", "UI/vignette", "UI/shine"};
 
@@ -1676,6 +1682,8 @@ class Layout {
                                    Describe(*tooltip->Reference(), pointedAt)));
     if (FollowsTheWorld(*tooltip->Reference())) FindTooltipOverTheScreen(faults, *box);
     if (!room) return;
+    FindTooltipSqueezed(faults, *box, *tooltip->Reference(), *room);
+    FindTooltipOverWords(faults, *box, *tooltip->Reference(), pointedAt, *room);
     const Rect within = ScreenRectOf(*room);
     if (!Encloses(within, box->Shown, _slack))
       faults.push_back(fmt::format("the tooltip {} runs out of {}, which holds what it points at",
@@ -1696,6 +1704,108 @@ class Layout {
         faults.push_back(fmt::format(
             "the tooltip {} is drawn over {}, outside {}, which holds what it points at",
             Describe(*box->Holder, box->Shown), Describe(*control.Holder, control.Shown), room->Path()));
+    }
+  }
+
+  // What a tooltip at a control has to stand in: the view of the innermost list that scrolls the control,
+  // else its room.
+  static Rect TooltipViewOf(const Node& control, const Node& room) {
+    for (const Node* above = control.RawParent(); above && above != &room; above = above->RawParent()) {
+      const Ref<ScrollView> list = above->Get<ScrollView>();
+      const Ref<Node> content = list ? list->GetContent() : Ref<Node>();
+      if (content && content->RawParent()) return ScreenRectOf(*content->RawParent());
+    }
+    return ScreenRectOf(room);
+  }
+
+  // A tooltip of a few words that wraps them onto three lines or more, where on one line they would take no
+  // more than half the width of the view that it stands in.
+  void FindTooltipSqueezed(std::vector<std::string>& faults, const Piece& box, const Node& control,
+                           const Node& room) const {
+    const Ref<Node> text = box.Holder->Find("Text");
+    const Ref<Label> label = text ? text->Get<Label>() : Ref<Label>();
+    if (!label || box.Holder->Size().x <= 0) return;
+    const size_t lines = label->ShownLines().size();
+    if (lines < 3) return;
+    // At the canvas's scale, whatever the scale that the tooltip grows from as it appears.
+    const float padding = box.Holder->Size().x - text->Size().x;
+    const float oneLine = (label->PreferredWidth() + padding) * Canvas::ScaleFactor();
+    const Rect view = TooltipViewOf(control, room);
+    if (oneLine > view.Width() / 2) return;
+    faults.push_back(
+        fmt::format("the tooltip {} wraps its words onto {} lines, where on one line they "
+                    "would take {:.0f} of the {:.0f} pixels of its view",
+                    Describe(*box.Holder, box.Shown), lines, oneLine, view.Width()));
+  }
+
+  // A tooltip drawn over words that are not its own, where a box of its size, on either side of what it
+  // points at and slid along it as far as its tail still points at it, could stand in its view clear of
+  // every word and every picture that says something, and of the pictures beside what it points at on their
+  // card.
+  void FindTooltipOverWords(std::vector<std::string>& faults, const Piece& box, const Node& control,
+                            const Rect& pointedAt, const Node& room) const {
+    const Node* tooltip = box.Holder->RawParent();
+    const auto seen = [&](const Piece& piece, const Rect& over) {
+      const Rect overlap = Intersection(piece.Shown, over);
+      if (overlap.Width() <= _slack || overlap.Height() <= _slack) return false;
+      for (size_t rank = piece.Rank + 1; rank < box.Rank; ++rank) {
+        if (IsVeil(_pieces[rank])) return false;
+      }
+      return !IsHiddenBetween(piece.Rank, box.Rank, overlap);
+    };
+    std::vector<const Piece*> words;
+    for (const Piece& piece : _pieces) {
+      if (piece.Rank < box.Rank && piece.Text && !piece.Island && !IsWithin(piece.Holder, tooltip))
+        words.push_back(&piece);
+    }
+    const Piece* covered = nullptr;
+    for (const Piece* word : words) {
+      if (seen(*word, box.Shown)) {
+        covered = word;
+        break;
+      }
+    }
+    if (!covered) return;
+    // The pictures on the card of what it points at, but for the card itself.
+    const Node* card = control.RawParent();
+    std::vector<const Piece*> pictures;
+    for (const Piece& piece : _pieces) {
+      if (piece.Rank >= box.Rank || piece.Text || piece.Shade || piece.Island ||
+          IsWithin(piece.Holder, tooltip))
+        continue;
+      if (piece.Icon ||
+          (card && piece.Holder != card && IsWithin(piece.Holder, card) && !IsWithin(piece.Holder, &control)))
+        pictures.push_back(&piece);
+    }
+    const float scale = Canvas::ScaleFactor();
+    const float inset = TOOLTIP_SCREEN_MARGIN_UNITS * scale;
+    const Rect screen{_screen.Min + inset, _screen.Max - inset};
+    const Rect view = Intersection(TooltipViewOf(control, room), Intersection(ScreenRectOf(room), screen));
+    const Vec2 size = box.Shown.Size();
+    const float margin = TOOLTIP_TAIL_MARGIN_UNITS * scale;
+    const float reach = std::max(size.x / 2 - margin, 0.0f);
+    // As far from what it points at as it stands now.
+    const float gap = box.Shown.Min.y >= pointedAt.Max.y - _slack ? box.Shown.Min.y - pointedAt.Max.y
+                                                                  : pointedAt.Min.y - box.Shown.Max.y;
+    for (const float bottom : {pointedAt.Max.y + gap, pointedAt.Min.y - gap - size.y}) {
+      for (float middle = pointedAt.Min.x + margin - reach; middle <= pointedAt.Max.x - margin + reach;
+           middle += TOOLTIP_SLIDE_UNITS * scale) {
+        const Rect place{{middle - size.x / 2, bottom}, {middle + size.x / 2, bottom + size.y}};
+        if (!Encloses(view, place, _slack)) continue;
+        const auto over = [&](const Piece* piece) {
+          const Rect overlap = Intersection(piece->Shown, place);
+          return overlap.Width() > _slack && overlap.Height() > _slack;
+        };
+        if (std::ranges::any_of(words, [&](const Piece* word) { return seen(*word, place); }) ||
+            std::ranges::any_of(pictures, over))
+          continue;
+        faults.push_back(
+            fmt::format("the tooltip {} is drawn over the words {}, where it could stand clear "
+                        "of every word at {}",
+                        Describe(*box.Holder, box.Shown), Describe(*covered->Holder, covered->Shown),
+                        Describe(*box.Holder, place)));
+        return;
+      }
     }
   }
 

@@ -30,6 +30,7 @@
 #include "sdk/liveops/ads/ads_manager.h"
 #include "sdk/liveops/shop/carousel_shop_section.h"
 #include "sdk/liveops/shop/shop_placement.h"
+#include "sdk/liveops/shop/shop_section.h"
 #include "tests/support/game_test.h"
 #include "tools/driver/screen_view.h"
 
@@ -641,9 +642,54 @@ TEST_F(ShopScreen, ThePriceTooltipKeepsClearOfItsTileAndInsideTheShelves) {
         }
         const Rect shownPrice = ScreenRectOf(*price);
         EXPECT_TRUE(view.Contains(shownPrice.Min) && view.Contains(shownPrice.Max));
-        Play("back\nuntil gone TooltipController/Tooltip");
+        EXPECT_LE(TooltipController::Instance->Box()->FindDeep("Text")->Get<Label>()->ShownLines().size(),
+                  2u);
+        Play("expect tidy\nback\nuntil gone TooltipController/Tooltip");
       }
       EXPECT_GE(placed, 2) << id;
+    }
+  }
+}
+
+// The tip of the last price of a row, above the heading of the next section, "Weekly Bundles" below the
+// chests and "Supplies" below the scrolls, takes two lines at most and leaves the heading's words and its
+// timer readable, at either shape of screen. Between the price and the heading there is no room for a box,
+// so it may lie over the end of the heading's ribbon.
+TEST_F(ShopScreen, ThePriceTooltipAtTheEndOfARowKeepsOffTheHeadingBelow) {
+  PlayerManager::Instance->ChangeCurrency("hard", -PlayerManager::Instance->GetCurrencyBalance("hard", MAIN),
+                                          MAIN);
+  const Ref<Node> shelves = Canvas().FindDeep("Shelves");
+  const auto scroll = shelves->Get<ScrollView>();
+  for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+    Screen::Resize(size);
+    Play("wait 0.5");
+    for (const auto& [id, below] :
+         {std::pair{"chest_legendary", "offers"}, std::pair{"scrolls_3", "supplies"}}) {
+      SCOPED_TRACE(fmt::format("{}x{}, {}", size.x, size.y, id));
+      const Ref<ShopGridItem> tile = TileOf(id);
+      ASSERT_TRUE(tile);
+      const Ref<Node> price = tile->GetNode()->FindDeep("Buy");
+      // The price in the middle of the view.
+      const float travel = ScreenRectOf(*scroll->GetContent()).Height() - ScreenRectOf(*shelves).Height();
+      scroll->SetVerticalPosition(
+          std::clamp(scroll->VerticalPosition() +
+                         (ScreenRectOf(*price).Center().y - ScreenRectOf(*shelves).Center().y) / travel,
+                     0.0f, 1.0f));
+      Play("wait 0.5");
+      tile->Purchase();
+      Play("until visible TooltipController/Tooltip\nwait 0.5");
+      const Rect box = ScreenRectOf(*TooltipController::Instance->Box());
+      EXPECT_LE(TooltipController::Instance->Box()->FindDeep("Text")->Get<Label>()->ShownLines().size(), 2u);
+      const Ref<ShopSection> section = FirstWhere(Canvas().GetAllInChildren<ShopSection>(),
+                                                  [&](auto each) { return each->SectionId() == below; });
+      ASSERT_TRUE(section);
+      for (const Ref<Label>& label : section->GetNode()->Find("Header")->GetAllInChildren<Label>()) {
+        const Rect fitted = label->FittedRect();
+        const Vec2 one = LocalToScreen(*label->GetNode(), fitted.Min);
+        const Vec2 other = LocalToScreen(*label->GetNode(), fitted.Max);
+        EXPECT_FALSE(box.Overlaps({glm::min(one, other), glm::max(one, other)})) << label->PlainText();
+      }
+      Play("expect tidy\nback\nuntil gone TooltipController/Tooltip");
     }
   }
 }

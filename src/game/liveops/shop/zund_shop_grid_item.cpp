@@ -14,12 +14,15 @@
 #include "sdk/core/formatters/format_helper.h"
 #include "sdk/core/localization/localization.h"
 #include "sdk/core/panels/panels_events.h"
+#include "sdk/liveops/shop/shop_section.h"
 
 namespace Zund {
 
 namespace {
 
 constexpr float TOOLTIP_WIDTH = 300;
+// As wide as a tip may grow to take fewer lines.
+constexpr float TOOLTIP_WIDEST = 640;
 constexpr float TOOLTIP_SECONDS = 10;
 
 // Empty for what has no inline icon.
@@ -128,14 +131,26 @@ void ZundShopGridItem::ShowFailure(const Item& model, const std::string& error) 
 
 void ZundShopGridItem::ShowBubble(const std::string& text) {
   if (!InfoBubblePosition) return;
-  // Clear of what the tile shows of its offer: its title, its picture and the stock on it.
-  std::vector<Rect> keepClear;
+  // Clear of what the tile shows of its offer: its title, its picture and the stock on it; then of the
+  // words around, and of the headings of the sections, all but the rule across each.
+  TooltipController::Clearance clearOf;
   for (const Node* shown : {ItemImage ? ItemImage->GetNode().Get() : nullptr, AmountContainer.Get(),
                             TitleLabel ? TitleLabel->GetNode().Get() : nullptr}) {
-    if (shown && shown->IsActiveInHierarchy()) keepClear.push_back(ScreenRectOf(*shown));
+    if (shown && shown->IsActiveInHierarchy()) clearOf.Own.push_back(ScreenRectOf(*shown));
+  }
+  clearOf.Words = TooltipController::WordsAround(InfoBubblePosition);
+  if (const Ref<Node> room = TooltipController::RoomOf(*InfoBubblePosition)) {
+    for (const Ref<ShopSection>& section : room->GetAllInChildren<ShopSection>()) {
+      const Ref<Node> header = section->GetNode()->Find("Header");
+      if (!header || !header->IsActiveInHierarchy()) continue;
+      for (const std::unique_ptr<Node>& part : header->RawChildren()) {
+        if (part->Name() != "Rule" && part->IsActiveInHierarchy())
+          clearOf.Shapes.push_back(ScreenRectOf(*part));
+      }
+    }
   }
   TooltipController::Instance->ShowTooltip(text, InfoBubblePosition, Vec2(0), true, TOOLTIP_WIDTH,
-                                           TOOLTIP_SECONDS, keepClear);
+                                           TOOLTIP_SECONDS, clearOf, TOOLTIP_WIDEST);
 }
 
 void ZundShopGridItem::OnSuccessfulPurchase(const Item&, const TransactionResultModel& result) {

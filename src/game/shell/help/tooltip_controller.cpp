@@ -1,5 +1,7 @@
 #include "game/shell/help/tooltip_controller.h"
 
+#include <tuple>
+
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -128,9 +130,16 @@ Rect TooltipController::BoxAt(Vec2 point, bool bottomTail, float low, float high
 void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT,
                                     Vec2 relativePosition, bool bottomTail, float tooltipWidth,
                                     float duration, const std::vector<Rect>& keepClear) {
+  ShowTooltip(text, referencePositionRT, relativePosition, bottomTail, tooltipWidth, duration,
+              Clearance{.Own = keepClear}, 0);
+}
+
+void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT,
+                                    Vec2 relativePosition, bool bottomTail, float tooltipWidth,
+                                    float duration, const Clearance& clearOf, float widest) {
   Show(text, tooltipWidth, duration);
   _reference = referencePositionRT;
-  Vec2 point =
+  const Vec2 point =
       GeneralZundHelper::GetRelativeAnchoredPosition(*referencePositionRT, *GetNode()) + relativePosition;
   const float edge = GetNode()->Size().x / 2 - SCREEN_MARGIN;
   const Ref<Node> room = RoomOf(*referencePositionRT);
@@ -138,8 +147,55 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
 
   // Its box, laid out now: it stands above its point with the tail at the bottom, else hangs below.
   Layout::RebuildNow(*TooltipRT);
-  Rect within = LocalRectOf(*room);
-  const Rect control = LocalRectOf(*referencePositionRT);
+  const auto arrange = [&] {
+    return Arrange(point, bottomTail, *referencePositionRT, *room, clearOf, !_placingAgain);
+  };
+  Arrangement arranged = arrange();
+  if (widest > tooltipWidth) {
+    // Of one line and two, the one that hides less, the first where they hide as much; the width asked for
+    // only where it alone fits the room or keeps off the tooltip's own card.
+    const auto fitsWorse = [](const Hidden& one, const Hidden& other) {
+      return std::tie(one.Overrun, one.Own) > std::tie(other.Overrun, other.Own);
+    };
+    float chosen = tooltipWidth;
+    std::optional<Arrangement> best;
+    for (const float width : WidthsByLines(tooltipWidth, std::min(widest, arranged.Span))) {
+      SetBoxWidth(width);
+      Arrangement at = arrange();
+      if (!fitsWorse(at.Hides, arranged.Hides) && (!best || at.Hides < best->Hides)) {
+        best = std::move(at);
+        chosen = width;
+      }
+    }
+    SetBoxWidth(chosen);
+    if (best) arranged = arrange();
+  }
+  if (arranged.MakeRoom) {
+    // Where it would hide some of that on its own side, and the list that scrolls the control has no room
+    // for it on the other, the list scrolls the least that makes room there, and it is placed anew. What it
+    // keeps clear of scrolls with the control.
+    const Vec2 before = ScreenRectOf(*referencePositionRT).Min;
+    arranged.List->Reveal(*arranged.MakeRoom);
+    const Vec2 moved = ScreenRectOf(*referencePositionRT).Min - before;
+    const auto scrolled = [&](std::vector<Rect> rects) {
+      for (Rect& rect : rects) rect = {rect.Min + moved, rect.Max + moved};
+      return rects;
+    };
+    _placingAgain = true;
+    ShowTooltip(text, referencePositionRT, relativePosition, bottomTail, tooltipWidth, duration,
+                Clearance{scrolled(clearOf.Own), scrolled(clearOf.Words), scrolled(clearOf.Shapes)}, widest);
+    _placingAgain = false;
+    return;
+  }
+  Place(arranged.Point, arranged.Above, arranged.Low, arranged.High);
+}
+
+TooltipController::Arrangement TooltipController::Arrange(Vec2 point, bool bottomTail, const Node& reference,
+                                                          const Node& room, const Clearance& clearOf,
+                                                          bool mayScroll) const {
+  const float edge = GetNode()->Size().x / 2 - SCREEN_MARGIN;
+  Rect within = LocalRectOf(room);
+  const Rect control = LocalRectOf(reference);
   const float height = TooltipRT->Size().y;
   float low = 0;
   float high = 0;
@@ -151,8 +207,7 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
   // The views of the lists that scroll the control, innermost first, then the room.
   std::vector<Rect> views;
   std::vector<Ref<ScrollView>> lists;
-  for (const Node* above = referencePositionRT->RawParent(); above && above != room.Get();
-       above = above->RawParent()) {
+  for (const Node* above = reference.RawParent(); above && above != &room; above = above->RawParent()) {
     const Ref<ScrollView> list = above->Get<ScrollView>();
     const Ref<Node> content = list ? list->GetContent() : Ref<Node>();
     if (!content || !content->RawParent()) continue;
@@ -161,6 +216,7 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
   }
   views.push_back(within);
   keepWithin(views.front());
+  Arrangement arranged{.Span = high - low};
   const auto overrun = [&](float y, bool above) {
     const float top = above ? y + height : y;
     const float bottom = above ? y : y - height;
@@ -175,18 +231,27 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
       bottomTail ? control.Min.y - TailReach(*TopTooltipTail) : control.Max.y + TailReach(*BotTooltipTail);
   // As far beyond the control's other edge as it was beyond this one.
   const float mirrored = control.Min.y + control.Max.y - point.y;
-  // How much of what it keeps clear of the box would hide there, with the box's middle between `left` and
-  // `right`.
-  std::vector<Rect> kept;
-  for (const Rect& rect : keepClear) kept.push_back(LocalRectOf(rect));
+  // How much of what it keeps clear of the box would hide there, of each kind, with the box's middle between
+  // `left` and `right`.
+  const auto local = [&](const std::vector<Rect>& rects) {
+    std::vector<Rect> inside;
+    for (const Rect& rect : rects) inside.push_back(LocalRectOf(rect));
+    return inside;
+  };
+  const std::vector<Rect> kept = local(clearOf.Own);
+  const std::vector<Rect> words = local(clearOf.Words);
+  const std::vector<Rect> shapes = local(clearOf.Shapes);
   const auto covers = [&](float y, bool above, float left, float right) {
     const Rect box = BoxAt({point.x, y}, above, left, right);
-    float area = 0;
-    for (const Rect& rect : kept) {
-      const Vec2 overlap = glm::min(box.Max, rect.Max) - glm::max(box.Min, rect.Min);
-      if (overlap.x > 0 && overlap.y > 0) area += overlap.x * overlap.y;
-    }
-    return area;
+    const auto area = [&](const std::vector<Rect>& rects) {
+      float sum = 0;
+      for (const Rect& rect : rects) {
+        const Vec2 overlap = glm::min(box.Max, rect.Max) - glm::max(box.Min, rect.Min);
+        if (overlap.x > 0 && overlap.y > 0) sum += overlap.x * overlap.y;
+      }
+      return sum;
+    };
+    return Hidden{.Own = area(kept), .Words = area(words), .Shapes = area(shapes)};
   };
   // Inside the first of them where it fits on either side, so not over the bars that a list runs under
   // where it has room in the list.
@@ -200,31 +265,31 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
     if (ownFits || otherFits) break;
   }
   // Where it would hide some of that on its own side, and the list that scrolls the control has no room for
-  // it on the other, the list scrolls the least that makes room there, and it is placed anew.
-  if (fitting == 0 && !lists.empty() && ownFits && !otherFits && !_placingAgain &&
-      covers(ownClear, bottomTail, low, high) > 0) {
+  // it on the other, the list is to scroll the least that makes room there.
+  if (fitting == 0 && !lists.empty() && ownFits && !otherFits && mayScroll &&
+      covers(ownClear, bottomTail, low, high).Own > 0) {
     const Rect box = BoxAt({point.x, otherClear}, !bottomTail, low, high);
     const Vec2 min = {control.Min.x, std::min(box.Min.y, control.Min.y) - ROOM_MARGIN - 1};
     const Vec2 max = {control.Max.x, std::max(box.Max.y, control.Max.y) + ROOM_MARGIN + 1};
     const Vec2 one = LocalToScreen(*GetNode(), min);
     const Vec2 other = LocalToScreen(*GetNode(), max);
-    const Vec2 before = ScreenRectOf(*referencePositionRT).Min;
-    lists.front()->Reveal(Rect{glm::min(one, other), glm::max(one, other)});
-    // What it keeps clear of scrolls with the control.
-    const Vec2 moved = ScreenRectOf(*referencePositionRT).Min - before;
-    std::vector<Rect> scrolled = keepClear;
-    for (Rect& rect : scrolled) rect = {rect.Min + moved, rect.Max + moved};
-    _placingAgain = true;
-    ShowTooltip(text, referencePositionRT, relativePosition, bottomTail, tooltipWidth, duration, scrolled);
-    _placingAgain = false;
-    return;
+    arranged.MakeRoom = Rect{glm::min(one, other), glm::max(one, other)};
+    arranged.List = lists.front();
+    arranged.Hides = covers(otherClear, !bottomTail, low, high);
+    return arranged;
   }
   if (!ownFits && !otherFits) {
     if (overrun(point.y, bottomTail) > 0 && overrun(mirrored, !bottomTail) < overrun(point.y, bottomTail)) {
       point.y = mirrored;
       bottomTail = !bottomTail;
     }
-    return Place(point, bottomTail, low, high);
+    arranged.Hides = covers(point.y, bottomTail, low, high);
+    arranged.Hides.Overrun = overrun(point.y, bottomTail);
+    arranged.Point = point;
+    arranged.Above = bottomTail;
+    arranged.Low = low;
+    arranged.High = high;
+    return arranged;
   }
   // Where it hides some of that on either side, it may also slide sideways off it, as far as its tail, at
   // the box's side, still points at the control: to just beside each thing that it keeps clear of. Of the
@@ -239,10 +304,14 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
   const float reach = std::max(half - TAIL_MARGIN, 0.0f);
   const float leftmost = std::max(low + half, control.Min.x + TAIL_MARGIN - reach);
   const float rightmost = std::min(high - half, control.Max.x - TAIL_MARGIN + reach);
+  // Also as far as it slides either way, where it keeps clear of anything.
   std::vector<float> middles;
-  for (const Rect& rect : kept) {
-    for (const float middle : {rect.Max.x + ROOM_MARGIN + half, rect.Min.x - ROOM_MARGIN - half}) {
-      if (middle >= leftmost && middle <= rightmost) middles.push_back(middle);
+  if (!words.empty() || !shapes.empty()) middles = {leftmost, rightmost};
+  for (const std::vector<Rect>* rects : {&kept, &words, &shapes}) {
+    for (const Rect& rect : *rects) {
+      for (const float middle : {rect.Max.x + ROOM_MARGIN + half, rect.Min.x - ROOM_MARGIN - half}) {
+        if (middle >= leftmost && middle <= rightmost) middles.push_back(middle);
+      }
     }
   }
   std::vector<Choice> sides;
@@ -253,16 +322,43 @@ void TooltipController::ShowTooltip(const std::string& text, const Ref<Node>& re
     for (const float middle : middles) choices.push_back({side.Y, side.Above, middle - half, middle + half});
   }
   const Choice* best = nullptr;
-  float least = 0;
   for (const Choice& choice : choices) {
-    const float area = covers(choice.Y, choice.Above, choice.Left, choice.Right);
-    if (!best || area < least) {
+    const Hidden hides = covers(choice.Y, choice.Above, choice.Left, choice.Right);
+    if (!best || hides < arranged.Hides) {
       best = &choice;
-      least = area;
+      arranged.Hides = hides;
     }
   }
-  point.y = best->Y;
-  Place(point, best->Above, best->Left, best->Right);
+  arranged.Point = {point.x, best->Y};
+  arranged.Above = best->Above;
+  arranged.Low = best->Left;
+  arranged.High = best->Right;
+  return arranged;
+}
+
+void TooltipController::SetBoxWidth(float width) {
+  TooltipRT->SetSize({width, TooltipRT->Size().y});
+  Layout::RebuildNow(*TooltipRT);
+}
+
+std::vector<float> TooltipController::WidthsByLines(float narrowest, float widest) {
+  std::vector<float> widths;
+  const auto lines = [&](float width) {
+    SetBoxWidth(width);
+    return Text->ShownLines().size();
+  };
+  for (const size_t most : {1u, 2u}) {
+    if (widest <= narrowest || lines(widest) > most) continue;
+    // The narrowest to a unit, by halves.
+    float wide = widest;
+    float narrow = narrowest;
+    while (wide - narrow > 1) {
+      const float middle = (wide + narrow) / 2;
+      (lines(middle) <= most ? wide : narrow) = middle;
+    }
+    if (widths.empty() || widths.back() != std::ceil(wide)) widths.push_back(std::ceil(wide));
+  }
+  return widths;
 }
 
 void TooltipController::ShowTooltipBelow(const std::string& text, const Ref<Node>& control, float duration) {

@@ -6,6 +6,7 @@
 namespace Engine {
 class CanvasGroup;
 class Label;
+class ScrollView;
 }  // namespace Engine
 
 namespace Zund {
@@ -30,6 +31,20 @@ class TooltipController final : public Singleton<TooltipController> {
   void ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT, Vec2 relativePosition,
                    bool bottomTail, float tooltipWidth, float duration,
                    const std::vector<Rect>& keepClear = {});
+  // What a tooltip keeps clear of where it can, in screen pixels, each where that hides no more of the one
+  // before: such as its own card's title and picture, then the words around, then other shapes, such as the
+  // headings of a list.
+  struct Clearance {
+    std::vector<Rect> Own;
+    std::vector<Rect> Words;
+    std::vector<Rect> Shapes;
+  };
+  // The same, up to `widest` wide, and no narrower than `tooltipWidth`: its text takes one line or two,
+  // whichever hides less, the fewer where they hide as much, unless only `tooltipWidth` keeps it in its room
+  // or off its own card.
+  void ShowTooltip(const std::string& text, const Ref<Node>& referencePositionRT, Vec2 relativePosition,
+                   bool bottomTail, float tooltipWidth, float duration, const Clearance& clearOf,
+                   float widest);
   // Below a control, with the tail pointing up at its middle, as ShowTooltip hangs it, and as wide as the
   // longest line of the text.
   void ShowTooltipBelow(const std::string& text, const Ref<Node>& control, float duration);
@@ -57,6 +72,33 @@ class TooltipController final : public Singleton<TooltipController> {
   void FadeOut();
   void Hide();
   void HoldBackKey(bool hold);
+  // How much a place hides, in the controller's space: how far it runs out of its room, then of each kind
+  // that it keeps clear of.
+  struct Hidden {
+    float Overrun = 0;
+    float Own = 0;
+    float Words = 0;
+    float Shapes = 0;
+    auto operator<=>(const Hidden&) const = default;
+  };
+  // Where the box of its present size goes at a control: placed with Place, or, where `MakeRoom` is set,
+  // placed again once the control's list has scrolled it into view.
+  struct Arrangement {
+    Hidden Hides;
+    Vec2 Point;
+    bool Above = false;
+    float Low = 0;
+    float High = 0;
+    // The widest that a box may be there.
+    float Span = 0;
+    std::optional<Rect> MakeRoom;  // On the screen.
+    Ref<ScrollView> List;
+  };
+  Arrangement Arrange(Vec2 point, bool bottomTail, const Node& reference, const Node& room,
+                      const Clearance& clearOf, bool mayScroll) const;
+  // The narrowest widths in [narrowest, widest] at which the text takes one line, then two, where it does.
+  std::vector<float> WidthsByLines(float narrowest, float widest);
+  void SetBoxWidth(float width);
   // In the controller's space.
   Rect LocalRectOf(const Node& node) const;
   Rect LocalRectOf(const Rect& onScreen) const;
