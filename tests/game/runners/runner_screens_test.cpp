@@ -107,7 +107,8 @@ TEST_F(RunnerScreens, ArrowsSkipUnownedRunnersAndKeepTheOpenTab) {
 }
 
 // Each specialty tile says what its skill does now, with the words of the new runner's reveal, and at which
-// sites: Wren's specialty is the quarries' and Odo's the apiaries'.
+// sites: Wren's specialty is the quarries' and Odo's the apiaries'. The run skill's tile names the skill
+// first, as the new runner's card does.
 TEST_F(RunnerScreens, ASpecialtysTipSaysWhatItsSkillDoesAndWhere) {
   const struct {
     const char* card;
@@ -117,6 +118,8 @@ TEST_F(RunnerScreens, ASpecialtysTipSaysWhatItsSkillDoesAndWhere) {
       {"RunnerGridItem[0]", "Specialty1", "Production x1.9 at quarries. Improves at level 18."},
       {"RunnerGridItem[0]", "Specialty2", "Work speed x1.3 at quarries. Improves at level 22."},
       {"RunnerGridItem[1]", "Specialty2", "Level prices x0.8 at apiaries. Improves at level 12."},
+      {"RunnerGridItem[0]", "RunSkill",
+       "Sprint: Adds 60% of this runner's speed to the team for 3 s. Improves at level 15."},
   };
   for (const auto& [card, tile, tip] : cases) {
     Play(fmt::format(R"(tap {}

@@ -69,8 +69,10 @@ void RunnerInfoTab::ShowSkillTooltip() {
   const std::string description =
       _runnerModel->Skill1->GetDescription(_runnerUserModel, roster.GetSkill1Rank(RunnerName()));
   const int next = roster.GetSkill1RankUpLevel(RunnerName());
-  const std::string text = next == 0 ? Localization::Format("runner_skill_max_tooltip", description)
-                                     : Localization::Format("runner_skill_tooltip", description, next);
+  // The skill's name leads, as on the new runner's card and the team's set-up.
+  const std::string name = _runnerModel->Skill1->GetName(_runnerUserModel);
+  const std::string text = next == 0 ? Localization::Format("runner_skill_max_tooltip", description, name)
+                                     : Localization::Format("runner_skill_tooltip", description, next, name);
   ShowTooltip(text, SkillTooltipRT, SkillTooltipRelativePosition, SkillBottomTail);
 }
 
