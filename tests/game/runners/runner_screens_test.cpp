@@ -355,6 +355,7 @@ TEST_F(RunnerScreens, AnEmptySlotOffersNoMoveAndTheMoveDialogsItemIgnoresTaps) {
           tap AssignGearDialog/GearItemSlot[1]
           tap AssignGearDialog/Move
           until enabled ReassignGearDialog/Cancel
+          expect text ReassignGearDialog/Question Pip Barley is wearing this. Hand it over to Wren Tallow?
           tap 270 400
           expect gone ReassignGearDialog/Unselect
           tap ReassignGearDialog/Cancel
@@ -432,6 +433,10 @@ TEST_F(RunnerScreens, TheSalesQuestionNamesWhoWearsWhatItSells) {
     Play(fmt::format("tap SellGearDialog/GearItemSlot[{}]", cell - cells.begin()));
   };
 
+  // The worn piece's badge is its wearer's face.
+  const Ref<Image> badge = (*worn)->GetNode()->FindDeep("Worn/Icon")->Get<Image>();
+  EXPECT_EQ(badge->GetSprite()->Key(), "Runners/" + wearer + "_icon");
+
   tap(free);
   EXPECT_EQ(question().find("Worn"), std::string::npos);
   Play("tap Confirmation/No\nuntil gone Confirmation/Question");
@@ -440,6 +445,21 @@ TEST_F(RunnerScreens, TheSalesQuestionNamesWhoWearsWhatItSells) {
                               fmt::format("\nWorn gear comes off {}.", Localization::Get(wearer + "_name"))));
   Play("expect tidy\ntap Confirmation/Yes\nuntil gone Confirmation/Question");
   EXPECT_EQ(Roster().GetRunnerGear(wearer, slot), "");
+}
+
+// The question counts the pieces it would sell and names those finer than common, so that a rare find that
+// "Pick spares" or a stray tap took is seen before it goes: the walking stick is common, the hammer epic.
+TEST_F(RunnerScreens, TheSalesQuestionCountsThePiecesAndNamesTheFineOnes) {
+  const auto question = [this](std::string_view taps) {
+    Play(fmt::format("{}\ntap SellGearDialog/Sell\nuntil visible Confirmation/Question", taps));
+    const std::string text = Tools::ScreenView().Find("Confirmation/Question")->Get<Label>()->PlainText();
+    Play("tap Confirmation/No\nuntil gone Confirmation/Question");
+    return text;
+  };
+  Play("tap RunnerGridItem[0]\ntap GearTab\ntap Gear/Sell\nuntil visible SellGearDialog/GearItemSlot[3]");
+  EXPECT_EQ(question("tap SellGearDialog/GearItemSlot[1]"), "1 piece of gear will be sold for\n 10");
+  EXPECT_EQ(question("tap SellGearDialog/GearItemSlot[3]"),
+            "2 pieces of gear will be sold for\n 1010\nAmong them: Epic Forge Hammer.");
 }
 
 TEST_F(RunnerScreens, OnlyAFamilysNextLevelCanBeActivatedAndOnlyOnceItIsEarned) {

@@ -36,6 +36,7 @@ void GearSlotGridItem::Describe(Fields<GearSlotGridItem>& fields) {
       .Required("PlusIcon", &GearSlotGridItem::PlusIcon)
       .Optional("Arrow", &GearSlotGridItem::Arrow)
       .Required("AssignedLabel", &GearSlotGridItem::AssignedLabel)
+      .Optional("WearerIcon", &GearSlotGridItem::WearerIcon)
       .Required("BlackLayer", &GearSlotGridItem::BlackLayer)
       .Required("CloseButton", &GearSlotGridItem::CloseButton)
       .Required("Glow", &GearSlotGridItem::Glow)
@@ -81,6 +82,9 @@ void GearSlotGridItem::ShowItem(const SpriteGroup& sprites) {
   RunnerSprites::Background(Bg, gear->Rarity, sprites);
   RunnerSprites::Frame(Frame, gear->Rarity, sprites);
   sprites.Load(Icon, "Gear", gear->Id);
+  // The worn badge shows who wears the piece.
+  if (const std::string wearer = GearManager::WearerOf(*_playerItemModel); WearerIcon && !wearer.empty())
+    sprites.Load(WearerIcon, "Runners", wearer + "_icon");
   Stars->SetValue(STARS_OFFSET + static_cast<int>(gear->Rarity));
   SetLevel();
 }

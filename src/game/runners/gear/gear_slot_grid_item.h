@@ -51,6 +51,7 @@ class GearSlotGridItem final : public Component {
   // Left to the template.
   Ref<Node> Arrow;
   Ref<Node> AssignedLabel;
+  Ref<Image> WearerIcon;
   Ref<Node> BlackLayer;
   Ref<Node> CloseButton;
   Ref<Node> Glow;

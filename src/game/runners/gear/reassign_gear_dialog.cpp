@@ -1,10 +1,12 @@
 #include "game/runners/gear/reassign_gear_dialog.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/runners/gear/assign_gear_dialog.h"
 #include "game/runners/gear/gear_slot_grid_item.h"
 #include "game/runners/roster/runners_manager.h"
 #include "game/runners/widgets/runner_sprites.h"
+#include "sdk/core/localization/localization.h"
 #include "sdk/core/panels/panels_events.h"
 
 namespace Zund {
@@ -20,6 +22,7 @@ void ReassignGearDialog::Describe(Fields<ReassignGearDialog>& fields) {
       .Required("NewRunnerIcon", &ReassignGearDialog::NewRunnerIcon)
       .Required("NewRunnerBorder", &ReassignGearDialog::NewRunnerBorder)
       .Required("Item", &ReassignGearDialog::Item)
+      .Required("Question", &ReassignGearDialog::Question)
       .Action("Reassign", &ReassignGearDialog::Reassign)
       .Action("Close", &ReassignGearDialog::Close);
 }
@@ -42,6 +45,8 @@ void ReassignGearDialog::Populate(const std::string& instanceId, const std::stri
   showRunner(prevRunner, PrevRunnerIcon, PrevRunnerBg, PrevRunnerBorder);
   showRunner(newRunner, NewRunnerIcon, NewRunnerBg, NewRunnerBorder);
   Item->Populate(instanceId, slot, false, false, false, sprites);
+  Question->SetText(Localization::Format("gear_move_question", Localization::Get(prevRunner + "_name"),
+                                         Localization::Get(newRunner + "_name")));
 }
 
 void ReassignGearDialog::Reassign() {

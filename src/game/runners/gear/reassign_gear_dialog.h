@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Image;
+class Label;
 }  // namespace Engine
 
 namespace Zund {
@@ -32,6 +33,8 @@ class ReassignGearDialog final : public Component {
   Ref<Image> NewRunnerBorder;
   // It must have no button: a tap would offer the item for sale.
   Ref<GearSlotGridItem> Item;
+  // Names both runners.
+  Ref<Label> Question;
 
   std::string _instanceId;
   std::string _newRunner;

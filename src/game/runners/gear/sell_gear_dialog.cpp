@@ -132,8 +132,26 @@ void SellGearDialog::AutoSelectItems() {
 void SellGearDialog::SellItems() {
   if (_selectedItems.empty()) return;
   ConfirmSellPanel->SetActive(true);
-  ConfirmDescription->SetText(Localization::Format("Confirm_sell_description", CURRENCY_ICON, _sellValue) +
-                              WornNote());
+  const int count = Count(_selectedItems);
+  const std::string pieces =
+      count == 1 ? Localization::Get("gear_count_one") : Localization::Format("gear_count_many", count);
+  ConfirmDescription->SetText(
+      Localization::Format("Confirm_sell_description", CURRENCY_ICON, _sellValue, pieces) + FineNote() +
+      WornNote());
+}
+
+// A piece finer than common is named, so that a rare find picked among the spares is seen before it goes.
+std::string SellGearDialog::FineNote() const {
+  std::vector<std::string> fine;
+  for (const auto& item : _selectedItems) {
+    const auto gear = GearManager::Instance->GetGearItemModel(item->Name);
+    if (!gear || gear->Rarity < RarityType::RARE) continue;
+    fine.push_back(Localization::Format(
+        "gear_fine_piece", Localization::Get(fmt::format("rarity_{}", static_cast<int>(gear->Rarity))),
+        Localization::Get(gear->Id + "_name")));
+  }
+  if (fine.empty()) return {};
+  return "\n" + Localization::Format("Confirm_sell_fine", ListOf(fine));
 }
 
 // A piece that a runner wears comes off her when it is sold, and the question says so, where a runner could
@@ -147,12 +165,15 @@ std::string SellGearDialog::WornNote() const {
     if (!Contains(wearers, name)) wearers.push_back(name);
   }
   if (wearers.empty()) return {};
-  std::string names = wearers.back();
-  if (wearers.size() > 1) {
-    wearers.pop_back();
-    names = Localization::Format("gear_list_and", Text::Join(wearers, ", "), names);
-  }
-  return "\n" + Localization::Format("Confirm_sell_worn", names);
+  return "\n" + Localization::Format("Confirm_sell_worn", ListOf(wearers));
+}
+
+// "A", "A and B", "A, B and C".
+std::string SellGearDialog::ListOf(std::vector<std::string> names) {
+  std::string last = names.back();
+  if (names.size() == 1) return last;
+  names.pop_back();
+  return Localization::Format("gear_list_and", Text::Join(names, ", "), last);
 }
 
 void SellGearDialog::ConfirmSell() {

@@ -49,6 +49,8 @@ class SellGearDialog final : public Singleton<SellGearDialog> {
   void ShowSelection();
   bool IsSpare(const PlayerItemModel& item) const;
   std::string WornNote() const;
+  std::string FineNote() const;
+  static std::string ListOf(std::vector<std::string> names);
   void OnEverythingLoaded();
 
   Ref<Node> Content;
