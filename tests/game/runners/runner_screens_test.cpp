@@ -460,6 +460,13 @@ TEST_F(RunnerScreens, TheSalesQuestionCountsThePiecesAndNamesTheFineOnes) {
   EXPECT_EQ(question("tap SellGearDialog/GearItemSlot[1]"), "1 piece of gear will be sold for\n 10");
   EXPECT_EQ(question("tap SellGearDialog/GearItemSlot[3]"),
             "2 pieces of gear will be sold for\n 1010\nAmong them: Epic Forge Hammer.");
+  // Past three fine pieces the rest are counted, so that the question keeps to its card.
+  const std::string all = question(
+      "tap SellGearDialog/GearItemSlot[0]\ntap SellGearDialog/GearItemSlot[2]\n"
+      "tap SellGearDialog/GearItemSlot[6]");
+  EXPECT_EQ(all,
+            "5 pieces of gear will be sold for\n 1410\nAmong them: Epic Forge Hammer, Rare Feather Cap and 2 "
+            "more.\nWorn gear comes off Wren Tallow and Pip Barley.");
 }
 
 TEST_F(RunnerScreens, OnlyAFamilysNextLevelCanBeActivatedAndOnlyOnceItIsEarned) {

@@ -21,6 +21,8 @@ namespace {
 constexpr char CURRENCY_ICON[] = "<sprite name=\"icons_gear_currency\">";
 // After this expedition, epic gear too is picked automatically.
 constexpr int LAST_EXPEDITION_KEEPING_EPICS = 14;
+// The most pieces that the sale's question names one by one.
+constexpr size_t MOST_FINE_NAMED = 3;
 
 }  // namespace
 
@@ -151,6 +153,12 @@ std::string SellGearDialog::FineNote() const {
         Localization::Get(gear->Id + "_name")));
   }
   if (fine.empty()) return {};
+  // Past a few names the rest are counted, so that the question keeps to its card.
+  if (fine.size() > MOST_FINE_NAMED) {
+    const int more = Count(fine) - (MOST_FINE_NAMED - 1);
+    fine.resize(MOST_FINE_NAMED - 1);
+    fine.push_back(Localization::Format("gear_list_more", more));
+  }
   return "\n" + Localization::Format("Confirm_sell_fine", ListOf(fine));
 }
 
