@@ -154,9 +154,7 @@ void ExpeditionSiteGridItem::PopulateGridItem(std::shared_ptr<GeneratorItemModel
   PurchaseQuantityChanged(ExpeditionDialog::Instance->GetPurchaseAmount());
   ShowRunner();
   _buildingAsset->SetVisuals(Generators().GetGeneratorAmount(site));
-  for (const auto& follower : GetNode()->GetAllInChildren<CameraCenterSiteFollower>()) {
-    follower->AddCameraCenter(site, _buildingAsset->GetNode());
-  }
+  FollowTutorials();
   StartShaking();
   for (const Ref<Node>& dot : NotificationDots) dot->SetActive(true);
   _inited = true;
@@ -174,6 +172,12 @@ void ExpeditionSiteGridItem::Unbind() {
   _buildingAsset = nullptr;
   _runnerModel = nullptr;
   _initialized = _inited = false;
+}
+
+void ExpeditionSiteGridItem::FollowTutorials() {
+  if (!_buildingAsset || SiteName().empty()) return;
+  for (const auto& follower : GetNode()->GetAllInChildren<CameraCenterSiteFollower>())
+    follower->AddCameraCenter(SiteName(), _buildingAsset->GetNode());
 }
 
 void ExpeditionSiteGridItem::ResetFollowers() {

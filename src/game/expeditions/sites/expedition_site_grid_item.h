@@ -28,6 +28,9 @@ class ExpeditionSiteGridItem final : public GeneratorGridItem {
   // Before it goes back to the pool: gives back its 3D runner and forgets its site.
   void Unbind();
   void ResetFollowers();
+  // Marks the building for the tutorials that centre the camera on it, as populating it does: again for one
+  // that has been taken up since.
+  void FollowTutorials();
   // Empty while it is not bound.
   std::string SiteName() const { return GeneratorName(); }
   double GetCoinsPerSecond() const;

@@ -2,6 +2,7 @@
 
 #include "game/progression/tasks/zund_task_manager.h"
 #include "game/progression/tutorials/tutorials_pool.h"
+#include "game/runs/race/run_controller.h"
 #include "game/shell/main_canvas.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
 
@@ -21,11 +22,29 @@ void TutorialTasksLoader::StartLoading() {
 
 void TutorialRacesLoader::Describe(Fields<TutorialRacesLoader>& fields) { fields.Base<ILoadable>(); }
 
+namespace {
+
+Ref<TutorialsPool> Pool() {
+  return MainCanvas::Instance ? MainCanvas::Instance->TutorialPool.As<TutorialsPool>() : Ref<TutorialsPool>();
+}
+
+}  // namespace
+
 void TutorialRacesLoader::StartLoading() {
-  const Ref<TutorialsPool> pool =
-      MainCanvas::Instance ? MainCanvas::Instance->TutorialPool.As<TutorialsPool>() : Ref<TutorialsPool>();
+  const Ref<TutorialsPool> pool = Pool();
   if (!pool) return FinishedLoading(true);
   pool->TakeUpRacesStillToWin(Guard([this] { FinishedLoading(true); }));
+}
+
+// Only once a race has begun: a set-up left before its start, as the player may do to look around first,
+// leaves the tutorial where it ended. A race that was won has its site by now, and so takes nothing up.
+void TutorialRacesLoader::OnEnable() {
+  LoadableSingleton::OnEnable();
+  ListenWhileEnabled(RunController::OnRunStarted, [this] { _raced = true; });
+  ListenWhileEnabled(RunController::OnRunExit, [this] {
+    const Ref<TutorialsPool> pool = Pool();
+    if (std::exchange(_raced, false) && pool) pool->TakeUpRacesLeft();
+  });
 }
 
 }  // namespace Zund

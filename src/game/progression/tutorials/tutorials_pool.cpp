@@ -1,10 +1,13 @@
 #include "game/progression/tutorials/tutorials_pool.h"
 
+#include "engine/scene/scenes.h"
 #include "game/expeditions/rules/expeditions_manager.h"
+#include "game/expeditions/sites/expedition_site_grid_item.h"
 #include "game/shell/device_preferences.h"
 #include "platform/storage/preferences.h"
 #include "sdk/idle/user/idle_user_manager.h"
 #include "sdk/progression/tutorials/tutorial_handler.h"
+#include "sdk/progression/tutorials/tutorials_events.h"
 #include "sdk/progression/tutorials/tutorials_manager.h"
 
 namespace Zund {
@@ -78,12 +81,12 @@ void TutorialsPool::SkipTutorialsLeftBehind() const {
   }
 }
 
-// The tutorial ends as the race starts, before it is won, so a game closed during the race, or on a lost one,
-// would come back to the site still to win with nothing pointing at it, unless the tutorials after it have
-// begun. The saved progress stays as it is.
-void TutorialsPool::TakeUpRacesStillToWin(Action loaded) {
-  if (!ExpeditionsManager::Instance || !IdleUserManager::Instance) return loaded();
-  PoolAssets needed;
+// The tutorial ends as the race starts, before it is won, so a game closed during the race, or a race lost or
+// left, would bring the player back to the site still to win with nothing pointing at it, unless the
+// tutorials after it have begun. The saved progress stays as it is.
+std::vector<std::string> TutorialsPool::RewindRacesStillToWin(PoolAssets& needed) const {
+  std::vector<std::string> rewound;
+  if (!ExpeditionsManager::Instance || !IdleUserManager::Instance) return rewound;
   for (const AssetReferenceTutorial& entry : TutorialAssets) {
     if (entry.RaceSite.empty() || entry.Expedition != ExpeditionsManager::Instance->CurrentExpedition)
       continue;
@@ -94,9 +97,32 @@ void TutorialsPool::TakeUpRacesStillToWin(Action loaded) {
     if (!site || site->Amount > 0) continue;
     tutorial->LoadTutorialProgress({entry.TutorialId, StageBeforeItsLastMilestone(*tutorial)});
     needed.insert(needed.end(), entry.Asset.begin(), entry.Asset.end());
+    rewound.push_back(entry.TutorialId);
   }
+  return rewound;
+}
+
+void TutorialsPool::TakeUpRacesStillToWin(Action loaded) {
+  PoolAssets needed;
+  RewindRacesStillToWin(needed);
   if (needed.empty()) return loaded();
   AddAndLoad(needed, std::move(loaded));
+}
+
+// The island has been filled in already, with no marker for the camera of a tutorial that had ended.
+void TutorialsPool::TakeUpRacesLeft() {
+  PoolAssets needed;
+  const std::vector<std::string> rewound = RewindRacesStillToWin(needed);
+  if (rewound.empty()) return;
+  AddAndLoad(needed, Guard([rewound] {
+               for (const Ref<ExpeditionSiteGridItem>& site : Scenes::FindAll<ExpeditionSiteGridItem>())
+                 site->FollowTutorials();
+               for (const std::string& id : rewound) {
+                 const auto tutorial = TutorialsManager::Instance->GetTutorial(id);
+                 if (tutorial && !tutorial->HasEnded())
+                   TutorialsEvents::StageIsReadyToStart(id, tutorial->CurrentStage);
+               }
+             }));
 }
 
 void TutorialsPool::LoadTutorialAssets(PoolAssets& list) const {

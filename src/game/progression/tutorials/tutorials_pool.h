@@ -20,8 +20,8 @@ struct AssetReferenceTutorial {
 // The pool of the tutorials' stage panels. It holds only those that the current expedition still needs, and
 // makes the tutorials' triggers unless every tutorial is completed. An unfinished one of an earlier
 // expedition, as after the loss of the saved progress, is skipped at start-up. One that has ended in the
-// set-up of a race whose site is still to win, as when the game was closed during that race, is taken up
-// again.
+// set-up of a race whose site is still to win, as when the game was closed during that race, or when the race
+// was lost or left, is taken up again.
 class TutorialsPool final : public ObjectPool {
  public:
   static void Describe(Fields<TutorialsPool>& fields);
@@ -33,6 +33,9 @@ class TutorialsPool final : public ObjectPool {
   // Once the sites have loaded, and before any stage starts: a tutorial that ended in the set-up of a race
   // whose site is still to win goes back to where a launch would have taken it up before that set-up.
   void TakeUpRacesStillToWin(Action loaded);
+  // The same back on the island from a race, lost or left, within a launch; the stage that the tutorial goes
+  // back to then starts, as the island's readiness starts it at a launch.
+  void TakeUpRacesLeft();
 
   // A change of expedition
   void UnloadTutorialAssets();
@@ -43,6 +46,8 @@ class TutorialsPool final : public ObjectPool {
 
  private:
   void SkipTutorialsLeftBehind() const;
+  // The tutorials so taken back, with the records of their stages appended to `needed`.
+  std::vector<std::string> RewindRacesStillToWin(PoolAssets& needed) const;
 
   bool _started = false;
 };
