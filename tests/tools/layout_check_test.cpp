@@ -411,6 +411,13 @@ TEST(LayoutCheckTest, FindsATutorialsHandOverWordsOrIconsThatItCouldLeaveClear) 
        HandOverButton(300, "", "", Picture("Coin", {200, -240}, {60, 60}, "UI/icon_points")), "Words/Coin"},
       {"a hand over a bar beside its button",
        HandOverButton(300, "", "", Picture("Bar", {200, -200}, {200, 30}, "UI/bar_red")), "Words/Bar"},
+      // A card is opaque but for its rounded corners: what lies under its edge, away from them, is hidden, as
+      // the island's task bar is just beneath a popup's top.
+      {"a hand over a coin hidden beneath the top of a card",
+       HandOverButton(300, "", "",
+                      Picture("Coin", {200, -240}, {60, 60}, "UI/icon_points") + ", " +
+                          Picture("Card", {100, -405}, {800, 400}, "UI/panel")),
+       ""},
       // Seen pressing, the hand leaves the icon clear; on its way up it lies over it.
       {"a hand that lies over an icon as it lifts for its tap",
        HandOverButton(300, "", "", Picture("Cross", {450, -450}, {80, 80}, "UI/icon_close"),

@@ -1120,6 +1120,19 @@ class Layout {
     }
   }
 
+  // Whether an opaque piece hides all of an area. A card is opaque but for its rounded corners, so what lies
+  // under one of its edges, away from its corners, is hidden too, as the task bar under a popup's top.
+  static bool HidesAll(const Piece& above, const Rect& area) {
+    if (!above.Solid) return false;
+    const float corner = CORNER_UNITS * Canvas::ScaleFactor();
+    const Rect& solid = *above.Solid;
+    const Rect tall =
+        Intersection({{solid.Min.x, solid.Min.y - corner}, {solid.Max.x, solid.Max.y + corner}}, above.Shown);
+    const Rect wide =
+        Intersection({{solid.Min.x - corner, solid.Min.y}, {solid.Max.x + corner, solid.Max.y}}, above.Shown);
+    return Encloses(solid, area, 0) || Encloses(tall, area, 0) || Encloses(wide, area, 0);
+  }
+
   // What a picture of the hand fills, row by row of a coarse grid, as the screen shows it: its finger, its
   // palm and its cuff, without the empty corners of its rect.
   static std::vector<Rect> FilledParts(const Node& holder) {
@@ -1255,11 +1268,10 @@ class Layout {
       std::vector<const Piece*> words;
       for (const Piece& piece : _pieces) {
         if (!(piece.Text || piece.Icon || piece.Photo) || piece.Rank > hand.Lowest) continue;
-        const bool hidden = std::any_of(_pieces.begin() + static_cast<ptrdiff_t>(piece.Rank) + 1,
-                                        _pieces.end(), [&](const Piece& above) {
-                                          return above.Solid && !IsWithin(above.Holder, fingertip) &&
-                                                 Encloses(*above.Solid, piece.Shown, 0);
-                                        });
+        const bool hidden = std::any_of(
+            _pieces.begin() + static_cast<ptrdiff_t>(piece.Rank) + 1, _pieces.end(), [&](const Piece& above) {
+              return !IsWithin(above.Holder, fingertip) && HidesAll(above, piece.Shown);
+            });
         if (!hidden) words.push_back(&piece);
       }
       // What words a picture of the hand lies over. The note's words are the note's rule's, but the hand

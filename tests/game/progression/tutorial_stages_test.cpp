@@ -1118,6 +1118,49 @@ TEST_F(FirstTutorialNotesTest, TheStepsThatCloseAFirstSitesPopupSayWhy) {
   }
 }
 
+// The hand that points at the close button of a first site's popup, which stands just beneath the top bar,
+// leaves the bar's counts, their icons and the level and settings clear over the whole of its tap, at either
+// shape of screen, and its tap still closes the popup: it lay over the gem count, pointing down from beside
+// it.
+TEST_F(FirstTutorialNotesTest, TheHandOnAFirstSitesCloseButtonLeavesTheTopBarClear) {
+  struct Step {
+    const char* Name;
+    const char* Script;
+  };
+  constexpr std::array STEPS = {
+      Step{"LeaveQuarry", TO_THE_QUARRYS_CLOSE},
+      Step{"LeaveOrchard",
+           "include common/to_the_orchard.play\ntap until PickPip/Pip_Barley 30 hand\nwait 0.5\ntap hand\n"
+           "until visible LeaveOrchard/Close"},
+  };
+  for (const Step& step : STEPS) {
+    for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
+      Tools::Session played({.ScreenSize = size});
+      played.Run(step.Script, Tools::JourneyFolder() / "(test)");
+      played.Run("wait 0.5");
+      const std::string what = fmt::format("{} {}", step.Name, size.y);
+      const Ref<Node> bar = MainCanvas::Instance->GetNode()->FindDeep("TopBar");
+      std::vector<std::pair<std::string, Rect>> shown;
+      for (const char* part : {"Level/Text", "Points/Text", "Points/Icon", "Soft/Text", "Soft/Icon",
+                               "Hard/Text", "Hard/Icon", "SettingsButton/Icon"})
+        shown.emplace_back(part, ScreenRectOf(*bar->FindDeep(part)));
+      const Ref<Node> stage = MainCanvas::Instance->GetNode()->FindDeep(step.Name);
+      ASSERT_TRUE(stage) << what;
+      // A tap of the hand lasts a second.
+      for (int moment = 0; moment < 10; ++moment) {
+        for (const char* pose : {"Raised", "Pressed"}) {
+          const Ref<Node> picture = stage->FindDeep(pose);
+          if (!picture->IsActiveInHierarchy()) continue;
+          for (const auto& [part, rect] : shown)
+            EXPECT_FALSE(ScreenRectOf(*picture).Overlaps(rect)) << what << " " << pose << " over " << part;
+        }
+        played.Run("wait 0.1");
+      }
+      played.Run("tap hand\nuntil gone SitePopupDialog 5");
+    }
+  }
+}
+
 // Where a popup leaves its note no place clear of all its words, the note still leaves in view what its step
 // is about, and the hand, at either shape of screen: Wren, the figures that her level-up raises and whether
 // she works by herself, where at 9:16 it lay across her face, and the orchard's type, which the note names,

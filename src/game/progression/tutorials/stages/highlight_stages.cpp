@@ -40,6 +40,8 @@ constexpr float NOTE_MARGIN = 32;
 // Between a note and a site's control that it keeps clear of, where it can.
 constexpr float SITE_GAP = 8;
 constexpr float FAINTEST_SEEN = 0.02f;
+// What is drawn at least this opaque hides what lies beneath it.
+constexpr float OPAQUE = 0.95f;
 constexpr float HINT_SECONDS = 2.5f;
 // How many moments of a hand's gesture are measured, evenly through it.
 constexpr int HAND_POSES = 8;
@@ -209,6 +211,50 @@ std::optional<IslandInView> PanelsAsSeen(const Node& note) {
   return seen;
 }
 
+// The words and controls of the bars that stand apart from every panel, such as the top bar's counts and its
+// settings, but what a panel drawn over them hides, as a race's screen does.
+std::vector<Rect> BarsAsSeen(const Node& hand) {
+  const Ref<Canvas> root = Canvas::RootOf(hand);
+  if (!root) return {};
+  const Ref<PanelsManager> tutorials =
+      AllPanelsManager::Instance->GetPanelsManager(PanelManagerId::TUTORIALS);
+  const Ref<Node> stages = tutorials ? tutorials->GetNode() : nullptr;
+  const Node& canvas = *root->GetNode();
+  const Rect screen{Vec2(0), Screen::Size()};
+  std::vector<Rect> rects;
+  const CanvasContents contents(*root);
+  for (const CanvasContents::Item& item : contents.Items()) {
+    if (!item.Shown || item.Alpha * item.Shown->GetColor().A < FAINTEST_SEEN) continue;
+    if (stages && item.Holder->IsInside(stages)) continue;
+    const Node* panel = item.Holder;
+    while (panel && !panel->Get<PanelGameObject>()) panel = panel->RawParent();
+    if (!panel) {
+      const Ref<Node> control = EventSystem::ClickTarget(Ref<Node>(item.Holder));
+      const bool isControl = control && control->Get<Button>();
+      if (!isControl && !dynamic_cast<const Label*>(item.Shown)) continue;
+      const std::optional<Rect> drawn = DrawnRect(item, canvas);
+      if (drawn && drawn->Overlaps(screen) && (drawn->Min.x > screen.Min.x || drawn->Max.x < screen.Max.x))
+        rects.push_back(*drawn);
+      continue;
+    }
+    const UiMesh& shape = item.Shown->Shape(CanvasPainter::ShapeDensity(item, Canvas::ScaleFactor()));
+    for (const UiMesh::Quad& quad : shape.Quads) {
+      if (!quad.Opaque || quad.Tint.A * item.Alpha < OPAQUE) continue;
+      std::optional<Rect> hides;
+      for (const UiVertex& corner : quad.Corners) {
+        const Vec2 point =
+            LocalToScreen(canvas, Flatten(item.ToCanvas, corner.Position) - Vec2(0, item.Sink));
+        hides = hides ? Rect{glm::min(hides->Min, point), glm::max(hides->Max, point)} : Rect{point, point};
+      }
+      std::erase_if(rects, [&](const Rect& rect) {
+        return glm::all(glm::lessThanEqual(hides->Min, rect.Min)) &&
+               glm::all(glm::greaterThanEqual(hides->Max, rect.Max));
+      });
+    }
+  }
+  return rects;
+}
+
 IslandInView IslandAsSeen(const Node& note) {
   if (std::optional<IslandInView> panels = PanelsAsSeen(note)) return *panels;
   IslandInView seen;
@@ -246,7 +292,7 @@ IslandInView IslandAsSeen(const Node& note) {
 
 // What a hand keeps its picture off where it may point from several sides: over the island, all that the
 // sites' overlays draw, the island's controls and coins and what the bars show and cover; over a panel, its
-// words and controls.
+// words and controls, and those of the bars that it leaves in view, such as the top bar's counts.
 std::vector<Rect> AroundAHand(const Node& hand) {
   IslandInView seen = IslandAsSeen(hand);
   std::vector<Rect> rects = std::move(seen.Sites);
@@ -257,6 +303,7 @@ std::vector<Rect> AroundAHand(const Node& hand) {
     const std::vector<Rect> drawn = island->ObstaclesFor(hand).Drawn;
     rects.insert(rects.end(), drawn.begin(), drawn.end());
   }
+  if (seen.IsPanel) std::ranges::copy(BarsAsSeen(hand), std::back_inserter(rects));
   return rects;
 }
 
