@@ -30,14 +30,15 @@ constexpr const char* MAIN = "MainGame";
 
 class ScoutingTest : public GameTest {
  protected:
-  // Two floors, of rare and of legendary chests, and four quests of an hour that pay 7 hard.
-  void Arrive() {
+  // Two floors, of rare and of legendary chests, and four quests of an hour that pay 7 hard, each for a
+  // runner of 1 star and one of 2, a Clever and a Brave one, unless they are asked otherwise.
+  void Arrive(std::string_view stars = "[1, 2]", std::string_view types = "[1, 3]") {
     WriteContent("tables/scouting_doors.json", R"([{"FLoor": 1, "Rare": 1}, {"FLoor": 2, "Legendary": 5}])");
     std::vector<std::string> quests;
     for (const char* stem : {"parrot", "stile", "cave", "tide"}) {
       quests.push_back(fmt::format(
-          R"({{"Id": "1_{}", "Expedition": 1, "Duration": 3600, "RequiredStars": [1, 2], "RequiredTypes": [1, 3]}})",
-          stem));
+          R"({{"Id": "1_{}", "Expedition": 1, "Duration": 3600, "RequiredStars": {}, "RequiredTypes": {}}})",
+          stem, stars, types));
     }
     WriteContent("tables/scouting_quests.json", "[" + Text::Join(quests, ",") + "]");
     WriteContent(
@@ -46,8 +47,8 @@ class ScoutingTest : public GameTest {
     Play("include common/arrive.play");
   }
   // The quests' offers are then Pip (heroic) and Bram (brave) of tier 2, and Wren (clever) of tier 1.
-  void ArriveWithPipAndBramAtTier2() {
-    Arrive();
+  void ArriveWithPipAndBramAtTier2(std::string_view stars = "[1, 2]", std::string_view types = "[1, 3]") {
+    Arrive(stars, types);
     Give("token_Pip_Barley", 10);
     Give("token_Bram_Cobble", 10);
     ASSERT_TRUE(RunnersManager::Instance->TierUp("Pip_Barley") &&
@@ -427,14 +428,17 @@ TEST_F(ScoutingTest, OnlyAChosenRunnerIsTickedAndOneThatFitsNoOpenSlotIsFaded) {
 }
 
 // A chosen runner is ticked only where she counts: she brings a type that the quest needs, or the party
-// already has every type. On the mid-game save, the first quest wants one Clever runner.
-TEST_F(ScoutingTest, AChosenRunnerOfATypeThatIsNotNeededIsNotTicked) {
+// already has every type. On the mid-game save, the first quest wants one Clever runner: Pip, heroic, is
+// faded among the offers, and chosen all the same, she is not ticked.
+TEST_F(ScoutingTest, ARunnerOfATypeThatIsNotNeededIsFadedAndIfChosenNotTicked) {
   Play(R"(include common/midgame.play
           tap BottomBar/Runners
           tap ScoutingTab
           tap RunnersScoutingQuestGridItem[0]/Send
           until visible Offers/FamilyRunnerGridItem[1]
           expect text RunnersScoutingQuestDialog/Choose Choose a Clever runner.
+          expect gone Offers/FamilyRunnerGridItem[0]/Dim
+          expect visible Offers/FamilyRunnerGridItem[1]/Dim
           tap Offers/FamilyRunnerGridItem[1]
           expect visible Slots/FamilyRunnerGridItem[0]/Portrait/Icon
           expect gone Slots/FamilyRunnerGridItem[0]/Tick
@@ -459,6 +463,26 @@ TEST_F(ScoutingTest, ARunnerWhoBringsNoNeededTypeIsTickedOnceThePartyHasEveryTyp
           tap Offers/FamilyRunnerGridItem[1]
           expect visible Slots/FamilyRunnerGridItem[0]/Tick
           expect visible Slots/FamilyRunnerGridItem[1]/Tick
+          expect enabled RunnersScoutingQuestDialog/Send)");
+}
+
+// A free runner who could not help the party go is faded, as one who fits no open place is, and can still be
+// chosen: one of a type that the quest does not want, while every open place is wanted for a type still
+// missing. Of a quest of two for a Clever runner: Pip and Bram may go along with Wren, but not in her place.
+TEST_F(ScoutingTest, ARunnerWhoCannotHelpThePartyGoIsFadedButCanBeChosen) {
+  ArriveWithPipAndBramAtTier2("[1, 1]", "[1]");
+  Play(R"(tap RunnersScoutingQuestGridItem[0]/Send
+          until visible Offers/FamilyRunnerGridItem[2]
+          expect gone Offers/FamilyRunnerGridItem[0]/Dim
+          expect gone Offers/FamilyRunnerGridItem[1]/Dim
+          tap Offers/FamilyRunnerGridItem[0]
+          expect visible Offers/FamilyRunnerGridItem[1]/Dim
+          expect gone Offers/FamilyRunnerGridItem[2]/Dim
+          tap Offers/FamilyRunnerGridItem[1]
+          expect visible Slots/FamilyRunnerGridItem[1]/Portrait/Icon
+          expect disabled RunnersScoutingQuestDialog/Send
+          tap Slots/FamilyRunnerGridItem[1]
+          tap Offers/FamilyRunnerGridItem[2]
           expect enabled RunnersScoutingQuestDialog/Send)");
 }
 

@@ -18,8 +18,8 @@ class FamilyRunnerGridItem final : public Component {
   void Populate(std::shared_ptr<RunnerModel> runnerModel, bool valid, const SpriteGroup& sprites,
                 Clicked buttonClickCallback = {});
   // In a choice of runners the tick would mean that the runner fits an open place, and would be read as
-  // chosen, which is what the cover says. There the tick stays hidden, and a runner that fits no open place,
-  // and so cannot be chosen, is dimmed unless it is chosen already.
+  // chosen, which is what the cover says. There the tick stays hidden, and a runner that does not fit, as one
+  // that fits no open place and so cannot be chosen, is dimmed unless it is chosen already.
   void ShowFit(bool fits);
   const std::string& RunnerName() const { return Model->RunnerName; }
   void ButtonClick();

@@ -212,11 +212,15 @@ void Popup::OrderRequiredRunnersGI() {
   RequiredRunnersContent->Rebuild();
 }
 
+bool Popup::IsChosen(RunnerType type) const {
+  return std::ranges::any_of(_selectedRunnersGI,
+                             [&](const Cell& choice) { return choice.Runner->Type == type; });
+}
+
 bool Popup::UpdateTypeIndicators() {
   bool allCovered = true;
   for (const auto& needed : _typesGI) {
-    const bool covered = std::ranges::any_of(
-        _selectedRunnersGI, [&](const Cell& choice) { return choice.Runner->Type == needed->Type; });
+    const bool covered = IsChosen(needed->Type);
     needed->SetCheckmark(covered);
     allCovered &= covered;
   }
@@ -226,9 +230,19 @@ bool Popup::UpdateTypeIndicators() {
 // A chosen runner's tick says that she counts towards sending the party: she brings a type that the quest
 // needs, or the party has every type already. One of another type, in the place that a needed type must
 // take, has none, so that the grey Send does not stand beside a party that all looks right.
+//
+// An offered runner is faded where she fits no open place, or where she would not help the party go: she
+// brings none of the types still missing, and every open place is wanted for one of them. She can still be
+// chosen, by her stars alone.
 void Popup::UpdateTicks(bool allTypesComplied) {
+  std::vector<RunnerType> missing;
+  for (const auto& needed : _typesGI) {
+    if (!IsChosen(needed->Type) && !Contains(missing, needed->Type)) missing.push_back(needed->Type);
+  }
+  const bool roomForAnyType = Count(_requiredRunnersGI) > Count(missing);
   for (const Cell& offer : _runnersPool) {
-    offer.Shown->ShowFit(!_requiredRunnersGI.empty() && offer.Tier >= _requiredRunnersGI.back().Tier);
+    const bool fitsAPlace = !_requiredRunnersGI.empty() && offer.Tier >= _requiredRunnersGI.back().Tier;
+    offer.Shown->ShowFit(fitsAPlace && (roomForAnyType || Contains(missing, offer.Runner->Type)));
   }
   for (const Cell& choice : _selectedRunnersGI) {
     choice.Shown->Tick->SetActive(

@@ -66,6 +66,8 @@ class RunnersScoutingQuestDialog final : public Component {
   void AddRequiredRunner(int tier);
   void Refresh();
   void OrderRequiredRunnersGI();
+  // Whether a runner of that type is among those chosen.
+  bool IsChosen(RunnerType type) const;
   bool UpdateTypeIndicators();
   std::string WhatIsMissing() const;
   void UpdateTicks(bool allTypesComplied);
