@@ -183,7 +183,8 @@ TEST_F(MapTest, AfterALandmarkThePointerWaitsForTheRevealAndThenGlidesOn) {
   };
   const float wholeWay = distanceTo(2);
 
-  Play("wait 0.8");
+  // The back key, which on the map goes to the island, waits for the handover as the bar does.
+  Play("back\nwait 0.8");
   EXPECT_LT(distanceTo(1), 1);
   Play("until visible Point2/Pointer 1\nexpect visible Point3/Flag\nwait 0.5");
   EXPECT_NEAR(distanceTo(2), wholeWay / 2, wholeWay / 4);

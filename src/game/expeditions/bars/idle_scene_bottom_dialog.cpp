@@ -24,6 +24,7 @@ constexpr const char* SWITCH_SOUND = "wooosh";
 }  // namespace
 
 REGISTER_TYPE(IdleSceneBottomDialog);
+REGISTER_TYPE(IslandOnBackKey);
 
 void IdleSceneBottomDialog::Describe(Fields<IdleSceneBottomDialog>& fields) {
   using Self = IdleSceneBottomDialog;
@@ -73,6 +74,10 @@ void IdleSceneBottomDialog::ShowExpedition(Action populateCallback) {
   PanelsEvents::Show<ExpeditionDialog>(
       ExpeditionDialog::PANEL, PanelBehavior::ClearStack,
       [populateCallback](ExpeditionDialog& screen) { screen.PopulateDialog(populateCallback); });
+}
+
+bool IdleSceneBottomDialog::LeadsToIsland() const {
+  return IsEnabled && ExpeditionsManager::Instance->CurrentExpedition != ExpeditionsManager::NO_EXPEDITION;
 }
 
 bool IdleSceneBottomDialog::IsMapUnlocked() {
@@ -126,5 +131,11 @@ void IdleSceneBottomDialog::ShowShopAt(const std::string& itemName) {
       screen->Reveal(itemName);
   });
 }
+
+bool IslandOnBackKey::WantsBackKey() const {
+  return IdleSceneBottomDialog::Instance && IdleSceneBottomDialog::Instance->LeadsToIsland();
+}
+
+void IslandOnBackKey::TakeBackKey() { IdleSceneBottomDialog::Instance->ShowExpedition(); }
 
 }  // namespace Zund

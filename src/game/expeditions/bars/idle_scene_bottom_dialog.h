@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "sdk/core/loading/singleton.h"
+#include "sdk/core/panels/panel_game_object.h"
 
 namespace KolbrinSdk {
 class LayoutGroup;
@@ -20,6 +21,8 @@ class IdleSceneBottomDialog final : public Singleton<IdleSceneBottomDialog> {
   // With no current expedition it shows the map, even a locked one.
   void ShowExpedition(Action populateCallback);
   void ShowExpedition();
+  // The Island button would bring the island into view.
+  bool LeadsToIsland() const;
 
   // The map is locked until the player has a map and has completed the first expedition.
   static bool IsMapUnlocked();
@@ -48,6 +51,16 @@ class IdleSceneBottomDialog final : public Singleton<IdleSceneBottomDialog> {
  private:
   void OnEnable() override;
   void Announce(const std::string& dialogName);
+};
+
+// On a main screen of the bar, which is the only panel open, the back key goes to the island as the Island
+// button does, rather than leaving nothing on the screen. While the bar is disabled it does nothing.
+class IslandOnBackKey final : public Component, public BackKeyTaker {
+ public:
+  static void Describe(Fields<IslandOnBackKey>&) {}
+
+  bool WantsBackKey() const override;
+  void TakeBackKey() override;
 };
 
 }  // namespace Zund

@@ -7,6 +7,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
+#include "game/expeditions/bars/idle_scene_bottom_dialog.h"
 #include "game/expeditions/map/map_manager.h"
 #include "game/expeditions/map/poi_grid_item.h"
 #include "game/expeditions/quests/quest_grid_items.h"
@@ -358,9 +359,15 @@ void MapDialog::CloseInventory() {
   if (_inventoryOpen) SwitchInventory();
 }
 
+bool MapDialog::WantsBackKey() const {
+  return _inventoryOpen || _bubbleOpen ||
+         (IdleSceneBottomDialog::Instance && IdleSceneBottomDialog::Instance->LeadsToIsland());
+}
+
 void MapDialog::TakeBackKey() {
   if (_bubbleOpen) return CloseQuestBubble();
-  CloseInventory();
+  if (_inventoryOpen) return CloseInventory();
+  IdleSceneBottomDialog::Instance->ShowExpedition();
 }
 
 void MapDialog::UpdateActiveQuests() {

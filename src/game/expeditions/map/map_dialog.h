@@ -37,7 +37,8 @@ class MapPartGridItem final : public Component {
 
 // The world map. Opened just after a completion, it plays the handover: the point becomes a pin, the map
 // is revealed up to the next landmark, the pointer glides on and the next expedition starts. The back key
-// closes the quest bubble or the satchel, whichever is open.
+// closes the quest bubble or the satchel, whichever is open, and with neither goes to the island as the
+// bar's Island button does.
 class MapDialog final : public Singleton<MapDialog>, public BackKeyTaker {
  public:
   static void Describe(Fields<MapDialog>& fields);
@@ -67,7 +68,7 @@ class MapDialog final : public Singleton<MapDialog>, public BackKeyTaker {
 
   std::vector<Ref<POIGridItem>> POIGridItems;
 
-  bool WantsBackKey() const override { return _inventoryOpen || _bubbleOpen; }
+  bool WantsBackKey() const override;
   void TakeBackKey() override;
 
  private:
