@@ -377,6 +377,23 @@ TEST_F(ExpeditionScreen, AChestThatDriftsOffFadesBeforeItGoes) {
   RunUntil([] { return !Dialog().Chest(); }, 2);
 }
 
+// A large chest whose advert is closed early is lost with it, and the island's timer sends the next one.
+TEST_F(ExpeditionScreen, AChestWhoseAdvertIsClosedEarlyIsLostAndTheNextOneComes) {
+  Play(R"(island go 2
+          island fill 1
+          island chest major
+          wait 1.5
+          tap ChestAdHocGridItem/Chest
+          until enabled AdHocDialog/Watch
+          tap AdHocDialog/Watch
+          wait 2
+          back
+          until gone AdHocDialog
+          expect gone ChestAnimation)");
+  EXPECT_FALSE(Dialog().Chest());
+  RunUntil([] { return bool(Dialog().Chest()); }, 200);
+}
+
 // The rects of what the sites' overlays draw (cards, plates, names and buttons, enabled or not, and the
 // coins) and of the island's other controls, and the worst overlap of one with the floating chest or its
 // pointer, in units: what the chest covers can no longer be read or tapped.
