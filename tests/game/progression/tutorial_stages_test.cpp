@@ -809,6 +809,19 @@ class FirstTutorialNotesTest : public GameTest {
       "0.5\n"
       "tap hand\nuntil visible LeaveQuarry/Close";
 
+  // The steps that point at a first site's popup's close button, and the scripts that reach each.
+  struct CloseStep {
+    const char* Name;
+    const char* Script;
+  };
+  static constexpr std::array FIRST_SITES_CLOSE_STEPS = {
+      CloseStep{"LeaveQuarry", TO_THE_QUARRYS_CLOSE},
+      CloseStep{
+          "LeaveOrchard",
+          "include common/to_the_orchard.play\ntap until PickPip/Pip_Barley 30 hand\nwait 0.5\ntap hand\n"
+          "until visible LeaveOrchard/Close"},
+  };
+
   // Where the bars, the task strip and the island's controls and pill draw, by what draws it.
   static std::vector<std::pair<std::string, Rect>> DrawnByTheBars() {
     const Tools::ScreenView view;
@@ -1088,17 +1101,7 @@ TEST_F(FirstTutorialNotesTest, TheStepOnTheRunnersTabSaysWhyToTapWren) {
 // within the screen and clear of the hand and of the button, at either shape of screen: at the orchard the
 // hand pointed at the button with no word.
 TEST_F(FirstTutorialNotesTest, TheStepsThatCloseAFirstSitesPopupSayWhy) {
-  struct Step {
-    const char* Name;
-    const char* Script;
-  };
-  constexpr std::array STEPS = {
-      Step{"LeaveQuarry", TO_THE_QUARRYS_CLOSE},
-      Step{"LeaveOrchard",
-           "include common/to_the_orchard.play\ntap until PickPip/Pip_Barley 30 hand\nwait 0.5\ntap hand\n"
-           "until visible LeaveOrchard/Close"},
-  };
-  for (const Step& step : STEPS) {
+  for (const CloseStep& step : FIRST_SITES_CLOSE_STEPS) {
     for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
       Tools::Session played({.ScreenSize = size});
       played.Run(step.Script, Tools::JourneyFolder() / "(test)");
@@ -1123,17 +1126,7 @@ TEST_F(FirstTutorialNotesTest, TheStepsThatCloseAFirstSitesPopupSayWhy) {
 // shape of screen, and its tap still closes the popup: it lay over the gem count, pointing down from beside
 // it.
 TEST_F(FirstTutorialNotesTest, TheHandOnAFirstSitesCloseButtonLeavesTheTopBarClear) {
-  struct Step {
-    const char* Name;
-    const char* Script;
-  };
-  constexpr std::array STEPS = {
-      Step{"LeaveQuarry", TO_THE_QUARRYS_CLOSE},
-      Step{"LeaveOrchard",
-           "include common/to_the_orchard.play\ntap until PickPip/Pip_Barley 30 hand\nwait 0.5\ntap hand\n"
-           "until visible LeaveOrchard/Close"},
-  };
-  for (const Step& step : STEPS) {
+  for (const CloseStep& step : FIRST_SITES_CLOSE_STEPS) {
     for (const Vec2 size : {Vec2(540, 960), Vec2(540, 1260)}) {
       Tools::Session played({.ScreenSize = size});
       played.Run(step.Script, Tools::JourneyFolder() / "(test)");
